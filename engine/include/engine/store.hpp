@@ -1,0 +1,52 @@
+#pragma once
+// The game's one save: a typed key-value store. Reads come from memory; writes are made durable
+// by the backend, at the latest at flush().
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+enum class ValueType { Int, Float, Bool, String, Double };
+
+struct StoreEntry {
+    std::string key;
+    ValueType type;
+    std::string value;  // printable form
+};
+
+class Store {
+public:
+    virtual ~Store() = default;
+
+    virtual int get_int(std::string_view key, int def = 0) const = 0;
+    virtual float get_float(std::string_view key, float def = 0.0f) const = 0;
+    virtual bool get_bool(std::string_view key, bool def = false) const = 0;
+    virtual std::string get_string(std::string_view key, std::string_view def = {}) const = 0;
+    virtual double get_double(std::string_view key, double def = 0.0) const = 0;
+
+    virtual void set_int(std::string_view key, int value) = 0;
+    virtual void set_float(std::string_view key, float value) = 0;
+    virtual void set_bool(std::string_view key, bool value) = 0;
+    virtual void set_string(std::string_view key, std::string_view value) = 0;
+    virtual void set_double(std::string_view key, double value) = 0;
+
+    virtual bool has(std::string_view key) const = 0;
+    virtual void flush() = 0;
+    // Number of flush() calls so far (tests check that groups of writes are flushed).
+    virtual long flush_count() const = 0;
+    // Every key, sorted, with its type and printable value.
+    virtual std::vector<StoreEntry> entries() const = 0;
+};
+
+// A store that lives only in memory (tests, tools).
+std::unique_ptr<Store> make_memory_store();
+
+// The process-wide store the game reads and writes. Starts as a memory store.
+Store& store();
+void set_store(std::unique_ptr<Store> s);
+
+const char* value_type_name(ValueType t);
+
+}  // namespace engine

@@ -1,0 +1,112 @@
+#include "store/cached_store.hpp"
+
+#include <cstdio>
+
+namespace engine {
+
+namespace {
+// A key is always read with the type it was written with; a mismatched read converts numbers
+// and otherwise falls back to the default.
+template <class T>
+T numeric(const StoredValue& v, T def) {
+    return std::visit(
+        [def](const auto& x) -> T {
+            using X = std::decay_t<decltype(x)>;
+            if constexpr (std::is_same_v<X, std::string>) {
+                return def;
+            } else {
+                return static_cast<T>(x);
+            }
+        },
+        v);
+}
+}  // namespace
+
+const StoredValue* CachedStore::find(std::string_view key) const {
+    auto it = values_.find(key);
+    return it == values_.end() ? nullptr : &it->second;
+}
+
+int CachedStore::get_int(std::string_view key, int def) const {
+    const auto* v = find(key);
+    return v ? numeric<int>(*v, def) : def;
+}
+float CachedStore::get_float(std::string_view key, float def) const {
+    const auto* v = find(key);
+    return v ? numeric<float>(*v, def) : def;
+}
+bool CachedStore::get_bool(std::string_view key, bool def) const {
+    const auto* v = find(key);
+    return v ? numeric<bool>(*v, def) : def;
+}
+double CachedStore::get_double(std::string_view key, double def) const {
+    const auto* v = find(key);
+    return v ? numeric<double>(*v, def) : def;
+}
+std::string CachedStore::get_string(std::string_view key, std::string_view def) const {
+    const auto* v = find(key);
+    if (v && std::holds_alternative<std::string>(*v)) return std::get<std::string>(*v);
+    return std::string(def);
+}
+
+bool CachedStore::has(std::string_view key) const { return find(key) != nullptr; }
+
+void CachedStore::put(std::string_view key, StoredValue value) {
+    auto it = values_.find(key);
+    if (it == values_.end()) {
+        it = values_.emplace(std::string(key), std::move(value)).first;
+    } else {
+        it->second = std::move(value);
+    }
+    persist(it->first, it->second);
+}
+
+void CachedStore::flush() {
+    ++flushes_;
+    commit();
+}
+
+std::string CachedStore::printable(const StoredValue& v) {
+    char buf[64];
+    switch (v.index()) {
+        case 0: std::snprintf(buf, sizeof buf, "%d", std::get<int>(v)); return buf;
+        case 1: std::snprintf(buf, sizeof buf, "%g", static_cast<double>(std::get<float>(v))); return buf;
+        case 2: return std::get<bool>(v) ? "true" : "false";
+        case 3: return std::get<std::string>(v);
+        default: std::snprintf(buf, sizeof buf, "%.10g", std::get<double>(v)); return buf;
+    }
+}
+
+std::vector<StoreEntry> CachedStore::entries() const {
+    std::vector<StoreEntry> out;
+    out.reserve(values_.size());
+    for (const auto& [k, v] : values_) out.push_back({k, type_of(v), printable(v)});
+    return out;
+}
+
+namespace {
+class MemoryStore final : public CachedStore {};
+
+std::unique_ptr<Store>& current() {
+    static std::unique_ptr<Store> s = make_memory_store();
+    return s;
+}
+}  // namespace
+
+std::unique_ptr<Store> make_memory_store() { return std::make_unique<MemoryStore>(); }
+
+Store& store() { return *current(); }
+void set_store(std::unique_ptr<Store> s) { current() = std::move(s); }
+
+const char* value_type_name(ValueType t) {
+    switch (t) {
+        case ValueType::Int: return "int";
+        case ValueType::Float: return "float";
+        case ValueType::Bool: return "bool";
+        case ValueType::String: return "string";
+        case ValueType::Double: return "double";
+    }
+    return "?";
+}
+
+}  // namespace engine

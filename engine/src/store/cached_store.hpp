@@ -1,0 +1,50 @@
+#pragma once
+// Shared base of the stores: every value lives in memory; a backend persists the writes.
+#include <map>
+#include <string>
+#include <variant>
+
+#include "engine/store.hpp"
+
+namespace engine {
+
+using StoredValue = std::variant<int, float, bool, std::string, double>;
+
+class CachedStore : public Store {
+public:
+    int get_int(std::string_view key, int def) const override;
+    float get_float(std::string_view key, float def) const override;
+    bool get_bool(std::string_view key, bool def) const override;
+    std::string get_string(std::string_view key, std::string_view def) const override;
+    double get_double(std::string_view key, double def) const override;
+
+    void set_int(std::string_view key, int value) override { put(key, value); }
+    void set_float(std::string_view key, float value) override { put(key, value); }
+    void set_bool(std::string_view key, bool value) override { put(key, value); }
+    void set_string(std::string_view key, std::string_view value) override { put(key, std::string(value)); }
+    void set_double(std::string_view key, double value) override { put(key, value); }
+
+    bool has(std::string_view key) const override;
+    void flush() override;
+    long flush_count() const override { return flushes_; }
+    std::vector<StoreEntry> entries() const override;
+
+    static ValueType type_of(const StoredValue& v) { return static_cast<ValueType>(v.index()); }
+    static std::string printable(const StoredValue& v);
+
+protected:
+    // Backend hooks: a value was written (already in memory) / the program asked for a flush.
+    virtual void persist(const std::string& /*key*/, const StoredValue& /*value*/) {}
+    virtual void commit() {}
+    // Loading from a backend fills memory without persisting again.
+    void load(std::string key, StoredValue value) { values_[std::move(key)] = std::move(value); }
+
+private:
+    void put(std::string_view key, StoredValue value);
+    const StoredValue* find(std::string_view key) const;
+
+    std::map<std::string, StoredValue, std::less<>> values_;
+    long flushes_ = 0;
+};
+
+}  // namespace engine
