@@ -1,0 +1,120 @@
+#pragma once
+// Drawing: pictures (textures), the software canvas every backend presents, and text rendering.
+// Coordinates are design points (640 x 1136, origin bottom-left, y up); the canvas maps them to pixels.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+struct Color4 {
+    std::uint8_t r = 255, g = 255, b = 255, a = 255;
+};
+
+struct Rect {
+    float x = 0, y = 0, w = 0, h = 0;
+};
+
+// Node-to-design transform: x' = a*x + c*y + tx, y' = b*x + d*y + ty.
+struct Affine {
+    float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
+    Affine operator*(const Affine& o) const {
+        return {a * o.a + c * o.b, b * o.a + d * o.b, a * o.c + c * o.d,
+                b * o.c + d * o.d, a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
+    }
+    static Affine translate(float x, float y) { return {1, 0, 0, 1, x, y}; }
+    static Affine scale(float sx, float sy) { return {sx, 0, 0, sy, 0, 0}; }
+};
+
+constexpr float kDesignWidth = 640.0f;
+constexpr float kDesignHeight = 1136.0f;
+
+// An RGBA picture in memory (straight alpha, rows top to bottom).
+class Texture {
+public:
+    Texture(std::string name, int w, int h, std::vector<std::uint8_t> rgba, bool placeholder = false);
+    const std::string& name() const { return name_; }
+    int width() const { return w_; }
+    int height() const { return h_; }
+    bool is_placeholder() const { return placeholder_; }
+    const std::uint8_t* pixels() const { return rgba_.data(); }
+
+private:
+    std::string name_;
+    int w_, h_;
+    std::vector<std::uint8_t> rgba_;
+    bool placeholder_;
+};
+
+using TexturePtr = std::shared_ptr<Texture>;
+
+// Pictures by name, searched in the asset folders. A missing or undecodable picture becomes a
+// labelled placeholder sized by its name family, logged once.
+class TextureCache {
+public:
+    static TextureCache& instance();
+    TexturePtr get(const std::string& name);   // load, or placeholder; never null
+    TexturePtr add(const std::string& name) { return get(name); }
+    bool is_cached(const std::string& name) const;
+    void remove_unused();                      // drop textures no node holds any more
+    void clear();
+    std::size_t size() const;
+    // Placeholder size for a picture name (walk frames 45x90, people sheets 90x360, backgrounds
+    // 640x1136, other pictures a fixed default).
+    static void placeholder_size(std::string_view name, int& w, int& h);
+
+private:
+    TextureCache() = default;
+    struct Impl;
+    std::shared_ptr<Impl> impl_;
+    Impl& impl();
+    const Impl* impl_if() const { return impl_.get(); }
+};
+
+// The frame the nodes draw into: design-sized RGBA pixels, presented by the backend
+// (window texture on the desktop, PNG when a screenshot is asked for).
+class Canvas {
+public:
+    Canvas(int width = static_cast<int>(kDesignWidth), int height = static_cast<int>(kDesignHeight));
+    int width() const { return w_; }
+    int height() const { return h_; }
+    void clear(Color4 c);
+    // src is in texture pixels (y down, like the picture); m maps the src rectangle's
+    // local box (0,0)-(src.w,src.h), y up, to design points.
+    void draw_texture(const Texture& t, Rect src, const Affine& m, float opacity, Color4 tint = {});
+    void fill_rect(const Affine& m, Rect r, Color4 c, float opacity);
+    const std::uint8_t* pixels() const { return rgba_.data(); }  // rows top to bottom
+    bool write_png(const std::string& path, std::string* error = nullptr) const;
+    long draw_calls() const { return draws_; }
+
+private:
+    int w_, h_;
+    std::vector<std::uint8_t> rgba_;
+    long draws_ = 0;
+};
+
+enum class HAlign { Left, Center, Right };
+enum class VAlign { Top, Center, Bottom };
+
+struct TextStyle {
+    std::string font = "Verdana-Bold";
+    float size = 26;
+    Color4 color{255, 255, 255, 255};
+    HAlign h_align = HAlign::Left;
+    VAlign v_align = VAlign::Top;
+    float box_width = 0;   // 0: one line per '\n', no wrapping; else wraps per character
+    float box_height = 0;  // 0: as tall as the text
+    float outline = 0;     // outline width in points, 0 for none
+    Color4 outline_color{0, 0, 0, 255};
+};
+
+// Renders UTF-8 text (Latin and Japanese) to a texture. A text ending inside a UTF-8 sequence
+// drops the broken tail; invalid bytes are skipped.
+TexturePtr render_text(std::string_view utf8, const TextStyle& style);
+
+// Keeps only whole UTF-8 sequences (drops a broken tail and invalid bytes).
+std::string utf8_sanitize(std::string_view s);
+
+}  // namespace engine
