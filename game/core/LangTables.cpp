@@ -63,4 +63,12 @@ void write_texts(bool eng) {
 void lang_change_jp() { write_texts(false); }
 void lang_change_eng() { write_texts(true); }
 
+bool select_language(bool eng) {
+    if (english() == eng) return false;
+    set_int("english", eng ? 1 : 0);
+    flush();
+    eng ? lang_change_eng() : lang_change_jp();
+    return true;
+}
+
 }  // namespace ril

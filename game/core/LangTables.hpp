@@ -7,4 +7,8 @@ namespace ril {
 void lang_change_jp();
 void lang_change_eng();
 
+// The language page's choice: stores "english", flushes and rewrites the texts when the choice
+// differs from the language in force; otherwise writes nothing. True when it switched.
+bool select_language(bool english);
+
 }  // namespace ril
