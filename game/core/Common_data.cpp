@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "engine/settings.hpp"
+
 #include "game/core/Keys.hpp"
 #include "game/core/LangTables.hpp"
 #include "game/core/data/MasterTables.hpp"
@@ -10,10 +12,7 @@ namespace ril {
 
 namespace {
 
-std::string& review_address() {
-    static std::string a = "https://example.com/ril/review";
-    return a;
-}
+constexpr const char* kDefaultReviewPage = "https://example.com/ril/review";
 
 // Event step counters reset by every new game. "map3flg2" is not among them: it outlives new games.
 constexpr const char* kPlaceFlags[] = {
@@ -124,8 +123,7 @@ std::string accessory_key(int id) { return keys::equip_value(keys::Equip::Akuse,
 
 }  // namespace
 
-const std::string& review_page_address() { return review_address(); }
-void set_review_page_address(std::string address) { review_address() = std::move(address); }
+std::string review_page_address() { return engine::setting("review_page").value_or(kDefaultReviewPage); }
 
 void Common_data::newgame_dataset() {
     const bool plus = newgameplus();

@@ -4,9 +4,9 @@
 
 namespace ril {
 
-// Address of the review page opened by the ending; a setting of the build. The host may override it.
-const std::string& review_page_address();
-void set_review_page_address(std::string address);
+// Address of the review page opened by the ending: the build setting "review_page" (the host's
+// --set review_page=...), with a default of the build.
+std::string review_page_address();
 
 class Common_data {
 public:
