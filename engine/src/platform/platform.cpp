@@ -91,8 +91,8 @@ void show_alert(const std::string& title, const std::string& message) {
 
 void location_start() {
     auto& l = state().loc;
-    l.started = true;
     if (l.known) return;
+    l.started = true;
     if (l.fake) {
         l.frames_left = l.fake_frames;
         if (l.frames_left <= 0) {
@@ -155,6 +155,7 @@ void set_fake_location(double lat, double lon, int frames_until_fix) {
     l.fake_lat = lat;
     l.fake_lon = lon;
     l.fake_frames = frames_until_fix;
+    if (l.started && !l.known) location_start();  // a pending fix now comes from the fake
 }
 
 }  // namespace engine
