@@ -15,6 +15,8 @@ std::string voice_archive_address(int n) {
 
 bool is_voice_file_name(std::string_view name) {
     constexpr std::string_view kExt = ".mp3";
+    constexpr std::size_t kLongestFileName = 255;
+    if (name.size() > kLongestFileName) return false;
     if (name.size() <= kExt.size() || name.substr(name.size() - kExt.size()) != kExt) return false;
     if (name.front() == '.' || name.find("..") != std::string_view::npos) return false;
     for (char c : name) {

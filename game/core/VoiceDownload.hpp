@@ -18,7 +18,8 @@ inline constexpr const char* kVoiceZipName = "voice.zip";
 std::string voice_archive_address(int n);
 
 // True for a name a voice file may be written under: a plain file name (no folder, no "..", no
-// leading dot) of letters, digits, '_', '-' and '.', ending in ".mp3".
+// leading dot) of letters, digits, '_', '-' and '.', ending in ".mp3", that a file system takes
+// (at most 255 bytes).
 bool is_voice_file_name(std::string_view name);
 
 struct VoiceUnpackResult {
