@@ -55,6 +55,8 @@ void Director::Internal::remove_pool(Node* n) {
     Node::Internal::in_pool(n) = false;
     auto it = std::find(pool.begin(), pool.end(), n);
     if (it != pool.end()) *it = nullptr;
+    // A node deleted with its parent during a sweep may still wait further on in the batch.
+    if (sweep_batch) std::replace(sweep_batch->begin(), sweep_batch->end(), n, static_cast<Node*>(nullptr));
 }
 
 void Director::Internal::forget(Node* n) {
@@ -175,11 +177,15 @@ void Director::sweep_pool() {
     while (!in.pool.empty()) {
         std::vector<Node*> batch;
         batch.swap(in.pool);
-        for (Node* n : batch) {
+        in.sweep_batch = &batch;
+        for (std::size_t i = 0; i < batch.size(); ++i) {
+            Node* n = batch[i];
             if (!n) continue;
+            batch[i] = nullptr;
             Node::Internal::in_pool(n) = false;
             if (Node::Internal::deletable(n)) delete n;
         }
+        in.sweep_batch = nullptr;
     }
     in.sweeping = false;
 }
