@@ -1,0 +1,18 @@
+// The random-encounter roll.
+#include "engine/random.hpp"
+#include "game/core/Common.hpp"
+#include "game/core/Keys.hpp"
+
+namespace ril {
+
+int Common::battle_check(int x, int y, int code) {
+    if (engine::random_u32() % 50u != 49u) return 0;
+    set_int("battle_flg", 1);
+    set_int("bposx", x);
+    set_int("bposy", y);
+    set_int("bmove", code);
+    flush();
+    return 1;
+}
+
+}  // namespace ril
