@@ -15,6 +15,18 @@ MenuParty Menu_Party() {
     return p;
 }
 
+void Menu_Open() {
+    set_int("menu", 1);
+    flush();
+}
+
+void Menu_Close() {
+    set_int("menu", 0);
+    set_int("eventstop", 0);
+    set_int("animestop", 0);
+    flush();
+}
+
 int Get_Max_Page(int count, int per_page) {
     if (count <= 0 || per_page <= 0) return 0;
     return (count - 1) / per_page;

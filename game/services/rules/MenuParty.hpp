@@ -19,6 +19,11 @@ struct MenuParty {
 // ("story_flg" 37 with "map24flg" above 0).
 MenuParty Menu_Party();
 
+// The keys the place scene watches: opening the menu sets "menu"; closing it from the top level
+// also lets scripts and animations run again ("eventstop", "animestop").
+void Menu_Open();
+void Menu_Close();
+
 // Last page of a list of count entries, per_page to a page: 0 for an empty list.
 int Get_Max_Page(int count, int per_page);
 

@@ -3,6 +3,8 @@
 // the pad layout step, and where the closed-menu button sits for each pad layout.
 #include <string>
 
+#include "game/core/Common.hpp"
+
 namespace ril::menu_rules {
 
 // Option rows of the settings page, top to bottom.
@@ -22,11 +24,6 @@ std::string Setting_Btn_Picture(int row);
 // Steps the stored pad layout "key_pos" 1 -> 2 -> 3 -> 1; an unset or unknown value goes to 1.
 // Flushes and returns the new layout.
 int Key_Pos_Step();
-
-struct Point {
-    float x;
-    float y;
-};
 
 // Position of the closed-menu button for the stored "key_pos".
 Point Key_Pos_Change();

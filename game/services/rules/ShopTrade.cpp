@@ -169,6 +169,13 @@ Refusal Sell_Ability(int item) {
     return Refusal::None;
 }
 
+void Shop_Close() {
+    set_int("eventstop", 0);
+    set_int("animestop", 0);
+    set_int("shop", 1);
+    flush();
+}
+
 std::string Item_Name_Line(int item) {
     static constexpr Text2 kText{"%sだね", "%s, isn't it?"};
     return fmt(tr(kText), item_name(item).c_str());

@@ -61,6 +61,9 @@ Refusal Buy_Goods(int item, int carrier);
 Refusal Sell_Goods(int character, int position);
 Refusal Sell_Ability(int item);
 
+// Leaving the shop or the church: the place scene hides the overlay on its next walk tick.
+void Shop_Close();
+
 // Shopkeeper's lines.
 std::string Item_Name_Line(int item);                       // "%s, isn't it?"
 std::string Price_Line(int kind, bool buying, int price);   // "That's %d Rils, OK?" ...

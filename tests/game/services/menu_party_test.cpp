@@ -42,3 +42,14 @@ TEST(MenuPaging, MaxPage) {
         EXPECT_EQ(Get_Max_Page(c.count, c.per), c.max) << c.count << "/" << c.per;
     }
 }
+
+TEST_F(MenuPartyTest, ClosingFromTheTopLetsThePlaceRunAgain) {
+    Menu_Open();
+    EXPECT_EQ(I("menu"), 1);
+    S("eventstop", 1);
+    S("animestop", 1);
+    Menu_Close();
+    EXPECT_EQ(I("menu"), 0);
+    EXPECT_EQ(I("eventstop"), 0);
+    EXPECT_EQ(I("animestop"), 0);
+}

@@ -164,3 +164,12 @@ TEST_F(ShopTradeTest, Lines) {
     EXPECT_EQ(Refusal_Text(Refusal::NotEnoughRils), "リルが足りません");
     EXPECT_EQ(Shop_Title(5), "");
 }
+
+TEST_F(ShopTradeTest, LeavingHandsTheScreenBack) {
+    S("eventstop", 1);
+    S("animestop", 1);
+    Shop_Close();
+    EXPECT_EQ(I("shop"), 1);
+    EXPECT_EQ(I("eventstop"), 0);
+    EXPECT_EQ(I("animestop"), 0);
+}
