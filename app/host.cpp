@@ -39,6 +39,8 @@ struct Session {
         engine::net_shutdown();
         engine::TextureCache::instance().clear();
         engine::set_start_override(std::nullopt);
+        engine::clear_asset_paths();
+        engine::set_random_source(engine::make_system_random());
     }
 };
 

@@ -43,6 +43,17 @@ BENCHMARK(BM_CanvasFrameOfOpaqueTiles)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CanvasFrameOfTranslucentTiles)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CanvasFrameOfTilesAtFractionalOffset)->Unit(benchmark::kMicrosecond);
 
+// The colour cover of a scene fade: a translucent fill over the whole frame.
+void BM_CanvasFadeCover(benchmark::State& state) {
+    engine::Canvas canvas;
+    canvas.clear({90, 120, 30, 255});
+    for (auto _ : state) {
+        canvas.fill_rect(engine::Affine{}, {0, 0, engine::kDesignWidth, engine::kDesignHeight}, {0, 0, 0, 255}, 0.01f);
+        benchmark::DoNotOptimize(canvas.pixels());
+    }
+}
+BENCHMARK(BM_CanvasFadeCover)->Unit(benchmark::kMicrosecond);
+
 // The typewriter re-renders the message line with one more character each frame.
 void BM_TextMessageLine(benchmark::State& state) {
     engine::TextStyle st;

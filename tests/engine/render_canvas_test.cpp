@@ -175,5 +175,10 @@ TEST(Canvas, WideRowsBlendLikeSinglePixels) {
             single.draw_texture(row, Rect{static_cast<float>(i), 0, 1, 1}, Affine::translate(static_cast<float>(i), 0), 1);
         for (int i = 0; i < n; ++i) EXPECT_TRUE(same(whole.pixel(i, 0), single.pixel(i, 0), 0)) << i;
         EXPECT_TRUE(same(whole.pixel(1, 0), Color4{37, 244, 5, 255}, 0));
+        // A translucent fill across the row against one fill per pixel.
+        whole.fill_rect(Affine{}, Rect{0, 0, static_cast<float>(n), 1}, Color4{10, 200, 90, 255}, 0.3f);
+        for (int i = 0; i < n; ++i)
+            single.fill_rect(Affine::translate(static_cast<float>(i), 0), Rect{0, 0, 1, 1}, Color4{10, 200, 90, 255}, 0.3f);
+        for (int i = 0; i < n; ++i) EXPECT_TRUE(same(whole.pixel(i, 0), single.pixel(i, 0), 0)) << "fill " << i;
     }
 }

@@ -277,9 +277,46 @@ void Canvas::fill_rect(const Affine& m, Rect rc, Color4 c, float opacity) {
             }
             return;
         }
+        // Packed constant-colour blend (the fade cover is a translucent full-frame fill).
+        const std::uint32_t ia = 255u - static_cast<std::uint32_t>(sa);
+        const std::uint32_t srb = ((static_cast<std::uint32_t>(c.b) << 16) | c.r) * static_cast<std::uint32_t>(sa);
+        const std::uint32_t sg = (static_cast<std::uint32_t>(c.g) << 8) * static_cast<std::uint32_t>(sa);
         for (int r = r0; r < r1; ++r) {
             std::uint8_t* d = rgba_.data() + (static_cast<std::size_t>(r) * w_ + p0) * 4;
-            for (int p = p0; p < p1; ++p, d += 4) blend(d, c.r, c.g, c.b, sa);
+            int p = p0;
+#if defined(__SSE2__)
+            const __m128i zero = _mm_setzero_si128();
+            const __m128i alpha_mask = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+            // Source times alpha plus rounding, per 16-bit channel, for two pixels.
+            const __m128i src = _mm_add_epi16(
+                _mm_mullo_epi16(_mm_setr_epi16(c.r, c.g, c.b, 0, c.r, c.g, c.b, 0), _mm_set1_epi16(static_cast<short>(sa))),
+                _mm_set1_epi16(128));
+            const __m128i inv = _mm_set1_epi16(static_cast<short>(ia));
+            for (; p + 4 <= p1; p += 4, d += 16) {
+                __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d));
+                if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(v, alpha_mask), alpha_mask)) != 0xFFFF) break;
+                auto mix = [&](__m128i dv) {
+                    __m128i t = _mm_add_epi16(_mm_mullo_epi16(dv, inv), src);
+                    return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+                };
+                __m128i lo = mix(_mm_unpacklo_epi8(v, zero)), hi = mix(_mm_unpackhi_epi8(v, zero));
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(d), _mm_or_si128(_mm_packus_epi16(lo, hi), alpha_mask));
+            }
+#endif
+            for (; p < p1; ++p, d += 4) {
+                std::uint32_t v;
+                std::memcpy(&v, d, 4);
+                if ((v >> 24) != 255) {
+                    blend(d, c.r, c.g, c.b, sa);
+                    continue;
+                }
+                std::uint32_t rb = (v & 0xFF00FFu) * ia + srb + 0x800080u;
+                rb = ((rb + ((rb >> 8) & 0xFF00FFu)) >> 8) & 0xFF00FFu;
+                std::uint32_t g = (v & 0x00FF00u) * ia + sg + 0x008000u;
+                g = ((g + ((g >> 8) & 0x00FF00u)) >> 8) & 0x00FF00u;
+                v = rb | g | 0xFF000000u;
+                std::memcpy(d, &v, 4);
+            }
         }
         return;
     }

@@ -55,8 +55,6 @@ void Director::Internal::remove_pool(Node* n) {
     Node::Internal::in_pool(n) = false;
     auto it = std::find(pool.begin(), pool.end(), n);
     if (it != pool.end()) *it = nullptr;
-    // A node deleted with its parent during a sweep may still wait further on in the batch.
-    if (sweep_batch) std::replace(sweep_batch->begin(), sweep_batch->end(), n, static_cast<Node*>(nullptr));
 }
 
 void Director::Internal::forget(Node* n) {
@@ -173,19 +171,19 @@ void Director::sweep_pool() {
     auto& in = Internal::get();
     if (in.sweeping) return;
     in.sweeping = true;
-    // Deleting a node may pool more (retained children); loop until quiet.
+    // Take the whole batch out of the pool before deleting anything: deleting a node deletes its
+    // unretained children and may pool retained ones, which then land in the next batch.
+    std::vector<Node*> batch, doomed;
     while (!in.pool.empty()) {
-        std::vector<Node*> batch;
+        batch.clear();
         batch.swap(in.pool);
-        in.sweep_batch = &batch;
-        for (std::size_t i = 0; i < batch.size(); ++i) {
-            Node* n = batch[i];
+        doomed.clear();
+        for (Node* n : batch) {
             if (!n) continue;
-            batch[i] = nullptr;
             Node::Internal::in_pool(n) = false;
-            if (Node::Internal::deletable(n)) delete n;
+            if (Node::Internal::deletable(n)) doomed.push_back(n);
         }
-        in.sweep_batch = nullptr;
+        for (Node* n : doomed) delete n;
     }
     in.sweeping = false;
 }

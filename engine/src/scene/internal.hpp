@@ -43,7 +43,6 @@ struct Director::Internal {
     std::uint64_t pass = 0;        // serial of the update pass running now, 0 outside it
     std::uint64_t pass_counter = 0;
     bool sweeping = false;
-    std::vector<Node*>* sweep_batch = nullptr;  // the part of the pool being swept now
 
     void add_ticking(Node* n);
     void remove_ticking(Node* n);
