@@ -43,6 +43,12 @@ public:
 // A store that lives only in memory (tests, tools).
 std::unique_ptr<Store> make_memory_store();
 
+// The game's save on disk: an SQLite file read whole at open, written through at every set and
+// committed at flush (and at destruction). A file that is not a store is renamed aside to
+// "<path>.corrupt-<n>" and a fresh store started; *message then says what happened. Returns null
+// only when no store can be made at that path at all (e.g. the folder is not writable).
+std::unique_ptr<Store> open_sqlite_store(const std::string& path, std::string* message = nullptr);
+
 // The process-wide store the game reads and writes. Starts as a memory store.
 Store& store();
 void set_store(std::unique_ptr<Store> s);

@@ -38,6 +38,7 @@ protected:
     virtual void commit() {}
     // Loading from a backend fills memory without persisting again.
     void load(std::string key, StoredValue value) { values_[std::move(key)] = std::move(value); }
+    const StoredValue* value_of(std::string_view key) const { return find(key); }
 
 private:
     void put(std::string_view key, StoredValue value);

@@ -1,0 +1,91 @@
+#include "engine/audio.hpp"
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+
+float clamp01(float v) { return v != v ? 0.0f : std::clamp(v, 0.0f, 1.0f); }
+
+std::vector<AudioEvent>& events() {
+    static std::vector<AudioEvent> e;
+    return e;
+}
+
+// Remembers what was asked, so headless runs and tests can see what would have played.
+class RecordingAudio final : public AudioBackend {
+public:
+    void play_music(const std::string& name, bool loop) override {
+        music_ = name;
+        events().push_back({"play_music", name, -1, music_volume_, loop});
+    }
+    void stop_music() override {
+        music_.clear();
+        events().push_back({"stop_music", "", -1, music_volume_});
+    }
+    void set_music_volume(float v) override {
+        music_volume_ = clamp01(v);
+        events().push_back({"music_volume", "", -1, music_volume_});
+    }
+    float music_volume() const override { return music_volume_; }
+    int play_effect(const std::string& name) override {
+        if (name.empty()) return -1;
+        int id = next_id_++;
+        events().push_back({"play_effect", name, id, effects_volume_});
+        return id;
+    }
+    void stop_effect(int id) override { events().push_back({"stop_effect", "", id, effects_volume_}); }
+    void unload_effect(const std::string& name) override {
+        events().push_back({"unload_effect", name, -1, effects_volume_});
+    }
+    void set_effects_volume(float v) override {
+        effects_volume_ = clamp01(v);
+        events().push_back({"effects_volume", "", -1, effects_volume_});
+    }
+    float effects_volume() const override { return effects_volume_; }
+    void pause_all() override { events().push_back({"pause_all", "", -1, 0}); }
+    void resume_all() override { events().push_back({"resume_all", "", -1, 0}); }
+
+    const std::string& music() const { return music_; }
+
+private:
+    std::string music_;
+    float music_volume_ = 1.0f;
+    float effects_volume_ = 1.0f;
+    int next_id_ = 1;
+};
+
+std::unique_ptr<AudioBackend>& backend_slot() {
+    static std::unique_ptr<AudioBackend> b = std::make_unique<RecordingAudio>();
+    return b;
+}
+
+}  // namespace
+
+void set_audio_backend(std::unique_ptr<AudioBackend> backend) {
+    backend_slot() = backend ? std::move(backend) : std::make_unique<RecordingAudio>();
+}
+AudioBackend& audio_backend() { return *backend_slot(); }
+
+void play_music(const std::string& name, bool loop) { audio_backend().play_music(name, loop); }
+void stop_music() { audio_backend().stop_music(); }
+void set_music_volume(float v) { audio_backend().set_music_volume(v); }
+float music_volume() { return audio_backend().music_volume(); }
+int play_effect(const std::string& name) { return audio_backend().play_effect(name); }
+void stop_effect(int id) { audio_backend().stop_effect(id); }
+void unload_effect(const std::string& name) { audio_backend().unload_effect(name); }
+void set_effects_volume(float v) { audio_backend().set_effects_volume(v); }
+float effects_volume() { return audio_backend().effects_volume(); }
+void pause_all() { audio_backend().pause_all(); }
+void resume_all() { audio_backend().resume_all(); }
+
+const std::vector<AudioEvent>& audio_events() { return events(); }
+void clear_audio_events() { events().clear(); }
+
+std::string current_music() {
+    if (auto* rec = dynamic_cast<RecordingAudio*>(backend_slot().get())) return rec->music();
+    return {};
+}
+
+}  // namespace engine

@@ -1,0 +1,61 @@
+// Warps and the inn.
+#include <algorithm>
+
+#include "game/core/Common.hpp"
+#include "game/core/Hooks.hpp"
+#include "game/core/Keys.hpp"
+#include "game/core/WarpTables.hpp"
+#include "game/scenes/registry/SceneRegistry.hpp"
+
+namespace ril {
+
+namespace {
+
+constexpr float kWarpFade = 3.0f;
+
+bool warp_by(std::span<const WarpRow> table) {
+    int number = get_int("ruura");
+    set_int("ruura", 0);
+    set_int("menu", 0);
+    flush();
+    for (const WarpRow& row : table) {
+        if (row.number != number) continue;
+        if (row.stores_start_pos) {
+            set_int("start_pos", row.entry);
+            flush();
+        }
+        return open_scene(row.class_name, row.entry, kWarpFade);
+    }
+    return false;
+}
+
+
+}  // namespace
+
+bool Common::rapido() { return warp_by(first_world_warps()); }
+bool Common::rapido2() { return warp_by(second_world_warps()); }
+
+void Common::yado(int price) {
+    int slots = get_int("lastmap") == 43 ? 1 : std::clamp(get_int("member"), 1, 4);
+    for (int s = 1; s <= slots; ++s) {
+        int n = get_int(key("member%d", s));
+        int hp = get_int(key("now_hp%d", n));
+        int max_hp = get_int(key("max_hp%d", n));
+        int max_mp = get_int(key("max_mp%d", n));
+        if (hp != 0) {
+            set_int(key("now_hp%d", n), max_hp);
+            set_int(key("now_mp%d", n), max_mp);
+            flush();
+        }
+        if (Hooks::menu_set_hpmp) Hooks::menu_set_hpmp(s);
+        if (Hooks::shop_set_hpmp) Hooks::shop_set_hpmp(s);
+    }
+    const char* purse = story_flg_check() ? "gold2" : "gold";
+    // The inn's caller checks the purse first; should it not, the purse still never goes negative.
+    int left = get_int(purse) - price;
+    set_int(purse, std::max(left, 0));
+    flush();
+    if (Hooks::gold_set_gold) Hooks::gold_set_gold();
+}
+
+}  // namespace ril
