@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <optional>
 
+#include "engine/settings.hpp"
+
 namespace ril {
 
 namespace {
@@ -13,7 +15,7 @@ SpotPosition default_spot(int area, int spot) {
     return {35.0 + 0.1 * area + 0.01 * spot, 139.5 + 0.1 * area};
 }
 
-std::optional<std::string> override_of(const char* name);
+std::optional<std::string> override_of(const char* name) { return engine::setting(name); }
 
 }  // namespace
 
@@ -31,9 +33,5 @@ SpotPosition gps_spot_position(int area, int spot) {
     }
     return default_spot(area, spot);
 }
-
-namespace {
-std::optional<std::string> override_of(const char*) { return std::nullopt; }
-}  // namespace
 
 }  // namespace ril

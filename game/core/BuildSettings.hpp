@@ -23,7 +23,7 @@ inline constexpr BuildSetting kCouponGeneralUrl{"coupon_general_url", "https://e
 // The check-in page.
 inline constexpr BuildSetting kCheckinPageUrl{"checkin_page_url", "https://example.invalid/ril/checkin/"};
 // The review page stored in "reviewurl".
-inline constexpr BuildSetting kReviewUrl{"review_url", "https://example.invalid/ril/review"};
+inline constexpr BuildSetting kReviewUrl{"review_page", "https://example.invalid/ril/review"};
 
 // The value in force: the override of that name when one is set, else the default.
 std::string build_setting(const BuildSetting& s);

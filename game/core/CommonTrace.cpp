@@ -2,18 +2,19 @@
 
 #include <cstdarg>
 #include <cstdio>
-#include <cstdlib>
+
+#include "engine/log.hpp"
 
 namespace ril {
 
 void common_trace(const char* fmt, ...) {
-    static const bool on = std::getenv("RIL_DEBUG") != nullptr;
-    if (!on) return;
+    if (!engine::log_enabled()) return;
+    char buf[512];
     va_list ap;
     va_start(ap, fmt);
-    std::vfprintf(stderr, fmt, ap);
+    std::vsnprintf(buf, sizeof buf, fmt, ap);
     va_end(ap);
-    std::fputc('\n', stderr);
+    engine::log("%s", buf);
 }
 
 }  // namespace ril

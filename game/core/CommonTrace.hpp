@@ -1,5 +1,5 @@
 #pragma once
-// Debug traces of the service object: printf-style, silent unless RIL_DEBUG is set.
+// Debug traces of the service object, through the engine log (off unless enabled).
 namespace ril {
 void common_trace(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
 }

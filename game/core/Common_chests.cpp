@@ -1,0 +1,100 @@
+// Treasure chests: an item for the first member with room, money for the purse in force.
+#include <algorithm>
+#include <cstdio>
+
+#include "game/core/Common.hpp"
+#include "game/core/Hooks.hpp"
+#include "game/core/Keys.hpp"
+
+namespace ril {
+
+namespace {
+
+std::string format2(const char* pattern, const std::string& a, const std::string& b) {
+    int n = std::snprintf(nullptr, 0, pattern, a.c_str(), b.c_str());
+    std::string out(static_cast<size_t>(n > 0 ? n : 0) + 1, '\0');
+    std::snprintf(out.data(), out.size(), pattern, a.c_str(), b.c_str());
+    out.resize(out.size() - 1);
+    return out;
+}
+
+std::string format1(const char* pattern, const std::string& a) {
+    int n = std::snprintf(nullptr, 0, pattern, a.c_str());
+    std::string out(static_cast<size_t>(n > 0 ? n : 0) + 1, '\0');
+    std::snprintf(out.data(), out.size(), pattern, a.c_str());
+    out.resize(out.size() - 1);
+    return out;
+}
+
+// Digits as the Japanese lines show them (full width).
+std::string full_width(int value) {
+    std::string ascii = std::to_string(value), out;
+    for (char ch : ascii) {
+        if (ch >= '0' && ch <= '9') {
+            // U+FF10 + digit: EF BC 90..99
+            out += '\xEF';
+            out += '\xBC';
+            out += static_cast<char>(0x90 + (ch - '0'));
+        } else {
+            out += ch;
+        }
+    }
+    return out;
+}
+
+// Party slots a chest looks at: "member", held to the four slots that exist.
+int party_slots() { return std::clamp(get_int("member"), 1, 4); }
+
+}  // namespace
+
+std::string Common::takarabako(int item) {
+    bool en = get_int("english") == 1;
+    int max_item = get_int("max_item");
+    int slots = party_slots();
+    int receiver = 0;
+    for (int s = 1; s <= slots && receiver == 0; ++s) {
+        int n = get_int(key("member%d", s));
+        if (get_int(key("pc%d_item_cnt", n)) < max_item) receiver = s;
+    }
+    if (receiver == 0) {
+        set_bool("takara_check", false);
+        flush();
+        return en ? "You can not have items more." : "持ち物がいっぱいで  \nアイテムを入手できなかった。";
+    }
+    if (get_bool("nose")) {
+        set_bool("nose", false);
+        flush();
+    } else {
+        se_select("se_takara.mp3");
+    }
+    int n = get_int(key("member%d", receiver));
+    std::string name = get_string(key("pcname%d", n));
+    std::string item_name = get_string(key("item%d", item));
+    set_bool("takara_check", true);
+    flush();
+    int cnt = get_int(key("pc%d_item_cnt", n));
+    set_int(key("pc%d_item%d", n, cnt + 1), item);
+    set_int(key("pc%d_item_cnt", n), cnt + 1);
+    flush();
+    return format2(en ? "%s got the “%s“!" : "%sは%sを手に入れた！", name, item_name);
+}
+
+std::string Common::takarabako2(int amount, const std::string& text) {
+    bool en = get_int("english") == 1;
+    se_select("se_takara.mp3");
+    const char* purse = story_flg_check() ? "gold2" : "gold";
+    int before = get_int(purse);
+    set_int(purse, before + amount);
+    set_bool("takara_check", true);
+    flush();
+    max_lilcoin_check();
+    flush();
+    if (Hooks::gold_set_gold) Hooks::gold_set_gold();
+    // Report what the cap let in, not what the chest held.
+    int gained = get_int(purse) - before;
+    std::string shown = text;
+    if (gained != amount) shown = en ? std::to_string(std::max(gained, 0)) : full_width(std::max(gained, 0));
+    return format1(en ? "Gained %s Rils!" : "%sリルを手に入れた！", shown);
+}
+
+}  // namespace ril

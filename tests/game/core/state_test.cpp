@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include "game/core/Keys.hpp"
+#include "recording_store.hpp"
+
+using namespace ril;
+using ril_test::use_recording_store;
+
+TEST(StateKeys, FamiliesAreSpelledAsStored) {
+    const std::pair<std::string, const char*> cases[] = {
+        {keys::member(2), "member2"},          {keys::pc_item(3, 15), "pc3_item15"},
+        {keys::pc_item_cnt(7), "pc7_item_cnt"}, {keys::pc_mahou(2, 1), "pc2_mahou1"},
+        {keys::worn(keys::Equip::Akuse, 6), "pc_akuse6"}, {keys::worn_pos(keys::Equip::Kabuto, 5), "kabuto_pos5"},
+        {keys::equip_value(keys::Equip::Tate, 306), "tate_df306"}, {keys::chest(26, 1, 1), "item26_1_1"},
+        {keys::door(26, 1, 1), "key26_1_1"},    {keys::talk_done(62, 3), "map62_kaiwa3"},
+        {keys::map_flg(24), "map24flg"},        {keys::map_flg2(3), "map3flg2"},
+        {keys::mahou_syukuhuku_check(4), "mahou_syukuhuku_check4"},
+    };
+    for (const auto& [got, want] : cases) EXPECT_EQ(got, want);
+}
+
+TEST(StateKeys, ReadersGiveTheirDefaultsOnAnEmptyStore) {
+    use_recording_store();
+    EXPECT_EQ(smargin(), 80);
+    EXPECT_EQ(key_pos(), 2);
+    EXPECT_FALSE(english());
+    EXPECT_FALSE(newgameplus());
+    EXPECT_EQ(party_size(), 1);
+    EXPECT_EQ(death_return(), 1);
+    EXPECT_STREQ(active_purse_key(), "gold");
+    set_int("smargin", 100);
+    EXPECT_EQ(smargin(), 100);
+}
+
+TEST(StateKeys, PurseInForceByStoryStage) {
+    const std::pair<int, const char*> cases[] = {{0, "gold"},    {83, "gold"},  {84, "gold2"},
+                                                 {100, "gold2"}, {124, "gold2"}, {125, "gold"}};
+    for (const auto& [story, purse] : cases) EXPECT_STREQ(active_purse_key(story), purse) << story;
+    use_recording_store();
+    set_int("story_flg", 90);
+    EXPECT_STREQ(active_purse_key(), "gold2");
+}
+
+TEST(StateKeys, DamagedValuesReadAsDefaults) {
+    struct Case {
+        const char* key;
+        int (*read)();
+        int stored;
+        int expected;
+    };
+    const Case cases[] = {
+        {"member", party_size, -3, 1},     {"member", party_size, 0, 1},      {"member", party_size, 9, 4},
+        {"member", party_size, 3, 3},      {"key_pos", key_pos, 0, 2},        {"key_pos", key_pos, 4, 2},
+        {"key_pos", key_pos, -1, 2},       {"key_pos", key_pos, 3, 3},        {"death_return", death_return, 0, 1},
+        {"death_return", death_return, 31, 1}, {"death_return", death_return, -2, 1},
+        {"death_return", death_return, 30, 30},
+    };
+    for (const auto& c : cases) {
+        use_recording_store();
+        set_int(c.key, c.stored);
+        EXPECT_EQ(c.read(), c.expected) << c.key << " " << c.stored;
+    }
+    // a value of the wrong type reads as the default
+    use_recording_store();
+    set_string("member", "4");
+    set_string("key_pos", "3");
+    set_string("smargin", "100");
+    EXPECT_EQ(party_size(), 1);
+    EXPECT_EQ(key_pos(), 2);
+    EXPECT_EQ(smargin(), 80);
+}
+
+TEST(StateKeys, MapIdsAPlaceSceneCanRecord) {
+    const std::pair<int, bool> cases[] = {
+        {-1, false}, {0, false},   {1, true},    {270, true},  {271, false}, {299, false}, {300, true},
+        {331, true}, {332, false}, {399, false}, {400, true},  {420, true},  {421, false}, {499, false},
+        {500, true}, {532, true},  {533, false}, {600, true},  {601, false}, {700, true},  {702, true},
+        {703, false}};
+    for (const auto& [id, valid] : cases) EXPECT_EQ(valid_map_id(id), valid) << id;
+}
