@@ -4,11 +4,9 @@
 // constants fixed at construction.
 #include <string>
 
-namespace ril {
+#include "game/core/LangTables.hpp"
 
-// Language tables (game/core/LangTables.*): rewrite the whole text group in one language.
-void lang_change_jp();
-void lang_change_eng();
+namespace ril {
 
 // A point of the tile map (x to the right, y upwards).
 struct Point {
@@ -112,8 +110,5 @@ public:
     int lvup_exp_check(int chara, int level);
     void member_level_set(int chara);
 };
-
-// Purse in force: "gold2" during the second party's chapter, else "gold".
-const char* active_purse_key();
 
 }  // namespace ril

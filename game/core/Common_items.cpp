@@ -86,11 +86,6 @@ std::string format(const char* pattern, int value) {
 
 }  // namespace
 
-const char* active_purse_key() {
-    int s = get_int("story_flg");
-    return (s >= 84 && s <= 124) ? "gold2" : "gold";
-}
-
 int Common::Item_Icon_Select(int id) {
     if (id < 100) return 0;
     if (id >= 600) return 6;

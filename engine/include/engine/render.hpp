@@ -40,12 +40,14 @@ public:
     int height() const { return h_; }
     bool is_placeholder() const { return placeholder_; }
     const std::uint8_t* pixels() const { return rgba_.data(); }
+    bool is_opaque() const { return opaque_; }  // every alpha is 255: blits may copy rows
 
 private:
     std::string name_;
     int w_, h_;
     std::vector<std::uint8_t> rgba_;
     bool placeholder_;
+    bool opaque_ = false;
 };
 
 using TexturePtr = std::shared_ptr<Texture>;
@@ -57,6 +59,13 @@ public:
     static TextureCache& instance();
     TexturePtr get(const std::string& name);   // load, or placeholder; never null
     TexturePtr add(const std::string& name) { return get(name); }
+    // A tile-set picture: when it is missing, the placeholder is a sheet of image_w x image_h
+    // whose tiles (tile_w x tile_h, laid out with spacing and margin) each get their own colour
+    // and number, so neighbouring tiles stay distinguishable.
+    TexturePtr get_tile_sheet(const std::string& name, int image_w, int image_h, int tile_w,
+                              int tile_h, int spacing = 0, int margin = 0);
+    // Puts a texture under a name (tests, generated pictures); replaces what was there.
+    void put(const std::string& name, TexturePtr t);
     bool is_cached(const std::string& name) const;
     void remove_unused();                      // drop textures no node holds any more
     void clear();
@@ -88,12 +97,24 @@ public:
     const std::uint8_t* pixels() const { return rgba_.data(); }  // rows top to bottom
     bool write_png(const std::string& path, std::string* error = nullptr) const;
     long draw_calls() const { return draws_; }
+    // Clipping in design points; nested clips intersect. Everything is also clipped to the canvas.
+    void push_clip(Rect design);
+    void pop_clip();
+    // Straight-alpha RGBA of one pixel, x from the left, y_row from the top.
+    Color4 pixel(int x, int y_row) const;
 
 private:
+    struct Box { int x0, y0, x1, y1; };  // pixel rows, half-open
     int w_, h_;
     std::vector<std::uint8_t> rgba_;
     long draws_ = 0;
+    std::vector<Box> clips_;
+    Box clip_;
+    std::vector<int> cols_;  // scratch: texel column per destination column
 };
+
+// Writes straight-alpha RGBA rows (top to bottom) as a PNG file.
+bool write_png(const std::string& path, int w, int h, const std::uint8_t* rgba, std::string* error = nullptr);
 
 enum class HAlign { Left, Center, Right };
 enum class VAlign { Top, Center, Bottom };
@@ -113,6 +134,9 @@ struct TextStyle {
 // Renders UTF-8 text (Latin and Japanese) to a texture. A text ending inside a UTF-8 sequence
 // drops the broken tail; invalid bytes are skipped.
 TexturePtr render_text(std::string_view utf8, const TextStyle& style);
+
+// Size of a text as render_text would make it (texture width and height in points).
+void measure_text(std::string_view utf8, const TextStyle& style, int& w, int& h);
 
 // Keeps only whole UTF-8 sequences (drops a broken tail and invalid bytes).
 std::string utf8_sanitize(std::string_view s);

@@ -100,3 +100,14 @@ TEST_F(CommonTest, CheckInRefusesPositionsThatAreNoNumbers) {
 }
 
 }  // namespace ril::test
+
+namespace ril::test {
+
+TEST_F(CommonTest, LanguageChangeRewritesTheTexts) {
+    c.lang_change_eng();
+    EXPECT_EQ(get_string("item1"), "Healing potion");
+    c.lang_change_jp();
+    EXPECT_EQ(get_string("item1"), "きずぐすり");
+}
+
+}  // namespace ril::test

@@ -1,0 +1,318 @@
+// Textures by name and the labelled placeholders that stand in for pictures we do not have.
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstring>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "engine/files.hpp"
+#include "engine/log.hpp"
+#include "engine/render.hpp"
+#include "render/image.hpp"
+
+namespace engine {
+
+Texture::Texture(std::string name, int w, int h, std::vector<std::uint8_t> rgba, bool placeholder)
+    : name_(std::move(name)), w_(std::max(0, w)), h_(std::max(0, h)), rgba_(std::move(rgba)),
+      placeholder_(placeholder) {
+    rgba_.resize(static_cast<std::size_t>(w_) * h_ * 4, 0);
+    opaque_ = true;
+    for (std::size_t i = 3; i < rgba_.size(); i += 4)
+        if (rgba_[i] != 255) {
+            opaque_ = false;
+            break;
+        }
+}
+
+namespace {
+
+std::uint32_t fnv1a(std::string_view s, std::uint32_t h = 2166136261u) {
+    for (unsigned char c : s) h = (h ^ c) * 16777619u;
+    return h;
+}
+
+// A light colour picked from the name, light enough for black writing on it.
+Color4 name_color(std::string_view name, std::uint32_t salt = 0) {
+    std::uint32_t h = fnv1a(name, 2166136261u ^ salt);
+    h ^= h >> 15;
+    h *= 0x2C1B3C6Du;
+    h ^= h >> 12;
+    float hue = static_cast<float>(h % 360u);
+    float s = 0.35f + static_cast<float>((h >> 9) % 40u) / 100.0f;
+    float v = 0.80f + static_cast<float>((h >> 17) % 20u) / 100.0f;
+    float c = v * s, x = c * (1 - std::fabs(std::fmod(hue / 60.0f, 2.0f) - 1)), m = v - c;
+    float r = 0, g = 0, b = 0;
+    int sector = static_cast<int>(hue / 60.0f) % 6;
+    switch (sector) {
+        case 0: r = c, g = x; break;
+        case 1: r = x, g = c; break;
+        case 2: g = c, b = x; break;
+        case 3: g = x, b = c; break;
+        case 4: r = x, b = c; break;
+        default: r = c, b = x; break;
+    }
+    auto u8 = [](float f) { return static_cast<std::uint8_t>(std::clamp(std::lround(f * 255), 0L, 255L)); };
+    return {u8(r + m), u8(g + m), u8(b + m), 255};
+}
+
+struct Pixels {
+    int w, h;
+    std::vector<std::uint8_t> rgba;
+    Pixels(int w_, int h_) : w(w_), h(h_), rgba(static_cast<std::size_t>(w_) * h_ * 4, 0) {}
+
+    void fill(int x0, int y0, int x1, int y1, Color4 c) {
+        x0 = std::max(x0, 0), y0 = std::max(y0, 0), x1 = std::min(x1, w), y1 = std::min(y1, h);
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) {
+                std::uint8_t* p = &rgba[(static_cast<std::size_t>(y) * w + x) * 4];
+                p[0] = c.r, p[1] = c.g, p[2] = c.b, p[3] = c.a;
+            }
+    }
+    void frame(int x0, int y0, int x1, int y1, int t, Color4 c) {
+        fill(x0, y0, x1, y0 + t, c);
+        fill(x0, y1 - t, x1, y1, c);
+        fill(x0, y0, x0 + t, y1, c);
+        fill(x1 - t, y0, x1, y1, c);
+    }
+    // Writes a text texture centred in the box, over what is there.
+    void write(const Texture& t, int bx, int by, int bw, int bh) {
+        int ox = bx + (bw - t.width()) / 2, oy = by + (bh - t.height()) / 2;
+        for (int y = 0; y < t.height(); ++y) {
+            int yy = oy + y;
+            if (yy < by || yy >= by + bh || yy < 0 || yy >= h) continue;
+            for (int x = 0; x < t.width(); ++x) {
+                int xx = ox + x;
+                if (xx < bx || xx >= bx + bw || xx < 0 || xx >= w) continue;
+                const std::uint8_t* s = t.pixels() + (static_cast<std::size_t>(y) * t.width() + x) * 4;
+                std::uint8_t* d = &rgba[(static_cast<std::size_t>(yy) * w + xx) * 4];
+                int a = s[3];
+                for (int k = 0; k < 3; ++k) d[k] = static_cast<std::uint8_t>((s[k] * a + d[k] * (255 - a)) / 255);
+            }
+        }
+    }
+};
+
+Color4 darker(Color4 c) {
+    return {static_cast<std::uint8_t>(c.r / 2), static_cast<std::uint8_t>(c.g / 2), static_cast<std::uint8_t>(c.b / 2),
+            255};
+}
+
+TexturePtr make_placeholder(const std::string& name, int w, int h) {
+    Pixels px(w, h);
+    Color4 c = name_color(name);
+    px.fill(0, 0, w, h, c);
+    int border = std::max(1, std::min(w, h) / 30);
+    px.frame(0, 0, w, h, border, darker(c));
+    TextStyle st;
+    st.color = {0, 0, 0, 255};
+    st.h_align = HAlign::Center;
+    st.size = std::clamp(static_cast<float>(std::min(w, h)) / 5.0f, 9.0f, 32.0f);
+    st.box_width = static_cast<float>(std::max(1, w - 2 * border - 2));
+    auto label = render_text(name, st);
+    px.write(*label, border, border, w - 2 * border, h - 2 * border);
+    return std::make_shared<Texture>(name, w, h, std::move(px.rgba), true);
+}
+
+TexturePtr make_tile_sheet(const std::string& name, int iw, int ih, int tw, int th, int spacing, int margin) {
+    Pixels px(iw, ih);
+    px.fill(0, 0, iw, ih, {40, 40, 40, 255});
+    TextStyle st;
+    st.color = {0, 0, 0, 255};
+    st.size = std::clamp(static_cast<float>(std::min(tw, th)) / 3.0f, 7.0f, 16.0f);
+    int index = 0;
+    for (int y = margin; y + th <= ih; y += th + spacing)
+        for (int x = margin; x + tw <= iw; x += tw + spacing, ++index) {
+            Color4 c = name_color(name, static_cast<std::uint32_t>(index + 1) * 0x9E3779B9u);
+            px.fill(x, y, x + tw, y + th, c);
+            px.frame(x, y, x + tw, y + th, 1, darker(c));
+            auto label = render_text(std::to_string(index), st);
+            px.write(*label, x + 1, y + 1, tw - 2, th - 2);
+        }
+    return std::make_shared<Texture>(name, iw, ih, std::move(px.rgba), true);
+}
+
+std::string lower_base(std::string_view name) {
+    auto slash = name.find_last_of('/');
+    if (slash != std::string_view::npos) name.remove_prefix(slash + 1);
+    std::string s(name);
+    for (char& ch : s) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    return s;
+}
+
+// "pc12_3.png" style: prefix, digits, '_', digits, ".png".
+bool numbered_frame(const std::string& s, const char* prefix) {
+    std::size_t n = std::strlen(prefix);
+    if (s.compare(0, n, prefix) != 0) return false;
+    std::size_t i = n, d0 = i;
+    while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) ++i;
+    if (i == d0 || i >= s.size() || s[i] != '_') return false;
+    std::size_t d1 = ++i;
+    while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) ++i;
+    return i > d1 && s.compare(i, std::string::npos, ".png") == 0;
+}
+
+bool numbered_sheet(const std::string& s, const char* prefix) {
+    std::size_t n = std::strlen(prefix);
+    if (s.compare(0, n, prefix) != 0) return false;
+    std::size_t i = n, d0 = i;
+    while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) ++i;
+    return i > d0 && s.compare(i, std::string::npos, ".png") == 0;
+}
+
+bool starts(const std::string& s, const char* p) { return s.rfind(p, 0) == 0; }
+bool ends(const std::string& s, const char* p) {
+    std::size_t n = std::strlen(p);
+    return s.size() >= n && s.compare(s.size() - n, n, p) == 0;
+}
+
+}  // namespace
+
+void TextureCache::placeholder_size(std::string_view name, int& w, int& h) {
+    const std::string s = lower_base(name);
+    struct Family {
+        bool (*match)(const std::string&);
+        int w, h;
+    };
+    static const Family families[] = {
+        // Walk frames of the party and single frames of people.
+        {[](const std::string& n) { return numbered_frame(n, "pc") || numbered_frame(n, "npc"); }, 45, 90},
+        // People sheets: two frames across, four directions down.
+        {[](const std::string& n) { return numbered_sheet(n, "npc"); }, 90, 360},
+        // Full-screen pictures: photographs and area pictures, title screens, backgrounds.
+        {[](const std::string& n) {
+             return ends(n, ".jpg") || ends(n, ".jpeg") || starts(n, "area") || starts(n, "bg") ||
+                    starts(n, "back") || starts(n, "haikei") ||
+                    (starts(n, "title") && n.size() > 5 && (std::isdigit(static_cast<unsigned char>(n[5])) || n[5] == '.'));
+         },
+         640, 1136},
+        {[](const std::string& n) { return starts(n, "mes_window"); }, 600, 220},
+        {[](const std::string& n) { return starts(n, "name_window"); }, 200, 50},
+        {[](const std::string& n) { return starts(n, "item_icon"); }, 40, 40},
+    };
+    for (const auto& f : families)
+        if (f.match(s)) {
+            w = f.w;
+            h = f.h;
+            return;
+        }
+    w = 120;
+    h = 60;
+}
+
+struct TextureCache::Impl {
+    std::unordered_map<std::string, TexturePtr> textures;
+    std::unordered_set<std::string> reported;
+
+    void report(const std::string& name, const std::string& why, int w, int h) {
+        if (reported.insert(name).second)
+            engine::log("picture %s: %s, placeholder %dx%d", name.c_str(), why.c_str(), w, h);
+    }
+
+    // The picture's pixels, or nullopt with a reason.
+    static std::optional<render::Image> load(const std::string& name, std::string& why) {
+        auto path = engine::find_asset(name);
+        if (!path) {
+            auto slash = name.find_last_of('/');
+            if (slash != std::string::npos) path = engine::find_asset(name.substr(slash + 1));
+        }
+        if (!path) {
+            why = "not found";
+            return std::nullopt;
+        }
+        auto bytes = engine::read_file(*path);
+        if (!bytes) {
+            why = "cannot be read";
+            return std::nullopt;
+        }
+        std::string err;
+        auto img = render::decode_image(bytes->data(), bytes->size(), &err);
+        if (!img) why = "does not decode (" + err + ")";
+        return img;
+    }
+};
+
+TextureCache& TextureCache::instance() {
+    static TextureCache cache;
+    return cache;
+}
+
+TextureCache::Impl& TextureCache::impl() {
+    if (!impl_) impl_ = std::make_shared<Impl>();
+    return *impl_;
+}
+
+TexturePtr TextureCache::get(const std::string& name) {
+    Impl& m = impl();
+    auto it = m.textures.find(name);
+    if (it != m.textures.end()) return it->second;
+    std::string why;
+    TexturePtr t;
+    if (auto img = Impl::load(name, why)) {
+        t = std::make_shared<Texture>(name, img->w, img->h, std::move(img->rgba));
+    } else {
+        int w, h;
+        placeholder_size(name, w, h);
+        m.report(name, why, w, h);
+        t = make_placeholder(name, w, h);
+    }
+    m.textures[name] = t;
+    return t;
+}
+
+TexturePtr TextureCache::get_tile_sheet(const std::string& name, int image_w, int image_h, int tile_w, int tile_h,
+                                        int spacing, int margin) {
+    Impl& m = impl();
+    auto it = m.textures.find(name);
+    if (it != m.textures.end() && !it->second->is_placeholder()) return it->second;
+    tile_w = std::clamp(tile_w, 1, 4096);
+    tile_h = std::clamp(tile_h, 1, 4096);
+    spacing = std::clamp(spacing, 0, 4096);
+    margin = std::clamp(margin, 0, 4096);
+    if (image_w <= 0) image_w = margin * 2 + tile_w * 8 + spacing * 7;
+    if (image_h <= 0) image_h = margin * 2 + tile_h * 8 + spacing * 7;
+    image_w = std::min(image_w, 8192);
+    image_h = std::min(image_h, 8192);
+    if (it != m.textures.end() && it->second->width() == image_w && it->second->height() == image_h)
+        return it->second;
+    std::string why;
+    TexturePtr t;
+    if (auto img = Impl::load(name, why)) {
+        t = std::make_shared<Texture>(name, img->w, img->h, std::move(img->rgba));
+    } else {
+        m.report(name, why, image_w, image_h);
+        t = make_tile_sheet(name, image_w, image_h, tile_w, tile_h, spacing, margin);
+    }
+    m.textures[name] = t;
+    return t;
+}
+
+void TextureCache::put(const std::string& name, TexturePtr t) {
+    if (t) impl().textures[name] = std::move(t);
+}
+
+bool TextureCache::is_cached(const std::string& name) const {
+    const Impl* m = impl_if();
+    return m && m->textures.count(name) != 0;
+}
+
+void TextureCache::remove_unused() {
+    if (!impl_) return;
+    for (auto it = impl_->textures.begin(); it != impl_->textures.end();) {
+        if (it->second.use_count() == 1)
+            it = impl_->textures.erase(it);
+        else
+            ++it;
+    }
+}
+
+void TextureCache::clear() {
+    if (impl_) impl_->textures.clear();
+}
+
+std::size_t TextureCache::size() const {
+    const Impl* m = impl_if();
+    return m ? m->textures.size() : 0;
+}
+
+}  // namespace engine

@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <optional>
+#include <thread>
+
+#include "engine/net.hpp"
+#include "support/http_server.hpp"
+
+namespace {
+
+using engine::HttpResponse;
+
+// Polls like the director would, once a "frame", until the response arrives (bounded).
+std::optional<HttpResponse> fetch(const std::string& url, engine::HttpOptions opts = {}) {
+    std::optional<HttpResponse> got;
+    engine::http_get(url, [&](const HttpResponse& r) { got = r; }, opts);
+    for (int i = 0; i < 2000 && !got; ++i) {
+        engine::net_poll();
+        if (!got) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return got;
+}
+
+class NetTest : public ::testing::Test {
+protected:
+    void TearDown() override { engine::net_shutdown(); }
+    testsupport::LoopbackHttpServer server;
+};
+
+TEST_F(NetTest, DeliversStatusAndExactBodyBytes) {
+    std::string bytes("PK\0\x01\xff\r\n tail", 12);
+    server.serve_bytes("/voice1.zip", bytes);
+    server.serve_bytes("/missing", "gone", 404);
+
+    auto ok = fetch(server.url("/voice1.zip"));
+    ASSERT_TRUE(ok);
+    EXPECT_TRUE(ok->ok());
+    EXPECT_EQ(ok->status, 200);
+    EXPECT_EQ(std::string(ok->body.begin(), ok->body.end()), bytes);
+    EXPECT_TRUE(ok->error.empty());
+
+    auto nf = fetch(server.url("/missing"));
+    ASSERT_TRUE(nf);
+    EXPECT_FALSE(nf->ok());
+    EXPECT_EQ(nf->status, 404);
+    EXPECT_EQ(nf->text(), "gone");
+}
+
+TEST_F(NetTest, FailuresComeBackAsStatusZeroWithAnErrorAndNoBody) {
+    testsupport::HttpRoute truncated;
+    truncated.body = std::string(5000, 'x');
+    truncated.truncate_after = 1000;
+    server.route("/half", truncated);
+    testsupport::HttpRoute slow;
+    slow.body = "1";
+    slow.delay_seconds = 5;
+    server.route("/slow", slow);
+    testsupport::HttpRoute hangup;
+    hangup.hang_up = true;
+    server.route("/hangup", hangup);
+
+    struct Case {
+        const char* what;
+        std::string url;
+        engine::HttpOptions opts;
+    };
+    const Case cases[] = {
+        {"truncated body", server.url("/half"), {}},
+        {"time-out", server.url("/slow"), {2.0, 0.3}},
+        {"no answer", server.url("/hangup"), {}},
+        {"not http", "file:///etc/passwd", {}},
+    };
+    for (const auto& c : cases) {
+        auto r = fetch(c.url, c.opts);
+        ASSERT_TRUE(r) << c.what;
+        EXPECT_EQ(r->status, 0) << c.what;
+        EXPECT_FALSE(r->ok()) << c.what;
+        EXPECT_FALSE(r->error.empty()) << c.what;
+        EXPECT_TRUE(r->body.empty()) << c.what;
+    }
+}
+
+TEST_F(NetTest, ServerGoneIsAnError) {
+    std::string url = server.url("/version3.txt");
+    server.stop();
+    auto r = fetch(url, {2.0, 5.0});
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->status, 0);
+    EXPECT_FALSE(r->error.empty());
+}
+
+TEST_F(NetTest, CallbacksRunOnlyInsidePollOnThePollingThread) {
+    server.serve_bytes("/a", "A");
+    server.serve_bytes("/b", "B");
+    std::vector<std::string> order;
+    std::vector<std::thread::id> threads;
+    auto record = [&](const HttpResponse& r) {
+        order.push_back(r.text());
+        threads.push_back(std::this_thread::get_id());
+    };
+    engine::http_get(server.url("/a"), record);
+    engine::http_get(server.url("/b"), record);
+    EXPECT_EQ(engine::net_pending(), 2);
+    // Let both transfers finish on the worker without polling: nothing may be delivered yet.
+    for (int i = 0; i < 400 && server.requests().size() < 2; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_TRUE(order.empty());
+    for (int i = 0; i < 2000 && order.size() < 2; ++i) {
+        engine::net_poll();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_EQ(order, (std::vector<std::string>{"A", "B"}));
+    for (auto id : threads) EXPECT_EQ(id, std::this_thread::get_id());
+    EXPECT_EQ(engine::net_pending(), 0);
+}
+
+TEST_F(NetTest, ShutdownDropsUndeliveredResponsesAndTheClientStillWorksAfter) {
+    testsupport::HttpRoute slow;
+    slow.body = "late";
+    slow.delay_seconds = 5;
+    server.route("/slow", slow);
+    bool called = false;
+    engine::http_get(server.url("/slow"), [&](const HttpResponse&) { called = true; });
+    auto start = std::chrono::steady_clock::now();
+    engine::net_shutdown();  // must not wait for the slow answer
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
+    engine::net_poll();
+    EXPECT_FALSE(called);
+    EXPECT_EQ(engine::net_pending(), 0);
+
+    server.serve_bytes("/again", "1");
+    auto r = fetch(server.url("/again"));
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->text(), "1");
+}
+
+}  // namespace

@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <array>
+#include <filesystem>
+#include <fstream>
+
+#include "engine/files.hpp"
+#include "engine/render.hpp"
+
+using engine::TextureCache;
+
+namespace {
+
+// Mean colour of a texture.
+std::array<double, 3> mean(const engine::Texture& t) {
+    std::array<double, 3> m{0, 0, 0};
+    std::size_t n = static_cast<std::size_t>(t.width()) * t.height();
+    for (std::size_t i = 0; i < n; ++i)
+        for (int k = 0; k < 3; ++k) m[k] += t.pixels()[i * 4 + k];
+    for (auto& v : m) v /= static_cast<double>(n);
+    return m;
+}
+
+struct AssetDir {
+    std::filesystem::path dir;
+    AssetDir() {
+        dir = std::filesystem::temp_directory_path() / ("ril_tex_" + std::to_string(::getpid()));
+        std::filesystem::create_directories(dir);
+        engine::clear_asset_paths();
+        engine::add_asset_path(dir.string());
+        TextureCache::instance().clear();
+    }
+    ~AssetDir() {
+        engine::clear_asset_paths();
+        TextureCache::instance().clear();
+        std::filesystem::remove_all(dir);
+    }
+};
+
+}  // namespace
+
+TEST(Placeholder, SizeFollowsTheNameFamily) {
+    struct Case {
+        const char* name;
+        int w, h;
+    } cases[] = {
+        {"pc1_1.png", 45, 90},    {"pc12_16.png", 45, 90},  {"npc34_5.png", 45, 90},
+        {"npc2.png", 90, 360},    {"npc48.png", 90, 360},   {"area17.jpg", 640, 1136},
+        {"area21.png", 640, 1136}, {"title1_eng.png", 640, 1136}, {"coupon_img1.jpg", 640, 1136},
+        {"title_mes1_eng.png", 120, 60}, {"yes.png", 120, 60}, {"pc1_event.png", 120, 60},
+        {"pc7.png", 120, 60},
+    };
+    for (const auto& c : cases) {
+        int w = 0, h = 0;
+        TextureCache::placeholder_size(c.name, w, h);
+        EXPECT_EQ(w, c.w) << c.name;
+        EXPECT_EQ(h, c.h) << c.name;
+    }
+}
+
+TEST(Placeholder, MissingOrBrokenPicturesAreLabelledBoxes) {
+    AssetDir assets;
+    std::ofstream(assets.dir / "pc1_2.png") << "not a picture";
+    auto& cache = TextureCache::instance();
+    auto f1 = cache.get("pc1_1.png");
+    auto f2 = cache.get("pc1_2.png");  // present but undecodable
+    ASSERT_TRUE(f1 && f2);
+    EXPECT_TRUE(f1->is_placeholder());
+    EXPECT_TRUE(f2->is_placeholder());
+    EXPECT_EQ(f2->width(), 45);
+    EXPECT_EQ(f2->height(), 90);
+    EXPECT_EQ(cache.get("pc1_1.png"), f1);  // cached
+    // Two frames must look different, and the name is written in the box.
+    auto m1 = mean(*f1), m2 = mean(*f2);
+    EXPECT_GT(std::abs(m1[0] - m2[0]) + std::abs(m1[1] - m2[1]) + std::abs(m1[2] - m2[2]), 20.0);
+    int dark = 0;
+    for (int i = 0; i < f1->width() * f1->height(); ++i) dark += f1->pixels()[i * 4] < 60 && f1->pixels()[i * 4 + 1] < 60;
+    EXPECT_GT(dark, 20);
+}
+
+TEST(TextureCacheTest, LoadsPicturesAndDropsUnusedOnes) {
+    AssetDir assets;
+    engine::Canvas c(3, 2);
+    c.clear({1, 2, 3, 255});
+    ASSERT_TRUE(c.write_png((assets.dir / "yes.png").string()));
+    auto& cache = TextureCache::instance();
+    auto yes = cache.get("yes.png");
+    EXPECT_FALSE(yes->is_placeholder());
+    EXPECT_EQ(yes->width(), 3);
+    EXPECT_EQ(yes->pixels()[2], 3);
+    EXPECT_TRUE(yes->is_opaque());
+    cache.get("no.png");
+    EXPECT_EQ(cache.size(), 2u);
+    cache.remove_unused();
+    EXPECT_TRUE(cache.is_cached("yes.png"));
+    EXPECT_FALSE(cache.is_cached("no.png"));
+    yes.reset();
+    cache.remove_unused();
+    EXPECT_EQ(cache.size(), 0u);
+}
+
+TEST(Placeholder, MissingTileSetIsASheetOfDistinctTiles) {
+    AssetDir assets;
+    // 3 x 2 tiles of 16 with a margin of 1 and a spacing of 2.
+    auto t = TextureCache::instance().get_tile_sheet("tiles/town.png", 1 + 16 * 3 + 2 * 2 + 1, 1 + 16 * 2 + 2 + 1,
+                                                     16, 16, 2, 1);
+    ASSERT_TRUE(t->is_placeholder());
+    ASSERT_EQ(t->width(), 54);
+    ASSERT_EQ(t->height(), 36);
+    auto corner = [&](int col, int row) {  // a pixel inside tile (col, row), off its number
+        int x = 1 + col * 18 + 2, y = 1 + row * 18 + 2;
+        const std::uint8_t* p = t->pixels() + (static_cast<std::size_t>(y) * t->width() + x) * 4;
+        return (p[0] << 16) | (p[1] << 8) | p[2];
+    };
+    for (int r = 0; r < 2; ++r)
+        for (int col = 0; col < 3; ++col) {
+            if (col + 1 < 3) EXPECT_NE(corner(col, r), corner(col + 1, r));
+            if (r + 1 < 2) EXPECT_NE(corner(col, r), corner(col, r + 1));
+        }
+}
