@@ -100,3 +100,38 @@ const ExitRow* find_exit(const PlaceDef& def, int part, int map_no, float x, flo
 }
 
 }  // namespace ril::place
+
+#include "engine/files.hpp"
+#include "engine/log.hpp"
+#include "engine/tilemap_data.hpp"
+
+namespace ril::place {
+
+PlaceGrid grid_of(const engine::TileMapData& map) {
+    PlaceGrid g;
+    g.width = map.width;
+    g.height = map.height;
+    g.tile_width = map.tile_width;
+    g.tile_height = map.tile_height;
+    auto take = [&](const char* name, std::vector<std::uint32_t>& out) {
+        if (const auto* l = map.layer(name)) out = l->gids;
+    };
+    take("meta", g.meta);
+    take("encount", g.encount);
+    take("topography", g.topography);
+    return g;
+}
+
+std::optional<PlaceGrid> load_place_grid(const std::string& tmx) {
+    auto path = engine::find_asset(tmx);
+    if (!path) return std::nullopt;
+    std::string error;
+    auto map = engine::load_tmx(*path, &error);
+    if (!map) {
+        engine::log("%s: %s", tmx.c_str(), error.c_str());
+        return std::nullopt;
+    }
+    return grid_of(*map);
+}
+
+}  // namespace ril::place

@@ -3,6 +3,7 @@
 // encounter group ("encount") and battle background ("topography"). Held apart from the drawn
 // tile map so the walk tick reads plain arrays.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -48,5 +49,19 @@ struct ViewPoint {
 };
 ViewPoint camera_view(float px, float py, float map_w, float map_h, float view_w = 640.0f,
                       float view_h = 1136.0f);
+
+}  // namespace ril::place
+
+namespace engine {
+struct TileMapData;
+}
+
+namespace ril::place {
+
+// The tile codes of a loaded tile map (its "meta", "encount" and "topography" layers).
+PlaceGrid grid_of(const engine::TileMapData& map);
+// Finds `tmx` in the asset folders and reads its codes; nullopt when the file is missing or
+// unreadable (the scene then walks on the generated map).
+std::optional<PlaceGrid> load_place_grid(const std::string& tmx);
 
 }  // namespace ril::place

@@ -1,4 +1,5 @@
 // The build of a place: default rows, party sprites and sizes, the generated map.
+#include "engine/files.hpp"
 #include "game/scenes/fields/Field13_1.hpp"
 #include "game/scenes/fields/Field13_2.hpp"
 #include "game/scenes/fields/Field5.hpp"
@@ -120,6 +121,30 @@ TEST_F(PlaceBuild, TheCameraClampsAtTheMapEdges) {
         EXPECT_EQ(v.x, r.want.x) << r.px;
         EXPECT_EQ(v.y, r.want.y) << r.py;
     }
+}
+
+}  // namespace
+}  // namespace ril::test
+
+namespace ril::test {
+namespace {
+
+TEST_F(PlaceBuild, TileCodesComeFromTheMapFile) {
+    engine::clear_asset_paths();
+    engine::add_asset_path(std::string(RIL_FIXTURES) + "/maps");
+    auto g = place::load_place_grid("tiny_field.tmx");
+    ASSERT_TRUE(g.has_value());
+    EXPECT_EQ(g->width, 6);
+    EXPECT_EQ(g->height, 4);
+    EXPECT_FALSE(g->placeholder);
+    place::TileCoord t;
+    ASSERT_TRUE(g->tile_at(157, 135, t));  // column 3, second row from the top: the door
+    EXPECT_EQ(g->meta_gid(t), 482u);
+    ASSERT_TRUE(g->tile_at(202, 90, t));
+    EXPECT_EQ(g->encount_gid(t), 5u);
+    EXPECT_EQ(g->topography_gid(t), 2u);
+    EXPECT_FALSE(place::load_place_grid("no_such_map.tmx").has_value());
+    engine::clear_asset_paths();
 }
 
 }  // namespace
