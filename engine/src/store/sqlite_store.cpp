@@ -80,15 +80,18 @@ protected:
 private:
     bool check_and_prepare(std::string* why, bool* not_a_store) {
         // Reading the header is the first thing that fails on a file that is not a database.
-        Stmt st;
-        int rc = sqlite3_prepare_v2(db_, "PRAGMA application_id", -1, &st.s, nullptr);
-        if (rc == SQLITE_OK) rc = sqlite3_step(st.s);
-        if (rc != SQLITE_ROW) {
-            *why = sqlite3_errmsg(db_);
-            *not_a_store = rc == SQLITE_NOTADB || rc == SQLITE_CORRUPT;
-            return false;
+        int app_id = 0;
+        {
+            Stmt st;
+            int rc = sqlite3_prepare_v2(db_, "PRAGMA application_id", -1, &st.s, nullptr);
+            if (rc == SQLITE_OK) rc = sqlite3_step(st.s);
+            if (rc != SQLITE_ROW) {
+                *why = sqlite3_errmsg(db_);
+                *not_a_store = rc == SQLITE_NOTADB || rc == SQLITE_CORRUPT;
+                return false;
+            }
+            app_id = sqlite3_column_int(st.s, 0);
         }
-        int app_id = sqlite3_column_int(st.s, 0);
         bool has_table = false;
         {
             Stmt t;

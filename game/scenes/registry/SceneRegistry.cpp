@@ -1,5 +1,7 @@
 #include "game/scenes/registry/SceneRegistry.hpp"
 
+#include <map>
+
 namespace ril {
 
 namespace {
@@ -72,7 +74,28 @@ std::vector<SceneRequest>& log() {
     return requests;
 }
 
+std::map<std::string, SceneFactory, std::less<>>& factories() {
+    static std::map<std::string, SceneFactory, std::less<>> f;
+    return f;
+}
+
+SceneOpener& opener() {
+    static SceneOpener o;
+    return o;
+}
+
 }  // namespace
+
+void register_scene(std::string_view class_name, SceneFactory factory) {
+    factories()[std::string(class_name)] = factory;
+}
+
+SceneFactory scene_factory(std::string_view class_name) {
+    auto it = factories().find(class_name);
+    return it == factories().end() ? nullptr : it->second;
+}
+
+void set_scene_opener(SceneOpener o) { opener() = std::move(o); }
 
 std::optional<MapTarget> map_target(int id) {
     for (const MapRow& r : kMapRows) {
@@ -95,8 +118,15 @@ const char* revival_town(int death_return) {
 
 bool open_scene(std::string_view class_name, int entry, float fade_seconds) {
     if (class_name.empty()) return false;
-    log().push_back(SceneRequest{std::string(class_name), entry, fade_seconds});
+    SceneRequest request{std::string(class_name), entry, fade_seconds};
+    log().push_back(request);
+    if (opener()) opener()(request);
     return true;
+}
+
+bool open_map(int map_id, float fade_seconds) {
+    auto t = map_target(map_id);
+    return t && open_scene(t->class_name, t->entry, fade_seconds);
 }
 
 const std::vector<SceneRequest>& scene_requests() { return log(); }

@@ -3,12 +3,20 @@
 // continue stores) with an entry and a fade. Classes register their createScene(int) factory;
 // a class not built yet opens a labelled placeholder scene. Each request is also kept in a log so
 // that services which change scenes can be checked by what they asked for.
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+namespace engine {
+class Scene;
+}
+
 namespace ril {
+
+// A scene class's factory: builds the scene for an entry and returns it.
+using SceneFactory = engine::Scene* (*)(int entry);
 
 struct SceneRequest {
     std::string class_name;
@@ -28,8 +36,21 @@ std::optional<MapTarget> map_target(int map_id);
 // The church town that revives a wiped-out party ("death_return"); opened at entry 99.
 const char* revival_town(int death_return);
 
-// Asks for the scene of `class_name` at `entry`. Returns false for an empty class name.
+// Registers the factory of a built scene class (a later registration replaces the earlier one).
+void register_scene(std::string_view class_name, SceneFactory factory);
+// The factory of a class, or null while the class is not built.
+SceneFactory scene_factory(std::string_view class_name);
+
+// What carries a request out on screen (installed at start-up by install_scene_opener; unset in
+// screen-free tests, where requests are only logged).
+using SceneOpener = std::function<void(const SceneRequest&)>;
+void set_scene_opener(SceneOpener opener);
+
+// Asks for the scene of `class_name` at `entry` through a fade of `fade_seconds` (0: none).
+// Returns false for an empty class name.
 bool open_scene(std::string_view class_name, int entry, float fade_seconds);
+// Opens the scene a stored map id resumes (continue's table). False for an id without a row.
+bool open_map(int map_id, float fade_seconds);
 
 const std::vector<SceneRequest>& scene_requests();
 void clear_scene_requests();

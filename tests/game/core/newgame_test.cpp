@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <regex>
+#include <cctype>
 #include <variant>
 
 #include "game/core/Common_data.hpp"
@@ -17,11 +17,22 @@ constexpr size_t kStateKeys = 1932;
 constexpr size_t kStateKeysPlus = 1332;
 constexpr size_t kTextKeys = 588;
 
+// '#' matches one or more digits, '*' the rest of the key; anything else itself.
+bool matches(const char* p, const char* k) {
+    if (*p == '*') return true;
+    if (*p == '#') {
+        if (!std::isdigit(static_cast<unsigned char>(*k))) return false;
+        while (std::isdigit(static_cast<unsigned char>(*k))) ++k;
+        return matches(p + 1, k);
+    }
+    if (*p != *k) return false;
+    return *p == '\0' || matches(p + 1, k + 1);
+}
+
 size_t count_matching(const char* pattern) {
-    std::regex re(pattern);
     size_t n = 0;
     for (const auto& e : engine::store().entries())
-        if (std::regex_match(e.key, re)) ++n;
+        if (matches(pattern, e.key.c_str())) ++n;
     return n;
 }
 }  // namespace
@@ -79,11 +90,11 @@ TEST(NewGame, SpotValues) {
 TEST(NewGame, WorldTablesHaveTheirFullSize) {
     use_recording_store();
     Common_data::newgame_dataset();
-    EXPECT_EQ(count_matching(R"(item\d+_\d+_\d+)"), 485u);
-    EXPECT_EQ(count_matching(R"(key\d+_\d+_\d+)"), 11u);
-    EXPECT_EQ(count_matching(R"(map\d+flg2?)"), 51u);
-    EXPECT_EQ(count_matching(R"(ruura_check\d+)"), 48u);
-    EXPECT_EQ(count_matching(R"(item_(buy|sell)\d+)"), 416u);
+    EXPECT_EQ(count_matching("item#_#_#"), 485u);
+    EXPECT_EQ(count_matching("key#_#_#"), 11u);
+    EXPECT_EQ(count_matching("map#flg") + count_matching("map#flg2"), 51u);
+    EXPECT_EQ(count_matching("ruura_check#"), 48u);
+    EXPECT_EQ(count_matching("item_buy#") + count_matching("item_sell#"), 416u);
     for (const char* k : {"item24_3_1", "item30_2_21", "item111_1_21", "item113_1_16", "map65_kaiwa16", "hmj16"})
         EXPECT_TRUE(engine::store().has(k)) << k;
     for (const char* k : {"item24_1_1", "item30_2_22", "map3flg2", "ruura_check38", "yoroi_df200", "tate_df300"})
@@ -93,7 +104,7 @@ TEST(NewGame, WorldTablesHaveTheirFullSize) {
 TEST(NewGame, CharacterFourHasNoSpellKeys) {
     use_recording_store();
     Common_data::newgame_dataset();
-    EXPECT_EQ(count_matching(R"(pc4_mahou.*)"), 0u);
+    EXPECT_EQ(count_matching("pc4_mahou*"), 0u);
     EXPECT_EQ(get_int("pc4_mahoucnt"), 0);
     // the others get exactly their spell slots
     EXPECT_TRUE(engine::store().has("pc1_mahou19"));

@@ -35,3 +35,28 @@ TEST(SceneRegistryTables, RevivalTowns) {
 }
 
 }  // namespace ril
+
+namespace ril {
+
+TEST(SceneRegistry, RequestsReachTheOpenerAndTheLog) {
+    clear_scene_requests();
+    std::vector<SceneRequest> seen;
+    set_scene_opener([&](const SceneRequest& r) { seen.push_back(r); });
+    EXPECT_TRUE(open_map(302, 1.0f));
+    EXPECT_FALSE(open_map(399, 1.0f));
+    EXPECT_FALSE(open_scene("", 0, 1.0f));
+    set_scene_opener(nullptr);
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0], (SceneRequest{"Map10_1", 2, 1.0f}));
+    EXPECT_EQ(scene_requests(), seen);
+    clear_scene_requests();
+}
+
+TEST(SceneRegistry, FactoriesByClassName) {
+    EXPECT_EQ(scene_factory("Field1_unbuilt"), nullptr);
+    SceneFactory f = [](int) -> engine::Scene* { return nullptr; };
+    register_scene("Field1_unbuilt", f);
+    EXPECT_EQ(scene_factory("Field1_unbuilt"), f);
+}
+
+}  // namespace ril

@@ -1,0 +1,44 @@
+#pragma once
+// A picture on screen, found by name through the TextureCache.
+#include <string>
+
+#include "engine/node.hpp"
+
+namespace engine {
+
+class Sprite : public Node {
+public:
+    Sprite() = default;
+    explicit Sprite(const std::string& picture);
+    Sprite(const std::string& picture, Rect rect);
+    static Sprite* create(const std::string& picture) { return make<Sprite>(picture); }
+    // `rect` is a part of the picture in texture pixels (y down from the top).
+    static Sprite* create(const std::string& picture, Rect rect) { return make<Sprite>(picture, rect); }
+
+    // Shows another picture, whole; the content size follows it.
+    void set_texture(const std::string& picture);
+    void set_texture(const std::string& picture, Rect rect);
+    void set_texture_rect(Rect rect);
+    Rect texture_rect() const { return rect_; }
+    const TexturePtr& texture() const { return texture_; }
+    std::string picture() const override { return picture_; }
+
+    void set_flip_x(bool f) { flip_x_ = f; }
+    void set_flip_y(bool f) { flip_y_ = f; }
+    bool flip_x() const { return flip_x_; }
+    bool flip_y() const { return flip_y_; }
+    // Multiplies the picture's colours (white leaves them as they are).
+    void set_color(Color4 c) { tint_ = c; }
+    Color4 color() const { return tint_; }
+
+    void draw(Canvas& c, const Affine& world, float opacity) override;
+
+private:
+    std::string picture_;
+    TexturePtr texture_;
+    Rect rect_{};
+    bool flip_x_ = false, flip_y_ = false;
+    Color4 tint_{};
+};
+
+}  // namespace engine

@@ -1,0 +1,52 @@
+#include "game/scenes/registry/SceneOpener.hpp"
+
+#include "engine/director.hpp"
+#include "engine/label.hpp"
+#include "engine/node.hpp"
+#include "game/scenes/registry/SceneRegistry.hpp"
+
+namespace ril {
+
+namespace {
+constexpr float kBackToTitleFade = 1.0f;
+constexpr const char* kTitleClass = "Newgame";
+}  // namespace
+
+std::string placeholder_text(const std::string& class_name, int entry) {
+    return class_name + "\nentry " + std::to_string(entry) +
+           "\n\nThis place is not built yet.\nTap to return to the title.";
+}
+
+engine::Scene* make_placeholder_scene(const std::string& class_name, int entry) {
+    engine::Scene* scene = engine::Scene::create();
+    engine::Layer* layer = engine::Layer::create();
+    scene->add_child(layer);
+    engine::Label* label = engine::Label::create(placeholder_text(class_name, entry), "Verdana-Bold", 30,
+                                                 engine::Size{560, 400}, engine::HAlign::Center,
+                                                 engine::VAlign::Center);
+    label->set_position(engine::kDesignWidth / 2, engine::kDesignHeight / 2);
+    layer->add_child(label);
+    engine::TouchListener tap;
+    tap.swallow = true;
+    tap.began = [](const engine::Touch&) { return true; };
+    tap.ended = [](const engine::Touch&) { open_scene(kTitleClass, 0, kBackToTitleFade); };
+    layer->add_touch_listener(std::move(tap));
+    return scene;
+}
+
+void install_scene_opener() {
+    set_scene_opener([](const SceneRequest& r) {
+        SceneFactory factory = scene_factory(r.class_name);
+        engine::Scene* scene = factory ? factory(r.entry) : nullptr;
+        if (!scene) scene = make_placeholder_scene(r.class_name, r.entry);
+        engine::Director& d = engine::director();
+        if (!d.running_scene())
+            d.run_scene(scene);
+        else if (r.fade_seconds > 0)
+            d.replace_scene(scene, r.fade_seconds);
+        else
+            d.replace_scene(scene);
+    });
+}
+
+}  // namespace ril

@@ -1,0 +1,178 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include "engine/files.hpp"
+#include "engine/store.hpp"
+#include "support/temp_dir.hpp"
+
+namespace {
+
+using engine::ValueType;
+
+TEST(SqliteStore, FlushedValuesOfEveryTypeReadBackAfterReopen) {
+    testsupport::TempDir dir;
+    std::string path = dir.file("save.db");
+    std::string tricky_key = "name'); DROP TABLE kv; --";
+    std::string binary(std::string("a\0b\xe3\x82\xb7", 6));
+    {
+        auto s = engine::open_sqlite_store(path);
+        ASSERT_TRUE(s);
+        s->set_int("gold", -2147483647 - 1);
+        s->set_float("pcmove", 0.135f);
+        s->set_bool("takara_check", true);
+        s->set_string("pcname1", "シド");
+        s->set_double("gpsla", 35.68123456789012);
+        s->set_string(tricky_key, binary);
+        s->flush();
+    }
+    auto s = engine::open_sqlite_store(path);
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->get_int("gold"), -2147483647 - 1);
+    EXPECT_EQ(s->get_float("pcmove"), 0.135f);  // exact, not merely close
+    EXPECT_TRUE(s->get_bool("takara_check"));
+    EXPECT_EQ(s->get_string("pcname1"), "シド");
+    EXPECT_EQ(s->get_double("gpsla"), 35.68123456789012);
+    EXPECT_EQ(s->get_string(tricky_key), binary);
+    auto e = s->entries();
+    ASSERT_EQ(e.size(), 6u);
+    std::map<std::string, ValueType> types;
+    for (const auto& x : e) types[x.key] = x.type;
+    EXPECT_EQ(types["gold"], ValueType::Int);
+    EXPECT_EQ(types["pcmove"], ValueType::Float);
+    EXPECT_EQ(types["takara_check"], ValueType::Bool);
+    EXPECT_EQ(types["pcname1"], ValueType::String);
+    EXPECT_EQ(types["gpsla"], ValueType::Double);
+}
+
+TEST(SqliteStore, KeepsTheLastTypeWrittenAndCommitsOnClose) {
+    testsupport::TempDir dir;
+    std::string path = dir.file("save.db");
+    {
+        auto s = engine::open_sqlite_store(path);
+        s->set_int("story_flg", 3);
+        s->flush();
+        s->set_string("story_flg", "x");  // rewritten with another type
+        s->set_int("unflushed", 9);       // no flush: the store commits when it goes away
+    }
+    auto s = engine::open_sqlite_store(path);
+    auto e = s->entries();
+    ASSERT_EQ(e.size(), 2u);
+    EXPECT_EQ(e[0].key, "story_flg");
+    EXPECT_EQ(e[0].type, ValueType::String);
+    EXPECT_EQ(s->get_string("story_flg"), "x");
+    EXPECT_EQ(s->get_int("unflushed"), 9);
+}
+
+TEST(SqliteStore, AFileThatIsNotAStoreIsKeptAsideAndAFreshStoreStarted) {
+    struct Case {
+        const char* what;
+        void (*make)(const std::string& path);
+    };
+    const Case cases[] = {
+        {"text", [](const std::string& p) { std::ofstream(p) << "<?xml version=\"1.0\"?><map/>"; }},
+        {"garbage", [](const std::string& p) { std::ofstream(p) << std::string(8192, '\x5a'); }},
+        {"another database",
+         [](const std::string& p) {
+             sqlite3* db = nullptr;
+             sqlite3_open(p.c_str(), &db);
+             sqlite3_exec(db, "CREATE TABLE other(x); INSERT INTO other VALUES(1);", nullptr, nullptr, nullptr);
+             sqlite3_close(db);
+         }},
+        {"truncated store",
+         [](const std::string& p) {
+             {
+                 auto s = engine::open_sqlite_store(p);
+                 for (int i = 0; i < 2000; ++i) s->set_string("k" + std::to_string(i), std::string(100, 'v'));
+                 s->flush();
+             }
+             sqlite3* db = nullptr;  // fold the WAL in so the main file holds the data
+             sqlite3_open(p.c_str(), &db);
+             sqlite3_exec(db, "PRAGMA wal_checkpoint(TRUNCATE); PRAGMA journal_mode=DELETE;", nullptr, nullptr, nullptr);
+             sqlite3_close(db);
+             std::filesystem::resize_file(p, std::filesystem::file_size(p) / 2);
+         }},
+    };
+    for (const auto& c : cases) {
+        testsupport::TempDir dir;
+        std::string path = dir.file("save.db");
+        c.make(path);
+        auto original = engine::read_file(path);
+        std::string message;
+        auto s = engine::open_sqlite_store(path, &message);
+        ASSERT_TRUE(s) << c.what;
+        EXPECT_NE(message.find("corrupt-1"), std::string::npos) << c.what << ": " << message;
+        EXPECT_TRUE(s->entries().empty()) << c.what;
+        EXPECT_EQ(engine::read_file(path + ".corrupt-1"), original) << c.what;
+        s->set_int("gold", 5);
+        s->flush();
+        s.reset();
+        message.clear();
+        s = engine::open_sqlite_store(path, &message);
+        EXPECT_TRUE(message.empty()) << c.what << ": " << message;
+        EXPECT_EQ(s->get_int("gold"), 5) << c.what;
+    }
+}
+
+TEST(SqliteStore, AFolderThatCannotHoldTheStoreGivesNullAndAMessage) {
+    std::string message;
+    auto s = engine::open_sqlite_store("/nonexistent-folder/ril/save.db", &message);
+    EXPECT_FALSE(s);
+    EXPECT_NE(message.find("/nonexistent-folder/ril/save.db"), std::string::npos);
+}
+
+// The child sets ten keys and a round counter to the round number, flushes, and reports the round
+// through a pipe; it is killed at some point of its burst. Every reported round must be on disk,
+// and no round may be half there.
+TEST(SqliteStore, ValuesFlushedBeforeAKillSurviveAndNoFlushIsHalfWritten) {
+    for (int kill_after : {1, 37, 150}) {
+        testsupport::TempDir dir;
+        std::string path = dir.file("save.db");
+        int fds[2];
+        ASSERT_EQ(::pipe(fds), 0);
+        pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            ::close(fds[0]);
+            auto s = engine::open_sqlite_store(path);
+            if (!s) ::_exit(2);
+            for (int round = 1;; ++round) {
+                for (int k = 0; k < 10; ++k) {
+                    s->set_int("k" + std::to_string(k), round);
+                    s->set_string("s" + std::to_string(k), std::string(static_cast<std::size_t>(round % 300), 'a' + k));
+                }
+                s->set_int("round", round);
+                s->flush();
+                if (::write(fds[1], &round, sizeof round) != sizeof round) ::_exit(3);
+            }
+        }
+        ::close(fds[1]);
+        int reported = 0, r = 0;
+        while (reported < kill_after && ::read(fds[0], &r, sizeof r) == sizeof r) reported = r;
+        ::kill(pid, SIGKILL);
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        ::close(fds[0]);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "child ended early, status " << status;
+        ASSERT_EQ(reported, kill_after);
+
+        std::string message;
+        auto s = engine::open_sqlite_store(path, &message);
+        ASSERT_TRUE(s);
+        EXPECT_TRUE(message.empty()) << message;
+        int round = s->get_int("round");
+        EXPECT_GE(round, reported) << "kill after " << kill_after;
+        for (int k = 0; k < 10; ++k) {
+            EXPECT_EQ(s->get_int("k" + std::to_string(k)), round) << "key k" << k;
+            EXPECT_EQ(s->get_string("s" + std::to_string(k)).size(), static_cast<std::size_t>(round % 300));
+        }
+    }
+}
+
+}  // namespace
