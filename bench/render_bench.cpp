@@ -11,7 +11,10 @@ engine::Texture tile_sheet(bool opaque) {
         px[i] = static_cast<std::uint8_t>(i * 7);
         px[i + 1] = static_cast<std::uint8_t>(i * 13);
         px[i + 2] = static_cast<std::uint8_t>(i * 3);
-        px[i + 3] = opaque ? 255 : static_cast<std::uint8_t>((i / 4) % 3 == 0 ? 0 : 200);
+        // Coherent alpha as in drawn pictures: clear, solid and soft-edged patches.
+        int x = static_cast<int>(i / 4) % w, y = static_cast<int>(i / 4) / w;
+        int patch = (x / 9 + y / 9) % 3;
+        px[i + 3] = opaque ? 255 : static_cast<std::uint8_t>(patch == 0 ? 0 : patch == 1 ? 255 : 140);
     }
     return engine::Texture("sheet", w, h, std::move(px));
 }

@@ -4,6 +4,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "engine/render.hpp"
 
@@ -38,6 +41,53 @@ inline void blend(std::uint8_t* d, int sr, int sg, int sb, int sa) {
     d[1] = static_cast<std::uint8_t>((sg * sa + d[1] * dw) / oa);
     d[2] = static_cast<std::uint8_t>((sb * sa + d[2] * dw) / oa);
     d[3] = static_cast<std::uint8_t>(oa);
+}
+
+// Packed blend of a picture row (no opacity, no tint) over the canvas; the common case of
+// pictures with transparent parts over an opaque frame.
+inline void blend_px(const std::uint8_t* src, std::uint8_t* dst) {
+    std::uint32_t a = src[3];
+    if (a == 255) {
+        std::memcpy(dst, src, 4);
+    } else if (a != 0) {
+        blend(dst, src[0], src[1], src[2], static_cast<int>(a));
+    }
+}
+
+inline void blend_row(const std::uint8_t* src, std::uint8_t* dst, int n) {
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i alpha_mask = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+    const __m128i c128 = _mm_set1_epi16(128), c255 = _mm_set1_epi16(255);
+    for (; i + 4 <= n; i += 4, src += 16, dst += 16) {
+        __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src));
+        __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst));
+        __m128i sa = _mm_and_si128(s, alpha_mask);
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(sa, alpha_mask)) == 0xFFFF) {  // four solid pixels
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(dst), s);
+            continue;
+        }
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(sa, zero)) == 0xFFFF) continue;  // four clear ones
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(d, alpha_mask), alpha_mask)) != 0xFFFF) {
+            for (int k = 0; k < 4; ++k) blend_px(src + 4 * k, dst + 4 * k);
+            continue;
+        }
+        __m128i a = _mm_srli_epi32(s, 24);
+        a = _mm_or_si128(a, _mm_slli_epi32(a, 16));
+        __m128i alo = _mm_unpacklo_epi32(a, a), ahi = _mm_unpackhi_epi32(a, a);
+        auto mix = [&](__m128i sv, __m128i dv, __m128i av) {
+            __m128i t = _mm_add_epi16(_mm_mullo_epi16(sv, av), _mm_mullo_epi16(dv, _mm_sub_epi16(c255, av)));
+            t = _mm_add_epi16(t, c128);
+            return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+        };
+        __m128i lo = mix(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero), alo);
+        __m128i hi = mix(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero), ahi);
+        __m128i out = _mm_or_si128(_mm_packus_epi16(lo, hi), alpha_mask);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst), out);
+    }
+#endif
+    for (; i < n; ++i, src += 4, dst += 4) blend_px(src, dst);
 }
 
 // Pixel index range whose centres lie in [lo, hi) along x.
@@ -162,6 +212,8 @@ void Canvas::draw_texture(const Texture& t, Rect src, const Affine& m, float opa
             std::uint8_t* drow = rgba_.data() + (static_cast<std::size_t>(r) * w_ + p0) * 4;
             if (copy) {
                 std::memcpy(drow, srow + static_cast<std::size_t>(cols_[0]) * 4, static_cast<std::size_t>(n) * 4);
+            } else if (contiguous && alpha == 255 && !tinted) {
+                blend_row(srow + static_cast<std::size_t>(cols_[0]) * 4, drow, n);
             } else if (contiguous) {
                 const std::uint8_t* s = srow + static_cast<std::size_t>(cols_[0]) * 4;
                 for (int i = 0; i < n; ++i, s += 4, drow += 4) shade(s, drow);
