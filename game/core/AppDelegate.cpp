@@ -4,6 +4,7 @@
 #include "engine/launch.hpp"
 #include "engine/store.hpp"
 #include "game/core/Newgame.hpp"
+#include "game/scenes/place/PlaceScene.hpp"
 #include "game/scenes/registry/SceneOpener.hpp"
 #include "game/scenes/registry/SceneRegistry.hpp"
 
@@ -13,6 +14,7 @@ bool AppDelegate::did_finish_launching() {
     engine::store().flush();
     install_scene_opener();
     register_title_scene();
+    place::register_place_scenes();
     if (const auto& start = engine::start_override()) {
         open_scene(start->class_name, start->entry, 0);
         return engine::director().running_scene() != nullptr;
