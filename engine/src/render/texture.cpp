@@ -182,10 +182,14 @@ void TextureCache::placeholder_size(std::string_view name, int& w, int& h) {
         // Full-screen pictures: photographs and area pictures, title screens, backgrounds.
         {[](const std::string& n) {
              return ends(n, ".jpg") || ends(n, ".jpeg") || starts(n, "area") || starts(n, "bg") ||
-                    starts(n, "back") || starts(n, "haikei") ||
-                    (starts(n, "title") && n.size() > 5 && (std::isdigit(static_cast<unsigned char>(n[5])) || n[5] == '.'));
+                    starts(n, "back") || starts(n, "haikei");
          },
          640, 1136},
+        // Title logos and captions, placed left of centre on the title page.
+        {[](const std::string& n) {
+             return starts(n, "title") && n.size() > 5 && std::isdigit(static_cast<unsigned char>(n[5]));
+         },
+         350, 100},
         {[](const std::string& n) { return starts(n, "mes_window"); }, 600, 220},
         {[](const std::string& n) { return starts(n, "name_window"); }, 200, 50},
         {[](const std::string& n) { return starts(n, "item_icon"); }, 40, 40},
