@@ -212,8 +212,10 @@ private:
             std::sort(others.begin(), others.end());
             out.insert(out.end(), others.begin(), others.end());
         }
-        for (const char* p : {"/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf",
-                              "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
+        // A bold humanist sans for Latin text first, then Japanese coverage.
+        for (const char* p : {"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
+                              "/usr/share/fonts/opentype/ipafont-gothic/ipagp.ttf",
+                              "/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf",
                               "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"})
             if (fs::is_regular_file(p, ec)) out.push_back(p);
         return out;
