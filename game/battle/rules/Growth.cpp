@@ -1,0 +1,285 @@
+#include "game/battle/rules/Growth.hpp"
+
+#include <initializer_list>
+#include <vector>
+
+#include "engine/random.hpp"
+#include "game/battle/rules/Formations.hpp"
+#include "game/battle/rules/Rules.hpp"
+#include "game/core/Common.hpp"
+#include "game/core/Keys.hpp"
+#include "game/services/rules/Equipment.hpp"
+
+namespace ril::battle {
+
+namespace {
+
+// Levels from..to give the values in turn, starting again at `from` with the first one.
+struct Seg {
+    int from, to;
+    std::vector<int> v;
+};
+using Row = std::vector<Seg>;
+
+int row_value(const Row& row, int level) {
+    for (const Seg& s : row)
+        if (level >= s.from && level <= s.to && !s.v.empty())
+            return s.v[static_cast<size_t>(level - s.from) % s.v.size()];
+    return 0;
+}
+
+struct CharRows {
+    Row hp, hp_jc, mp, at, at_jc, df, df_jc, sp;
+};
+
+const CharRows* rows_of(int c) {
+    static const CharRows c1{
+        {{2, 2, {6}}, {3, 10, {4}}, {11, 33, {8}}, {34, 44, {12}}, {45, 59, {4}}, {60, 99, {3}}},
+        {{2, 2, {6}}, {3, 10, {4}}, {11, 33, {8}}, {34, 44, {12}}, {45, 99, {4}}},
+        {{2, 12, {2}}, {13, 13, {3}}, {14, 14, {2}}, {15, 18, {3}}, {19, 34, {4}}, {35, 53, {3}}, {54, 99, {1}}},
+        {{2, 7, {2}}, {8, 14, {4}}, {15, 22, {7}}, {23, 44, {4}}, {45, 64, {2}}, {65, 99, {1}}},
+        {},
+        {{2, 27, {1}}, {28, 99, {0, 1, 1}}},
+        {{2, 99, {1, 1, 0}}},
+        {{2, 13, {4}}, {14, 45, {5}}, {46, 55, {2}}, {56, 99, {1}}},
+    };
+    static const CharRows c2{
+        {{2, 55, {5}}, {56, 99, {2}}},
+        {{2, 7, {5, 4}}, {8, 10, {4}}, {11, 22, {5, 4, 4}}, {23, 23, {4}}, {24, 28, {5}}, {29, 44, {4}}, {45, 99, {2}}},
+        {{2, 12, {3, 4}}, {13, 21, {5}}, {22, 35, {6}}, {36, 69, {4, 5}}, {70, 99, {1, 2}}},
+        {{2, 3, {3}}, {4, 17, {2}}, {18, 49, {1, 1, 0}}, {50, 99, {1}}},
+        {{2, 17, {2}}, {18, 49, {1, 1, 0}}, {50, 99, {1}}},
+        {{2, 99, {1, 1, 0, 0}}},
+        {},
+        {{2, 14, {2}}, {15, 29, {3}}, {30, 99, {1}}},
+    };
+    static const CharRows c3{
+        {{2, 10, {2, 3}}, {11, 55, {5}}, {56, 99, {2}}},
+        {},
+        {{2, 15, {5}}, {16, 20, {6}}, {21, 34, {8}}, {35, 41, {6}}, {42, 69, {4, 6}}, {70, 99, {2}}},
+        {{2, 7, {0, 1}}, {8, 30, {1}}, {31, 99, {2, 1, 1, 0}}},
+        {},
+        {{2, 19, {0, 1, 1, 1, 0, 1}}, {20, 21, {1}}, {22, 35, {0, 1}}, {36, 37, {1}}, {38, 45, {0, 1}},
+         {46, 51, {1}}, {52, 99, {0, 1}}},
+        {},
+        {{2, 15, {1}}, {16, 51, {2}}, {52, 72, {1, 1, 0, 2}}, {73, 99, {0, 1}}},
+    };
+    static const CharRows c4{
+        {{2, 8, {8}}, {9, 33, {10, 12}}, {34, 39, {20}}, {40, 55, {4, 6}}, {56, 99, {2}}},
+        {},
+        {{2, 99, {0}}},
+        {{2, 8, {6}}, {9, 9, {5}}, {10, 14, {4}}, {15, 22, {8}}, {23, 44, {4}}, {45, 65, {2}}, {66, 99, {1, 2}}},
+        {{2, 7, {6}}, {8, 22, {8}}, {23, 37, {4, 8}}, {38, 44, {4}}, {45, 65, {2}}, {66, 99, {1, 2}}},
+        {{2, 28, {2, 1, 1}}, {29, 39, {1, 1, 2}}, {40, 99, {0, 1, 1}}},
+        {{2, 19, {2, 2, 0}}, {20, 26, {3, 3, 0}}, {27, 44, {2, 0, 2}}, {45, 99, {1, 0, 1}}},
+        {{2, 5, {1}}, {6, 25, {2, 0, 2, 0, 2, 1}}, {26, 37, {1}}, {38, 61, {2, 0, 2, 0, 2, 1}}, {62, 99, {1}}},
+    };
+    static const CharRows c6{
+        {{2, 2, {6}}, {3, 10, {4}}, {11, 15, {8}}, {16, 20, {10}}, {21, 25, {15}}, {26, 30, {20}}, {31, 43, {8}},
+         {44, 59, {4}}, {60, 99, {3}}},
+        {{2, 2, {6}}, {3, 10, {4}}, {11, 15, {8}}, {16, 20, {10}}, {21, 25, {15}}, {26, 33, {8}}, {34, 44, {12}},
+         {45, 59, {4}}, {60, 99, {3}}},
+        {{2, 12, {2}}, {13, 13, {3}}, {14, 14, {2}}, {15, 18, {3}}, {19, 34, {4}}, {35, 53, {3}}, {54, 99, {1}}},
+        {{2, 4, {2}}, {5, 7, {3}}, {8, 10, {4}}, {11, 14, {5}}, {15, 19, {7}}, {20, 26, {8}}, {27, 31, {6}},
+         {32, 44, {4}}, {45, 64, {2}}, {65, 99, {1}}},
+        {{2, 7, {2}}, {8, 12, {5, 6}}, {13, 22, {8}}, {23, 28, {9}}, {29, 44, {4}}, {45, 64, {2}}, {65, 99, {1}}},
+        {{2, 27, {1}}, {28, 99, {0, 1, 1}}},
+        {},
+        {{2, 13, {4}}, {14, 45, {5}}, {46, 55, {2}}, {56, 99, {1}}},
+    };
+    static const CharRows c7{
+        {{2, 11, {12}}, {12, 31, {6}}, {32, 99, {3}}},
+        {},
+        {{2, 11, {6}}, {12, 21, {4}}, {22, 31, {3}}, {32, 99, {2}}},
+        {{2, 11, {7}}, {12, 31, {3}}, {32, 35, {2}}, {36, 99, {1}}},
+        {},
+        {{2, 11, {2, 2, 0}}, {12, 21, {1}}, {22, 31, {0}}, {32, 99, {1}}},
+        {},
+        {{2, 6, {7}}, {7, 11, {6}}, {12, 31, {3}}, {32, 35, {2}}, {36, 99, {1}}},
+    };
+    switch (c) {
+        case 1: return &c1;
+        case 2: return &c2;
+        case 3:
+        case 5: return &c3;
+        case 4: return &c4;
+        case 6: return &c6;
+        case 7: return &c7;
+        default: return nullptr;
+    }
+}
+
+struct SpellAt {
+    int level;
+    int first;
+    bool first_jc;
+    int second;
+    bool second_jc;
+};
+
+const std::vector<SpellAt>* spells_of(int c) {
+    static const std::vector<SpellAt> c1 = {{2, 30, false, 0, false},  {3, 1, false, 0, false},  {8, 33, false, 0, false},
+                                            {13, 69, false, 0, false}, {18, 70, false, 0, false}, {23, 2, false, 0, false},
+                                            {33, 3, false, 0, false},  {35, 9, false, 0, false},  {42, 10, true, 0, false}};
+    static const std::vector<SpellAt> c2 = {
+        {2, 40, false, 0, false},  {4, 60, false, 0, false},  {5, 64, false, 0, false},  {7, 71, false, 0, false},
+        {9, 69, false, 0, false},  {10, 61, true, 0, false},  {11, 8, false, 0, false},  {13, 70, false, 0, false},
+        {14, 2, false, 0, false},  {15, 12, false, 0, false}, {16, 14, false, 0, false}, {17, 15, false, 0, false},
+        {19, 41, false, 0, false}, {24, 9, false, 0, false},  {30, 3, false, 0, false},  {32, 62, false, 0, false},
+        {34, 4, false, 0, false},  {36, 42, false, 0, false}, {38, 10, true, 0, false},  {40, 13, true, 0, false},
+        {42, 5, false, 0, false},  {43, 11, true, 0, false}};
+    static const std::vector<SpellAt> c3 = {
+        {3, 1, true, 0, false},    {7, 33, false, 0, false}, {8, 66, false, 0, false},  {11, 36, false, 0, false},
+        {12, 72, false, 0, false}, {14, 34, false, 0, false}, {15, 65, false, 0, false}, {17, 31, false, 2, true},
+        {18, 67, false, 0, false}, {22, 43, false, 0, false}, {23, 37, false, 0, false}, {26, 9, true, 0, false},
+        {27, 68, false, 0, false}, {28, 44, false, 0, false}, {29, 35, false, 0, false}, {33, 3, true, 0, false},
+        {36, 32, false, 0, false}, {38, 38, false, 0, false}, {39, 4, true, 0, false},  {41, 10, true, 0, false},
+        {43, 39, false, 0, false}};
+    static const std::vector<SpellAt> c6 = {{2, 30, false, 0, false},  {3, 1, false, 0, false},  {8, 33, false, 0, false},
+                                            {13, 69, false, 0, false}, {17, 70, false, 0, false}, {18, 2, false, 0, false},
+                                            {33, 3, false, 0, false},  {35, 9, false, 0, false},  {42, 10, true, 0, false}};
+    static const std::vector<SpellAt> c7 = {
+        {11, 8, false, 0, false},  {12, 40, false, 0, false}, {13, 70, false, 0, false}, {15, 12, false, 31, false},
+        {16, 14, false, 0, false}, {17, 15, false, 67, false}, {19, 43, false, 0, false}, {22, 41, false, 0, false},
+        {23, 37, false, 0, false}, {24, 9, false, 0, false},  {26, 68, false, 0, false}, {28, 3, false, 44, false},
+        {30, 4, false, 32, false}, {31, 38, false, 0, false}, {32, 62, false, 0, false}, {36, 42, false, 0, false},
+        {38, 10, false, 0, false}, {40, 13, false, 0, false}, {42, 5, false, 0, false},  {43, 39, false, 0, false}};
+    switch (c) {
+        case 1: return &c1;
+        case 2: return &c2;
+        case 3: return &c3;
+        case 6: return &c6;
+        case 7: return &c7;
+        default: return nullptr;
+    }
+}
+
+const char* tr(const char* ja, const char* en) { return english() ? en : ja; }
+
+}  // namespace
+
+bool job_changed(int character) {
+    int c = character == 5 ? 3 : character;
+    return get_bool(key("jobchange%d", c));
+}
+
+Growth growth_values(int character, int level, bool jc) {
+    const CharRows* r = rows_of(character);
+    if (!r) return {0, 0, 0, 0, 0};
+    auto pick = [&](const Row& base, const Row& after) {
+        return row_value(jc && !after.empty() ? after : base, level);
+    };
+    return {pick(r->hp, r->hp_jc), row_value(r->mp, level), pick(r->at, r->at_jc), pick(r->df, r->df_jc),
+            row_value(r->sp, level)};
+}
+
+LearnedSpells spell_values(int character, int level, bool jc) {
+    const auto* list = spells_of(character);
+    if (!list) return {};
+    for (const SpellAt& e : *list) {
+        if (e.level != level) continue;
+        LearnedSpells out;
+        out.first = (!e.first_jc || jc) ? e.first : 0;
+        out.second = (!e.second_jc || jc) ? e.second : 0;
+        return out;
+    }
+    return {};
+}
+
+void Battle_sub::StUp(int character, int level, const std::string&) {
+    bool jc = job_changed(character);
+    std::uint32_t r = engine::random_u32();
+    int bonus = static_cast<int>(r & 1u) + (jc ? 1 : 0);
+    Growth g = growth_values(character, level, jc);
+    int story = get_int("story_flg");
+    bool no_mp = character == 4 || (character == 3 && story >= 41 && story <= 48);
+    set_int("stup_hp", g.hp + bonus);
+    set_int("stup_mp", no_mp ? 0 : g.mp + bonus);
+    set_int("stup_at", g.at + bonus);
+    set_int("stup_df", g.df + bonus);
+    set_int("stup_sp", g.sp + bonus);
+    flush();
+}
+
+void Battle_sub::Mahou_get_Check(int character, int level, const std::string&) {
+    LearnedSpells s = spell_values(character, level, job_changed(character));
+    if (character == 3 && get_int("story_flg") <= 48) s = {};
+    set_int("get_mahou1", s.first);
+    set_int("get_mahou2", s.second);
+    flush();
+}
+
+bool Lvup_Gain(BattleState& b, std::string& message) {
+    int s = b.lvup_pc;
+    if (s < 1 || s > 4) return false;
+    int id = b.pc_no[s];
+    Common common;
+    int need = common.lvup_exp_check(id, b.lv[s]);
+    if (b.exp[s] < need || b.lv[s] >= 99) return false;
+    b.lv[s] += 1;
+    set_int(key("lv%i", id), b.lv[s]);
+    flush();
+    Battle_sub::StUp(id, b.lv[s], b.job[s]);
+    b.stup_hp = get_int("stup_hp");
+    b.stup_mp = get_int("stup_mp");
+    b.stup_at = get_int("stup_at");
+    b.stup_df = get_int("stup_df");
+    b.stup_sp = get_int("stup_sp");
+    Battle_sub::Mahou_get_Check(id, b.lv[s], b.job[s]);
+    b.get_mahou1 = get_int("get_mahou1");
+    b.get_mahou2 = get_int("get_mahou2");
+    message = format(tr("%sはレベルが%iになった！", "%s's level raised to %d!"), b.name[s].c_str(), b.lv[s]);
+    return true;
+}
+
+std::string Lvup_Apply(BattleState& b) {
+    int s = b.lvup_pc;
+    if (s < 1 || s > 4) return {};
+    int id = b.pc_no[s];
+    b.old_hp[s] += b.stup_hp;
+    b.old_mp[s] += b.stup_mp;
+    b.pw[s] += b.stup_at;
+    b.mi[s] += b.stup_df;
+    b.old_sp[s] += b.stup_sp;
+    set_int(key("old_hp%i", id), b.old_hp[s]);
+    set_int(key("old_mp%i", id), b.old_mp[s]);
+    set_int(key("pw%i", id), b.pw[s]);
+    set_int(key("mi%i", id), b.mi[s]);
+    set_int(key("old_sp%i", id), b.old_sp[s]);
+    flush();
+    Soubi_St_Set3(id);
+    b.max_hp[s] = get_int(key("max_hp%i", id));
+    b.max_mp[s] = get_int(key("max_mp%i", id));
+    return format(tr("HPが%i上がった！\nMPが%i上がった！", "HP increased %d!\nMP increased %d!"), b.stup_hp, b.stup_mp);
+}
+
+std::string Lvup_Stats_Message(const BattleState& b) {
+    return format(tr("ちからが%i上がった！\nすばやさが%i上がった！\nみのまもりが%i上がった！",
+                     "Strength increased %d!\nSpeed increased %d!\nVitality increased %d! "),
+                  b.stup_at, b.stup_sp, b.stup_df);
+}
+
+std::string Lvup_Learn(BattleState& b) {
+    int s = b.lvup_pc;
+    if (s < 1 || s > 4 || b.get_mahou1 == 0) return {};
+    int id = b.pc_no[s];
+    const char* n = b.name[s].c_str();
+    std::string first = get_string(key("mahou%i", b.get_mahou1));
+    if (b.get_mahou2 == 0) {
+        b.mahoucnt[s] += 1;
+        set_int(key("pc%i_mahou%i", id, b.mahoucnt[s]), b.get_mahou1);
+        set_int(key("pc%i_mahoucnt", id), b.mahoucnt[s]);
+        flush();
+        return format(tr("%sは%sを覚えた！", "%s learned %s!"), n, first.c_str());
+    }
+    std::string second = get_string(key("mahou%i", b.get_mahou2));
+    set_int(key("pc%i_mahou%i", id, b.mahoucnt[s] + 1), b.get_mahou1);
+    set_int(key("pc%i_mahou%i", id, b.mahoucnt[s] + 2), b.get_mahou2);
+    b.mahoucnt[s] += 2;
+    set_int(key("pc%i_mahoucnt", id), b.mahoucnt[s]);
+    flush();
+    return format(tr("%sは%sを覚えた！\n%sは%sを覚えた！", "%s learned %s!\n%s learned %s!"), n, first.c_str(), n,
+                  second.c_str());
+}
+
+}  // namespace ril::battle

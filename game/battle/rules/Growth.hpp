@@ -1,0 +1,39 @@
+#pragma once
+// Level-up growth and spell learning: the growth and spell tables of each character, and the
+// stat steps of a level-up that the battle's end runs one message at a time.
+#include <string>
+
+#include "game/battle/rules/BattleState.hpp"
+
+namespace ril::battle {
+
+struct Growth {
+    int hp, mp, at, df, sp;
+    bool operator==(const Growth&) const = default;
+};
+
+// Table increases (without the random bonus) of a character reaching `level`.
+Growth growth_values(int character, int level, bool job_changed);
+
+struct LearnedSpells {
+    int first = 0, second = 0;
+    bool operator==(const LearnedSpells&) const = default;
+};
+// Spells learned on reaching `level` (before the story rule of character 3).
+LearnedSpells spell_values(int character, int level, bool job_changed);
+
+// The job-change boolean a character's tables test ("jobchange3" for character 5).
+bool job_changed(int character);
+
+// Level-up steps of one party slot (`lvup_pc`). Each returns the message it shows.
+// Step 1: when the slot's experience has reached its threshold and it is below level 99, gains
+// a level ("lv%i"), draws the growth and the spells and returns true.
+bool Lvup_Gain(BattleState& b, std::string& message);
+// Step 2: adds the increases to the base values, stores them and recomputes the derived values.
+std::string Lvup_Apply(BattleState& b);
+// Step 3: the strength, speed and vitality line.
+std::string Lvup_Stats_Message(const BattleState& b);
+// Step 4: stores the learned spells; empty when nothing was learned.
+std::string Lvup_Learn(BattleState& b);
+
+}  // namespace ril::battle

@@ -1,0 +1,95 @@
+#include "game/services/rules/Equipment.hpp"
+
+#include <algorithm>
+
+#include "game/core/Keys.hpp"
+
+namespace ril {
+
+namespace {
+constexpr int kMaxGauge = 999;
+
+int trunc_mul(int v, double f) { return static_cast<int>(static_cast<double>(v) * f); }
+}  // namespace
+
+AkuseBonus akuse_bonus(int id) {
+    switch (id) {
+        case 501: return {AkuseStat::Attack, 5};
+        case 506: return {AkuseStat::Attack, 10};
+        case 511: return {AkuseStat::Attack, 15};
+        case 515: return {AkuseStat::Attack, 25};
+        case 522: return {AkuseStat::Attack, 30};
+        case 523: return {AkuseStat::Attack, 25};
+        case 502: return {AkuseStat::Defence, 5};
+        case 507: return {AkuseStat::Defence, 10};
+        case 512: return {AkuseStat::Defence, 15};
+        case 516: return {AkuseStat::Defence, 25};
+        case 503: return {AkuseStat::Speed, 5};
+        case 508: return {AkuseStat::Speed, 10};
+        case 513: return {AkuseStat::Speed, 15};
+        case 517: return {AkuseStat::Speed, 25};
+        case 519: return {AkuseStat::Speed, 0, true};
+        case 504: return {AkuseStat::MaxHp, 10};
+        case 509: return {AkuseStat::MaxHp, 20};
+        case 514: return {AkuseStat::MaxHp, 30};
+        case 518: return {AkuseStat::MaxHp, 40};
+        case 505: return {AkuseStat::MaxMp, 10};
+        case 510: return {AkuseStat::MaxMp, 20};
+        case 520: return {AkuseStat::MaxMp, 40};
+        case 521: return {AkuseStat::MaxMp, 30};
+        default: return {};
+    }
+}
+
+std::array<int, 6> equipped_abilities(int c) {
+    std::array<int, 6> a{};
+    for (int k = 0; k < 6; ++k) a[static_cast<size_t>(k)] = get_int(key("pc%i_abi%i", c, k + 1));
+    return a;
+}
+
+int apply_ability_factors(int v, AbilityStat stat, const std::array<int, 6>& abi) {
+    static constexpr int kAbility[3][3] = {{2, 8, 16}, {5, 13, 21}, {6, 14, 22}};
+    static constexpr double kFactor[3] = {1.1, 1.2, 1.3};
+    const int* row = kAbility[static_cast<int>(stat)];
+    for (int k = 0; k < 3; ++k)
+        if (std::find(abi.begin(), abi.end(), row[k]) != abi.end()) v = trunc_mul(v, kFactor[k]);
+    return v;
+}
+
+void Soubi_St_Set3(int c) {
+    const auto abi = equipped_abilities(c);
+    const AkuseBonus acc = akuse_bonus(get_int(key("pc_akuse%i", c)));
+    auto bonus = [&](AkuseStat s) { return acc.stat == s ? acc.value : 0; };
+    int now_hp = get_int(key("now_hp%i", c));
+    int now_mp = get_int(key("now_mp%i", c));
+
+    int a = get_int(key("pw%i", c)) + get_int(key("buki_at%i", get_int(key("pc_buki%i", c))));
+    a = apply_ability_factors(a, AbilityStat::Attack, abi) + bonus(AkuseStat::Attack);
+    set_int(key("at%i", c), a);
+    flush();
+
+    int d = get_int(key("mi%i", c)) + get_int(key("yoroi_df%i", get_int(key("pc_yoroi%i", c)))) +
+            get_int(key("tate_df%i", get_int(key("pc_tate%i", c)))) +
+            get_int(key("kabuto_df%i", get_int(key("pc_kabuto%i", c)))) + bonus(AkuseStat::Defence);
+    set_int(key("df%i", c), d);
+    flush();
+
+    int s = get_int(key("old_sp%i", c));
+    s = acc.doubles_speed ? s * 2 : s + bonus(AkuseStat::Speed);
+    set_int(key("sp%i", c), s);
+    flush();
+
+    int h = apply_ability_factors(get_int(key("old_hp%i", c)), AbilityStat::MaxHp, abi) + bonus(AkuseStat::MaxHp);
+    h = std::min(h, kMaxGauge);
+    set_int(key("max_hp%i", c), h);
+    if (now_hp > h) set_int(key("now_hp%i", c), h);
+    flush();
+
+    int m = apply_ability_factors(get_int(key("old_mp%i", c)), AbilityStat::MaxMp, abi) + bonus(AkuseStat::MaxMp);
+    m = std::min(m, kMaxGauge);
+    set_int(key("max_mp%i", c), m);
+    if (now_mp > m) set_int(key("now_mp%i", c), m);
+    flush();
+}
+
+}  // namespace ril
