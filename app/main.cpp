@@ -1,6 +1,7 @@
-#include <cstdio>
+#include <iostream>
 
-int main() {
-    std::puts("ril " RIL_VERSION);
-    return 0;
+#include "app/host.hpp"
+
+int main(int argc, char** argv) {
+    return ril::host::run(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr);
 }

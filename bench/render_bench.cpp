@@ -11,7 +11,10 @@ engine::Texture tile_sheet(bool opaque) {
         px[i] = static_cast<std::uint8_t>(i * 7);
         px[i + 1] = static_cast<std::uint8_t>(i * 13);
         px[i + 2] = static_cast<std::uint8_t>(i * 3);
-        px[i + 3] = opaque ? 255 : static_cast<std::uint8_t>((i / 4) % 3 == 0 ? 0 : 200);
+        // Coherent alpha as in drawn pictures: clear, solid and soft-edged patches.
+        int x = static_cast<int>(i / 4) % w, y = static_cast<int>(i / 4) / w;
+        int patch = (x / 9 + y / 9) % 3;
+        px[i + 3] = opaque ? 255 : static_cast<std::uint8_t>(patch == 0 ? 0 : patch == 1 ? 255 : 140);
     }
     return engine::Texture("sheet", w, h, std::move(px));
 }
@@ -39,6 +42,17 @@ void BM_CanvasFrameOfTilesAtFractionalOffset(benchmark::State& s) { draw_tiles(s
 BENCHMARK(BM_CanvasFrameOfOpaqueTiles)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CanvasFrameOfTranslucentTiles)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CanvasFrameOfTilesAtFractionalOffset)->Unit(benchmark::kMicrosecond);
+
+// The colour cover of a scene fade: a translucent fill over the whole frame.
+void BM_CanvasFadeCover(benchmark::State& state) {
+    engine::Canvas canvas;
+    canvas.clear({90, 120, 30, 255});
+    for (auto _ : state) {
+        canvas.fill_rect(engine::Affine{}, {0, 0, engine::kDesignWidth, engine::kDesignHeight}, {0, 0, 0, 255}, 0.01f);
+        benchmark::DoNotOptimize(canvas.pixels());
+    }
+}
+BENCHMARK(BM_CanvasFadeCover)->Unit(benchmark::kMicrosecond);
 
 // The typewriter re-renders the message line with one more character each frame.
 void BM_TextMessageLine(benchmark::State& state) {

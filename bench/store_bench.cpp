@@ -1,9 +1,132 @@
+// The save under a game-like write pattern: a state of 3,000 keys, then 2,500 sets with a flush
+// after every 10. The SQLite store against a baseline that rewrites its whole file at each flush.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <string>
 
 #include "engine/store.hpp"
+#include "store/cached_store.hpp"
 
-static void BM_MemoryStoreSet(benchmark::State& state) {
+namespace {
+
+// Baseline: the whole store serialised and written out again at every flush (bench only).
+class RewriteStore final : public engine::CachedStore {
+public:
+    explicit RewriteStore(std::string path) : path_(std::move(path)) {}
+
+protected:
+    void commit() override {
+        std::string text;
+        for (const auto& e : entries()) {
+            text += e.key;
+            text += '\t';
+            text += engine::value_type_name(e.type);
+            text += '\t';
+            text += e.value;
+            text += '\n';
+        }
+        std::string tmp = path_ + ".tmp";
+        std::FILE* f = std::fopen(tmp.c_str(), "wb");
+        if (!f) return;
+        std::fwrite(text.data(), 1, text.size(), f);
+        std::fclose(f);
+        std::rename(tmp.c_str(), path_.c_str());
+    }
+
+private:
+    std::string path_;
+};
+
+struct BenchDir {
+    BenchDir() {
+        path = std::filesystem::temp_directory_path().string() + "/ril-bench-XXXXXX";
+        if (!::mkdtemp(path.data())) path = ".";
+    }
+    ~BenchDir() {
+        std::error_code ec;
+        std::filesystem::remove_all(path, ec);
+    }
+    std::string path;
+};
+
+constexpr int kStateKeys = 3000;
+constexpr int kSets = 2500;
+constexpr int kSetsPerFlush = 10;
+
+void populate(engine::Store& s) {
+    char key[32];
+    for (int i = 0; i < kStateKeys; ++i) {
+        std::snprintf(key, sizeof key, "pc%d_item%d", i % 4 + 1, i);
+        s.set_int(key, i);
+    }
+    s.flush();
+}
+
+void run_sequence(engine::Store& s) {
+    char key[32];
+    for (int i = 0; i < kSets; ++i) {
+        std::snprintf(key, sizeof key, "pc%d_item%d", i % 4 + 1, (i * 7) % kStateKeys);
+        s.set_int(key, i);
+        if ((i + 1) % kSetsPerFlush == 0) s.flush();
+    }
+}
+
+std::unique_ptr<engine::Store> make_store(int kind, const std::string& dir, int round) {
+    std::string path = dir + "/save" + std::to_string(round);
+    if (kind == 0) return engine::open_sqlite_store(path + ".db");
+    return std::make_unique<RewriteStore>(path + ".txt");
+}
+
+double time_sequence(int kind, const std::string& dir, int round) {
+    auto s = make_store(kind, dir, round);
+    populate(*s);
+    auto t0 = std::chrono::steady_clock::now();
+    run_sequence(*s);
+    auto t1 = std::chrono::steady_clock::now();
+    return std::chrono::duration<double, std::milli>(t1 - t0).count();
+}
+
+void BM_StoreSequence(benchmark::State& state, int kind) {
+    BenchDir dir;
+    int round = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto s = make_store(kind, dir.path, round++);
+        populate(*s);
+        state.ResumeTiming();
+        run_sequence(*s);
+        state.PauseTiming();
+        s.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK_CAPTURE(BM_StoreSequence, sqlite, 0)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_StoreSequence, rewrite_baseline, 1)->Unit(benchmark::kMillisecond);
+
+// Both stores in one run, side by side: the counters give each one's time and the ratio.
+void BM_StoreSequenceRatio(benchmark::State& state) {
+    BenchDir dir;
+    double sqlite_ms = 0, baseline_ms = 0;
+    int round = 0, n = 0;
+    for (auto _ : state) {
+        sqlite_ms += time_sequence(0, dir.path, round++);
+        baseline_ms += time_sequence(1, dir.path, round++);
+        ++n;
+    }
+    state.counters["sqlite_ms"] = sqlite_ms / n;
+    state.counters["baseline_ms"] = baseline_ms / n;
+    state.counters["ratio"] = sqlite_ms > 0 ? baseline_ms / sqlite_ms : 0;
+}
+BENCHMARK(BM_StoreSequenceRatio)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_MemoryStoreSet(benchmark::State& state) {
     auto s = engine::make_memory_store();
     for (auto _ : state) s->set_int("now_hp1", 10);
 }
 BENCHMARK(BM_MemoryStoreSet);
+
+}  // namespace

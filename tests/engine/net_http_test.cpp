@@ -4,6 +4,7 @@
 #include <optional>
 #include <thread>
 
+#include "engine/files.hpp"
 #include "engine/net.hpp"
 #include "support/http_server.hpp"
 
@@ -39,6 +40,12 @@ TEST_F(NetTest, DeliversStatusAndExactBodyBytes) {
     EXPECT_EQ(ok->status, 200);
     EXPECT_EQ(std::string(ok->body.begin(), ok->body.end()), bytes);
     EXPECT_TRUE(ok->error.empty());
+
+    server.serve_folder(RIL_FIXTURES);
+    auto file = fetch(server.url("/voice_tiny.zip"));
+    ASSERT_TRUE(file);
+    EXPECT_EQ(file->status, 200);
+    EXPECT_EQ(file->body, engine::read_file(std::string(RIL_FIXTURES) + "/voice_tiny.zip"));
 
     auto nf = fetch(server.url("/missing"));
     ASSERT_TRUE(nf);

@@ -155,3 +155,30 @@ TEST(Canvas, PngRoundTrip) {
     std::uint8_t junk[] = {0x89, 'P', 'N', 'G', 1, 2, 3};
     EXPECT_FALSE(engine::render::decode_image(junk, sizeof junk, &err));
 }
+
+TEST(Canvas, WideRowsBlendLikeSinglePixels) {
+    // Rows wide enough for the vector path, with every kind of alpha, over opaque and translucent canvases.
+    const std::uint8_t alphas[] = {0, 255, 128, 64, 200, 1, 254, 128, 77, 255, 255, 255, 255, 0, 0, 0, 0};
+    const int n = sizeof alphas;
+    std::vector<std::uint8_t> px;
+    for (int i = 0; i < n; ++i) {
+        px.insert(px.end(), {static_cast<std::uint8_t>(i * 37), static_cast<std::uint8_t>(255 - i * 11),
+                             static_cast<std::uint8_t>(i * 5), alphas[i]});
+    }
+    Texture row("row", n, 1, px);
+    for (Color4 bg : {Color4{90, 40, 200, 255}, Color4{90, 40, 200, 100}}) {
+        Canvas whole(n, 1), single(n, 1);
+        whole.clear(bg);
+        single.clear(bg);
+        whole.draw_texture(row, Rect{0, 0, static_cast<float>(n), 1}, Affine{}, 1);
+        for (int i = 0; i < n; ++i)
+            single.draw_texture(row, Rect{static_cast<float>(i), 0, 1, 1}, Affine::translate(static_cast<float>(i), 0), 1);
+        for (int i = 0; i < n; ++i) EXPECT_TRUE(same(whole.pixel(i, 0), single.pixel(i, 0), 0)) << i;
+        EXPECT_TRUE(same(whole.pixel(1, 0), Color4{37, 244, 5, 255}, 0));
+        // A translucent fill across the row against one fill per pixel.
+        whole.fill_rect(Affine{}, Rect{0, 0, static_cast<float>(n), 1}, Color4{10, 200, 90, 255}, 0.3f);
+        for (int i = 0; i < n; ++i)
+            single.fill_rect(Affine::translate(static_cast<float>(i), 0), Rect{0, 0, 1, 1}, Color4{10, 200, 90, 255}, 0.3f);
+        for (int i = 0; i < n; ++i) EXPECT_TRUE(same(whole.pixel(i, 0), single.pixel(i, 0), 0)) << "fill " << i;
+    }
+}

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <limits>
 
 #include "engine/render.hpp"
 
@@ -92,6 +93,10 @@ TEST(Text, LinesBreakAtNewlinesAndPerCharacterInABox) {
     boxed.box_height = 50;
     EXPECT_EQ(render_text(jp + jp + jp, boxed)->height(), 50);
     EXPECT_EQ(render_text("", boxed)->width(), 100);
+    boxed.box_width = 1e9f;  // a runaway box stays a sane texture
+    boxed.box_height = std::numeric_limits<float>::infinity();
+    EXPECT_LE(render_text("A", boxed)->width(), 4096);
+    EXPECT_EQ(render_text("A", boxed)->height(), line);
 }
 
 TEST(Text, OutlineWidensTheTextureAndIsDrawnInItsColour) {

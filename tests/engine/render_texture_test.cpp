@@ -116,7 +116,11 @@ TEST(Placeholder, MissingTileSetIsASheetOfDistinctTiles) {
     };
     for (int r = 0; r < 2; ++r)
         for (int col = 0; col < 3; ++col) {
-            if (col + 1 < 3) EXPECT_NE(corner(col, r), corner(col + 1, r));
-            if (r + 1 < 2) EXPECT_NE(corner(col, r), corner(col, r + 1));
+            if (col + 1 < 3) {
+                EXPECT_NE(corner(col, r), corner(col + 1, r));
+            }
+            if (r + 1 < 2) {
+                EXPECT_NE(corner(col, r), corner(col, r + 1));
+            }
         }
 }

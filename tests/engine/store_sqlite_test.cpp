@@ -70,6 +70,35 @@ TEST(SqliteStore, KeepsTheLastTypeWrittenAndCommitsOnClose) {
     EXPECT_EQ(s->get_int("unflushed"), 9);
 }
 
+// Writes go to an append log that is folded into the key table now and then; the latest write of a
+// key must win whichever side of a fold it landed on.
+TEST(SqliteStore, LatestWriteWinsAcrossLogFolds) {
+    testsupport::TempDir dir;
+    std::string path = dir.file("save.db");
+    {
+        auto s = engine::open_sqlite_store(path);
+        s->set_string("early", "first");
+        for (int i = 0; i < 3000; ++i) {
+            s->set_int("a", i);
+            s->set_int("b", -i);
+            if (i == 1000) s->set_double("early", 2.5);  // type changes before the fold
+            s->flush();
+        }
+        s->set_bool("a", true);  // after the fold, into the log again
+        s->flush();
+    }
+    for (int reopen = 0; reopen < 2; ++reopen) {
+        auto s = engine::open_sqlite_store(path);
+        EXPECT_TRUE(s->get_bool("a"));
+        EXPECT_EQ(s->get_int("b"), -2999);
+        EXPECT_EQ(s->get_double("early"), 2.5);
+        auto e = s->entries();
+        ASSERT_EQ(e.size(), 3u);
+        EXPECT_EQ(e[0].type, ValueType::Bool);
+        EXPECT_EQ(e[2].type, ValueType::Double);
+    }
+}
+
 TEST(SqliteStore, AFileThatIsNotAStoreIsKeptAsideAndAFreshStoreStarted) {
     struct Case {
         const char* what;
@@ -131,7 +160,7 @@ TEST(SqliteStore, AFolderThatCannotHoldTheStoreGivesNullAndAMessage) {
 // through a pipe; it is killed at some point of its burst. Every reported round must be on disk,
 // and no round may be half there.
 TEST(SqliteStore, ValuesFlushedBeforeAKillSurviveAndNoFlushIsHalfWritten) {
-    for (int kill_after : {1, 37, 150}) {
+    for (int kill_after : {1, 37, 195, 260}) {
         testsupport::TempDir dir;
         std::string path = dir.file("save.db");
         int fds[2];

@@ -1,2 +1,186 @@
-// Desktop backend: window, letter-boxed presentation, mouse as one finger, SDL_mixer sound.
-namespace engine::sdl {}
+// Desktop backend: the canvas shown through a streaming texture, letter-boxed; the mouse is finger 0.
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/application.hpp"
+#include "engine/audio.hpp"
+#include "engine/director.hpp"
+#include "engine/render.hpp"
+#include "engine/sdl_audio.hpp"
+#include "engine/sdl_window.hpp"
+
+namespace engine {
+
+namespace {
+
+struct Window {
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    SDL_Texture* texture = nullptr;
+    bool sound = false;
+};
+
+Window& win() {
+    static Window w;
+    return w;
+}
+
+// The largest window of the design's shape that fits the usable screen (never above 1:1).
+void initial_size(float scale, int& w, int& h) {
+    if (scale <= 0) {
+        SDL_Rect usable{0, 0, 0, 0};
+        scale = 1;
+        if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
+            // Leave room for the title bar.
+            scale = std::min({1.0f, usable.w * 0.95f / kDesignWidth, (usable.h - 40) * 0.95f / kDesignHeight});
+            scale = std::max(scale, 0.2f);
+        }
+    }
+    w = std::max(1, static_cast<int>(std::lround(kDesignWidth * scale)));
+    h = std::max(1, static_cast<int>(std::lround(kDesignHeight * scale)));
+}
+
+Vec2 mouse_to_design(int x, int y) {
+    int ww = 0, wh = 0;
+    SDL_GetWindowSize(win().window, &ww, &wh);
+    return window_to_design(letterbox(ww, wh), static_cast<float>(x), static_cast<float>(y));
+}
+
+void present(const Canvas& canvas) {
+    Window& w = win();
+    SDL_UpdateTexture(w.texture, nullptr, canvas.pixels(), canvas.width() * 4);
+    SDL_SetRenderDrawColor(w.renderer, 0, 0, 0, 255);
+    SDL_RenderClear(w.renderer);
+    int ow = 0, oh = 0;
+    SDL_GetRendererOutputSize(w.renderer, &ow, &oh);  // pixels, which may exceed window points
+    Viewport v = letterbox(ow, oh);
+    SDL_Rect dst{static_cast<int>(std::lround(v.x)), static_cast<int>(std::lround(v.y)),
+                 static_cast<int>(std::lround(v.w)), static_cast<int>(std::lround(v.h))};
+    SDL_RenderCopy(w.renderer, w.texture, nullptr, &dst);
+    SDL_RenderPresent(w.renderer);
+}
+
+}  // namespace
+
+bool open_window(const WindowOptions& opts, std::string* error) {
+    auto fail = [&](const char* what) {
+        if (error) *error = std::string(what) + ": " + SDL_GetError();
+        close_window();
+        return false;
+    };
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return fail("no display");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    int w, h;
+    initial_size(opts.scale, w, h);
+    Window& s = win();
+    s.window = SDL_CreateWindow(opts.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!s.window) return fail("cannot open a window");
+    s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_ACCELERATED);
+    if (!s.renderer) s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_SOFTWARE);
+    if (!s.renderer) return fail("cannot draw in the window");
+    s.texture = SDL_CreateTexture(s.renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING,
+                                  static_cast<int>(kDesignWidth), static_cast<int>(kDesignHeight));
+    if (!s.texture) return fail("cannot make the frame texture");
+    if (opts.sound) {
+        if (auto backend = make_sdl_audio_backend()) {
+            set_audio_backend(std::move(backend));
+            s.sound = true;
+        }
+    }
+    return true;
+}
+
+void close_window() {
+    Window& s = win();
+    if (s.sound) set_audio_backend(nullptr);
+    if (s.texture) SDL_DestroyTexture(s.texture);
+    if (s.renderer) SDL_DestroyRenderer(s.renderer);
+    if (s.window) SDL_DestroyWindow(s.window);
+    s = Window{};
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+bool run_window(const WindowOptions& opts, std::string* error) {
+    Window& s = win();
+    if (!s.window) {
+        if (error) *error = "no window";
+        return false;
+    }
+    Canvas canvas;
+    ReplayPlayer player(opts.replay, opts.shots_dir);
+    const bool replaying = !opts.replay.empty();
+    const Uint64 freq = SDL_GetPerformanceFrequency();
+    const Uint64 period = freq / 60;
+    Uint64 next = SDL_GetPerformanceCounter();
+    std::uint64_t frame = 0;
+    bool mouse_down = false, minimised = false;
+    for (;;) {
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) {
+            switch (e.type) {
+                case SDL_QUIT:
+                    return true;
+                case SDL_KEYDOWN:
+                    if (e.key.keysym.sym == SDLK_ESCAPE) return true;
+                    break;
+                case SDL_MOUSEBUTTONDOWN:
+                    if (e.button.button == SDL_BUTTON_LEFT && !mouse_down) {
+                        mouse_down = true;
+                        SDL_CaptureMouse(SDL_TRUE);
+                        director().touch_began(0, mouse_to_design(e.button.x, e.button.y));
+                    }
+                    break;
+                case SDL_MOUSEMOTION:
+                    if (mouse_down) director().touch_moved(0, mouse_to_design(e.motion.x, e.motion.y));
+                    break;
+                case SDL_MOUSEBUTTONUP:
+                    if (e.button.button == SDL_BUTTON_LEFT && mouse_down) {
+                        mouse_down = false;
+                        SDL_CaptureMouse(SDL_FALSE);
+                        director().touch_ended(0, mouse_to_design(e.button.x, e.button.y));
+                    }
+                    break;
+                case SDL_WINDOWEVENT:
+                    if (e.window.event == SDL_WINDOWEVENT_MINIMIZED && !minimised) {
+                        minimised = true;
+                        if (opts.delegate) opts.delegate->did_enter_background();
+                    } else if ((e.window.event == SDL_WINDOWEVENT_RESTORED ||
+                                e.window.event == SDL_WINDOWEVENT_SHOWN) && minimised) {
+                        minimised = false;
+                        if (opts.delegate) opts.delegate->will_enter_foreground();
+                    }
+                    break;
+                default:
+                    break;
+            }
+        }
+        if (replaying) {
+            if (!player.before_frame(static_cast<double>(frame) * kFrameSeconds, canvas)) {
+                if (error) *error = player.error();
+                return false;
+            }
+            if (player.quit()) return true;
+        }
+        director().step_frame(kFrameSeconds);
+        ++frame;
+        if (!minimised) {
+            director().draw(canvas);
+            present(canvas);
+        }
+        // Wall-clock pacing; after a long stall (a breakpoint, a slow disk) start afresh
+        // instead of running a burst of frames.
+        next += period;
+        Uint64 now = SDL_GetPerformanceCounter();
+        if (now > next + 4 * period) {
+            next = now;
+        } else if (next > now) {
+            Uint32 ms = static_cast<Uint32>((next - now) * 1000 / freq);
+            if (ms > 0) SDL_Delay(ms);
+        }
+    }
+}
+
+}  // namespace engine

@@ -40,7 +40,7 @@ struct ZipEntryInfo {
 // reported through the return value and error(), never by crashing.
 class ZipArchive {
 public:
-    ZipArchive() = default;
+    ZipArchive();
     ~ZipArchive();
     ZipArchive(const ZipArchive&) = delete;
     ZipArchive& operator=(const ZipArchive&) = delete;

@@ -16,6 +16,9 @@ public:
 };
 // Null removes the handler (recording only).
 void set_platform_handler(std::unique_ptr<PlatformHandler> handler);
+// Desktop behaviour: addresses go to xdg-open (started directly with an argument vector, never
+// through a shell), alerts are printed to stderr.
+std::unique_ptr<PlatformHandler> make_desktop_platform_handler();
 
 // Opens an http:// or https:// address in the browser; false (nothing opened) for anything else.
 bool open_url(const std::string& url);

@@ -64,6 +64,7 @@ constexpr std::uint64_t kMaxEntrySize = 512ull << 20;
 
 }  // namespace
 
+ZipArchive::ZipArchive() = default;
 ZipArchive::~ZipArchive() { close(); }
 
 void ZipArchive::close() {

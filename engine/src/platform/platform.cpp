@@ -1,10 +1,17 @@
 #include "engine/platform.hpp"
 
+#include <spawn.h>
+#include <sys/wait.h>
+
 #include <cctype>
+#include <cstdio>
 #include <cstdlib>
+#include <thread>
 
 #include "engine/log.hpp"
 #include "engine/settings.hpp"
+
+extern char** environ;
 
 namespace engine {
 
@@ -68,7 +75,30 @@ std::optional<double> setting_number(const char* name) {
     return d;
 }
 
+class DesktopHandler final : public PlatformHandler {
+public:
+    void open_url(const std::string& url) override {
+        std::string prog = "xdg-open";
+        std::string arg = url;
+        char* argv[] = {prog.data(), arg.data(), nullptr};
+        pid_t pid = 0;
+        if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv, environ) != 0) {
+            log("cannot start xdg-open for %s", url.c_str());
+            return;
+        }
+        std::thread([pid] {
+            int status = 0;
+            ::waitpid(pid, &status, 0);  // reap it so no zombie stays behind
+        }).detach();
+    }
+    void show_alert(const std::string& title, const std::string& message) override {
+        std::fprintf(stderr, "[alert] %s: %s\n", title.c_str(), message.c_str());
+    }
+};
+
 }  // namespace
+
+std::unique_ptr<PlatformHandler> make_desktop_platform_handler() { return std::make_unique<DesktopHandler>(); }
 
 void set_platform_handler(std::unique_ptr<PlatformHandler> handler) { state().handler = std::move(handler); }
 
@@ -91,8 +121,8 @@ void show_alert(const std::string& title, const std::string& message) {
 
 void location_start() {
     auto& l = state().loc;
-    l.started = true;
     if (l.known) return;
+    l.started = true;
     if (l.fake) {
         l.frames_left = l.fake_frames;
         if (l.frames_left <= 0) {
@@ -155,6 +185,7 @@ void set_fake_location(double lat, double lon, int frames_until_fix) {
     l.fake_lat = lat;
     l.fake_lon = lon;
     l.fake_frames = frames_until_fix;
+    if (l.started && !l.known) location_start();  // a pending fix now comes from the fake
 }
 
 }  // namespace engine

@@ -4,6 +4,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "engine/render.hpp"
 
@@ -38,6 +41,53 @@ inline void blend(std::uint8_t* d, int sr, int sg, int sb, int sa) {
     d[1] = static_cast<std::uint8_t>((sg * sa + d[1] * dw) / oa);
     d[2] = static_cast<std::uint8_t>((sb * sa + d[2] * dw) / oa);
     d[3] = static_cast<std::uint8_t>(oa);
+}
+
+// Packed blend of a picture row (no opacity, no tint) over the canvas; the common case of
+// pictures with transparent parts over an opaque frame.
+inline void blend_px(const std::uint8_t* src, std::uint8_t* dst) {
+    std::uint32_t a = src[3];
+    if (a == 255) {
+        std::memcpy(dst, src, 4);
+    } else if (a != 0) {
+        blend(dst, src[0], src[1], src[2], static_cast<int>(a));
+    }
+}
+
+inline void blend_row(const std::uint8_t* src, std::uint8_t* dst, int n) {
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i alpha_mask = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+    const __m128i c128 = _mm_set1_epi16(128), c255 = _mm_set1_epi16(255);
+    for (; i + 4 <= n; i += 4, src += 16, dst += 16) {
+        __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src));
+        __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst));
+        __m128i sa = _mm_and_si128(s, alpha_mask);
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(sa, alpha_mask)) == 0xFFFF) {  // four solid pixels
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(dst), s);
+            continue;
+        }
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(sa, zero)) == 0xFFFF) continue;  // four clear ones
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(d, alpha_mask), alpha_mask)) != 0xFFFF) {
+            for (int k = 0; k < 4; ++k) blend_px(src + 4 * k, dst + 4 * k);
+            continue;
+        }
+        __m128i a = _mm_srli_epi32(s, 24);
+        a = _mm_or_si128(a, _mm_slli_epi32(a, 16));
+        __m128i alo = _mm_unpacklo_epi32(a, a), ahi = _mm_unpackhi_epi32(a, a);
+        auto mix = [&](__m128i sv, __m128i dv, __m128i av) {
+            __m128i t = _mm_add_epi16(_mm_mullo_epi16(sv, av), _mm_mullo_epi16(dv, _mm_sub_epi16(c255, av)));
+            t = _mm_add_epi16(t, c128);
+            return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+        };
+        __m128i lo = mix(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero), alo);
+        __m128i hi = mix(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero), ahi);
+        __m128i out = _mm_or_si128(_mm_packus_epi16(lo, hi), alpha_mask);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst), out);
+    }
+#endif
+    for (; i < n; ++i, src += 4, dst += 4) blend_px(src, dst);
 }
 
 // Pixel index range whose centres lie in [lo, hi) along x.
@@ -162,6 +212,8 @@ void Canvas::draw_texture(const Texture& t, Rect src, const Affine& m, float opa
             std::uint8_t* drow = rgba_.data() + (static_cast<std::size_t>(r) * w_ + p0) * 4;
             if (copy) {
                 std::memcpy(drow, srow + static_cast<std::size_t>(cols_[0]) * 4, static_cast<std::size_t>(n) * 4);
+            } else if (contiguous && alpha == 255 && !tinted) {
+                blend_row(srow + static_cast<std::size_t>(cols_[0]) * 4, drow, n);
             } else if (contiguous) {
                 const std::uint8_t* s = srow + static_cast<std::size_t>(cols_[0]) * 4;
                 for (int i = 0; i < n; ++i, s += 4, drow += 4) shade(s, drow);
@@ -225,9 +277,46 @@ void Canvas::fill_rect(const Affine& m, Rect rc, Color4 c, float opacity) {
             }
             return;
         }
+        // Packed constant-colour blend (the fade cover is a translucent full-frame fill).
+        const std::uint32_t ia = 255u - static_cast<std::uint32_t>(sa);
+        const std::uint32_t srb = ((static_cast<std::uint32_t>(c.b) << 16) | c.r) * static_cast<std::uint32_t>(sa);
+        const std::uint32_t sg = (static_cast<std::uint32_t>(c.g) << 8) * static_cast<std::uint32_t>(sa);
         for (int r = r0; r < r1; ++r) {
             std::uint8_t* d = rgba_.data() + (static_cast<std::size_t>(r) * w_ + p0) * 4;
-            for (int p = p0; p < p1; ++p, d += 4) blend(d, c.r, c.g, c.b, sa);
+            int p = p0;
+#if defined(__SSE2__)
+            const __m128i zero = _mm_setzero_si128();
+            const __m128i alpha_mask = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+            // Source times alpha plus rounding, per 16-bit channel, for two pixels.
+            const __m128i src = _mm_add_epi16(
+                _mm_mullo_epi16(_mm_setr_epi16(c.r, c.g, c.b, 0, c.r, c.g, c.b, 0), _mm_set1_epi16(static_cast<short>(sa))),
+                _mm_set1_epi16(128));
+            const __m128i inv = _mm_set1_epi16(static_cast<short>(ia));
+            for (; p + 4 <= p1; p += 4, d += 16) {
+                __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d));
+                if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(v, alpha_mask), alpha_mask)) != 0xFFFF) break;
+                auto mix = [&](__m128i dv) {
+                    __m128i t = _mm_add_epi16(_mm_mullo_epi16(dv, inv), src);
+                    return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+                };
+                __m128i lo = mix(_mm_unpacklo_epi8(v, zero)), hi = mix(_mm_unpackhi_epi8(v, zero));
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(d), _mm_or_si128(_mm_packus_epi16(lo, hi), alpha_mask));
+            }
+#endif
+            for (; p < p1; ++p, d += 4) {
+                std::uint32_t v;
+                std::memcpy(&v, d, 4);
+                if ((v >> 24) != 255) {
+                    blend(d, c.r, c.g, c.b, sa);
+                    continue;
+                }
+                std::uint32_t rb = (v & 0xFF00FFu) * ia + srb + 0x800080u;
+                rb = ((rb + ((rb >> 8) & 0xFF00FFu)) >> 8) & 0xFF00FFu;
+                std::uint32_t g = (v & 0x00FF00u) * ia + sg + 0x008000u;
+                g = ((g + ((g >> 8) & 0x00FF00u)) >> 8) & 0x00FF00u;
+                v = rb | g | 0xFF000000u;
+                std::memcpy(d, &v, 4);
+            }
         }
         return;
     }

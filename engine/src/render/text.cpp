@@ -335,7 +335,10 @@ Layout layout(std::string_view utf8, const TextStyle& st) {
         lo.ascender64 = size64 * 4 / 5;
         lo.line64 = size64 * 6 / 5;
     }
-    const long box64 = st.box_width > 0 ? static_cast<long>(std::lround(st.box_width * 64)) : 0;
+    // Boxes beyond any screen are a caller's mistake; keep the texture a sane size.
+    auto box = [](float v) { return std::isfinite(v) ? std::clamp(v, 0.0f, 4096.0f) : 0.0f; };
+    const float box_w = box(st.box_width), box_h = box(st.box_height);
+    const long box64 = box_w > 0 ? static_cast<long>(std::lround(box_w * 64)) : 0;
 
     lo.lines.emplace_back();
     std::u32string text = decode(utf8);
@@ -362,8 +365,8 @@ Layout layout(std::string_view utf8, const TextStyle& st) {
     }
     long widest = 0;
     for (const auto& l : lo.lines) widest = std::max(widest, l.width64);
-    lo.content_w = box64 > 0 ? static_cast<int>(std::ceil(st.box_width)) : static_cast<int>((widest + 63) / 64);
-    lo.content_h = st.box_height > 0 ? static_cast<int>(std::ceil(st.box_height))
+    lo.content_w = box64 > 0 ? static_cast<int>(std::ceil(box_w)) : static_cast<int>((widest + 63) / 64);
+    lo.content_h = box_h > 0 ? static_cast<int>(std::ceil(box_h))
                                      : static_cast<int>((lo.line64 * static_cast<long>(lo.lines.size()) + 63) / 64);
     return lo;
 }

@@ -1,9 +1,10 @@
 // The save file: SQLite in WAL mode. Every value is loaded into memory at open; sets mark keys
-// dirty and flush() writes the dirty keys in one transaction, so a save on disk is always a whole
-// flush, never a part of one. Keys and values are bound as parameters.
+// dirty and flush() writes the dirty keys in one transaction, so the save on disk is always made of
+// whole flushes, never a part of one. Keys and values are always bound as parameters.
 #include <sqlite3.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <set>
 
@@ -28,12 +29,17 @@ bool exists(const std::string& path) {
     return ::stat(path.c_str(), &st) == 0;
 }
 
+// Two tables: kv holds the folded state, log the writes since the last fold, appended in order.
+// A flush appends its dirty keys to log, which touches a page or two however the keys are spread;
+// once log is long it is folded into kv inside the same transaction.
 class SqliteStore final : public CachedStore {
 public:
     ~SqliteStore() override {
         commit();
-        sqlite3_finalize(upsert_.s);
-        upsert_.s = nullptr;
+        for (Stmt* st : {&append_, &upsert_, &begin_, &commit_}) {
+            sqlite3_finalize(st->s);
+            st->s = nullptr;
+        }
         if (db_) sqlite3_close(db_);
     }
 
@@ -50,7 +56,16 @@ public:
         }
         sqlite3_busy_timeout(db_, 2000);
         if (!check_and_prepare(why, not_a_store)) return false;
-        return load_all(why, not_a_store);
+        if (!load_all(why, not_a_store)) return false;
+        if (fold_due(log_rows_)) {
+            if (step_once(begin_.s) && fold() && step_once(commit_.s)) {
+                after_fold();
+            } else {
+                exec(db_, "ROLLBACK");  // the log stays; every value is already in memory
+                log("store %s: fold failed: %s", path_.c_str(), sqlite3_errmsg(db_));
+            }
+        }
+        return true;
     }
 
 protected:
@@ -58,26 +73,52 @@ protected:
 
     void commit() override {
         if (dirty_.empty() || !db_) return;
-        if (!exec(db_, "BEGIN IMMEDIATE")) {
+        if (!step_once(begin_.s)) {
             log("store %s: cannot begin: %s", path_.c_str(), sqlite3_errmsg(db_));
             return;  // keys stay dirty; the next flush tries again
         }
+        long rows = log_rows_;
         for (const auto& key : dirty_) {
-            if (!write_row(key)) {
+            if (!append(key)) {
                 log("store %s: write failed: %s", path_.c_str(), sqlite3_errmsg(db_));
                 exec(db_, "ROLLBACK");
                 return;
             }
+            ++rows;
         }
-        if (!exec(db_, "COMMIT")) {
+        for (const auto& key : dirty_) logged_.insert(key);
+        bool folded = fold_due(rows);
+        if ((folded && !fold()) || !step_once(commit_.s)) {
             log("store %s: commit failed: %s", path_.c_str(), sqlite3_errmsg(db_));
-            exec(db_, "ROLLBACK");
+            exec(db_, "ROLLBACK");  // everything of this flush stays dirty for the next one
             return;
         }
+        log_rows_ = rows;
+        if (folded) after_fold();
         dirty_.clear();
     }
 
 private:
+    static constexpr long kFoldAt = 4096;
+
+    // Folding costs about one write per key of the whole state, so it waits until the log is
+    // several times that long: a flush stays a handful of appends on average.
+    bool fold_due(long rows) const {
+        return rows >= std::max<long>(kFoldAt, 4 * static_cast<long>(kv_rows_ + logged_.size()));
+    }
+
+    void after_fold() {
+        log_rows_ = 0;
+        kv_rows_ += logged_.size();  // an upper bound: some keys were in kv already
+        logged_.clear();
+    }
+
+    static bool step_once(sqlite3_stmt* s) {
+        int rc = sqlite3_step(s);
+        sqlite3_reset(s);
+        return rc == SQLITE_DONE;
+    }
+
     bool check_and_prepare(std::string* why, bool* not_a_store) {
         // Reading the header is the first thing that fails on a file that is not a database.
         int app_id = 0;
@@ -92,85 +133,96 @@ private:
             }
             app_id = sqlite3_column_int(st.s, 0);
         }
-        bool has_table = false;
+        int tables = 0;
         {
             Stmt t;
-            if (sqlite3_prepare_v2(db_, "SELECT 1 FROM sqlite_schema WHERE type='table' AND name='kv'", -1, &t.s,
-                                   nullptr) != SQLITE_OK) {
+            if (sqlite3_prepare_v2(db_, "SELECT count(*) FROM sqlite_schema", -1, &t.s, nullptr) != SQLITE_OK ||
+                sqlite3_step(t.s) != SQLITE_ROW) {
                 *why = sqlite3_errmsg(db_);
                 *not_a_store = true;
                 return false;
             }
-            int r = sqlite3_step(t.s);
-            if (r != SQLITE_ROW && r != SQLITE_DONE) {
-                *why = sqlite3_errmsg(db_);
-                *not_a_store = true;
-                return false;
-            }
-            has_table = r == SQLITE_ROW;
+            tables = sqlite3_column_int(t.s, 0);
         }
-        bool has_any_table = false;
-        {
-            Stmt t;
-            sqlite3_prepare_v2(db_, "SELECT 1 FROM sqlite_schema LIMIT 1", -1, &t.s, nullptr);
-            has_any_table = t.s && sqlite3_step(t.s) == SQLITE_ROW;
-        }
-        if (app_id != kApplicationId && (app_id != 0 || has_any_table)) {
+        if (app_id != kApplicationId && (app_id != 0 || tables > 0)) {
             *why = "a database of another kind";
             *not_a_store = true;
             return false;
         }
-        if (!exec(db_, "PRAGMA journal_mode=WAL") || !exec(db_, "PRAGMA synchronous=NORMAL")) {
+        // WAL: a commit is one append to the log file, and a crash at any point leaves the last
+        // whole commit. Exclusive locking: the save belongs to this process alone.
+        if (!exec(db_, "PRAGMA locking_mode=EXCLUSIVE") || !exec(db_, "PRAGMA journal_mode=WAL") ||
+            !exec(db_, "PRAGMA synchronous=NORMAL")) {
             *why = sqlite3_errmsg(db_);
+            *not_a_store = sqlite3_errcode(db_) == SQLITE_NOTADB || sqlite3_errcode(db_) == SQLITE_CORRUPT;
             return false;
         }
-        if (!has_table) {
-            char sql[160];
-            std::snprintf(sql, sizeof sql, "PRAGMA application_id=%d", kApplicationId);
-            if (!exec(db_, "BEGIN") || !exec(db_, sql) ||
-                !exec(db_,
-                      "CREATE TABLE kv(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID") ||
-                !exec(db_, "COMMIT")) {
+        char sql[64];
+        std::snprintf(sql, sizeof sql, "PRAGMA application_id=%d", kApplicationId);
+        if (!exec(db_, "BEGIN") || !exec(db_, sql) ||
+            !exec(db_, "CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) "
+                       "WITHOUT ROWID") ||
+            !exec(db_, "CREATE TABLE IF NOT EXISTS log(seq INTEGER PRIMARY KEY, key TEXT NOT NULL, "
+                       "type INTEGER NOT NULL, value)") ||
+            !exec(db_, "COMMIT")) {
+            *why = sqlite3_errmsg(db_);
+            *not_a_store = sqlite3_errcode(db_) == SQLITE_CORRUPT;
+            exec(db_, "ROLLBACK");
+            return false;
+        }
+        const struct {
+            Stmt* stmt;
+            const char* sql;
+        } statements[] = {
+            {&append_, "INSERT INTO log(key, type, value) VALUES(?1, ?2, ?3)"},
+            {&upsert_,
+             "INSERT INTO kv(key, type, value) VALUES(?1, ?2, ?3) "
+             "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value"},
+            {&begin_, "BEGIN IMMEDIATE"},
+            {&commit_, "COMMIT"},
+        };
+        for (const auto& st : statements) {
+            if (sqlite3_prepare_v3(db_, st.sql, -1, SQLITE_PREPARE_PERSISTENT, &st.stmt->s, nullptr) != SQLITE_OK) {
                 *why = sqlite3_errmsg(db_);
-                exec(db_, "ROLLBACK");
+                *not_a_store = true;
                 return false;
             }
-        }
-        if (sqlite3_prepare_v3(db_,
-                               "INSERT INTO kv(key, type, value) VALUES(?1, ?2, ?3) "
-                               "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value",
-                               -1, SQLITE_PREPARE_PERSISTENT, &upsert_.s, nullptr) != SQLITE_OK) {
-            *why = sqlite3_errmsg(db_);
-            *not_a_store = true;
-            return false;
         }
         return true;
     }
 
-    bool load_all(std::string* why, bool* not_a_store) {
+    void load_row(sqlite3_stmt* st, bool from_log) {
+        const auto* k = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+        std::string key(k ? k : "", static_cast<std::size_t>(sqlite3_column_bytes(st, 0)));
+        if (from_log) logged_.insert(key);
+        int type = sqlite3_column_int(st, 1);
+        switch (type) {
+            case static_cast<int>(ValueType::Int): load(std::move(key), sqlite3_column_int(st, 2)); break;
+            case static_cast<int>(ValueType::Float):
+                load(std::move(key), static_cast<float>(sqlite3_column_double(st, 2)));
+                break;
+            case static_cast<int>(ValueType::Bool): load(std::move(key), sqlite3_column_int(st, 2) != 0); break;
+            case static_cast<int>(ValueType::Double): load(std::move(key), sqlite3_column_double(st, 2)); break;
+            case static_cast<int>(ValueType::String): {
+                const auto* v = reinterpret_cast<const char*>(sqlite3_column_text(st, 2));
+                load(std::move(key), std::string(v ? v : "", static_cast<std::size_t>(sqlite3_column_bytes(st, 2))));
+                break;
+            }
+            default: log("store %s: key %s has unknown type %d, skipped", path_.c_str(), key.c_str(), type);
+        }
+    }
+
+    bool load_table(const char* sql, bool from_log, long* rows, std::string* why, bool* not_a_store) {
         Stmt st;
-        if (sqlite3_prepare_v2(db_, "SELECT key, type, value FROM kv", -1, &st.s, nullptr) != SQLITE_OK) {
+        if (sqlite3_prepare_v2(db_, sql, -1, &st.s, nullptr) != SQLITE_OK) {
             *why = sqlite3_errmsg(db_);
             *not_a_store = true;
             return false;
         }
         int rc;
         while ((rc = sqlite3_step(st.s)) == SQLITE_ROW) {
-            const auto* k = reinterpret_cast<const char*>(sqlite3_column_text(st.s, 0));
-            std::string key(k ? k : "", static_cast<std::size_t>(sqlite3_column_bytes(st.s, 0)));
-            int type = sqlite3_column_int(st.s, 1);
-            switch (static_cast<ValueType>(type)) {
-                case ValueType::Int: load(std::move(key), sqlite3_column_int(st.s, 2)); break;
-                case ValueType::Float: load(std::move(key), static_cast<float>(sqlite3_column_double(st.s, 2))); break;
-                case ValueType::Bool: load(std::move(key), sqlite3_column_int(st.s, 2) != 0); break;
-                case ValueType::Double: load(std::move(key), sqlite3_column_double(st.s, 2)); break;
-                case ValueType::String: {
-                    const auto* v = reinterpret_cast<const char*>(sqlite3_column_text(st.s, 2));
-                    load(std::move(key), std::string(v ? v : "", static_cast<std::size_t>(sqlite3_column_bytes(st.s, 2))));
-                    break;
-                }
-                default: log("store %s: key %s has unknown type %d, skipped", path_.c_str(), key.c_str(), type);
-            }
+            load_row(st.s, from_log);
+            ++*rows;
         }
         if (rc != SQLITE_DONE) {
             *why = sqlite3_errmsg(db_);
@@ -180,12 +232,30 @@ private:
         return true;
     }
 
-    bool write_row(const std::string& key) {
-        sqlite3_stmt* s = upsert_.s;
-        sqlite3_reset(s);
-        sqlite3_bind_text(s, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+    bool load_all(std::string* why, bool* not_a_store) {
+        long kv_rows = 0;
+        log_rows_ = 0;
+        bool ok = load_table("SELECT key, type, value FROM kv", false, &kv_rows, why, not_a_store) &&
+                  load_table("SELECT key, type, value FROM log ORDER BY seq", true, &log_rows_, why, not_a_store);
+        kv_rows_ = static_cast<std::size_t>(kv_rows);
+        return ok;
+    }
+
+    // Inside a transaction: every key written to log since the last fold goes to kv with its
+    // value in memory (its latest), and log is emptied.
+    bool fold() {
+        for (const auto& key : logged_) {
+            if (!write(upsert_.s, key)) return false;
+        }
+        return exec(db_, "DELETE FROM log");
+    }
+
+    bool append(const std::string& key) { return write(append_.s, key); }
+
+    bool write(sqlite3_stmt* s, const std::string& key) {
         const StoredValue* v = value_of(key);
         if (!v) return true;
+        sqlite3_bind_text(s, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
         sqlite3_bind_int(s, 2, static_cast<int>(type_of(*v)));
         switch (v->index()) {
             case 0: sqlite3_bind_int(s, 3, std::get<int>(*v)); break;
@@ -205,9 +275,12 @@ private:
     }
 
     sqlite3* db_ = nullptr;
-    Stmt upsert_;
+    Stmt append_, upsert_, begin_, commit_;
     std::string path_;
     std::set<std::string, std::less<>> dirty_;
+    std::set<std::string, std::less<>> logged_;  // keys in log, not yet folded into kv
+    long log_rows_ = 0;
+    std::size_t kv_rows_ = 0;
 };
 
 // Moves a file that is not a store (and its journal files) out of the way: "<path>.corrupt-<n>".

@@ -1,0 +1,143 @@
+#include "app/host.hpp"
+
+#include <cstdlib>
+#include <filesystem>
+#include <ostream>
+
+#include "app/options.hpp"
+#include "engine/director.hpp"
+#include "engine/files.hpp"
+#include "engine/headless.hpp"
+#include "engine/launch.hpp"
+#include "engine/net.hpp"
+#include "engine/random.hpp"
+#include "engine/render.hpp"
+#include "engine/sdl_window.hpp"
+#include "engine/settings.hpp"
+#include "engine/store.hpp"
+#include "game/core/AppDelegate.hpp"
+
+namespace ril::host {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Without --assets: an "assets" folder in the working folder or beside the program's folder.
+void default_assets() {
+    std::error_code ec;
+    for (fs::path p : {fs::path("assets"), fs::read_symlink("/proc/self/exe", ec).parent_path().parent_path() / "assets"})
+        if (!p.empty() && fs::is_directory(p, ec)) engine::add_asset_path(fs::absolute(p, ec).string());
+}
+
+// Puts the process-wide state back, so a host run inside the tests leaves nothing behind.
+struct Session {
+    ~Session() {
+        engine::director().reset();
+        engine::store().flush();
+        engine::set_store(engine::make_memory_store());
+        engine::net_shutdown();
+        engine::TextureCache::instance().clear();
+        engine::set_start_override(std::nullopt);
+        engine::clear_asset_paths();
+        engine::set_random_source(engine::make_system_random());
+    }
+};
+
+}  // namespace
+
+int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    std::string why;
+    auto parsed = parse_options(args, &why);
+    if (!parsed) {
+        err << "ril: " << why << "\n" << usage();
+        return 2;
+    }
+    const Options& o = *parsed;
+    if (o.help) {
+        out << usage();
+        return 0;
+    }
+    if (o.version) {
+        out << "ril " << RIL_VERSION << "\n";
+        return 0;
+    }
+
+    std::vector<engine::ReplayEvent> replay;
+    if (!o.replay.empty()) {
+        auto r = engine::load_replay(o.replay, &why);
+        if (!r) {
+            err << "ril: " << why << "\n";
+            return 2;
+        }
+        replay = std::move(*r);
+    }
+
+    engine::load_settings_from_environment();
+    for (const auto& [name, value] : o.settings) engine::set_setting(name, value);
+
+    engine::clear_asset_paths();
+    for (const auto& a : o.assets) engine::add_asset_path(a);
+    if (o.assets.empty()) default_assets();
+    if (!o.data.empty()) engine::set_data_folder(o.data);
+
+    Session session;
+    const std::string save = engine::data_folder() + "ril.sqlite";
+    std::string message;
+    auto store = engine::open_sqlite_store(save, &message);
+    if (!message.empty()) err << "ril: " << message << "\n";
+    if (!store) {
+        err << "ril: cannot open the save " << save << "\n";
+        return 1;
+    }
+    engine::set_store(std::move(store));
+
+    if (o.print_store) {
+        for (const auto& e : engine::store().entries())
+            out << e.key << " " << engine::value_type_name(e.type) << " " << e.value << "\n";
+        return 0;
+    }
+
+    if (o.seed) engine::set_random_source(std::make_unique<engine::SeededRandom>(*o.seed));
+    if (!o.start.empty()) engine::set_start_override(engine::parse_start_override(o.start));
+
+    auto delegate = ril::make_app_delegate();
+    const bool windowed = !o.headless;
+    engine::WindowOptions wo;
+    if (windowed) {
+        wo.scale = o.scale;
+        wo.replay = replay;
+        wo.shots_dir = o.shots;
+        wo.delegate = delegate.get();
+        if (!engine::open_window(wo, &why)) {
+            err << "ril: " << why << " (use --headless where there is no display)\n";
+            return 1;
+        }
+    }
+    if (!delegate->did_finish_launching()) {
+        err << "ril: the game did not start\n";
+        if (windowed) engine::close_window();
+        return 1;
+    }
+    if (windowed) {
+        bool ok = engine::run_window(wo, &why);
+        engine::close_window();
+        if (!ok) {
+            err << "ril: " << why << "\n";
+            return 1;
+        }
+        return 0;
+    }
+    engine::HeadlessRun hr;
+    hr.replay = std::move(replay);
+    hr.shots_dir = o.shots;
+    auto result = engine::run_headless(hr);
+    for (const auto& s : result.shots) out << "shot " << s << "\n";
+    if (!result.ok) {
+        err << "ril: " << result.error << "\n";
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace ril::host

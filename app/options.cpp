@@ -1,0 +1,101 @@
+#include "app/options.hpp"
+
+#include <charconv>
+#include <cmath>
+
+#include "engine/launch.hpp"
+
+namespace ril::host {
+
+const char* usage() {
+    return "usage: ril [options]\n"
+           "  --assets DIR        a folder of pictures, tile maps, sounds and fonts (repeatable,\n"
+           "                      searched in order)\n"
+           "  --data DIR          the writable folder: the save (ril.sqlite) and downloaded voices\n"
+           "                      (default $XDG_DATA_HOME/ril or ~/.local/share/ril)\n"
+           "  --headless          no window: step frames at 1/60 s, for replays and screenshots\n"
+           "  --replay FILE       play a replay script (at SECONDS, tap X Y | tap PICTURE,\n"
+           "                      down/move/up ID X Y, shot NAME, quit)\n"
+           "  --shots DIR         write each replay 'shot NAME' as DIR/NAME.png\n"
+           "  --seed N            seeded random numbers (repeatable runs)\n"
+           "  --scale F           window size as a factor of 640 x 1136 (default: fit the screen)\n"
+           "  --start CLASS:ENTRY open that scene first (e.g. Map1:1)\n"
+           "  --set NAME=VALUE    override a build setting (also RIL_SET_NAME=VALUE in the environment)\n"
+           "  --print-store       print every stored key as \"key type value\", sorted, and exit\n"
+           "  --help, --version\n";
+}
+
+std::optional<Options> parse_options(const std::vector<std::string>& args, std::string* error) {
+    Options o;
+    auto fail = [&](const std::string& why) {
+        if (error) *error = why;
+        return std::nullopt;
+    };
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        std::string a = args[i];
+        std::string inline_value;
+        bool has_inline = false;
+        if (a.rfind("--", 0) == 0) {
+            if (auto eq = a.find('='); eq != std::string::npos) {
+                inline_value = a.substr(eq + 1);
+                a.resize(eq);
+                has_inline = true;
+            }
+        }
+        auto value = [&]() -> std::optional<std::string> {
+            if (has_inline) return inline_value;
+            if (i + 1 >= args.size()) return std::nullopt;
+            return args[++i];
+        };
+        auto flag = [&](bool& f) {
+            if (has_inline) return false;
+            f = true;
+            return true;
+        };
+        if (a == "--assets" || a == "--data" || a == "--replay" || a == "--shots" || a == "--start" ||
+            a == "--seed" || a == "--scale" || a == "--set") {
+            auto v = value();
+            if (!v) return fail(a + " needs a value");
+            if (a == "--assets") {
+                if (v->empty()) return fail("--assets needs a folder");
+                o.assets.push_back(*v);
+            } else if (a == "--data") {
+                if (v->empty()) return fail("--data needs a folder");
+                o.data = *v;
+            } else if (a == "--replay") {
+                o.replay = *v;
+            } else if (a == "--shots") {
+                o.shots = *v;
+            } else if (a == "--start") {
+                if (!engine::parse_start_override(*v)) return fail("--start needs CLASS:ENTRY, e.g. Map1:1");
+                o.start = *v;
+            } else if (a == "--seed") {
+                unsigned long long n = 0;
+                auto [p, ec] = std::from_chars(v->data(), v->data() + v->size(), n);
+                if (v->empty() || ec != std::errc() || p != v->data() + v->size())
+                    return fail("--seed needs a whole number, not '" + *v + "'");
+                o.seed = n;
+            } else if (a == "--scale") {
+                float f = 0;
+                auto [p, ec] = std::from_chars(v->data(), v->data() + v->size(), f);
+                if (v->empty() || ec != std::errc() || p != v->data() + v->size() || !std::isfinite(f) ||
+                    f <= 0 || f > 8)
+                    return fail("--scale needs a number above 0 and at most 8, not '" + *v + "'");
+                o.scale = f;
+            } else {  // --set
+                auto eq = v->find('=');
+                if (eq == std::string::npos || eq == 0) return fail("--set needs NAME=VALUE, not '" + *v + "'");
+                o.settings.emplace_back(v->substr(0, eq), v->substr(eq + 1));
+            }
+        } else if ((a == "--headless" && flag(o.headless)) || (a == "--print-store" && flag(o.print_store)) ||
+                   ((a == "--help" || a == "-h") && flag(o.help)) || (a == "--version" && flag(o.version))) {
+        } else {
+            return fail("unknown option '" + args[i] + "'");
+        }
+    }
+    if (!o.shots.empty() && o.replay.empty())
+        return fail("--shots needs --replay (the replay's 'shot NAME' lines say when)");
+    return o;
+}
+
+}  // namespace ril::host

@@ -1,0 +1,29 @@
+#include "engine/headless.hpp"
+
+#include "engine/director.hpp"
+#include "engine/render.hpp"
+
+namespace engine {
+
+HeadlessResult run_headless(const HeadlessRun& run) {
+    HeadlessResult r;
+    Canvas canvas;
+    ReplayPlayer player(run.replay, run.shots_dir);
+    // Our own frame count is the clock: a stopped director (background) must not stall the replay.
+    for (std::uint64_t frame = 0;; ++frame) {
+        double now = static_cast<double>(frame) * kFrameSeconds;
+        if (!player.before_frame(now, canvas)) {
+            r.ok = false;
+            r.error = player.error();
+            break;
+        }
+        if (player.quit()) break;
+        if (run.replay.empty() ? now >= run.idle_seconds : player.finished()) break;
+        director().step_frame(kFrameSeconds);
+        ++r.frames;
+    }
+    r.shots = player.shots_written();
+    return r;
+}
+
+}  // namespace engine

@@ -1,0 +1,161 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "app/host.hpp"
+#include "engine/headless.hpp"
+#include "engine/settings.hpp"
+#include "engine/sprite.hpp"
+#include "harness/harness.hpp"
+#include "render/image.hpp"
+#include "support/temp_dir.hpp"
+
+namespace {
+
+struct Seen {
+    std::string what;
+    int id;
+    engine::Vec2 at;
+    std::uint64_t frame;
+};
+
+// A scene whose layer records every touch, with a "yes.png" sprite.
+engine::Scene* recording_scene(std::vector<Seen>& seen) {
+    auto* scene = engine::Scene::create();
+    auto* layer = engine::Layer::create();
+    scene->add_child(layer);
+    auto* yes = engine::Sprite::create("yes.png");
+    yes->set_position({100, 200});
+    layer->add_child(yes, 1);
+    engine::TouchListener l;
+    auto frame = [] { return engine::director().frames(); };
+    l.began = [&seen, frame](const engine::Touch& t) {
+        seen.push_back({"began", t.id, t.location, frame()});
+        return true;
+    };
+    l.moved = [&seen, frame](const engine::Touch& t) { seen.push_back({"moved", t.id, t.location, frame()}); };
+    l.ended = [&seen, frame](const engine::Touch& t) { seen.push_back({"ended", t.id, t.location, frame()}); };
+    layer->add_touch_listener(l);
+    return scene;
+}
+
+int host(const std::vector<std::string>& args, std::string& out, std::string& err) {
+    std::ostringstream o, e;
+    int rc = ril::host::run(args, o, e);
+    out = o.str();
+    err = e.str();
+    return rc;
+}
+
+}  // namespace
+
+TEST(HeadlessReplay, DrivesTouchesAndWritesShots) {
+    harness::Game g;
+    testsupport::TempDir shots;
+    std::vector<Seen> seen;
+    g.run(recording_scene(seen));
+    auto events = engine::parse_replay(
+        "at 0.1 tap 320 500\n"
+        "at 0.5 tap yes.png\n"
+        "at 1 down 2 10 10\n"
+        "move 2 20 20\n"
+        "up 2 30 30\n"
+        "shot first\n"
+        "quit\n"
+        "at 5 shot never\n");
+    ASSERT_TRUE(events);
+    engine::HeadlessRun run;
+    run.replay = *events;
+    run.shots_dir = shots.path();
+    std::uint64_t start = engine::director().frames();
+    auto r = engine::run_headless(run);
+    ASSERT_TRUE(r.ok) << r.error;
+    ASSERT_EQ(seen.size(), 7u);
+    EXPECT_EQ(seen[0].what, "began");
+    EXPECT_EQ(seen[0].at, (engine::Vec2{320, 500}));
+    EXPECT_EQ(seen[0].frame - start, 6u);  // 0.1 s is six frames in
+    EXPECT_EQ(seen[1].what, "ended");
+    EXPECT_EQ(seen[1].frame, seen[0].frame + 1);  // a tap lifts one frame later
+    EXPECT_EQ(seen[2].at, (engine::Vec2{100, 200}));  // the centre of the picture
+    EXPECT_EQ(seen[4].what, "began");
+    EXPECT_EQ(seen[4].id, 2);
+    EXPECT_EQ(seen[5].at, (engine::Vec2{20, 20}));
+    EXPECT_EQ(seen[6].what, "ended");
+    EXPECT_EQ(r.frames, 60u);  // quit at 1 s: nothing after it ran
+    ASSERT_EQ(r.shots.size(), 1u);
+    auto img = engine::render::load_image_file(shots.file("first.png"));
+    ASSERT_TRUE(img);
+    EXPECT_EQ(img->w, 640);
+    EXPECT_EQ(img->h, 1136);
+    EXPECT_FALSE(std::filesystem::exists(shots.file("never.png")));
+
+    auto missing = engine::parse_replay("tap\tnothing.png\n");
+    run.replay = *missing;
+    r = engine::run_headless(run);
+    EXPECT_FALSE(r.ok);
+    EXPECT_NE(r.error.find("replay line 1"), std::string::npos) << r.error;
+}
+
+TEST(Host, PrintStoreListsEveryKeySorted) {
+    testsupport::TempDir data;
+    {
+        auto s = engine::open_sqlite_store(data.file("ril.sqlite"));
+        ASSERT_TRUE(s);
+        s->set_int("story_flg", 3);
+        s->set_string("pcname1", "Ril hero");
+        s->set_bool("english", true);
+        s->flush();
+    }
+    std::string out, err;
+    ASSERT_EQ(host({"--data", data.path(), "--print-store"}, out, err), 0) << err;
+    std::istringstream lines(out);
+    std::vector<std::string> l;
+    for (std::string s; std::getline(lines, s);) l.push_back(s);
+    ASSERT_EQ(l.size(), 3u) << out;
+    EXPECT_EQ(l[0].rfind("english ", 0), 0u);
+    EXPECT_EQ(l[1], "pcname1 " + std::string(engine::value_type_name(engine::ValueType::String)) + " Ril hero");
+    EXPECT_EQ(l[2], "story_flg " + std::string(engine::value_type_name(engine::ValueType::Int)) + " 3");
+}
+
+TEST(Host, CorruptSaveIsSetAsideWithAMessage) {
+    testsupport::TempDir data;
+    std::ofstream(data.file("ril.sqlite")) << "this is not a store at all, just some text";
+    std::string out, err;
+    ASSERT_EQ(host({"--data", data.path(), "--print-store"}, out, err), 0) << err;
+    EXPECT_FALSE(err.empty());
+    EXPECT_TRUE(out.empty());
+    bool aside = false;
+    for (const auto& e : std::filesystem::directory_iterator(data.path()))
+        aside |= e.path().filename().string().rfind("ril.sqlite.corrupt", 0) == 0;
+    EXPECT_TRUE(aside);
+}
+
+TEST(Host, HeadlessReplayAndSettings) {
+    testsupport::TempDir dir;
+    std::ofstream(dir.file("demo.replay")) << "at 0.2 shot start\nat 0.3 quit\n";
+    ::setenv("RIL_SET_review_url", "http://127.0.0.1:1/review", 1);
+    std::string out, err;
+    int rc = host({"--headless", "--data", dir.file("data"), "--replay", dir.file("demo.replay"), "--shots",
+                   dir.file("shots"), "--seed", "7", "--set", "voice_url=http://127.0.0.1:2/v/", "--set",
+                   "review_url=http://127.0.0.1:3/r"},
+                  out, err);
+    ::unsetenv("RIL_SET_review_url");
+    EXPECT_EQ(rc, 0) << err;
+    EXPECT_TRUE(std::filesystem::exists(dir.file("shots/start.png")));
+    EXPECT_NE(out.find("start.png"), std::string::npos);
+    EXPECT_EQ(engine::setting("voice_url").value_or(""), "http://127.0.0.1:2/v/");
+    EXPECT_EQ(engine::setting("review_url").value_or(""), "http://127.0.0.1:3/r");  // the command line wins
+    EXPECT_TRUE(std::filesystem::exists(dir.file("data/ril.sqlite")));
+    engine::clear_settings();
+
+    std::ofstream(dir.file("bad.replay")) << "at 1 tap 1 2\nat 0.5 quit\n";
+    EXPECT_EQ(host({"--headless", "--data", dir.file("data"), "--replay", dir.file("bad.replay")}, out, err), 2);
+    EXPECT_NE(err.find("replay line 2"), std::string::npos) << err;
+    EXPECT_EQ(host({"--version"}, out, err), 0);
+    EXPECT_EQ(out.rfind("ril ", 0), 0u);
+    EXPECT_EQ(host({"--frames", "3"}, out, err), 2);
+    EXPECT_NE(err.find("--frames"), std::string::npos);
+}

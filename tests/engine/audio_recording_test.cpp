@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include "engine/audio.hpp"
+
+namespace {
+
+class Audio : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::set_audio_backend(nullptr);
+        engine::clear_audio_events();
+    }
+    void TearDown() override { engine::set_audio_backend(nullptr); }
+};
+
+TEST_F(Audio, TheRecorderSeesWhatPlayedWithItsVolume) {
+    engine::set_music_volume(0.4f);
+    engine::play_music("bgm_f1.mp3", true);
+    EXPECT_EQ(engine::current_music(), "bgm_f1.mp3");
+    engine::set_effects_volume(1.7f);  // clamped
+    EXPECT_EQ(engine::effects_volume(), 1.0f);
+    engine::set_effects_volume(-1.0f);
+    EXPECT_EQ(engine::effects_volume(), 0.0f);
+    engine::set_effects_volume(0.5f);
+    int a = engine::play_effect("se_kaidan.mp3");
+    int b = engine::play_effect("se_kaidan.mp3");
+    EXPECT_GT(a, 0);
+    EXPECT_NE(a, b);
+    EXPECT_EQ(engine::play_effect(""), -1);
+    engine::stop_effect(a);
+    engine::unload_effect("se_kaidan.mp3");
+    engine::stop_music();
+    EXPECT_EQ(engine::current_music(), "");
+
+    const auto& ev = engine::audio_events();
+    ASSERT_EQ(ev.size(), 10u);
+    EXPECT_EQ(ev[1].kind, "play_music");
+    EXPECT_EQ(ev[1].name, "bgm_f1.mp3");
+    EXPECT_TRUE(ev[1].loop);
+    EXPECT_FLOAT_EQ(ev[1].volume, 0.4f);
+    EXPECT_EQ(ev[5].kind, "play_effect");
+    EXPECT_EQ(ev[5].id, a);
+    EXPECT_FLOAT_EQ(ev[5].volume, 0.5f);
+    EXPECT_EQ(ev[7].kind, "stop_effect");
+    EXPECT_EQ(ev[7].id, a);
+    EXPECT_EQ(ev[8].kind, "unload_effect");
+    EXPECT_EQ(ev[9].kind, "stop_music");
+    engine::clear_audio_events();
+    EXPECT_TRUE(engine::audio_events().empty());
+}
+
+TEST_F(Audio, AnInstalledBackendReceivesTheCalls) {
+    struct Silent : engine::AudioBackend {
+        std::vector<std::string>* calls;
+        void play_music(const std::string& n, bool) override { calls->push_back("music " + n); }
+        void stop_music() override {}
+        void set_music_volume(float) override {}
+        float music_volume() const override { return 0.25f; }
+        int play_effect(const std::string&) override { return -1; }  // e.g. a missing file
+        void stop_effect(int) override {}
+        void unload_effect(const std::string&) override {}
+        void set_effects_volume(float) override {}
+        float effects_volume() const override { return 0; }
+        void pause_all() override { calls->push_back("pause"); }
+        void resume_all() override {}
+    };
+    std::vector<std::string> calls;
+    auto s = std::make_unique<Silent>();
+    s->calls = &calls;
+    engine::set_audio_backend(std::move(s));
+    engine::play_music("battle_bgm4.mp3", false);
+    engine::pause_all();
+    EXPECT_EQ(engine::play_effect("efse1.mp3"), -1);
+    EXPECT_EQ(engine::music_volume(), 0.25f);
+    EXPECT_EQ(calls, (std::vector<std::string>{"music battle_bgm4.mp3", "pause"}));
+    EXPECT_TRUE(engine::audio_events().empty());
+
+    engine::set_audio_backend(nullptr);  // back to recording
+    engine::play_music("bgm_d2.mp3", true);
+    EXPECT_EQ(engine::current_music(), "bgm_d2.mp3");
+}
+
+}  // namespace
