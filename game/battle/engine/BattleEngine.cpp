@@ -892,15 +892,17 @@ void BattleEngine::Next_Koudou() {
             b.ai_roll = static_cast<int>(rnd() % 10u);
             int n = party_count();
             int t = 1;
-            do {
-                std::uint32_t r = rnd();
-                switch (n) {
-                    case 1: t = 1; break;
-                    case 2: t = static_cast<int>(r & 1u) + 1; break;
-                    case 3: t = static_cast<int>(r % 3u) + 1; break;
-                    default: t = static_cast<int>(r & 3u) + 1; break;
-                }
-            } while (b.now_hp[static_cast<size_t>(t)] == 0);
+            if (n > 1) {
+                do {
+                    std::uint32_t r = rnd();
+                    if (n == 2)
+                        t = static_cast<int>(r & 1u) + 1;
+                    else if (n == 3)
+                        t = static_cast<int>(r % 3u) + 1;
+                    else
+                        t = static_cast<int>(r & 3u) + 1;
+                } while (b.now_hp[static_cast<size_t>(t)] == 0);
+            }
             b.ktaisyou[i] = t;
             se("se_enemy_turn.mp3");
             Enemy_Attack();
