@@ -12,6 +12,7 @@
 #include "engine/random.hpp"
 #include "engine/store.hpp"
 #include "game/battle/engine/BattleEngine.hpp"
+#include "game/battle/rules/Rules.hpp"
 #include "game/core/Common_data.hpp"
 #include "game/core/Keys.hpp"
 #include "game/scenes/registry/SceneRegistry.hpp"
