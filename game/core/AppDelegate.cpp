@@ -1,27 +1,31 @@
 #include "game/core/AppDelegate.hpp"
 
 #include "engine/director.hpp"
-#include "engine/label.hpp"
+#include "engine/launch.hpp"
+#include "engine/store.hpp"
+#include "game/core/Newgame.hpp"
+#include "game/scenes/place/PlaceScene.hpp"
+#include "game/scenes/registry/SceneOpener.hpp"
+#include "game/scenes/registry/SceneRegistry.hpp"
 
 namespace ril {
 
-namespace {
-
-// Stands in for the title until the real one is built.
-class StubTitleDelegate : public engine::AppDelegate {
-public:
-    bool did_finish_launching() override {
-        auto* scene = engine::Scene::create();
-        auto* label = engine::Label::create("Ril", "Verdana-Bold", 80);
-        label->set_position({engine::kDesignWidth / 2, engine::kDesignHeight / 2});
-        scene->add_child(label, 1);
-        engine::director().run_scene(scene);
-        return true;
+bool AppDelegate::did_finish_launching() {
+    engine::store().flush();
+    install_scene_opener();
+    register_title_scene();
+    place::register_place_scenes();
+    if (const auto& start = engine::start_override()) {
+        open_scene(start->class_name, start->entry, 0);
+        return engine::director().running_scene() != nullptr;
     }
-};
+    engine::director().run_scene(Newgame::createScene());
+    return true;
+}
 
-}  // namespace
+void AppDelegate::did_enter_background() { engine::director().stop_animation(); }
+void AppDelegate::will_enter_foreground() { engine::director().start_animation(); }
 
-std::unique_ptr<engine::AppDelegate> make_app_delegate() { return std::make_unique<StubTitleDelegate>(); }
+std::unique_ptr<engine::AppDelegate> make_app_delegate() { return std::make_unique<AppDelegate>(); }
 
 }  // namespace ril

@@ -171,16 +171,20 @@ void Director::sweep_pool() {
     auto& in = Internal::get();
     if (in.sweeping) return;
     in.sweeping = true;
-    // Deleting a node unpools its children (their entries turn null) and may pool retained
-    // ones (appended, handled in the same loop).
-    for (std::size_t i = 0; i < in.pool.size(); ++i) {
-        Node* n = in.pool[i];
-        if (!n) continue;
-        in.pool[i] = nullptr;
-        Node::Internal::in_pool(n) = false;
-        if (Node::Internal::deletable(n)) delete n;
+    // Take the whole batch out of the pool before deleting anything: deleting a node deletes its
+    // unretained children and may pool retained ones, which then land in the next batch.
+    std::vector<Node*> batch, doomed;
+    while (!in.pool.empty()) {
+        batch.clear();
+        batch.swap(in.pool);
+        doomed.clear();
+        for (Node* n : batch) {
+            if (!n) continue;
+            Node::Internal::in_pool(n) = false;
+            if (Node::Internal::deletable(n)) doomed.push_back(n);
+        }
+        for (Node* n : doomed) delete n;
     }
-    in.pool.clear();
     in.sweeping = false;
 }
 

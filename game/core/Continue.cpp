@@ -1,0 +1,79 @@
+#include "game/core/Continue.hpp"
+
+#include "engine/log.hpp"
+#include "game/core/Keys.hpp"
+#include "game/scenes/registry/SceneRegistry.hpp"
+
+namespace ril {
+
+namespace {
+
+// Keys a scene hands to the next one; none of them may survive into a resumed game.
+constexpr const char* kHandOverKeys[] = {"event_battle", "battle_flg", "area",      "takara_battle",
+                                         "start_pos",    "menu",       "gold_hidden"};
+
+constexpr int kSecondChapterOpening = 83;
+constexpr int kSecondPartyFirst = 84;
+constexpr int kSecondPartyLast = 124;
+
+bool party_knocked_out() {
+    int members = get_int("member");
+    int down = 0;
+    for (int slot = 1; slot <= members; ++slot)
+        if (get_int(keys::now_hp(get_int(keys::member(slot)))) == 0) ++down;
+    return down == members;
+}
+
+void refill(int chara) {
+    set_int(keys::now_hp(chara), get_int(keys::max_hp(chara)));
+    set_int(keys::now_mp(chara), get_int(keys::max_mp(chara)));
+}
+
+// The keys some places need written before their build reads them.
+void write_resume_keys(int id) {
+    if (id >= 41 && id <= 44) set_int("map24flg", 0);
+    else if (id >= 93 && id <= 96) set_int("start_pos", id - 93);
+    else if (id == 135) set_int("map55flg", 0);
+    else if (id == 172) set_int("map72flg", 0);
+    else if (id >= 300 && id <= 331) set_int("area_map", 2 * ((id - 300) / 2));
+    else if (id >= 700 && id <= 702) set_int("area_map", id - 700);
+    else return;
+    flush();
+}
+
+}  // namespace
+
+ContinueResult continue_game() {
+    if (get_int("opning") == 0) return ContinueResult::NotStarted;
+
+    for (const char* k : kHandOverKeys) set_int(k, 0);
+    flush();
+
+    int stage = get_int("story_flg");
+    if (stage == kSecondChapterOpening) {
+        set_int("start_pos", 3);
+        flush();
+        open_scene("Field10_1", 0, kContinueFade);
+        return ContinueResult::Opened;
+    }
+
+    if (party_knocked_out()) {
+        refill(stage >= kSecondPartyFirst && stage <= kSecondPartyLast ? 6 : 1);
+        set_int("start_pos", revival_entry);
+        flush();
+        open_scene(revival_town(get_int("death_return")), revival_entry, kContinueFade);
+        return ContinueResult::Opened;
+    }
+
+    int id = get_int("lastmap");
+    auto target = map_target(id);
+    if (!target) {
+        engine::log("continue: no scene for lastmap %d", id);
+        return ContinueResult::UnknownMap;
+    }
+    write_resume_keys(id);
+    open_scene(target->class_name, target->entry, kContinueFade);
+    return ContinueResult::Opened;
+}
+
+}  // namespace ril
