@@ -3,6 +3,7 @@
 #include "engine/director.hpp"
 #include "engine/launch.hpp"
 #include "engine/store.hpp"
+#include "game/battle/Battle.hpp"
 #include "game/core/Newgame.hpp"
 #include "game/scenes/place/PlaceScene.hpp"
 #include "game/scenes/registry/SceneOpener.hpp"
@@ -15,6 +16,7 @@ bool AppDelegate::did_finish_launching() {
     install_scene_opener();
     register_title_scene();
     place::register_place_scenes();
+    register_battle_scene();
     if (const auto& start = engine::start_override()) {
         open_scene(start->class_name, start->entry, 0);
         return engine::director().running_scene() != nullptr;

@@ -1,0 +1,89 @@
+// One battle turn with all seven actors (four members, three enemies), without animation waits:
+// the timed steps of the screen complete at once.
+#include <benchmark/benchmark.h>
+
+#include <deque>
+#include <functional>
+#include <memory>
+
+#include "engine/random.hpp"
+#include "engine/store.hpp"
+#include "game/battle/engine/BattleEngine.hpp"
+#include "game/core/Common_data.hpp"
+#include "game/core/Keys.hpp"
+
+namespace {
+
+using namespace ril;
+using namespace ril::battle;
+
+struct InstantView final : BattleView {
+    BattleEngine* engine = nullptr;
+    std::deque<std::function<void()>> fades;
+    int rises = 0;
+    bool mes_timer = false;
+    void fade_in_message(float, std::function<void()> then) override { fades.push_back(std::move(then)); }
+    void mes_wait_timer(float) override { mes_timer = true; }
+    void start_auto_mes(float) override {}
+    void stop_auto_mes() override {}
+    void set_effect_interval(float) override {}
+    void rise_number(int) override { ++rises; }
+    void enemy_fade_out(int) override {}
+    void enemy_show(int) override {}
+    void enemy_motion(int, EnemyMotion) override {}
+    void settle() {
+        for (;;) {
+            if (!fades.empty()) {
+                auto f = std::move(fades.front());
+                fades.pop_front();
+                f();
+            } else if (rises > 0) {
+                rises = 0;
+                engine->Damage_Anime_End();
+            } else if (engine->b.anime_flg && engine->b.end_kind == 0) {
+                engine->effect_anime();
+            } else if (mes_timer) {
+                mes_timer = false;
+                engine->auto_mes2();
+            } else {
+                return;
+            }
+        }
+    }
+};
+
+void BM_BattleTurn(benchmark::State& state) {
+    engine::set_store(engine::make_memory_store());
+    engine::set_random_source(std::make_unique<engine::SeededRandom>(3));
+    Common_data::newgame_dataset();
+    for (int s = 1; s <= 4; ++s) set_int(key("member%d", s), s);
+    set_int("member", 4);
+    set_int("takara_battle", 1);
+    set_int("eno5", 1), set_int("eno6", 1), set_int("eno7", 1);
+    set_int("egr1", 6), set_int("egr2", 5), set_int("egr3", 7);
+    set_int("enemy_cnt", 3);
+    flush();
+    for (auto _ : state) {
+        state.PauseTiming();
+        InstantView view;
+        auto e = std::make_unique<BattleEngine>(&view);
+        view.engine = e.get();
+        e->init();
+        for (int s = 1; s <= 7; ++s) {
+            e->b.now_hp[static_cast<size_t>(s)] = e->b.max_hp[static_cast<size_t>(s)] = 9999;
+            e->b.e_hp[static_cast<size_t>(s)] = e->b.e_max_hp[static_cast<size_t>(s)] = 9999;
+        }
+        e->touch_began();
+        state.ResumeTiming();
+        e->PushMenu(3);
+        view.settle();
+        while (e->b.phase != 0) {
+            e->touch_began();
+            view.settle();
+        }
+        benchmark::DoNotOptimize(e->b.turn_cnt);
+    }
+}
+BENCHMARK(BM_BattleTurn)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
