@@ -311,3 +311,21 @@ TEST_F(Battle2Test, OpeningAgainResetsTheRecord) {
 
 }  // namespace
 }  // namespace ril::test
+
+namespace ril::test {
+namespace {
+
+TEST_F(Battle2Test, OpensThroughTheRegistry) {
+    party(0);
+    register_battle2_scene();
+    install_scene_opener();
+    g.run(engine::Scene::create(), true);
+    ASSERT_TRUE(open_scene("Battle2", 0, 3.0f));
+    g.finish_transition();
+    ASSERT_TRUE(bc2.layer);
+    EXPECT_EQ(g.scene(), bc2.scene);
+    EXPECT_EQ(message(), "モンスターがあらわれた！");
+}
+
+}  // namespace
+}  // namespace ril::test
