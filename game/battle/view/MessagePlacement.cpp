@@ -1,0 +1,18 @@
+#include "game/battle/view/MessagePlacement.hpp"
+
+#include <algorithm>
+
+namespace ril::battle::view {
+
+int line_breaks(std::string_view text) { return static_cast<int>(std::count(text.begin(), text.end(), '\n')); }
+
+int message_y(std::string_view text, const MessageHeights& h) {
+    switch (line_breaks(text)) {
+        case 0: return h.one;
+        case 1: return h.two;
+        case 2: return h.three;
+        default: return h.more;
+    }
+}
+
+}  // namespace ril::battle::view
