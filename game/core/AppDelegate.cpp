@@ -4,6 +4,7 @@
 #include "engine/launch.hpp"
 #include "engine/store.hpp"
 #include "game/battle/Battle.hpp"
+#include "game/battle/Battle2.hpp"
 #include "game/core/Newgame.hpp"
 #include "game/scenes/place/PlaceScene.hpp"
 #include "game/scenes/registry/SceneOpener.hpp"
@@ -17,6 +18,7 @@ bool AppDelegate::did_finish_launching() {
     register_title_scene();
     place::register_place_scenes();
     register_battle_scene();
+    register_battle2_scene();
     if (const auto& start = engine::start_override()) {
         open_scene(start->class_name, start->entry, 0);
         return engine::director().running_scene() != nullptr;
