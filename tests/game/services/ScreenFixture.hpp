@@ -3,7 +3,9 @@
 // the overlay run in its own scene, taps on the centres of real nodes.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <deque>
+#include <thread>
 #include <memory>
 #include <string>
 #include <vector>
@@ -64,9 +66,13 @@ protected:
         g.tap(620, 1125);
         g.advance(1);
     }
-    // Lets pending HTTP answers arrive.
+    // Lets pending HTTP answers arrive (the transfer runs in real time on the worker).
     void settle_http() {
-        for (int i = 0; i < 600 && engine::net_pending() > 0; ++i) g.advance(1);
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (engine::net_pending() > 0 && std::chrono::steady_clock::now() < until) {
+            g.advance(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
         g.advance(1);
     }
     static std::string text(engine::Node* n) { return n ? n->text() : std::string("<null>"); }
