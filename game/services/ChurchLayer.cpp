@@ -7,7 +7,7 @@
 #include "game/core/Keys.hpp"
 #include "game/services/MenuBuild.hpp"
 #include "game/services/MenuLayer.hpp"
-#include "game/services/MoneyDisplay.hpp"
+#include "game/scenes/GoldLayer.hpp"
 #include "game/services/ShopLayer.hpp"
 #include "game/services/rules/Church.hpp"
 #include "game/services/rules/RulesText.hpp"
@@ -243,7 +243,7 @@ void ChurchLayer::event_set() {
         Set_Mes_Pos(1);
     }
     purse = get_int(ch.common->story_flg_check() == 1 ? "gold2" : "gold");
-    money::Set_Gold();
+    GoldLayer::Set_Gold();
     MenuLayer::Set_HPMP(slot);
     ShopLayer::Set_HPMP(slot);
     BGM_restart();
@@ -280,7 +280,7 @@ void ChurchLayer::event_set2() {
     ch.circle->run_action(engine::fade_out(2));
     Church_Bless(character(row_sel));
     ch.orbs = get_int("orb");
-    money::Set_Orb();
+    GoldLayer::Set_Orb();
     BGM_restart();
     taps = 0;
     Set_Mes_Pos(2);

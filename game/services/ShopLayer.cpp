@@ -7,7 +7,7 @@
 #include "game/core/Hooks.hpp"
 #include "game/core/Keys.hpp"
 #include "game/services/MenuBuild.hpp"
-#include "game/services/MoneyDisplay.hpp"
+#include "game/scenes/GoldLayer.hpp"
 #include "game/services/rules/MenuEquipment.hpp"
 #include "game/services/rules/RulesText.hpp"
 #include "game/services/rules/ShopTrade.hpp"
@@ -480,9 +480,9 @@ void ShopLayer::PushYes(engine::Node*) {
             sh.ruby = get_int("ruby");
             purse = get_int(sh.common->story_flg_check() == 1 ? "gold2" : "gold");
             if (sh.kind == kAbilityShop)
-                money::Set_Ruby();
+                GoldLayer::Set_Ruby();
             else
-                money::Set_Gold();
+                GoldLayer::Set_Gold();
             return;
         }
         case 6:
@@ -520,7 +520,7 @@ void ShopLayer::PushPc2(engine::Node* sender) {
     sh.common->se_select("se_buysell.mp3");
     Set_Mes_Pos(tr(kThanks));
     purse = get_int(sh.common->story_flg_check() == 1 ? "gold2" : "gold");
-    money::Set_Gold();
+    GoldLayer::Set_Gold();
 }
 
 void ShopLayer::show_list_again() {
