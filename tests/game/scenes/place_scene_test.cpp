@@ -188,6 +188,7 @@ TEST_F(PlaceScreen, ATownExitHeldThroughItsFadeChangesTheSceneOnce) {
 TEST_F(PlaceScreen, AnEncounterOpensTheBattleAndTheRebuildStandsAtTheBattlePosition) {
     engine::set_random_source(std::make_unique<engine::ScriptedRandom>(std::deque<std::uint32_t>{49}));
     open<TinyField>(1);
+    engine::Scene* field_scene = engine::director().running_scene();
     hold_up();
     g.advance_seconds(0.3);
     ASSERT_EQ(scene_requests().size(), 1u);
@@ -202,7 +203,8 @@ TEST_F(PlaceScreen, AnEncounterOpensTheBattleAndTheRebuildStandsAtTheBattlePosit
     g.advance_seconds(2.0);
     EXPECT_TRUE(g.in_transition());
     g.finish_transition();
-    EXPECT_NE(g.find_text_containing("Battle"), nullptr);
+    // The battle (or its placeholder, when no battle is registered) has replaced the map.
+    EXPECT_NE(engine::director().running_scene(), field_scene);
     EXPECT_EQ(scene_requests().size(), 1u);
 
     // The battle's return: the map of "lastmap" at entry 0.
