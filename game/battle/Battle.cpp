@@ -158,9 +158,7 @@ void Battle::build_panel(int s) {
 
     auto command = [&](engine::Menu*& menu, engine::MenuItemImage*& btn, const char* pic,
                        void (Battle::*fn)(engine::Node*), Vec2 at) {
-        view::OneButton o = view::add_one_button(this, pic, at, 3, s, this, fn);
-        menu = o.menu;
-        btn = o.button;
+        btn = view::add_one_button(this, menu, pic, at, 3, s, this, fn);
         menu->set_visible(false);
     };
     command(bc.at_menu[i], bc.at_btn[i], "c_at.png", &Battle::PushComa1, {335, 450});
@@ -179,27 +177,22 @@ void Battle::build_shared() {
     auto msize = static_cast<float>(get_int("msize"));
     for (int r = 0; r < 5; ++r) {
         auto ri = static_cast<size_t>(r);
-        view::OneButton row = view::add_one_button(this, "item_btn.png", {320, kRowY[r]}, 5, r, this, &Battle::SelectItem);
-        bc.list_menu[ri] = row.menu;
-        bc.list_btn[ri] = row.button;
+        bc.list_btn[ri] = view::add_one_button(this, bc.list_menu[ri], "item_btn.png", {320, kRowY[r]}, 5, r, this,
+                                               &Battle::SelectItem);
         bc.list_menu[ri]->set_visible(false);
-        bc.list_text[ri] = view::add_corner_label(this, en ? "Item" : "アイテム", msize, kBlack, {180, kRowTextY[r]}, 5);
+        bc.list_text[ri] =
+            view::add_corner_label(this, en ? "Item" : "アイテム", msize, kBlack, {180, kRowTextY[r]}, 5);
         bc.list_text[ri]->set_visible(false);
     }
-    auto hidden_button = [this](engine::Menu*& menu, engine::MenuItemImage*& btn, const std::string& pic, Vec2 at,
-                                int z, int tag, void (Battle::*fn)(engine::Node*)) {
-        view::OneButton o = view::add_one_button(this, pic, at, z, tag, this, fn);
-        menu = o.menu;
-        btn = o.button;
-        menu->set_visible(false);
-    };
-    hidden_button(bc.mae_menu, bc.mae_btn, "mae.png", {220, 190}, 5, 0, &Battle::PushNext);
-    hidden_button(bc.next_menu, bc.next_btn, "next.png", {420, 190}, 5, 1, &Battle::PushNext);
-    hidden_button(bc.modoru_menu, bc.modoru_btn, "modoru.png", {320, 60}, 4, 0, &Battle::PushReturn);
-    view::OneButton speed =
-        view::add_one_button(this, speed_picture(engine_.screen.speed_pushed), {320, 60}, 4, 0, this, &Battle::PushSpeed);
-    bc.speed_menu = speed.menu;
-    bc.speed_btn = speed.button;
+    bc.mae_btn = view::add_one_button(this, bc.mae_menu, "mae.png", {220, 190}, 5, 0, this, &Battle::PushNext);
+    bc.mae_menu->set_visible(false);
+    bc.next_btn = view::add_one_button(this, bc.next_menu, "next.png", {420, 190}, 5, 1, this, &Battle::PushNext);
+    bc.next_menu->set_visible(false);
+    bc.modoru_btn =
+        view::add_one_button(this, bc.modoru_menu, "modoru.png", {320, 60}, 4, 0, this, &Battle::PushReturn);
+    bc.modoru_menu->set_visible(false);
+    bc.speed_btn = view::add_one_button(this, bc.speed_menu, speed_picture(engine_.screen.speed_pushed), {320, 60}, 4,
+                                        0, this, &Battle::PushSpeed);
     bc.mes_window = view::add_sprite(this, "bmes_window2.png", {320, 650}, true);
     bc.mes_label = view::add_corner_label(this, engine_.b.mes, 28, kWhite, {0, 0});
     Set_Mes_Pos();

@@ -6,9 +6,7 @@ namespace ril::battle::view {
 
 EnemySlotView build_enemy_slot(engine::Node* layer, int slot, float x, engine::MenuCallback on_press) {
     EnemySlotView v;
-    OneButton enemy = add_one_button(layer, "enemy1.png", {x, kEnemyY}, 2, slot, std::move(on_press));
-    v.enemy_menu = enemy.menu;
-    v.enemy_btn = enemy.button;
+    v.enemy_btn = add_one_button(layer, v.enemy_menu, "enemy1.png", {x, kEnemyY}, 2, slot, std::move(on_press));
     v.sankaku = add_sprite(layer, "sankaku.png", {x, 1080}, false, 2);
 
     v.damage_label = engine::Label::create("0", kFont, 60);

@@ -30,15 +30,14 @@ engine::Label* add_corner_label(engine::Node* layer, const std::string& text, fl
     return l;
 }
 
-OneButton add_one_button(engine::Node* layer, const std::string& picture, engine::Vec2 at, int z, int tag,
-                         engine::MenuCallback on_press) {
-    OneButton o;
-    o.button = engine::MenuItemImage::create(picture, picture, std::move(on_press));
-    o.button->set_tag(tag);
-    o.menu = engine::Menu::create({o.button});
-    o.menu->set_position(at);
-    layer->add_child(o.menu, z);
-    return o;
+engine::MenuItemImage* add_one_button(engine::Node* layer, engine::Menu*& menu, const std::string& picture,
+                                      engine::Vec2 at, int z, int tag, engine::MenuCallback on_press) {
+    auto* b = engine::MenuItemImage::create(picture, picture, std::move(on_press));
+    b->set_tag(tag);
+    menu = engine::Menu::create({b});
+    menu->set_position(at);
+    layer->add_child(menu, z);
+    return b;
 }
 
 }  // namespace ril::battle::view

@@ -24,17 +24,13 @@ engine::Sprite* add_sprite(engine::Node* layer, const std::string& picture, engi
 engine::Label* add_corner_label(engine::Node* layer, const std::string& text, float size, engine::Color4 color,
                                 engine::Vec2 at, int z = 0);
 
-// A menu at `at` holding one image button tagged `tag`.
-struct OneButton {
-    engine::Menu* menu = nullptr;
-    engine::MenuItemImage* button = nullptr;
-};
-OneButton add_one_button(engine::Node* layer, const std::string& picture, engine::Vec2 at, int z, int tag,
-                         engine::MenuCallback on_press);
+// A menu at `at` holding one image button tagged `tag`; the menu goes to `menu`.
+engine::MenuItemImage* add_one_button(engine::Node* layer, engine::Menu*& menu, const std::string& picture,
+                                      engine::Vec2 at, int z, int tag, engine::MenuCallback on_press);
 template <class T>
-OneButton add_one_button(engine::Node* layer, const std::string& picture, engine::Vec2 at, int z, int tag, T* target,
-                         void (T::*fn)(engine::Node*)) {
-    return add_one_button(layer, picture, at, z, tag, [target, fn](engine::Node* s) { (target->*fn)(s); });
+engine::MenuItemImage* add_one_button(engine::Node* layer, engine::Menu*& menu, const std::string& picture,
+                                      engine::Vec2 at, int z, int tag, T* target, void (T::*fn)(engine::Node*)) {
+    return add_one_button(layer, menu, picture, at, z, tag, [target, fn](engine::Node* s) { (target->*fn)(s); });
 }
 
 }  // namespace ril::battle::view

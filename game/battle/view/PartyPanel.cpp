@@ -62,9 +62,7 @@ PartyPanel build_party_panel(engine::Node* layer, const PanelMember& m, engine::
     auto text_at = [s](float x, float y) { return panel_point(s, {x, y}, true); };
     PartyPanel p;
 
-    OneButton waku = add_one_button(layer, "bc_waku.png", at(160, 450), 0, s, std::move(on_press));
-    p.waku_menu = waku.menu;
-    p.waku_btn = waku.button;
+    p.waku_btn = add_one_button(layer, p.waku_menu, "bc_waku.png", at(160, 450), 0, s, std::move(on_press));
 
     p.pc_img = add_sprite(layer, m.portrait, at(80, 450), true);
     p.ef_img = add_sprite(layer, "ef100_1.png", at(80, 450), false);
