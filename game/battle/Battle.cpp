@@ -348,20 +348,7 @@ void Battle::enemy_show(int slot) {
 }
 
 void Battle::enemy_motion(int slot, battle::EnemyMotion m) {
-    engine::MenuItemImage* e = bc.enemy_btn[static_cast<size_t>(slot)];
-    if (!e) return;
-    using battle::EnemyMotion;
-    switch (m) {
-        case EnemyMotion::Critical:
-            e->run_action(engine::sequence(engine::scale_by(0.2, 1.5f), engine::fade_in(0.5), engine::scale_by(0.2, 0.67f)));
-            break;
-        case EnemyMotion::Normal:
-            e->run_action(engine::sequence(engine::scale_by(0.2, 1.25f), engine::fade_in(0.5), engine::scale_by(0.2, 0.8f)));
-            break;
-        case EnemyMotion::Grow: e->run_action(engine::scale_by(0.2, 1.25f)); break;
-        case EnemyMotion::Settle: e->run_action(engine::sequence(engine::fade_in(0.5), engine::scale_by(0.2, 0.8f))); break;
-        case EnemyMotion::Shrink: e->run_action(engine::scale_by(0.2, 0.8f)); break;
-    }
+    view::play_enemy_motion(bc.enemy_btn[static_cast<size_t>(slot)], m);
 }
 
 void Battle::drop_unused_textures() { engine::TextureCache::instance().remove_unused(); }

@@ -742,9 +742,7 @@ void Battle2::enemy_event() {
     ef2_no = 100;
     ef2_frame = 1;
     ef2_last = 4;
-    if (bc2.enemy_btn[e])
-        bc2.enemy_btn[e]->run_action(
-            engine::sequence(engine::scale_by(0.2, 1.25f), engine::fade_in(0.5), engine::scale_by(0.2, 0.8f)));
+    battle::view::play_enemy_motion(bc2.enemy_btn[e], battle::EnemyMotion::Normal);
 }
 
 // ---- rules ---------------------------------------------------------------------------------

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "game/battle/engine/BattleEngine.hpp"
+#include "game/battle/view/EnemySlotView.hpp"
 #include "game/battle/view/MessagePlacement.hpp"
 #include "game/battle/view/PartyPanel.hpp"
 #include "game/core/Common_data.hpp"
@@ -95,6 +96,32 @@ TEST_F(PanelStyleTest, BattleStyleAddsTheStatusIconAndDrawsTheFrameBelowTheBars)
     EXPECT_EQ(p.ef2_img->position(), p.pc_img->position());
     EXPECT_EQ(order(p.waku_select), order(p.hp_label) + 1);
     EXPECT_LT(order(p.waku_select), order(p.hp_bar));
+}
+
+// The scale after the first 0.2 s and once the move is over (0.9 s at the longest).
+TEST(BattleView, EnemyMotionsScaleAndSettle) {
+    struct Case {
+        EnemyMotion motion;
+        float first, last;
+    } cases[] = {{EnemyMotion::Critical, 1.5f, 1.5f * 0.67f},
+                 {EnemyMotion::Normal, 1.25f, 1.0f},
+                 {EnemyMotion::Grow, 1.25f, 1.25f},
+                 {EnemyMotion::Settle, 1.0f, 0.8f},
+                 {EnemyMotion::Shrink, 0.8f, 0.8f}};
+    for (const Case& c : cases) {
+        harness::Game g;
+        engine::Scene* scene = engine::Scene::create();
+        engine::Node* enemy = engine::Sprite::create("enemy1.png");
+        scene->add_child(enemy);
+        g.run(scene);
+        play_enemy_motion(enemy, c.motion);
+        g.advance_seconds(0.2);
+        EXPECT_NEAR(enemy->scale(), c.first, 0.02f) << static_cast<int>(c.motion);
+        g.advance_seconds(1.0);
+        EXPECT_NEAR(enemy->scale(), c.last, 0.001f) << static_cast<int>(c.motion);
+        EXPECT_EQ(enemy->opacity(), 255);
+    }
+    play_enemy_motion(nullptr, EnemyMotion::Normal);
 }
 
 }  // namespace
