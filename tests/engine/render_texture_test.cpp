@@ -48,7 +48,7 @@ TEST(Placeholder, SizeFollowsTheNameFamily) {
     } cases[] = {
         {"pc1_1.png", 45, 90},    {"pc12_16.png", 45, 90},  {"npc34_5.png", 45, 90},
         {"npc2.png", 90, 360},    {"npc48.png", 90, 360},   {"area17.jpg", 640, 1136},
-        {"area21.png", 640, 1136}, {"title1_eng.png", 350, 100}, {"coupon_img1.jpg", 640, 1136},
+        {"area21.png", 640, 1136}, {"title1_eng.png", 350, 100}, {"tcoupon3.jpg", 200, 200}, {"coupon_img1.jpg", 640, 1136},
         {"title_mes1_eng.png", 120, 60}, {"yes.png", 120, 60}, {"pc1_event.png", 120, 60},
         {"pc7.png", 120, 60},
     };

@@ -179,6 +179,8 @@ void TextureCache::placeholder_size(std::string_view name, int& w, int& h) {
         {[](const std::string& n) { return numbered_frame(n, "pc") || numbered_frame(n, "npc"); }, 45, 90},
         // People sheets: two frames across, four directions down.
         {[](const std::string& n) { return numbered_sheet(n, "npc"); }, 90, 360},
+        // Coupon thumbnails, laid out three across.
+        {[](const std::string& n) { return starts(n, "tcoupon"); }, 200, 200},
         // Full-screen pictures: photographs and area pictures, title screens, backgrounds.
         {[](const std::string& n) {
              return ends(n, ".jpg") || ends(n, ".jpeg") || starts(n, "area") || starts(n, "bg") ||
