@@ -10,6 +10,7 @@
 #include "game/battle/scripted/TutorialScript.hpp"
 #include "game/battle/view/EnemySlotView.hpp"
 #include "game/battle/view/MessagePlacement.hpp"
+#include "game/battle/view/Nodes.hpp"
 #include "game/battle/view/PartyPanel.hpp"
 #include "game/core/Keys.hpp"
 #include "game/scenes/registry/SceneRegistry.hpp"
@@ -23,9 +24,11 @@ namespace {
 using scripted::pick;
 namespace text = scripted::text;
 
-constexpr const char* kFont = "Verdana-Bold";
-constexpr engine::Color4 kRed{204, 0, 0, 255};
-constexpr engine::Color4 kGreen{0, 255, 0, 255};
+using battle::view::add_one_button;
+using battle::view::kGreen;
+using battle::view::set_button_picture;
+using battle::view::show;
+using battle::view::kDarkRed;
 constexpr float kLeaveFade = 3.0f;
 constexpr float kNumberRise = 30.0f;
 constexpr int kAutoFight = 8;
@@ -40,27 +43,6 @@ void se(const std::string& file) {
 
 bool party_slot(int s) { return s >= 1 && s <= 4; }
 bool enemy_slot(int s) { return s >= scripted::kFirstEnemy && s <= scripted::kLastEnemy; }
-
-void show(engine::Node* n, bool v) {
-    if (n) n->set_visible(v);
-}
-
-void set_picture(engine::MenuItemImage* b, const std::string& picture) {
-    if (!b) return;
-    b->set_normal_image(picture);
-    b->set_pressed_image(picture);
-}
-
-engine::MenuItemImage* button(engine::Node* layer, engine::Menu** menu_out, const std::string& picture,
-                              engine::Vec2 at, int z, int tag, Battle2* target, void (Battle2::*fn)(engine::Node*)) {
-    auto* b = engine::MenuItemImage::create(picture, picture, target, fn);
-    b->set_tag(tag);
-    auto* m = engine::Menu::create({b});
-    m->set_position(at);
-    layer->add_child(m, z);
-    if (menu_out) *menu_out = m;
-    return b;
-}
 
 std::string enemy_picture(int id) { return battle::format("enemy%d.png", id); }
 
@@ -191,7 +173,7 @@ void Battle2::Enemy_Select() {
         engine::log("eno %d %d", enemy_no[s], get_int("english"));
         Enemy_Data_Set(s);
         Enemy_Posision_Set(s);
-        set_picture(bc2.enemy_btn[s], enemy_picture(enemy_no[s]));
+        set_button_picture(bc2.enemy_btn[s], enemy_picture(enemy_no[s]));
     }
     const char* suffix[] = {"%sA", "%sB", "%sC"};
     for (int i = 0; i < 3; ++i)
@@ -264,60 +246,46 @@ void Battle2::Member_Panel_Set(int k) {
     HpMpba_Set(k, now_hp[k], max_hp[k], 1);
     HpMpba_Set(k, now_mp[k], max_mp[k], 2);
 
-    bc2.at_btn[k] = button(this, &bc2.at_menu[k], "c_at.png", {335, 450}, 3, k, this, &Battle2::PushComa1);
-    bc2.magic_btn[k] = button(this, &bc2.magic_menu[k], "c_magic.png", {203, 350}, 3, k, this, &Battle2::PushComa2);
-    bc2.item_btn[k] = button(this, &bc2.item_menu[k], "c_item.png", {437, 350}, 3, k, this, &Battle2::PushComa3);
-    bc2.df_btn[k] = button(this, &bc2.df_menu[k], "c_df.png", {305, 240}, 3, k, this, &Battle2::PushComa4);
+    bc2.at_btn[k] = add_one_button(this, bc2.at_menu[k], "c_at.png", {335, 450}, 3, k, this, &Battle2::PushComa1);
+    bc2.magic_btn[k] =
+        add_one_button(this, bc2.magic_menu[k], "c_magic.png", {203, 350}, 3, k, this, &Battle2::PushComa2);
+    bc2.item_btn[k] = add_one_button(this, bc2.item_menu[k], "c_item.png", {437, 350}, 3, k, this, &Battle2::PushComa3);
+    bc2.df_btn[k] = add_one_button(this, bc2.df_menu[k], "c_df.png", {305, 240}, 3, k, this, &Battle2::PushComa4);
     for (auto* b : {bc2.at_btn[k], bc2.magic_btn[k], bc2.item_btn[k], bc2.df_btn[k]}) b->set_visible(false);
 }
 
 void Battle2::Window_Set() {
-    bc2.critical_img = engine::Sprite::create("critical2.png");
-    bc2.critical_img->set_position(320, 936);
-    bc2.critical_img->set_visible(false);
-    add_child(bc2.critical_img);
+    using battle::view::add_corner_label;
+    using battle::view::add_sprite;
+    using battle::view::kBlack;
+    using battle::view::kWhite;
+    bc2.critical_img = add_sprite(this, "critical2.png", {320, 936}, false);
 
-    bc2.dougu_back = engine::Sprite::create("shop_back2.png");
-    bc2.dougu_back->set_position(320, 568);
-    bc2.dougu_back->set_visible(false);
-    add_child(bc2.dougu_back, 4);
-    bc2.dougu_waku = engine::Sprite::create("bdougu_waku.png");
-    bc2.dougu_waku->set_position(320, 700);
-    bc2.dougu_waku->set_visible(false);
-    add_child(bc2.dougu_waku, 4);
-    bc2.dougu_mes = engine::Label::create("", kFont, 22);
-    bc2.dougu_mes->set_anchor({0, 0});
-    bc2.dougu_mes->set_position(30, 680);
+    bc2.dougu_back = add_sprite(this, "shop_back2.png", {320, 568}, false, 4);
+    bc2.dougu_waku = add_sprite(this, "bdougu_waku.png", {320, 700}, false, 4);
+    bc2.dougu_mes = add_corner_label(this, "", 22, kWhite, {30, 680}, 4);
     bc2.dougu_mes->set_visible(false);
-    add_child(bc2.dougu_mes, 4);
 
     const float msize = static_cast<float>(get_int("msize"));
     for (int r = 0; r < 5; ++r) {
-        bc2.list_btn[r] = button(this, &bc2.list_menu[r], "item_btn.png", {320.0f, 615.0f - 80.0f * r}, 5, r, this,
-                                 &Battle2::SelectItem);
+        const float y = 615.0f - 80.0f * r;
+        bc2.list_btn[r] = add_one_button(this, bc2.list_menu[r], "item_btn.png", {320.0f, y}, 5, r, this,
+                                         &Battle2::SelectItem);
         bc2.list_btn[r]->set_visible(false);
-        bc2.list_text[r] = engine::Label::create(pick(text::kItem), kFont, msize);
-        bc2.list_text[r]->set_color({0, 0, 0, 255});
-        bc2.list_text[r]->set_anchor({0, 0});
-        bc2.list_text[r]->set_position(180.0f, 600.0f - 80.0f * r);
+        bc2.list_text[r] = add_corner_label(this, pick(text::kItem), msize, kBlack, {180.0f, y - 15.0f}, 5);
         bc2.list_text[r]->set_visible(false);
-        add_child(bc2.list_text[r], 5);
     }
-    bc2.mae_btn = button(this, &bc2.mae_menu, "mae.png", {220, 190}, 0, engine::kNoTag, this, &Battle2::PushNext);
+    constexpr int kNoTag = engine::kNoTag;
+    bc2.mae_btn = add_one_button(this, bc2.mae_menu, "mae.png", {220, 190}, 0, kNoTag, this, &Battle2::PushNext);
     bc2.mae_btn->set_visible(false);
-    bc2.next_btn = button(this, &bc2.next_menu, "next.png", {420, 190}, 0, engine::kNoTag, this, &Battle2::PushNext);
+    bc2.next_btn = add_one_button(this, bc2.next_menu, "next.png", {420, 190}, 0, kNoTag, this, &Battle2::PushNext);
     bc2.next_btn->set_visible(false);
-    bc2.modoru_btn = button(this, &bc2.modoru_menu, "modoru.png", {320, 60}, 0, engine::kNoTag, this,
-                            &Battle2::PushReturn);
+    bc2.modoru_btn =
+        add_one_button(this, bc2.modoru_menu, "modoru.png", {320, 60}, 0, kNoTag, this, &Battle2::PushReturn);
     bc2.modoru_btn->set_visible(false);
 
-    bc2.mes_window = engine::Sprite::create("bmes_window2.png");
-    bc2.mes_window->set_position(320, 650);
-    add_child(bc2.mes_window);
-    bc2.mes_label = engine::Label::create("", kFont, 28);
-    bc2.mes_label->set_anchor({0, 0});
-    bc2.mes_label->set_position(40, 677);
-    add_child(bc2.mes_label);
+    bc2.mes_window = add_sprite(this, "bmes_window2.png", {320, 650}, true);
+    bc2.mes_label = add_corner_label(this, "", 28, kWhite, {40, 677});
 }
 
 // ---- screen helpers --------------------------------------------------------------------------
@@ -473,7 +441,7 @@ void Battle2::PushEnemy(engine::Node* sender) {
     phase = 10;
     for (int s = scripted::kFirstEnemy; s <= scripted::kLastEnemy; ++s) {
         if (enemy_no[s] == 0) continue;
-        set_picture(bc2.enemy_btn[s], enemy_picture(enemy_no[s]));
+        set_button_picture(bc2.enemy_btn[s], enemy_picture(enemy_no[s]));
         show(bc2.sankaku[s], false);
     }
     Coma_True_Flase(false);
@@ -523,10 +491,10 @@ void Battle2::Item_List_Draw() {
     for (int r = 0; r < 5; ++r) {
         show(bc2.list_btn[r], false);
         show(bc2.list_text[r], false);
-        set_picture(bc2.list_btn[r], "item_btn.png");
+        set_button_picture(bc2.list_btn[r], "item_btn.png");
     }
     if (list_sel_row >= 0 && list_sel_row < 5 && list_sel_page == list_page)
-        set_picture(bc2.list_btn[list_sel_row], "item_btn_pushed.png");
+        set_button_picture(bc2.list_btn[list_sel_row], "item_btn_pushed.png");
     for (int r = 0; r < 5; ++r) {
         const int entry = r + 1 + 5 * list_page;
         if (entry > count) continue;
@@ -557,8 +525,8 @@ void Battle2::SelectItem(engine::Node* sender) {
         se("se_select.mp3");
         list_sel_row = row;
         list_sel_page = list_page;
-        for (int r = 0; r < 5; ++r) set_picture(bc2.list_btn[r], "item_btn.png");
-        set_picture(bc2.list_btn[row], "item_btn_pushed.png");
+        for (int r = 0; r < 5; ++r) set_button_picture(bc2.list_btn[r], "item_btn.png");
+        set_button_picture(bc2.list_btn[row], "item_btn_pushed.png");
         sel_item = get_int(key("pc%i_opitem%i", c, row + 1 + 5 * list_page));
         if (bc2.dougu_mes) bc2.dougu_mes->set_text(get_string(keys::item_data(sel_item)));
         return;
@@ -774,9 +742,7 @@ void Battle2::enemy_event() {
     ef2_no = 100;
     ef2_frame = 1;
     ef2_last = 4;
-    if (bc2.enemy_btn[e])
-        bc2.enemy_btn[e]->run_action(
-            engine::sequence(engine::scale_by(0.2, 1.25f), engine::fade_in(0.5), engine::scale_by(0.2, 0.8f)));
+    battle::view::play_enemy_motion(bc2.enemy_btn[e], battle::EnemyMotion::Normal);
 }
 
 // ---- rules ---------------------------------------------------------------------------------
@@ -787,7 +753,7 @@ void Battle2::Enemy_Damage_Calculation(int t, int a) {
     damage[t] = amount;
     if (bc2.damage_label[t]) {
         bc2.damage_label[t]->set_text(std::to_string(amount));
-        bc2.damage_label[t]->set_color(kRed);
+        bc2.damage_label[t]->set_color(kDarkRed);
     }
 }
 
@@ -797,7 +763,7 @@ void Battle2::Player_Damage_Calculation(int t) {
     damage[t] = 0;
     if (bc2.damage_label[t]) {
         bc2.damage_label[t]->set_text("0");
-        bc2.damage_label[t]->set_color(kRed);
+        bc2.damage_label[t]->set_color(kDarkRed);
     }
 }
 
@@ -971,7 +937,7 @@ void Battle2::auto_battle(float) {
                 damage[s] = d;
                 if (bc2.damage_label[s]) {
                     bc2.damage_label[s]->set_text(std::to_string(d));
-                    bc2.damage_label[s]->set_color(kRed);
+                    bc2.damage_label[s]->set_color(kDarkRed);
                 }
             }
             break;

@@ -11,6 +11,7 @@
 #include "game/battle/rules/Growth.hpp"
 #include "game/battle/rules/Lists.hpp"
 #include "game/battle/rules/Rules.hpp"
+#include "game/battle/view/MessagePlacement.hpp"
 #include "game/core/Keys.hpp"
 #include "game/scenes/registry/SceneRegistry.hpp"
 
@@ -92,15 +93,7 @@ std::string area_picture(int M, int topo, int event, int map111) {
     return "area1.jpg";
 }
 
-int mes_pos_y(const std::string& text) {
-    int lines = 1 + static_cast<int>(std::count(text.begin(), text.end(), '\n'));
-    switch (lines) {
-        case 1: return 682;
-        case 2: return get_int("battle_mes_pos2");
-        case 3: return get_int("battle_mes_pos3");
-        default: return get_int("battle_mes_pos4");
-    }
-}
+int mes_pos_y(const std::string& text) { return view::message_y(text, view::stored_message_heights()); }
 
 std::string prompt_text(int n) {
     switch (n) {

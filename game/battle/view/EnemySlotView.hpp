@@ -4,6 +4,7 @@
 #include "engine/label.hpp"
 #include "engine/menu.hpp"
 #include "engine/sprite.hpp"
+#include "game/battle/engine/BattleView.hpp"
 
 namespace ril::battle::view {
 
@@ -20,5 +21,8 @@ inline constexpr float kEnemyNumberY = 980.0f;
 
 // Adds the slot's nodes to `layer` in drawing order; the picture starts as "enemy1.png".
 EnemySlotView build_enemy_slot(engine::Node* layer, int slot, float x, engine::MenuCallback on_press);
+
+// Runs the enemy picture's move for `m`; nothing without a picture.
+void play_enemy_motion(engine::Node* enemy, EnemyMotion m);
 
 }  // namespace ril::battle::view

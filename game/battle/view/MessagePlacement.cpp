@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "game/core/Keys.hpp"
+
 namespace ril::battle::view {
 
 int line_breaks(std::string_view text) { return static_cast<int>(std::count(text.begin(), text.end(), '\n')); }
@@ -13,6 +15,14 @@ int message_y(std::string_view text, const MessageHeights& h) {
         case 2: return h.three;
         default: return h.more;
     }
+}
+
+MessageHeights stored_message_heights() {
+    MessageHeights h;
+    h.two = get_int(keys::battle_mes_pos(2));
+    h.three = get_int(keys::battle_mes_pos(3));
+    h.more = get_int(keys::battle_mes_pos(4));
+    return h;
 }
 
 }  // namespace ril::battle::view

@@ -17,5 +17,7 @@ inline constexpr float kMessageX = 40.0f;
 
 int line_breaks(std::string_view text);
 int message_y(std::string_view text, const MessageHeights& heights);
+// One line at the fixed height, the others from "battle_mes_pos2" to "battle_mes_pos4" in the store.
+MessageHeights stored_message_heights();
 
 }  // namespace ril::battle::view

@@ -17,7 +17,7 @@ struct PartyPanel {
     engine::MenuItemImage* waku_btn = nullptr;
     engine::Sprite* pc_img = nullptr;
     engine::Sprite* ef_img = nullptr;
-    engine::Sprite* ef2_img = nullptr;  // only when asked for (status icon)
+    engine::Sprite* ef2_img = nullptr;  // only with PanelStyle::status_icon
     engine::Label* name_label = nullptr;
     engine::Label* lv_label = nullptr;
     engine::Label* hp_label = nullptr;
@@ -39,20 +39,30 @@ struct PanelMember {
     int lv = 0, now_hp = 0, max_hp = 0, now_mp = 0, max_mp = 0;
 };
 
+// What the two battle screens draw differently.
+struct PanelStyle {
+    // A second effect sprite over the portrait for sleep, paralysis and confusion.
+    bool status_icon = false;
+    // The selection frame drawn right after the HP text, below the bars, the MP text and the
+    // rising number, rather than above them.
+    bool select_below_bars = false;
+};
+
 // A point of slot 1 moved to `slot`: the right column adds 320 (319 for the text column at
 // x 151), the lower row 220 down.
 engine::Vec2 panel_point(int slot, engine::Vec2 slot1, bool text_column = false);
 // y of a member's rising number at rest.
 float panel_number_y(int slot);
 
-// Bar fill in percent; 0 when `now` is 0 (also when the maximum is 0).
+// Bar fill in percent; 0 when `now` is 0 and when the maximum is 0 or below.
 float bar_percent(int now, int max);
 void set_bar(engine::ProgressTimer* bar, int now, int max);
 std::string hp_text(int now, int max);
 std::string mp_text(int now, int max);
+std::string lv_text(int lv);
 
 // Adds the panel's nodes to `layer` in drawing order. The frame button calls `on_press`.
 PartyPanel build_party_panel(engine::Node* layer, const PanelMember& m, engine::MenuCallback on_press,
-                             bool status_icon = false);
+                             PanelStyle style = {});
 
 }  // namespace ril::battle::view
