@@ -1,0 +1,32 @@
+#include "game/scenes/fields/Field13_3.hpp"
+
+#include "game/scenes/place/WorldMap.hpp"
+
+namespace ril {
+
+using namespace place;
+
+const PlaceDef& Field13_3::data() {
+    static const PlaceDef d = [] {
+        PlaceDef d = world_map("Field13_3", 418, "bgm_f1.mp3");
+        // Character 1 leads at the build; from the first step every slot shows its stored character.
+        d.build_leader_chara = 1;
+        d.build_pictures = d.step_pictures = Pictures::SlotKeys;
+        d.party_size = PartySize::NoDlc;
+        d.choose_part = one_part("field13_3.tmx");
+        d.spawns = {{1, {3217, 720}}, {2, {2182, 1800}}, {3, {1417, 2115}}};
+        d.spawn_default = {-1, {3262, 2520}};
+        d.offsets = {{1, {-2897, -152}}, {2, {-1862, -1232}}, {3, {-1097, -1547}}};
+        d.offset_default = {-2942, -1952};
+        d.exits = {
+            exit_to({Area::at(3262, 2475)}, "Map101_1", 1, {{"start_pos", 1}}),
+            exit_to({Area::at(3217, 765)}, "Map103_1", 0, {}),
+            exit_to({Area::row(2137, 2182, 1845)}, "Map102_1", 0, {}),
+            exit_to({Area::at(1372, 2115)}, "Map104_1", 0, {{"iriguti", 0}}),
+        };
+        return d;
+    }();
+    return d;
+}
+
+}  // namespace ril

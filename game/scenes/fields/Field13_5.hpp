@@ -1,0 +1,11 @@
+#pragma once
+#include "game/scenes/place/PlaceData.hpp"
+
+namespace ril {
+
+class Field13_5 {
+public:
+    static const place::PlaceDef& data();
+};
+
+}  // namespace ril

@@ -1,0 +1,325 @@
+#include "game/scenes/place/PlaceCore.hpp"
+
+#include "game/core/CommonTrace.hpp"
+#include "game/core/Keys.hpp"
+
+namespace ril::place {
+
+namespace {
+bool down(int c) { return c >= 1 && c <= 4; }
+bool left(int c) { return c >= 5 && c <= 8; }
+bool up(int c) { return c >= 9 && c <= 12; }
+bool right(int c) { return c >= 13 && c <= 16; }
+
+// One grid step in the direction of a walk code.
+Point step_by_code(Point p, int code) {
+    if (up(code)) p.y += kStep;
+    else if (down(code)) p.y -= kStep;
+    else if (right(code)) p.x += kStep;
+    else if (left(code)) p.x -= kStep;
+    return p;
+}
+
+constexpr float kExitFade = 2.0f;
+constexpr float kSpellFade = 3.0f;
+constexpr float kBattleFade = 3.0f;
+}  // namespace
+
+int party_count(PartySize rule) {
+    if (rule == PartySize::NoDlc) return get_int("member");
+    int dlc = get_int("dlc");
+    if (rule == PartySize::DlcLineup) {
+        if (dlc == 0) return get_int("member");
+        if (dlc == 1) return get_int("member_dlc1");
+        return 0;
+    }
+    return dlc != 0 ? 0 : get_int("member");
+}
+
+std::string PlaceCore::party_picture(int slot, int code, bool at_build) {
+    if (at_build && slot == 1 && def_.build_leader_chara != 0)
+        return key("pc%d_%d.png", def_.build_leader_chara, code);
+    Pictures rule = at_build ? def_.build_pictures : def_.step_pictures;
+    if (rule == Pictures::SlotKeys) return key("pc%d_%d.png", get_int(key("member%d", slot)), code);
+    return common.GetPlayerSprite(slot, code);
+}
+
+void PlaceCore::build(const GridLoader& load) {
+    start_no = get_int("start_pos");
+    PartChoice choice = def_.choose_part ? def_.choose_part(start_no) : PartChoice{};
+    part = choice.part;
+    map_no = choice.map_no;
+    tmx = choice.tmx;
+    if (!def_.music.empty()) view_->play_bgm(def_.music);
+
+    std::optional<PlaceGrid> loaded = (load && !tmx.empty()) ? load(tmx) : std::nullopt;
+    grid = loaded ? std::move(*loaded) : placeholder_grid(def_);
+
+    Point start;
+    int facing;
+    built_after_battle = def_.battle_return && get_int("battle_flg") == 1;
+    if (built_after_battle) {
+        start = {static_cast<float>(get_int("bposx")), static_cast<float>(get_int("bposy"))};
+        facing = get_int("bmove");
+        set_int("battle_flg", 0);
+        set_int("start_pos", 0);
+        flush();
+        change_flg = 1;
+    } else {
+        const SpawnRow& row = spawn_row(def_, start_no);
+        start = {static_cast<float>(row.start.x), static_cast<float>(row.start.y)};
+        facing = row.facing;
+        change_flg = 0;
+    }
+    pc_dir = facing;
+    pc_x = static_cast<int>(start.x);
+    pc_y = static_cast<int>(start.y);
+
+    for (int s = 0; s < 4; ++s) {
+        view_->party_picture(s, party_picture(s + 1, pc_dir, true));
+        view_->party_place(s, start);
+        pc_pos[s] = start;
+    }
+    int n = party_count(def_.party_size);
+    view_->party_visible(0, true);
+    for (int s = 1; s < 4; ++s) view_->party_visible(s, n > s);
+    for (int s = 0; s < 4; ++s) view_->party_z(s, 4 - s);
+
+    pc_dir = pc_dir2 = pc_dir3 = pc_dir4 = 0;
+
+    if (def_.view_init_always || !built_after_battle) common.view_init(def_.map_id);
+    // A pad code left over from before a battle must not walk the party by itself.
+    set_int("move", 0);
+    on_build();
+    flush();
+
+    kaiwa_cnt = 0;
+    kaiwa_max = 0;
+    leaving_ = false;
+}
+
+void PlaceCore::leave_to(const std::string& class_name, int entry, float fade) {
+    leaving_ = true;
+    view_->stop_walk_timer();
+    view_->open_scene(class_name, entry, fade);
+}
+
+void PlaceCore::moveupdate(float) {
+    if (leaving_) return;
+    if (get_int("eventstop") == 1) return;
+
+    switch (def_.gate) {
+        case SpellGate::Warp:
+        case SpellGate::Warp2:
+            if (get_int("ruura") != 0) {
+                view_->stop_walk_timer();
+                if (view_->warp(def_.gate)) {
+                    leaving_ = true;
+                } else {
+                    // A warp no table knows: the scene keeps running.
+                    view_->restart_timers(false);
+                }
+                return;
+            }
+            break;
+        case SpellGate::Escape:
+            if (get_int("riremito") == 1 && def_.escape_target) {
+                set_int("riremito", 0);
+                flush();
+                int entry = (def_.escape_entry2 >= 0 && get_int("iriguti") != 0) ? def_.escape_entry2
+                                                                                 : def_.escape_entry;
+                set_int("menu", 0);
+                set_int("start_pos", entry);
+                flush();
+                leave_to(def_.escape_target, entry, kSpellFade);
+                return;
+            }
+            break;
+        case SpellGate::None:
+            break;
+    }
+
+    if (get_int("gold_hidden") == 1) {
+        view_->show(Overlay::Gold, false);
+        return;
+    }
+    if (!def_.walk_during_talk && kaiwa_cnt != 0) return;
+
+    for (int s = 0; s < 4; ++s) pc_pos[s] = view_->party_position(s);
+
+    if (story_triggers()) return;
+
+    bool overlays = def_.shop || def_.church || def_.casino || def_.gps;
+    if (overlays && get_int("shop") == 1) {
+        set_int("shop", 0);
+        flush();
+        for (Overlay o : {Overlay::Shop, Overlay::Church, Overlay::Casino, Overlay::Gps, Overlay::Gold})
+            view_->show(o, false);
+        view_->show(Overlay::Pad, true);
+        view_->show(Overlay::Menu, true);
+    }
+
+    if (get_int("menu") == 1) {
+        view_->show(Overlay::Pad, false);
+        view_->show(Overlay::Gold, true);
+        if (get_int("stopAnime") == 0) {
+            set_int("stopAnime", 1);
+            flush();
+            view_->people_pause(true);
+        }
+        return;
+    }
+    if (kaiwa_cnt == 0) view_->show(Overlay::Pad, true);
+    if (get_int("stopAnime") == 1) {
+        // The menu has just closed: a walking speed changed there applies from now on.
+        view_->restart_timers(def_.restart_npc_timer);
+        set_int("stopAnime", 0);
+        flush();
+        view_->show(Overlay::Gold, false);
+        view_->people_pause(false);
+    }
+    if (def_.form != Form::Town) view_->show(Overlay::Gold, false);
+
+    int move = get_int("move");
+    Point before = pc_pos[0];
+    switch (move) {
+        case 1: pc_pos[0].y += kStep; break;
+        case 2: pc_pos[0].y -= kStep; break;
+        case 3: pc_pos[0].x += kStep; break;
+        case 4: pc_pos[0].x -= kStep; break;
+        default: break;
+    }
+    if (def_.step == StepForm::Town && !(pc_pos[0] == before)) pc_pos_change();
+
+    pc_dir = common.moveReturn(pc_dir);
+    pc_dir2 = common.moveReturn2(pc_dir2);
+    pc_dir3 = common.moveReturn2(pc_dir3);
+    pc_dir4 = common.moveReturn2(pc_dir4);
+    if (def_.walk_during_talk && move >= 1 && move <= 4 && kaiwa_cnt != 0) kaiwa_end();
+
+    if (move == 5) {
+        if (kaiwa_cnt == 0) mes_posset();
+        set_int("move", 0);
+        flush();
+        return;
+    }
+
+    const int codes[4] = {pc_dir, pc_dir2, pc_dir3, pc_dir4};
+    for (int s = 0; s < 4; ++s)
+        if (codes[s] != 0) view_->party_picture(s, party_picture(s + 1, codes[s], false));
+    if (down(pc_dir))
+        for (int s = 0; s < 4; ++s) view_->party_z(s, 4 - s);
+    else if (up(pc_dir))
+        for (int s = 0; s < 4; ++s) view_->party_z(s, s + 1);
+
+    bikuri_check();
+    common_trace("%f - %f", pc_pos[0].x, pc_pos[0].y);
+    setPlayerPosition();
+}
+
+void PlaceCore::pc_pos_change() {
+    pc_pos[1] = step_by_code(pc_pos[1], pc_dir2);
+    pc_pos[2] = step_by_code(pc_pos[2], pc_dir3);
+    pc_pos[3] = step_by_code(pc_pos[3], pc_dir4);
+}
+
+void PlaceCore::setPlayerPosition() {
+    Point probe = common.posAdjustment(pc_pos[0], pc_dir, last_dir);
+    TileCoord t;
+    bool inside = grid.tile_at(probe.x, probe.y, t);
+    if (def_.step == StepForm::Battle && inside) tile_pos = t;
+    if (walls_block()) {
+        if (!inside) return;
+        std::uint32_t gid = grid.meta_gid(t);
+        if (gid != 0 && !door_passes(gid)) return;
+    }
+
+    float amove = get_float("amove");
+    Point at = view_->party_position(0);
+    Point d{pc_pos[0].x - at.x, pc_pos[0].y - at.y};
+    bool moved = d.x != 0 || d.y != 0;
+    if (def_.step == StepForm::Battle) move_vec = d;
+    view_->party_move(0, pc_pos[0], amove);
+
+    if (moved) {
+        if (def_.step == StepForm::Battle) pc_pos_change();
+        if (up(pc_dir)) pc_y += kStep;
+        else if (down(pc_dir)) pc_y -= kStep;
+        if (right(pc_dir)) pc_x += kStep;
+        else if (left(pc_dir)) pc_x -= kStep;
+        pc_dir4 = pc_dir3;
+        pc_dir3 = pc_dir2;
+        pc_dir2 = pc_dir;
+        last_dir = pc_dir;
+        change_flg = 0;
+        on_real_step();
+    }
+    if (def_.step == StepForm::Town || moved)
+        for (int s = 1; s < 4; ++s) view_->party_move(s, pc_pos[s], amove);
+    setViewPointCenter();
+}
+
+void PlaceCore::setViewPointCenter() {
+    ViewPoint vp = camera_view(pc_pos[0].x, pc_pos[0].y, grid.pixel_width(), grid.pixel_height());
+    common_trace("%f - %f", vp.x, vp.y);
+    view_->camera_move(vp, get_float("amove"), [this] { move_check(); });
+}
+
+void PlaceCore::move_check() {
+    if (leaving_ || exits_paused() || change_flg == 1) return;
+
+    if (const ExitRow* row = find_exit(def_, part, map_no, static_cast<float>(pc_x), static_cast<float>(pc_y))) {
+        fire_exit(*row);
+        return;
+    }
+    if (!def_.encounters) return;
+    if (get_int("battle_flg") != 0 || get_int("encount_cancel") != 0) return;
+    if (move_vec.x == 0 && move_vec.y == 0) return;
+    if (!encounter_allowed()) return;
+    if (!common.battle_check(pc_x, pc_y, pc_dir)) return;
+
+    leaving_ = true;
+    view_->stop_walk_timer();
+    if (def_.battle_keeps_part) set_int("start_pos", start_no);
+    if (def_.form == Form::WorldMap) {
+        set_int("encount", static_cast<int>(grid.encount_gid(tile_pos)));
+        set_int("topography", static_cast<int>(grid.topography_gid(tile_pos)));
+    }
+    flush();
+    view_->open_battle(kBattleFade);
+}
+
+void PlaceCore::fire_exit(const ExitRow& row) {
+    if (row.same_place) {
+        map_change(row.entry);
+        return;
+    }
+    if (def_.form == Form::WorldMap) {
+        map_change();
+    } else {
+        view_->play_se("se_kaidan.mp3");
+        change_flg = 1;
+    }
+    for (const auto& k : row.keys) set_int(k.key, k.value);
+    if (def_.exit_writes_start_pos) set_int("start_pos", row.entry);
+    flush();
+    leave_to(row.target ? row.target : def_.class_name, row.entry, kExitFade);
+}
+
+void PlaceCore::map_change() {
+    view_->play_se("se_kaidan.mp3");
+    view_->play_bgm("0");
+    view_->stop_walk_timer();
+    change_flg = 1;
+}
+
+void PlaceCore::map_change(int entry) {
+    view_->play_se("se_kaidan.mp3");
+    if (!def_.keep_music_on_change) view_->play_bgm("0");
+    change_flg = 1;
+    set_int("start_pos", entry);
+    flush();
+    leave_to(def_.class_name, entry, kExitFade);
+}
+
+}  // namespace ril::place

@@ -1,0 +1,138 @@
+#pragma once
+// The place pattern, written once: the build of a place scene's state, the walk tick, collision,
+// camera, exits and random encounters. It works on the store and on a PlaceView, the side that
+// owns the nodes (sprites, camera layer, overlays, timers) and opens other scenes, so the same
+// code drives the real scene and the tests.
+//
+// A scene class supplies its PlaceDef and overrides the hooks it needs; the member and operation
+// names are the ones every scene shares (moveupdate, setPlayerPosition, move_check, ...).
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "game/core/Common.hpp"
+#include "game/scenes/place/PlaceData.hpp"
+#include "game/scenes/place/PlaceGrid.hpp"
+
+namespace ril::place {
+
+enum class Overlay { Pad, Menu, Gold, Shop, Church, Casino, Gps };
+
+class PlaceView {
+public:
+    virtual ~PlaceView() = default;
+    // Party slots 0 (leader) to 3.
+    virtual Point party_position(int slot) const = 0;
+    virtual void party_place(int slot, Point at) = 0;
+    virtual void party_move(int slot, Point to, float seconds) = 0;
+    virtual void party_picture(int slot, const std::string& picture) = 0;
+    virtual void party_z(int slot, int z) = 0;
+    virtual void party_visible(int slot, bool visible) = 0;
+    // Moves the scene's layer to `to`, then calls `arrived`.
+    virtual void camera_move(ViewPoint to, float seconds, std::function<void()> arrived) = 0;
+    virtual void show(Overlay which, bool visible) = 0;
+    // Freezes (true) or restarts (false) every person's animation.
+    virtual void people_pause(bool paused) = 0;
+    virtual void stop_walk_timer() = 0;
+    // Starts the walk and typewriter timers again with the stored intervals (and the people
+    // timer with "npcmove" when asked).
+    virtual void restart_timers(bool people) = 0;
+    virtual void play_se(const std::string& name) = 0;
+    virtual void play_bgm(const std::string& name) = 0;  // "0" stops the music
+    virtual void open_scene(const std::string& class_name, int entry, float fade_seconds) = 0;
+    virtual void open_battle(float fade_seconds) = 0;
+    // The warp chosen in the menu; true when it started a change of scene.
+    virtual bool warp(SpellGate gate) = 0;
+};
+
+// Loads a part's tile codes; nullopt when the map file is missing.
+using GridLoader = std::function<std::optional<PlaceGrid>(const std::string& tmx)>;
+
+class PlaceCore {
+public:
+    explicit PlaceCore(const PlaceDef& def) : def_(def) {}
+    virtual ~PlaceCore() = default;
+    PlaceCore(const PlaceCore&) = delete;
+    PlaceCore& operator=(const PlaceCore&) = delete;
+
+    const PlaceDef& def() const { return def_; }
+    void attach(PlaceView* view) { view_ = view; }
+
+    // The state part of the build: part, tile codes, start point, party pictures and sizes, the
+    // entry reset. Runs before the timers start.
+    void build(const GridLoader& load);
+
+    // --- walk tick chain ---
+    void moveupdate(float dt = 0);
+    void setPlayerPosition();
+    void pc_pos_change();
+    void setViewPointCenter();
+    void move_check();
+    // Change to another part of this place (places) through a rebuild of the own class.
+    void map_change(int entry);
+    // The world maps' common prelude of an exit.
+    void map_change();
+
+    // True once an exit, encounter or spell has started a change of scene: nothing more fires
+    // until the scene is replaced.
+    bool leaving() const { return leaving_; }
+
+    // --- layer members ---
+    int pc_dir = 0, pc_dir2 = 0, pc_dir3 = 0, pc_dir4 = 0;
+    int last_dir = 0;
+    int change_flg = 0;
+    int kaiwa_no = 0, kaiwa_cnt = 0, kaiwa_max = 0;
+    int mes_x = 0, mes_y = 0;
+    int pc_x = 0, pc_y = 0;
+    int mes_cnt = 0, mes_len = 0;
+    int yado_cnt = 0;
+    int event_cnt = 0;
+    int map_no = 0;
+    int start_no = 0;
+    int part = 1;  // the part (sub-map) chosen by the entry
+
+    // --- record state ---
+    Point pc_pos[4];
+    TileCoord tile_pos;
+    Point move_vec;
+    PlaceGrid grid;
+    std::string tmx;
+    Common common;
+    bool built_after_battle = false;
+
+protected:
+    // Hooks a scene overrides. Defaults: nothing happens.
+    // Story triggers of the tick; true when one fired (it ends the tick).
+    virtual bool story_triggers() { return false; }
+    // The "!" mark test after each tick's frames.
+    virtual void bikuri_check() { kaiwa_no = 0; }
+    // OK on the pad with no conversation open.
+    virtual void mes_posset() {}
+    virtual void kaiwa_end() { kaiwa_cnt = 0; }
+    // After every step that really moved.
+    virtual void on_real_step() {}
+    // A wall tile that lets the party pass (locked doors once opened).
+    virtual bool door_passes(std::uint32_t /*gid*/) const { return false; }
+    // Scripted walks through walls.
+    virtual bool walls_block() const { return true; }
+    // While an opening runs no exit or encounter is tested.
+    virtual bool exits_paused() const { return false; }
+    // Story state that keeps encounters away on this part.
+    virtual bool encounter_allowed() const { return true; }
+    // Build-time writes after the entry reset (warp keys, revival town); flushed by the caller.
+    virtual void on_build() {}
+
+    // Picture of a party slot (1-4) for a walk code, at the build or on a step.
+    std::string party_picture(int slot, int code, bool at_build);
+    void fire_exit(const ExitRow& row);
+    void leave_to(const std::string& class_name, int entry, float fade);
+
+    const PlaceDef& def_;
+    PlaceView* view_ = nullptr;
+    bool leaving_ = false;
+};
+
+// Party members shown for the rule of a scene ("member", "dlc", "member_dlc1").
+int party_count(PartySize rule);
+
+}  // namespace ril::place

@@ -1,0 +1,156 @@
+#pragma once
+// The data a place scene gives the shared place pattern: its spawn and view tables, exits,
+// encounter rule, party-picture rule and the flags that tell the three forms of place apart.
+// A scene class is this data plus a few hooks; the walking, camera, exits and encounters are
+// written once in PlaceCore.
+#include <climits>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace ril::place {
+
+// A point of the tile map in whole points (x to the right, y upwards).
+struct Pos {
+    int x = 0;
+    int y = 0;
+    bool operator==(const Pos&) const = default;
+};
+
+constexpr int kStep = 45;  // one grid step in points
+
+enum class Form { WorldMap, Dungeon, Town };
+// Town step: followers' targets move right after the pad step. Battle step: followers move
+// only after the leader really moved, and the step keeps the probed tile for the encounter.
+enum class StepForm { Town, Battle };
+// What the walk tick does when the menu asks for a spell.
+enum class SpellGate { None, Warp, Warp2, Escape };
+// Where the party pictures come from: the shared rule, or "pc%d_%d.png" with the slot's key.
+enum class Pictures { Shared, SlotKeys };
+// How many party members show: "member" (none but the leader while "dlc" is set), the
+// alternative line-up count "member_dlc1" for "dlc" 1, or "member" without reading "dlc".
+enum class PartySize { Default, DlcLineup, NoDlc };
+
+// Where a leader position matches: one point, a run of x on one row, a run of y on one column,
+// or anywhere outside a box. Bounds are inclusive.
+struct Area {
+    enum class Kind { Point, Row, Column, Outside } kind = Kind::Point;
+    int x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+
+    static Area at(int x, int y) { return {Kind::Point, x, x, y, y}; }
+    // x from x0 to x1 on row y.
+    static Area row(int x0, int x1, int y) { return {Kind::Row, x0, x1, y, y}; }
+    // y from y0 to y1 on column x.
+    static Area column(int y0, int y1, int x) { return {Kind::Column, x, x, y0, y1}; }
+    static Area outside(int x0, int x1, int y0, int y1) { return {Kind::Outside, x0, x1, y0, y1}; }
+
+    bool contains(float px, float py) const {
+        if (kind == Kind::Outside) return px < x0 || px > x1 || py < y0 || py > y1;
+        return px >= x0 && px <= x1 && py >= y0 && py <= y1;
+    }
+};
+
+constexpr int kNoLimit = INT_MAX;
+
+struct KeyWrite {
+    const char* key;
+    int value;
+};
+
+// One exit. The first row whose part, map variant, condition and area all match fires.
+struct ExitRow {
+    std::vector<Area> where;
+    const char* target = nullptr;  // scene class; nullptr with same_place for map_change(entry)
+    int entry = 0;
+    std::vector<KeyWrite> keys;    // written (then flushed) before the target is built
+    int part = 0;                  // 0: any part
+    int map_no = 0;                // 0: any map variant
+    std::function<bool()> when;    // story condition, empty for none
+    bool same_place = false;
+};
+
+inline ExitRow exit_to(std::vector<Area> where, const char* target, int entry, std::vector<KeyWrite> keys = {},
+                       int part = 0, int map_no = 0) {
+    ExitRow r;
+    r.where = std::move(where);
+    r.target = target;
+    r.entry = entry;
+    r.keys = std::move(keys);
+    r.part = part;
+    r.map_no = map_no;
+    return r;
+}
+
+// "start_pos" → start point and facing; entry -1 is never looked up (the default row).
+struct SpawnRow {
+    int entry = -1;
+    Pos start;
+    int facing = 1;
+};
+
+struct OffsetRow {
+    int entry = -1;
+    Pos offset;
+};
+
+// The part chosen at build: which tile map, the part number and the map variant.
+struct PartChoice {
+    int part = 1;
+    int map_no = 1;
+    std::string tmx;
+};
+
+struct PlaceDef {
+    const char* class_name = "";
+    int map_id = 0;
+    Form form = Form::Town;
+    StepForm step = StepForm::Town;
+    SpellGate gate = SpellGate::Warp;
+    bool encounters = false;
+    // Before a battle "start_pos" := the entry of the build, so the return opens the same part.
+    bool battle_keeps_part = true;
+    // Rebuilt after a battle at the battle position (world maps, dungeons, story-battle places).
+    bool battle_return = false;
+    // view_init on every build, also after a battle (world maps and a few places).
+    bool view_init_always = false;
+    // Places write "start_pos" := the exit's entry; world maps write only the keys a row lists.
+    bool exit_writes_start_pos = true;
+    // Places other than world maps do nothing while a conversation is open.
+    bool walk_during_talk = false;
+    // Restart the people timer with "npcmove" when the menu closes.
+    bool restart_npc_timer = false;
+    bool has_npc_timer = false;
+    // Music of the build ("" keeps what plays); keep_music_on_change keeps it through map_change.
+    std::string music;
+    bool keep_music_on_change = false;
+
+    std::function<PartChoice(int start_no)> choose_part;
+    std::vector<SpawnRow> spawns;
+    SpawnRow spawn_default;
+    std::vector<OffsetRow> offsets;
+    Pos offset_default;
+    std::vector<ExitRow> exits;
+
+    // Escape spell target: the world map and the entry beside each entrance ("iriguti" 0, 1).
+    const char* escape_target = nullptr;
+    int escape_entry = 0;
+    int escape_entry2 = -1;  // -1: one entrance
+
+    Pictures build_pictures = Pictures::Shared;
+    Pictures step_pictures = Pictures::Shared;
+    int build_leader_chara = 0;  // non-zero: the leader is built from this character's sheet
+    PartySize party_size = PartySize::Default;
+
+    // Overlays the factory adds besides the pad, menu and money display.
+    bool shop = false, church = false, casino = false, gps = false;
+    bool no_overlays = false;  // the ending adds only its own layer
+};
+
+// The spawn row of an entry (the default row for any entry the table does not list).
+const SpawnRow& spawn_row(const PlaceDef& def, int entry);
+// The view offset of an entry (the default row for any other entry).
+Pos entry_offset(const PlaceDef& def, int entry);
+// The first exit row that matches, or nullptr.
+const ExitRow* find_exit(const PlaceDef& def, int part, int map_no, float x, float y);
+
+}  // namespace ril::place

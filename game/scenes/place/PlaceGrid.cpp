@@ -1,0 +1,137 @@
+#include "game/scenes/place/PlaceGrid.hpp"
+
+#include <algorithm>
+
+namespace ril::place {
+
+bool PlaceGrid::tile_at(float x, float y, TileCoord& out) const {
+    if (tile_width <= 0 || tile_height <= 0) return false;
+    float fx = x / static_cast<float>(tile_width);
+    float fy = (pixel_height() - y) / static_cast<float>(tile_height);
+    // Outside the map there is no tile to stand on: truncation would fold a point just left of
+    // or above the map onto the edge tiles.
+    if (fx < 0 || fy < 0 || fx >= static_cast<float>(width) || fy >= static_cast<float>(height)) return false;
+    out = {static_cast<int>(fx), static_cast<int>(fy)};
+    return true;
+}
+
+std::uint32_t PlaceGrid::gid(const std::vector<std::uint32_t>& layer, int w, int h, TileCoord t) {
+    if (t.x < 0 || t.y < 0 || t.x >= w || t.y >= h) return 0;
+    std::size_t i = static_cast<std::size_t>(t.y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(t.x);
+    return i < layer.size() ? (layer[i] & 0x1FFFFFFFu) : 0;
+}
+
+std::vector<Pos> named_points(const PlaceDef& def) {
+    std::vector<Pos> pts;
+    pts.push_back(def.spawn_default.start);
+    for (const auto& s : def.spawns) pts.push_back(s.start);
+    for (const auto& e : def.exits)
+        for (const auto& a : e.where) {
+            if (a.kind == Area::Kind::Outside) continue;
+            // Open-ended runs ("x at most 2362") cover only their bounded end.
+            if (a.x0 > -kNoLimit && a.y0 > -kNoLimit) pts.push_back({a.x0, a.y0});
+            if (a.x1 < kNoLimit && a.y1 < kNoLimit) pts.push_back({a.x1, a.y1});
+        }
+    return pts;
+}
+
+PlaceGrid placeholder_grid(const std::vector<Pos>& points) {
+    // A point at y = 45m stands in the m-th row from the bottom (1-based); x in column x / 45.
+    int cols = 0, rows = 0;
+    for (const auto& p : points) {
+        cols = std::max(cols, std::max(p.x, 0) / kStep + 1);
+        rows = std::max(rows, (std::max(p.y, 0) + kStep - 1) / kStep);
+    }
+    PlaceGrid g;
+    // Two free tiles beyond the farthest point, then the wall.
+    g.width = std::max(15, cols + 3);
+    g.height = std::max(26, rows + 3);
+    g.placeholder = true;
+    std::size_t n = static_cast<std::size_t>(g.width) * static_cast<std::size_t>(g.height);
+    g.meta.assign(n, 0);
+    g.encount.assign(n, 0);
+    g.topography.assign(n, 0);
+    for (int x = 0; x < g.width; ++x) {
+        g.meta[static_cast<std::size_t>(x)] = 1;
+        g.meta[static_cast<std::size_t>(g.height - 1) * g.width + x] = 1;
+    }
+    for (int y = 0; y < g.height; ++y) {
+        g.meta[static_cast<std::size_t>(y) * g.width] = 1;
+        g.meta[static_cast<std::size_t>(y) * g.width + g.width - 1] = 1;
+    }
+    return g;
+}
+
+PlaceGrid placeholder_grid(const PlaceDef& def) { return placeholder_grid(named_points(def)); }
+
+ViewPoint camera_view(float px, float py, float map_w, float map_h, float view_w, float view_h) {
+    float x = std::max(px, view_w / 2);
+    x = static_cast<float>(static_cast<int>(x));
+    x = std::min(x, map_w - view_w / 2);
+    x = static_cast<float>(static_cast<int>(x));
+    float y = std::max(py, view_h / 2);
+    y = static_cast<float>(static_cast<int>(y));
+    y = std::min(y, map_h - view_h / 2);
+    y = static_cast<float>(static_cast<int>(y));
+    return {view_w / 2 - x, view_h / 2 - y};
+}
+
+const SpawnRow& spawn_row(const PlaceDef& def, int entry) {
+    for (const auto& r : def.spawns)
+        if (r.entry == entry) return r;
+    return def.spawn_default;
+}
+
+Pos entry_offset(const PlaceDef& def, int entry) {
+    for (const auto& r : def.offsets)
+        if (r.entry == entry) return r.offset;
+    return def.offset_default;
+}
+
+const ExitRow* find_exit(const PlaceDef& def, int part, int map_no, float x, float y) {
+    for (const auto& e : def.exits) {
+        if (e.part != 0 && e.part != part) continue;
+        if (e.map_no != 0 && e.map_no != map_no) continue;
+        if (e.when && !e.when()) continue;
+        for (const auto& a : e.where)
+            if (a.contains(x, y)) return &e;
+    }
+    return nullptr;
+}
+
+}  // namespace ril::place
+
+#include "engine/files.hpp"
+#include "engine/log.hpp"
+#include "engine/tilemap_data.hpp"
+
+namespace ril::place {
+
+PlaceGrid grid_of(const engine::TileMapData& map) {
+    PlaceGrid g;
+    g.width = map.width;
+    g.height = map.height;
+    g.tile_width = map.tile_width;
+    g.tile_height = map.tile_height;
+    auto take = [&](const char* name, std::vector<std::uint32_t>& out) {
+        if (const auto* l = map.layer(name)) out = l->gids;
+    };
+    take("meta", g.meta);
+    take("encount", g.encount);
+    take("topography", g.topography);
+    return g;
+}
+
+std::optional<PlaceGrid> load_place_grid(const std::string& tmx) {
+    auto path = engine::find_asset(tmx);
+    if (!path) return std::nullopt;
+    std::string error;
+    auto map = engine::load_tmx(*path, &error);
+    if (!map) {
+        engine::log("%s: %s", tmx.c_str(), error.c_str());
+        return std::nullopt;
+    }
+    return grid_of(*map);
+}
+
+}  // namespace ril::place

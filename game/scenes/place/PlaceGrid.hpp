@@ -1,0 +1,67 @@
+#pragma once
+// The tile codes a place scene reads while walking: collision ("meta"), and on world maps the
+// encounter group ("encount") and battle background ("topography"). Held apart from the drawn
+// tile map so the walk tick reads plain arrays.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/scenes/place/PlaceData.hpp"
+
+namespace ril::place {
+
+struct TileCoord {
+    int x = 0;
+    int y = 0;  // rows counted from the top of the map, as the tile map stores them
+    bool operator==(const TileCoord&) const = default;
+};
+
+struct PlaceGrid {
+    int width = 0, height = 0;          // in tiles
+    int tile_width = kStep, tile_height = kStep;
+    std::vector<std::uint32_t> meta, encount, topography;  // row-major from the top; may be empty
+    bool placeholder = false;           // generated because the map file is missing
+
+    float pixel_width() const { return static_cast<float>(width * tile_width); }
+    float pixel_height() const { return static_cast<float>(height * tile_height); }
+
+    // The tile under a point; false when the point lies outside the map.
+    bool tile_at(float x, float y, TileCoord& out) const;
+    static std::uint32_t gid(const std::vector<std::uint32_t>& layer, int w, int h, TileCoord t);
+    std::uint32_t meta_gid(TileCoord t) const { return gid(meta, width, height, t); }
+    std::uint32_t encount_gid(TileCoord t) const { return gid(encount, width, height, t); }
+    std::uint32_t topography_gid(TileCoord t) const { return gid(topography, width, height, t); }
+};
+
+// The map drawn for a scene whose tile map file is missing: big enough to hold every point the
+// scene's tables name with two free tiles beyond the farthest, at least 15 x 26 tiles, with a
+// wall ring on "meta" and zero codes elsewhere.
+PlaceGrid placeholder_grid(const PlaceDef& def);
+PlaceGrid placeholder_grid(const std::vector<Pos>& points);
+
+// Every point the scene's tables name (spawn points and exit areas).
+std::vector<Pos> named_points(const PlaceDef& def);
+
+// Camera: the view point that centres `p`, clamped so the view never leaves the map.
+struct ViewPoint {
+    float x = 0, y = 0;
+};
+ViewPoint camera_view(float px, float py, float map_w, float map_h, float view_w = 640.0f,
+                      float view_h = 1136.0f);
+
+}  // namespace ril::place
+
+namespace engine {
+struct TileMapData;
+}
+
+namespace ril::place {
+
+// The tile codes of a loaded tile map (its "meta", "encount" and "topography" layers).
+PlaceGrid grid_of(const engine::TileMapData& map);
+// Finds `tmx` in the asset folders and reads its codes; nullopt when the file is missing or
+// unreadable (the scene then walks on the generated map).
+std::optional<PlaceGrid> load_place_grid(const std::string& tmx);
+
+}  // namespace ril::place

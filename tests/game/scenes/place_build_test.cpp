@@ -1,0 +1,151 @@
+// The build of a place: default rows, party sprites and sizes, the generated map.
+#include "engine/files.hpp"
+#include "game/scenes/fields/Field13_1.hpp"
+#include "game/scenes/fields/Field13_2.hpp"
+#include "game/scenes/fields/Field5.hpp"
+#include "game/scenes/place/WorldMap.hpp"
+#include "place_fake_view.hpp"
+
+namespace ril::test {
+namespace {
+
+using namespace place;
+
+using PlaceBuild = PlaceTest;
+
+void party(std::initializer_list<int> ids) {
+    int s = 0;
+    for (int id : ids) set_int(key("member%d", ++s), id);
+    set_int("member", s);
+}
+
+TEST_F(PlaceBuild, AnEntryTheTablesDoNotListUsesBothDefaultRows) {
+    set_int("start_pos", 9);
+    auto c = build(Field5::data());
+    EXPECT_EQ(view.pos[0], (Point{1822, 2025}));
+    EXPECT_EQ(entry_offset(Field5::data(), 9), (Pos{-1502, -1457}));
+    EXPECT_EQ(c->tmx, "field5_1.tmx");
+    EXPECT_EQ(c->start_no, 9);
+    EXPECT_EQ(get_int("start_pos"), 0);
+    EXPECT_EQ(get_int("lastmap"), 404);
+    EXPECT_EQ(view.bgm, std::vector<std::string>{"bgm_f1.mp3"});
+}
+
+TEST_F(PlaceBuild, AMissingMapIsGeneratedAroundTheNamedPoints) {
+    auto c = build(Field5::data());  // no map file
+    const PlaceGrid& g = c->grid;
+    ASSERT_TRUE(g.placeholder);
+    // Farthest points: x 3757 (column 83), y 2835 (63 rows); two free tiles and the wall beyond.
+    EXPECT_EQ(g.width, 84 + 3);
+    EXPECT_EQ(g.height, 63 + 3);
+    for (const Pos& p : named_points(Field5::data())) {
+        TileCoord t;
+        ASSERT_TRUE(g.tile_at(p.x, p.y, t)) << p.x << "," << p.y;
+        EXPECT_EQ(g.meta_gid(t), 0u) << p.x << "," << p.y;
+    }
+    EXPECT_EQ(g.meta_gid({0, 5}), 1u);
+    EXPECT_EQ(g.meta_gid({g.width - 1, 5}), 1u);
+    EXPECT_EQ(g.meta_gid({5, 0}), 1u);
+    EXPECT_EQ(g.meta_gid({5, g.height - 1}), 1u);
+    EXPECT_EQ(g.meta_gid({g.width - 2, g.height - 2}), 0u);
+
+    PlaceGrid small = placeholder_grid(std::vector<Pos>{{112, 180}});
+    EXPECT_EQ(small.width, 15);
+    EXPECT_EQ(small.height, 26);
+}
+
+TEST_F(PlaceBuild, PartySizeAndPictures) {
+    struct Row {
+        int dlc;
+        int member;
+        std::array<bool, 4> visible;
+    } rows[] = {
+        {0, 2, {true, true, false, false}},
+        {0, 4, {true, true, true, true}},
+        {0, 1, {true, false, false, false}},
+        {1, 4, {true, false, false, false}},  // any line-up but the usual shows the leader alone
+    };
+    for (const auto& r : rows) {
+        engine::set_store(engine::make_memory_store());
+        party({1, 2, 3, 4});
+        set_int("member", r.member);
+        set_int("dlc", r.dlc);
+        build(Field5::data());
+        for (int s = 0; s < 4; ++s) EXPECT_EQ(view.visible[s], r.visible[s]) << r.dlc << "/" << r.member << " slot " << s;
+    }
+    engine::set_store(engine::make_memory_store());
+    party({1, 2, 3});
+    set_int("story_flg", 45);  // character 3 changed
+    build(Field5::data());
+    EXPECT_EQ(view.picture[2], "pc10_1.png");
+    EXPECT_EQ(view.z[0], 4);
+    EXPECT_EQ(view.z[3], 1);
+}
+
+TEST_F(PlaceBuild, LaterWorldMapsPictureTheParty) {
+    party({5, 2, 3});
+    set_int("dlc", 1);  // not read on these maps
+    auto c = build(Field13_2::data());
+    EXPECT_EQ(view.picture[0], "pc1_1.png");
+    EXPECT_EQ(view.picture[1], "pc2_1.png");
+    EXPECT_TRUE(view.visible[2]);
+    EXPECT_FALSE(view.visible[3]);
+    press(2);
+    c->moveupdate();
+    EXPECT_EQ(view.picture[0], "pc5_1.png");  // the stored leader from the first step on
+
+    engine::set_store(engine::make_memory_store());
+    party({1, 2, 3, 4});
+    set_int("dlc", 1);
+    set_int("member_dlc1", 2);
+    build(Field13_1::data());
+    EXPECT_TRUE(view.visible[1]);
+    EXPECT_FALSE(view.visible[2]);
+    set_int("dlc", 2);
+    build(Field13_1::data());
+    EXPECT_FALSE(view.visible[1]);
+}
+
+TEST_F(PlaceBuild, TheCameraClampsAtTheMapEdges) {
+    struct Row {
+        float px, py;
+        ViewPoint want;
+    } rows[] = {
+        {1000, 1000, {-680, -432}},  // inside: centred
+        {22, 45, {0, 0}},            // bottom-left corner
+        {2000, 1900, {-1360, -864}}, // top-right corner of a 2000 x 2000 map
+        {320.5f, 568.9f, {0, 0}},
+    };
+    for (const auto& r : rows) {
+        ViewPoint v = camera_view(r.px, r.py, 2000, 2000);
+        EXPECT_EQ(v.x, r.want.x) << r.px;
+        EXPECT_EQ(v.y, r.want.y) << r.py;
+    }
+}
+
+}  // namespace
+}  // namespace ril::test
+
+namespace ril::test {
+namespace {
+
+TEST_F(PlaceBuild, TileCodesComeFromTheMapFile) {
+    engine::clear_asset_paths();
+    engine::add_asset_path(std::string(RIL_FIXTURES) + "/maps");
+    auto g = place::load_place_grid("tiny_field.tmx");
+    ASSERT_TRUE(g.has_value());
+    EXPECT_EQ(g->width, 6);
+    EXPECT_EQ(g->height, 4);
+    EXPECT_FALSE(g->placeholder);
+    place::TileCoord t;
+    ASSERT_TRUE(g->tile_at(157, 135, t));  // column 3, second row from the top: the door
+    EXPECT_EQ(g->meta_gid(t), 482u);
+    ASSERT_TRUE(g->tile_at(202, 90, t));
+    EXPECT_EQ(g->encount_gid(t), 5u);
+    EXPECT_EQ(g->topography_gid(t), 2u);
+    EXPECT_FALSE(place::load_place_grid("no_such_map.tmx").has_value());
+    engine::clear_asset_paths();
+}
+
+}  // namespace
+}  // namespace ril::test
