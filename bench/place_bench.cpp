@@ -2,6 +2,11 @@
 // walk tick (goal under 0.1 ms).
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
+#include <fstream>
+
+#include "engine/director.hpp"
+#include "engine/files.hpp"
 #include "engine/random.hpp"
 #include "engine/store.hpp"
 #include "engine/tilemap_data.hpp"
@@ -87,5 +92,66 @@ void BM_WalkTick(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_WalkTick)->Unit(benchmark::kMicrosecond);
+
+// A 100 x 100 CSV map with walls round the edge, written once into a scratch asset folder.
+std::string write_big_tmx() {
+    auto dir = std::filesystem::temp_directory_path() / "ril-place-bench";
+    std::filesystem::create_directories(dir);
+    std::ofstream f(dir / "field5_1.tmx");
+    f << "<?xml version=\"1.0\"?>\n<map orientation=\"orthogonal\" width=\"100\" height=\"100\" "
+         "tilewidth=\"45\" tileheight=\"45\">\n <tileset firstgid=\"1\" name=\"t\" tilewidth=\"45\" "
+         "tileheight=\"45\"><image source=\"tiles.png\" width=\"450\" height=\"45\"/></tileset>\n";
+    for (const char* name : {"ground", "meta", "encount", "topography"}) {
+        f << " <layer name=\"" << name << "\" width=\"100\" height=\"100\"><data encoding=\"csv\">\n";
+        for (int y = 0; y < 100; ++y)
+            for (int x = 0; x < 100; ++x) {
+                bool edge = x == 0 || y == 0 || x == 99 || y == 99;
+                int gid = std::string(name) == "meta" ? (edge ? 1 : 0) : 2;
+                f << gid << (x == 99 && y == 99 ? "\n" : ",");
+            }
+        f << "</data></layer>\n";
+    }
+    f << "</map>\n";
+    return dir.string();
+}
+
+// The whole factory on the engine: tile map file, nodes, overlays; the previous build is
+// released by the frame that follows.
+void BM_WorldMapSceneBuild100x100(benchmark::State& state) {
+    setup_store();
+    engine::clear_asset_paths();
+    engine::add_asset_path(write_big_tmx());
+    for (auto _ : state) {
+        engine::director().run_scene(Field5::createScene(0));
+        engine::director().step_frame();
+        if (!f5 || f5->tile_map->map_size().width != 100) {
+            state.SkipWithError("the 100 x 100 map was not loaded");
+            break;
+        }
+    }
+    engine::director().reset();
+    engine::clear_asset_paths();
+}
+BENCHMARK(BM_WorldMapSceneBuild100x100)->Unit(benchmark::kMillisecond);
+
+// One walk tick on the built scene, with the frame that runs its moves.
+void BM_SceneWalkTick(benchmark::State& state) {
+    setup_store();
+    engine::clear_asset_paths();
+    engine::add_asset_path(write_big_tmx());
+    engine::director().run_scene(Field5::createScene(0));
+    set_int("encount_cancel", 1);
+    auto* layer = static_cast<Field5*>(f5->field_layer);
+    layer->unschedule(static_cast<PlaceCore*>(layer), &PlaceCore::moveupdate);
+    int n = 0;
+    for (auto _ : state) {
+        set_int("move", (n++ / 4) % 2 ? 3 : 4);
+        layer->moveupdate();
+        engine::director().step_frame(0.2);
+    }
+    engine::director().reset();
+    engine::clear_asset_paths();
+}
+BENCHMARK(BM_SceneWalkTick)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,9 +1,11 @@
 #pragma once
 // The on-screen pad: four arrows and OK. It only writes the stored pad code "move"
 // (1 up, 2 down, 3 right, 4 left, 0 released, 5 OK); the running place scene reads it.
-// KeyPad is the pad's touch logic over button boxes; the layer binds it to its sprites.
-#include <array>
+// Its nodes are globals, so there is one live pad (the one built last); the relayout and the
+// touch handlers work on them.
 #include <string>
+
+#include "engine/engine.hpp"
 
 namespace ril {
 
@@ -18,36 +20,34 @@ struct PadLayout {
 };
 PadLayout pad_layout(int key_pos);
 
-class KeyPad {
+extern engine::Sprite* btn_ue;
+extern engine::Sprite* btn_sita;
+extern engine::Sprite* btn_migi;
+extern engine::Sprite* btn_hidari;
+extern engine::MenuItemImage* btn_iok;
+extern engine::Menu* btn_ok;
+
+class KeyLayer : public engine::Layer {
 public:
-    // Arrow boxes are centred on the layout's points with the arrow pictures' size.
-    explicit KeyPad(float arrow_w = 100, float arrow_h = 100) : w_(arrow_w), h_(arrow_h) { relayout(); }
+    ~KeyLayer() override;
+    // A new scene node holding a new pad.
+    static engine::Scene* scene();
+    static KeyLayer* create();
+    bool init();
 
-    // Reads "key_pos" and moves the buttons.
-    void relayout();
-    const PadLayout& layout() const { return layout_; }
+    // Moves the live pad's buttons to the layout of "key_pos".
+    static void Key_Pos_Change();
+    void PushOk(engine::Node* sender = nullptr);
 
-    // Touch handlers; began always claims the touch.
-    bool touch_began(PadPoint p);
-    void touch_moved(PadPoint p);
-    void touch_ended();
-    // OK released over its button.
-    void PushOk();
-
-    // Arrow 1-4 shows its pushed picture.
-    bool pushed(int code) const { return pushed_[code - 1]; }
-    bool ok_visible() const { return ok_visible_; }
-    // The picture an arrow shows now.
-    std::string picture(int code) const;
+    bool touch_began(const engine::Touch& touch);
+    void touch_moved(const engine::Touch& touch);
+    void touch_ended(const engine::Touch& touch);
 
 private:
-    int hit(PadPoint p) const;
-    void push(int code);
-
-    float w_, h_;
-    PadLayout layout_;
-    std::array<bool, 4> pushed_{};
-    bool ok_visible_ = true;
+    // The arrow (1-4) under a point, 0 for none; the earlier arrow wins where boxes overlap.
+    static int hit(engine::Vec2 p);
+    static void push(int code);
+    static void all_normal();
 };
 
 }  // namespace ril

@@ -6,9 +6,12 @@ namespace ril {
 
 using namespace place;
 
+Field11cls*& f11 = Field11::live_record();
+
 const PlaceDef& Field11::data() {
     static const PlaceDef d = [] {
         PlaceDef d = world_map("Field11", 414, "bgm_f9.mp3", SpellGate::Warp2);
+        d.talk_plates = false;
         d.build_pictures = d.step_pictures = Pictures::SlotKeys;
         d.choose_part = [](int start_no) {
             bool second = start_no >= 2 && start_no <= 5;

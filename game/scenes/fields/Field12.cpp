@@ -6,9 +6,12 @@ namespace ril {
 
 using namespace place;
 
+Field12cls*& f12 = Field12::live_record();
+
 const PlaceDef& Field12::data() {
     static const PlaceDef d = [] {
         PlaceDef d = world_map("Field12", 415, "bgm_f9.mp3", SpellGate::Warp2);
+        d.talk_plates = false;
         d.build_pictures = d.step_pictures = Pictures::SlotKeys;
         d.choose_part = one_part("field12.tmx");
         d.spawns = {{1, {1237, 2700}}, {2, {2047, 2700}}, {11, {1417, 3780}}};

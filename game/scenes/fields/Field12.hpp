@@ -1,11 +1,17 @@
 #pragma once
-#include "game/scenes/place/PlaceData.hpp"
+#include "game/scenes/place/PlaceScene.hpp"
 
 namespace ril {
 
-class Field12 {
+struct Field12cls : place::PlaceRecord {};
+
+// Second shrine-country world map.
+class Field12 : public place::PlaceScene<Field12, Field12cls> {
 public:
     static const place::PlaceDef& data();
 };
+
+// The live build's record (null while no Field12 lives).
+extern Field12cls*& f12;
 
 }  // namespace ril

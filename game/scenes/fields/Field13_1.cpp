@@ -6,9 +6,12 @@ namespace ril {
 
 using namespace place;
 
+Field13_1cls*& f13_1 = Field13_1::live_record();
+
 const PlaceDef& Field13_1::data() {
     static const PlaceDef d = [] {
         PlaceDef d = world_map("Field13_1", 416, "bgm_f1.mp3");
+        d.talk_plates = false;
         d.party_size = PartySize::DlcLineup;
         d.choose_part = one_part("field13_1.tmx");
         d.spawns = {{1, {1012, 1125}}, {2, {967, 765}},   {3, {742, 2970}}, {4, {2047, 1440}},

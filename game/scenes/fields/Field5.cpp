@@ -7,9 +7,12 @@ namespace ril {
 
 using namespace place;
 
+Field5cls*& f5 = Field5::live_record();
+
 const PlaceDef& Field5::data() {
     static const PlaceDef d = [] {
         PlaceDef d = world_map("Field5", 404, "bgm_f1.mp3");
+        d.talk_plates = false;
         d.choose_part = [](int start_no) {
             PartChoice c;
             c.part = (start_no == 8 || start_no == 11) ? 2 : 1;

@@ -141,6 +141,12 @@ struct PlaceDef {
     int build_leader_chara = 0;  // non-zero: the leader is built from this character's sheet
     PartySize party_size = PartySize::Default;
 
+    // Message nodes: the name plate, portraits and voice button (off where no talk shows a
+    // speaker); the yes/no menu; the full-screen "area17.jpg" cover of inns and fade scripts.
+    bool talk_plates = true;
+    bool yes_no = false;
+    bool fade_overlay = false;
+
     // Overlays the factory adds besides the pad, menu and money display.
     bool shop = false, church = false, casino = false, gps = false;
     bool no_overlays = false;  // the ending adds only its own layer

@@ -1,0 +1,149 @@
+#pragma once
+// The place scene on screen, written once. Each place class derives from PlaceScene<Cls, Rec>,
+// gives its data in `static const PlaceDef& data()` and overrides the hooks it needs; it keeps
+// its class name, its record (`f5` of `Field5cls`) and the shared operation names.
+//
+//   struct Field5cls : place::PlaceRecord {};
+//   class Field5 : public place::PlaceScene<Field5, Field5cls> {
+//   public:
+//       static const place::PlaceDef& data();
+//   };
+//
+// The walking, camera, exits and encounters are PlaceCore's; this layer is the PlaceView that
+// carries them out on nodes, timers and actions, and the factory that stacks the overlays.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/engine.hpp"
+#include "engine/store.hpp"
+#include "game/scenes/Human.hpp"
+#include "game/scenes/place/PlaceCore.hpp"
+
+namespace ril::place {
+
+// The nodes of one build. Owned by the live scene layer; plain pointers into its tree.
+struct PlaceRecord {
+    virtual ~PlaceRecord() = default;
+
+    engine::Scene* root_scene = nullptr;
+    engine::Node* key_layer = nullptr;
+    engine::Node* menu_layer = nullptr;
+    engine::Node* shop_layer = nullptr;
+    engine::Node* church_layer = nullptr;
+    engine::Node* casino_layer = nullptr;
+    engine::Node* gps_layer = nullptr;
+    engine::Node* gold_layer = nullptr;
+    engine::Layer* field_layer = nullptr;
+    engine::Store* user_default = nullptr;
+    engine::TileMap* tile_map = nullptr;
+    engine::TileMapLayer* meta_layer = nullptr;
+    engine::TileMapLayer* encount_layer = nullptr;
+    engine::TileMapLayer* topography_layer = nullptr;
+    engine::Sprite* pc_sprite1 = nullptr;
+    engine::Sprite* pc_sprite2 = nullptr;
+    engine::Sprite* pc_sprite3 = nullptr;
+    engine::Sprite* pc_sprite4 = nullptr;
+    engine::Sprite* mes_window = nullptr;
+    engine::Sprite* bikuri = nullptr;
+    engine::Sprite* name_window = nullptr;
+    engine::Label* name_label = nullptr;
+    engine::Label* mes_label = nullptr;
+    std::string mes_text;
+    engine::Menu* yes_no_menu = nullptr;
+    engine::Menu* voice_menu = nullptr;
+    engine::Sprite* overlay = nullptr;
+    engine::Sprite* pc_event = nullptr;
+    engine::Sprite* pc_face = nullptr;
+    // People by number (slot 0 unused), sized by the people the part makes, and the animation
+    // each was made with (what the menu's close restarts).
+    std::vector<Human*> hum;
+    std::vector<std::string> hum_anime;
+
+    engine::Sprite* pc_sprite(int slot) const {
+        engine::Sprite* const s[4] = {pc_sprite1, pc_sprite2, pc_sprite3, pc_sprite4};
+        return s[slot];
+    }
+};
+
+class PlaceLayer : public engine::Layer, public PlaceCore, protected PlaceView {
+public:
+    PlaceLayer(const PlaceDef& def, std::unique_ptr<PlaceRecord> record);
+
+    bool init();
+    // Swallows every touch; conversations advance here.
+    virtual bool touch_began(const engine::Touch& touch);
+    // The typewriter tick and, in places with walking people, the people tick.
+    virtual void kaiwaupdate(float dt);
+    virtual void npcmoveupdate(float dt);
+
+    // Makes person `number` at (x, y) from a people sheet, animating `name` ("FRONT3").
+    Human* HumCreate(int number, float x, float y, const std::string& picture, const std::string& name);
+
+    PlaceRecord& record() { return *rec_; }
+
+protected:
+    // Makes the part's people, chests and figures (HumCreate ...); runs after the start point
+    // is known.
+    virtual void make_cast() {}
+    void bikuri_check() override;
+    // The factory's half after init: overlays, their order and visibility, the entry's view.
+    engine::Scene* assemble(int entry);
+    void start_timers();
+    void stop_timers();
+
+    // PlaceView
+    Point party_position(int slot) const override;
+    void party_place(int slot, Point at) override;
+    void party_move(int slot, Point to, float seconds) override;
+    void party_picture(int slot, const std::string& picture) override;
+    void party_z(int slot, int z) override;
+    void party_visible(int slot, bool visible) override;
+    void camera_move(ViewPoint to, float seconds, std::function<void()> arrived) override;
+    void show(Overlay which, bool visible) override;
+    void people_pause(bool paused) override;
+    void stop_walk_timer() override;
+    void restart_timers(bool people) override;
+    void play_se(const std::string& name) override;
+    void play_bgm(const std::string& name) override;
+    void open_scene(const std::string& class_name, int entry, float fade_seconds) override;
+    void open_battle(float fade_seconds) override;
+    bool warp(SpellGate gate) override;
+
+private:
+    void load_tile_map();
+    void make_message_nodes(Point at);
+
+    std::unique_ptr<PlaceRecord> rec_;
+};
+
+template <class Cls, class Rec = PlaceRecord>
+class PlaceScene : public PlaceLayer {
+public:
+    PlaceScene() : PlaceLayer(Cls::data(), std::make_unique<Rec>()) { live_record() = &rec(); }
+    ~PlaceScene() override {
+        if (live_record() == &rec()) live_record() = nullptr;
+    }
+
+    // The scene at `entry` ("start_pos", written by the caller, picks the part and start).
+    static engine::Scene* createScene(int entry) {
+        Cls* layer = create();
+        return layer ? layer->assemble(entry) : nullptr;
+    }
+    // A new layer of the class with init run; null when init fails.
+    static Cls* create() {
+        Cls* layer = engine::make<Cls>();
+        return layer->init() ? layer : nullptr;
+    }
+    // The record of the live (last built) instance; null when none lives.
+    static Rec*& live_record() {
+        static Rec* live = nullptr;
+        return live;
+    }
+    Rec& rec() { return static_cast<Rec&>(record()); }
+};
+
+// Registers the factory of every built place class in the scene registry.
+void register_place_scenes();
+
+}  // namespace ril::place

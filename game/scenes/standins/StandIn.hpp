@@ -1,0 +1,24 @@
+#pragma once
+// An empty overlay layer standing in for a screen that is not built yet: the place scenes add
+// it where the real one goes, so the layer order and visibility are already those of the game.
+#include "engine/engine.hpp"
+
+namespace ril {
+
+template <class T>
+class StandInLayer : public engine::Layer {
+public:
+    // A new scene node holding one new layer.
+    static engine::Scene* scene() {
+        engine::Scene* s = engine::Scene::create();
+        if (T* layer = create()) s->add_child(layer);
+        return s;
+    }
+    static T* create() {
+        T* layer = engine::make<T>();
+        return layer->init() ? layer : nullptr;
+    }
+    bool init() { return true; }
+};
+
+}  // namespace ril
