@@ -121,46 +121,56 @@ void TalkCore::kaiwa_end() {
     }
 }
 
+namespace {
+void set_shown(engine::Node* n, bool v) {
+    if (n) n->set_visible(v);
+}
+void set_at(engine::Node* n, float x, float y) {
+    if (n) n->set_position(x, y);
+}
+}  // namespace
+
 void TalkCore::pc_event_set(const std::string& name, int pc, int face) {
     Point at = host_.leader_target();
-    nodes_.pc_event->set_position(at.x, at.y);
-    nodes_.pc_face->set_position(at.x, at.y);
-    nodes_.pc_event->set_visible(false);
-    nodes_.pc_face->set_visible(false);
-    nodes_.voice_menu->set_visible(false);
+    set_at(nodes_.pc_event, at.x, at.y);
+    set_at(nodes_.pc_face, at.x, at.y);
+    set_shown(nodes_.pc_event, false);
+    set_shown(nodes_.pc_face, false);
+    set_shown(nodes_.voice_menu, false);
 
     using P = TalkRules::Portraits;
     if (pc != 0 && rules_.portraits != P::NoPortrait) {
         bool plain = rules_.portraits == P::PlainWindow;
         nodes_.mes_window->set_texture(plain ? "mes_window3.png" : "mes_window2.png");
-        if (rules_.portraits != P::FaceOnly) {
+        if (rules_.portraits != P::FaceOnly && nodes_.pc_event) {
             nodes_.pc_event->set_texture(key("pc%d_event.png", pc));
             nodes_.pc_event->set_visible(true);
         }
-        if (face != 0) {
+        if (face != 0 && nodes_.pc_face) {
             nodes_.pc_face->set_texture(key("face%d_%d.png", pc, face));
             nodes_.pc_face->set_visible(true);
             engine::TextureCache::instance().remove_unused();
         }
-        nodes_.voice_menu->set_position(static_cast<float>(r_.mes_x - common_.voice_ofs_x),
-                                        static_cast<float>(r_.mes_y + common_.namewin_ofs_y));
-        nodes_.voice_menu->set_visible(common_.voice_select(r_.kaiwa_cnt) == 1);
+        set_at(nodes_.voice_menu, static_cast<float>(r_.mes_x - common_.voice_ofs_x),
+               static_cast<float>(r_.mes_y + common_.namewin_ofs_y));
+        bool voiced = common_.voice_select(r_.kaiwa_cnt) == 1;
+        set_shown(nodes_.voice_menu, voiced);
     } else {
         nodes_.mes_window->set_texture("mes_window3.png");
     }
 
-    if (name.empty()) {
-        nodes_.name_window->set_visible(false);
-        nodes_.name_label->set_visible(false);
-    } else {
-        nodes_.name_window->set_position(static_cast<float>(r_.mes_x - common_.namewin_ofs_x),
-                                         static_cast<float>(r_.mes_y + common_.namewin_ofs_y));
-        nodes_.name_window->set_visible(true);
-        nodes_.name_label->set_position(static_cast<float>(r_.mes_x - common_.name_ofs_x),
-                                        static_cast<float>(r_.mes_y + common_.name_ofs_y));
-        nodes_.name_label->set_visible(true);
-        nodes_.name_label->set_text(name);
+    if (name.empty() || !nodes_.name_label) {
+        set_shown(nodes_.name_window, false);
+        set_shown(nodes_.name_label, false);
+        return;
     }
+    set_at(nodes_.name_window, static_cast<float>(r_.mes_x - common_.namewin_ofs_x),
+           static_cast<float>(r_.mes_y + common_.namewin_ofs_y));
+    set_shown(nodes_.name_window, true);
+    nodes_.name_label->set_position(static_cast<float>(r_.mes_x - common_.name_ofs_x),
+                                    static_cast<float>(r_.mes_y + common_.name_ofs_y));
+    nodes_.name_label->set_visible(true);
+    nodes_.name_label->set_text(name);
 }
 
 void TalkCore::VoiceSelect() { common_.voice_select(r_.kaiwa_cnt); }
