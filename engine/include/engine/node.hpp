@@ -119,6 +119,8 @@ public:
     void set_name(std::string n) { name_ = std::move(n); }
 
     // ---- geometry (points, in the parent's space) ----
+    // Actions move nodes through this too. A class that overrides it should add
+    // `using Node::set_position;` to keep the (x, y) form.
     virtual void set_position(Vec2 p);
     void set_position(float x, float y) { set_position(Vec2{x, y}); }
     Vec2 position() const { return position_; }

@@ -171,16 +171,16 @@ void Director::sweep_pool() {
     auto& in = Internal::get();
     if (in.sweeping) return;
     in.sweeping = true;
-    // Deleting a node may pool more (retained children); loop until quiet.
-    while (!in.pool.empty()) {
-        std::vector<Node*> batch;
-        batch.swap(in.pool);
-        for (Node* n : batch) {
-            if (!n) continue;
-            Node::Internal::in_pool(n) = false;
-            if (Node::Internal::deletable(n)) delete n;
-        }
+    // Deleting a node unpools its children (their entries turn null) and may pool retained
+    // ones (appended, handled in the same loop).
+    for (std::size_t i = 0; i < in.pool.size(); ++i) {
+        Node* n = in.pool[i];
+        if (!n) continue;
+        in.pool[i] = nullptr;
+        Node::Internal::in_pool(n) = false;
+        if (Node::Internal::deletable(n)) delete n;
     }
+    in.pool.clear();
     in.sweeping = false;
 }
 

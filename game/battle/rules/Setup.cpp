@@ -1,0 +1,171 @@
+#include "game/battle/rules/Setup.hpp"
+
+#include <algorithm>
+
+#include "game/battle/rules/EnemyTable.hpp"
+#include "game/battle/rules/Formations.hpp"
+#include "game/battle/rules/Lists.hpp"
+#include "game/battle/rules/Rules.hpp"
+#include "game/core/Common.hpp"
+#include "game/core/Keys.hpp"
+
+namespace ril::battle {
+
+namespace {
+// No bag holds this many entries; a larger stored count is damage and is not followed.
+constexpr int kMaxBag = 99;
+
+bool in_ranges(int v, std::initializer_list<std::pair<int, int>> ranges) {
+    for (auto [lo, hi] : ranges)
+        if (v >= lo && v <= hi) return true;
+    return false;
+}
+}  // namespace
+
+void battle_copy(int c) {
+    int n = std::clamp(get_int(key("pc%i_item_cnt", c)), 0, kMaxBag);
+    for (int i = 1; i <= n; ++i) set_int(key("pc%i_item%i_bk", c, i), get_int(key("pc%i_item%i", c, i)));
+    for (const char* k : {"buki_pos%d", "yoroi_pos%d", "tate_pos%d", "kabuto_pos%d", "akuse_pos%d"}) {
+        std::string bk = std::string(k) + "_bk";
+        set_int(key(bk.c_str(), c), get_int(key(k, c)));
+    }
+    set_int(key("pc%i_item_cnt_bk", c), n);
+    flush();
+}
+
+void Battle_Party_Read(BattleState& b) {
+    b.return_flg = b.anime_flg = b.mes_wait = false;
+    b.phase = b.turn_cnt = b.end_kind = 0;
+    b.end_step = 1;
+    b.story_no = get_int("story_flg");
+    for (int s = 1; s <= 4; ++s) b.pc_no[s] = get_int(key("member%d", s));
+    b.pc_max = std::clamp(get_int("member"), 0, 4) + 1;
+
+    if (get_int("event_battle") == 1 && b.story_no == 18 && get_int("map13flg") == 2) b.pc_max = 3;
+    if (b.story_no == 37 && get_int("map24flg") > 1) b.pc_max = 2;
+    if (get_int("event_battle") == 1 && b.story_no == 38 && get_int("map10flg") == 2) b.pc_max = 4;
+    if (get_int("event_battle") == 1 && b.story_no == 54 && get_int("map36flg") > 1) {
+        b.pc_max = 4;
+        int f = get_int("map36flg");
+        if (f >= 2 && f <= 5) {
+            b.pc_no[1] = 1;
+            b.pc_no[2] = get_int("event36_pc2");
+            b.pc_no[3] = 12;
+        } else if (f > 5) {
+            b.pc_no[1] = get_int("event36_pc3");
+            b.pc_no[2] = get_int("event36_pc4");
+            b.pc_no[3] = 13;
+        }
+    }
+    if (get_int("event_battle") == 1 && b.story_no == 123) b.pc_max = 3;
+
+    for (int s = 1; s < b.pc_max; ++s) {
+        int n = b.pc_no[s];
+        b.name[s] = get_string(key("pcname%i", n));
+        b.lv[s] = get_int(key("lv%i", n));
+        b.now_hp[s] = get_int(key("now_hp%i", n));
+        b.max_hp[s] = get_int(key("max_hp%i", n));
+        b.now_mp[s] = get_int(key("now_mp%i", n));
+        b.max_mp[s] = get_int(key("max_mp%i", n));
+        b.old_hp[s] = get_int(key("old_hp%i", n));
+        b.old_mp[s] = get_int(key("old_mp%i", n));
+        b.at[s] = get_int(key("at%i", n));
+        b.df[s] = get_int(key("df%i", n));
+        b.sp[s] = get_int(key("sp%i", n));
+        b.old_sp[s] = get_int(key("old_sp%i", n));
+        b.pw[s] = get_int(key("pw%i", n));
+        b.mi[s] = get_int(key("mi%i", n));
+        b.mahoucnt[s] = get_int(key("pc%i_mahoucnt", n));
+        b.buki[s] = get_int(key("pc_buki%i", n));
+        b.exp[s] = get_int(key("exp%i", n));
+        b.job[s] = get_string(key("job%i", n));
+        Buki_Syurui(b, s);
+        battle_copy(n);
+    }
+}
+
+std::string Battle_Area_Select() {
+    int m = get_int("lastmap");
+    bool event = get_int("event_battle") == 1;
+    if (in_ranges(m, {{9, 10}, {108, 119}, {521, 525}})) return "area9.jpg";
+    if (in_ranges(m, {{13, 14}, {39, 39}, {44, 44}, {81, 85}, {90, 90}, {146, 148}, {206, 208}, {308, 308},
+                      {501, 501}, {509, 514}}))
+        return "area7.jpg";
+    if (in_ranges(m, {{16, 16}, {25, 25}, {526, 530}})) return "area2.jpg";
+    if (in_ranges(m, {{19, 23}, {56, 77}, {125, 132}, {165, 170}, {232, 237}})) return "area8.jpg";
+    if (in_ranges(m, {{27, 30}, {35, 37}, {46, 48}, {86, 88}, {120, 122}, {136, 138}, {149, 151}, {158, 161},
+                      {173, 176}, {183, 183}, {203, 205}, {209, 211}, {225, 228}, {240, 243}, {250, 250}}))
+        return "area6.jpg";
+    if (in_ranges(m, {{163, 163}, {515, 520}})) return "area10.jpg";
+    if (m == 178) return "area12.jpg";
+    if (in_ranges(m, {{180, 182}, {184, 185}, {247, 249}, {251, 252}})) return "area3.jpg";
+    if (in_ranges(m, {{188, 199}})) return event ? "area13.jpg" : "area22.jpg";
+    if (m == 218) return "area14.jpg";
+    if (in_ranges(m, {{256, 270}})) {
+        if (!event) return "area23.jpg";
+        return get_int("map111flg") == 2 ? "area15.jpg" : "area16.jpg";
+    }
+    if (in_ranges(m, {{400, 499}})) {
+        switch (get_int("topography")) {
+            case 0:
+            case 134: return "area5.jpg";
+            case 129:
+            case 221: return "area2.jpg";
+            case 131:
+            case 223: return "area3.jpg";
+            case 133:
+            case 225: return "area4.jpg";
+            case 227: return "area11.jpg";
+            default: return "area1.jpg";
+        }
+    }
+    if (m == 531) return "area24.jpg";
+    return "area1.jpg";
+}
+
+std::string Battle_Music() {
+    if (get_int("event_battle") == 1) {
+        int s = get_int("story_flg");
+        if (s == 123) return "battle_bgm4.mp3";
+        if (s == 128 && get_int("map111flg") == 2) return "battle_bgm5.mp3";
+        if (s == 128 && get_int("map111flg") == 3) return "battle_bgm6.mp3";
+        return "battle_bgm2.mp3";
+    }
+    Common common;
+    return common.story_flg_check() ? "bgm_d6.mp3" : "bgm_d2.mp3";
+}
+
+void Battle_Enemy_Read(BattleState& b) {
+    Battle_sub::Enemy_Select();
+    // A stored line-up (a chest's, or one left by an older state) is taken as far as it names
+    // enemies the table knows; the count follows the slots that hold one.
+    b.enemy_cnt = 0;
+    for (int s = kFirstEnemy; s <= kLastEnemy; ++s) {
+        int id = get_int(key("eno%d", s));
+        b.enemy_no[s] = enemy_record(id) ? id : 0;
+        if (b.enemy_no[s] != 0) b.enemy_cnt += 1;
+    }
+    for (int k = 0; k < 3; ++k) {
+        int g = get_int(key("egr%d", k + 1));
+        b.egr[static_cast<size_t>(k)] = (b.is_enemy(g) && b.enemy_no[g] != 0) ? g : 0;
+    }
+    Enemy_Data_Set(b);
+    static const char* suffix[] = {"A", "B", "C"};
+    for (int k = 0; k < 3; ++k) {
+        int g = b.egr[static_cast<size_t>(k)];
+        if (g != 0) b.name[g] += suffix[k];
+    }
+    for (int s = kFirstEnemy; s <= kLastEnemy; ++s) b.e_max_hp[s] = b.e_hp[s];
+}
+
+std::string Battle_Setup(BattleState& b) {
+    Battle_Party_Read(b);
+    std::string music = Battle_Music();
+    Battle_Enemy_Read(b);
+    for (int s = 1; s < b.pc_max; ++s)
+        if (b.now_hp[s] == 0) b.ktype[s] = -1;
+    Player_Taisei_Check(b);
+    return music;
+}
+
+}  // namespace ril::battle

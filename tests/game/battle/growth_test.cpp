@@ -1,0 +1,138 @@
+#include "game/battle/rules/Growth.hpp"
+
+#include "BattleFixture.hpp"
+#include "game/battle/rules/Formations.hpp"
+
+namespace ril::battle {
+void PrintTo(const Growth& g, std::ostream* os) {
+    *os << "{" << g.hp << " " << g.mp << " " << g.at << " " << g.df << " " << g.sp << "}";
+}
+}  // namespace ril::battle
+
+namespace ril::battle::test {
+namespace {
+
+using GrowthTest = BattleTest;
+
+TEST_F(GrowthTest, TableRowsJobChangeRowsAndCycles) {
+    struct Case {
+        int character, level;
+        bool jc;
+        Growth want;
+    };
+    const Case cases[] = {
+        {1, 2, false, {6, 2, 2, 1, 4}},  {1, 28, false, {8, 4, 4, 0, 5}}, {1, 29, false, {8, 4, 4, 1, 5}},
+        {1, 31, false, {8, 4, 4, 0, 5}}, {1, 60, false, {3, 1, 2, 1, 1}}, {1, 60, true, {4, 1, 2, 1, 1}},
+        {2, 3, true, {4, 4, 2, 1, 2}},   {2, 14, true, {5, 5, 2, 1, 2}},  {2, 3, false, {5, 4, 3, 1, 2}},
+        {4, 8, false, {8, 0, 6, 2, 2}},  {4, 8, true, {8, 0, 8, 2, 2}},   {5, 2, false, {2, 5, 0, 0, 1}},
+        {6, 26, true, {8, 4, 9, 1, 5}},  {7, 99, false, {3, 2, 1, 1, 1}},
+        {1, 1, false, {0, 0, 0, 0, 0}},  {1, 100, false, {0, 0, 0, 0, 0}}, {12, 10, false, {0, 0, 0, 0, 0}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(growth_values(c.character, c.level, c.jc), c.want) << c.character << " L" << c.level << " " << c.jc;
+}
+
+TEST_F(GrowthTest, StUpAddsOneSharedBonus) {
+    struct Case {
+        int character, level, story;
+        bool jc;
+        std::uint32_t r;
+        Growth want;
+    };
+    const Case cases[] = {
+        {1, 2, 5, false, 0, {6, 2, 2, 1, 4}}, {1, 2, 5, false, 1, {7, 3, 3, 2, 5}},
+        {1, 2, 5, true, 2, {7, 3, 3, 2, 5}},  {1, 2, 5, true, 3, {8, 4, 4, 3, 6}},
+        {4, 2, 5, false, 1, {9, 0, 7, 3, 2}},  // character 4 never gains MP
+        {3, 2, 45, false, 1, {3, 0, 1, 1, 2}}, {3, 2, 49, false, 1, {3, 6, 1, 1, 2}},
+        {5, 2, 45, false, 1, {3, 6, 1, 1, 2}},  // the stage rule is character 3's alone
+    };
+    for (const Case& c : cases) {
+        engine::set_store(engine::make_memory_store());
+        set_int("story_flg", c.story);
+        set_bool(key("jobchange%d", c.character == 5 ? 3 : c.character), c.jc);
+        script({c.r, 99});
+        Battle_sub::StUp(c.character, c.level, "job");
+        Growth got{get_int("stup_hp"), get_int("stup_mp"), get_int("stup_at"), get_int("stup_df"), get_int("stup_sp")};
+        EXPECT_EQ(got, c.want) << c.character << " r " << c.r;
+        EXPECT_EQ(rng->left(), 1u) << "one draw";
+        rng->next_u32();
+    }
+}
+
+TEST_F(GrowthTest, SpellsLearnedByLevelJobChangeAndStage) {
+    struct Case {
+        int character, level, story;
+        bool jc;
+        LearnedSpells want;
+    };
+    const Case cases[] = {
+        {1, 2, 5, false, {30, 0}},  {1, 42, 5, true, {10, 0}},  {1, 42, 5, false, {0, 0}},
+        {1, 4, 5, false, {0, 0}},   {3, 7, 48, false, {0, 0}},  {3, 7, 49, false, {33, 0}},
+        {3, 17, 60, true, {31, 2}}, {3, 17, 60, false, {31, 0}}, {7, 15, 5, false, {12, 31}},
+        {6, 17, 90, false, {70, 0}}, {4, 10, 5, false, {0, 0}},
+    };
+    for (const Case& c : cases) {
+        engine::set_store(engine::make_memory_store());
+        set_int("story_flg", c.story);
+        set_bool(key("jobchange%d", c.character), c.jc);
+        Battle_sub::Mahou_get_Check(c.character, c.level, "");
+        EXPECT_EQ((LearnedSpells{get_int("get_mahou1"), get_int("get_mahou2")}), c.want)
+            << c.character << " L" << c.level << " stage " << c.story;
+    }
+}
+
+TEST_F(GrowthTest, LevelUpStepsStoreEverything) {
+    set_string("mahou30", "フレイム");
+    set_string("mahou12", "リカーバ");
+    set_string("mahou31", "エクスフレイム");
+    set_int("pw1", 10);
+    set_int("old_hp1", 30);
+    set_int("old_mp1", 8);
+    set_int("old_sp1", 9);
+    set_int("now_hp1", 12);
+    b.pc_max = 3;
+    b.pc_no[1] = 1;
+    b.name[1] = "シド";
+    b.lv[1] = 1;
+    b.exp[1] = 30;
+    b.pw[1] = 10;
+    b.old_hp[1] = 30;
+    b.old_mp[1] = 8;
+    b.old_sp[1] = 9;
+    b.now_hp[1] = 12;
+    b.lvup_pc = 1;
+    script({0});
+    std::string mes;
+    ASSERT_TRUE(Lvup_Gain(b, mes));
+    EXPECT_EQ(mes, "シドはレベルが2になった！");
+    EXPECT_EQ(get_int("lv1"), 2);
+    EXPECT_EQ(Lvup_Apply(b), "HPが6上がった！\nMPが2上がった！");
+    EXPECT_EQ(get_int("old_hp1"), 36);
+    EXPECT_EQ(get_int("pw1"), 12);
+    EXPECT_EQ(b.max_hp[1], 36) << "derived values recomputed";
+    EXPECT_EQ(get_int("at1"), 12);
+    EXPECT_EQ(b.now_hp[1], 12) << "current HP does not change";
+    EXPECT_EQ(Lvup_Stats_Message(b), "ちからが2上がった！\nすばやさが4上がった！\nみのまもりが1上がった！");
+    EXPECT_EQ(Lvup_Learn(b), "シドはフレイムを覚えた！");
+    EXPECT_EQ(get_int("pc1_mahou1"), 30);
+    EXPECT_EQ(get_int("pc1_mahoucnt"), 1);
+    EXPECT_FALSE(Lvup_Gain(b, mes)) << "30 experience is not enough for level 3";
+
+    b.lv[1] = 99;
+    b.exp[1] = 99999999;
+    EXPECT_FALSE(Lvup_Gain(b, mes));
+
+    b.lvup_pc = 2;
+    b.pc_no[2] = 7;
+    b.name[2] = "カーヤ";
+    b.mahoucnt[2] = 4;
+    b.get_mahou1 = 12;
+    b.get_mahou2 = 31;
+    EXPECT_EQ(Lvup_Learn(b), "カーヤはリカーバを覚えた！\nカーヤはエクスフレイムを覚えた！");
+    EXPECT_EQ(get_int("pc7_mahou5"), 12);
+    EXPECT_EQ(get_int("pc7_mahou6"), 31);
+    EXPECT_EQ(get_int("pc7_mahoucnt"), 6);
+}
+
+}  // namespace
+}  // namespace ril::battle::test

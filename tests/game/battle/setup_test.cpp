@@ -1,0 +1,153 @@
+#include "game/battle/rules/Setup.hpp"
+
+#include "BattleFixture.hpp"
+
+namespace ril::battle::test {
+namespace {
+
+using BattleSetup = BattleTest;
+
+void party(int n) {
+    set_int("member", n);
+    for (int s = 1; s <= 4; ++s) set_int(key("member%d", s), s);
+}
+
+TEST_F(BattleSetup, StoryPartyVariants) {
+    struct Case {
+        int story, event, member;
+        std::vector<std::pair<const char*, int>> keys;
+        int pc_max;
+        std::array<int, 3> pcs;
+    };
+    const std::vector<Case> cases = {
+        {37, 0, 3, {{"map24flg", 2}}, 2, {1, 2, 3}},  // even in a random battle
+        {37, 0, 3, {{"map24flg", 1}}, 4, {1, 2, 3}},
+        {18, 1, 4, {{"map13flg", 2}}, 3, {1, 2, 3}},
+        {18, 2, 4, {{"map13flg", 2}}, 5, {1, 2, 3}},  // 2 is no story battle
+        {54, 1, 4, {{"map36flg", 5}, {"event36_pc2", 4}}, 4, {1, 4, 12}},
+        {54, 1, 4, {{"map36flg", 6}, {"event36_pc3", 2}, {"event36_pc4", 3}}, 4, {2, 3, 13}},
+        {54, 1, 4, {{"map36flg", 1}}, 5, {1, 2, 3}},
+        {123, 1, 4, {}, 3, {1, 2, 3}},
+        {10, 0, 9, {}, 5, {1, 2, 3}},  // a damaged party size
+        {10, 0, -2, {}, 1, {1, 2, 3}},
+    };
+    for (const Case& c : cases) {
+        engine::set_store(engine::make_memory_store());
+        party(c.member);
+        set_int("story_flg", c.story);
+        set_int("event_battle", c.event);
+        for (auto [k, v] : c.keys) set_int(k, v);
+        BattleState s;
+        Battle_Party_Read(s);
+        EXPECT_EQ(s.pc_max, c.pc_max) << "stage " << c.story;
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(s.pc_no[i + 1], c.pcs[static_cast<size_t>(i)]) << "stage " << c.story;
+    }
+}
+
+TEST_F(BattleSetup, MembersAndWorkingCopyOfTheBags) {
+    party(2);
+    set_string("pcname1", "シド");
+    set_int("lv1", 7);
+    set_int("now_hp1", 40);
+    set_int("max_hp1", 55);
+    set_int("pc_buki1", 108);
+    set_string("job1", "剣士");
+    set_int("pc1_item_cnt", 2);
+    set_int("pc1_item1", 1);
+    set_int("pc1_item2", 108);
+    set_int("buki_pos1", 2);
+    set_int("pc1_item5_bk", 77);  // left from an earlier battle
+    set_int("pc2_item_cnt", 0);
+    set_int("akuse_pos2", 3);
+    Battle_Party_Read(b);
+    EXPECT_EQ(b.name[1], "シド");
+    EXPECT_EQ(b.lv[1], 7);
+    EXPECT_EQ(b.now_hp[1], 40);
+    EXPECT_EQ(b.max_hp[1], 55);
+    EXPECT_EQ(b.job[1], "剣士");
+    EXPECT_EQ(b.buki_syurui[1], 2);
+    EXPECT_EQ(get_int("pc1_item_cnt_bk"), 2);
+    EXPECT_EQ(get_int("pc1_item2_bk"), 108);
+    EXPECT_EQ(get_int("buki_pos1_bk"), 2);
+    EXPECT_EQ(get_int("pc1_item5_bk"), 77);
+    // An empty bag still gets its count and its five positions.
+    EXPECT_TRUE(engine::store().has("pc2_item_cnt_bk"));
+    EXPECT_EQ(get_int("pc2_item_cnt_bk"), 0);
+    EXPECT_EQ(get_int("akuse_pos2_bk"), 3);
+    EXPECT_TRUE(engine::store().has("kabuto_pos2_bk"));
+
+    set_int("pc1_item_cnt", 1000000);
+    battle_copy(1);
+    EXPECT_EQ(get_int("pc1_item_cnt_bk"), 99) << "a damaged count is not followed";
+}
+
+TEST_F(BattleSetup, WholeSetUpWithSuffixesKnockedOutMembersAndGear) {
+    party(2);
+    set_int("now_hp1", 30);
+    set_int("now_hp2", 0);
+    set_int("pc_akuse1", 523);
+    set_int("lastmap", 5);
+    script({0});
+    std::string music = Battle_Setup(b);
+    EXPECT_EQ(music, "bgm_d2.mp3");
+    EXPECT_EQ(b.enemy_cnt, 3);
+    EXPECT_EQ(b.name[6], "パルピーA");
+    EXPECT_EQ(b.name[5], "パルピーB");
+    EXPECT_EQ(b.name[7], "パルピーC");
+    EXPECT_EQ(b.e_max_hp[5], 7);
+    EXPECT_EQ(b.ktype[1], 0);
+    EXPECT_EQ(b.ktype[2], -1);
+    EXPECT_EQ(b.taisei[1][4], 1);
+    EXPECT_EQ(b.phase, 0);
+    EXPECT_EQ(b.end_step, 1);
+}
+
+TEST_F(BattleSetup, StoredLineUpIsTakenAsFarAsTheTableKnowsIt) {
+    party(1);
+    set_int("takara_battle", 1);
+    set_int("eno5", 180);  // an id without values
+    set_int("eno6", 47);
+    set_int("eno7", 47);
+    set_int("egr1", 6);
+    set_int("egr2", 7);
+    set_int("egr3", 9);
+    set_int("enemy_cnt", 7);
+    Battle_Enemy_Read(b);
+    EXPECT_EQ(b.enemy_no[5], 0);
+    EXPECT_EQ(b.enemy_cnt, 2);
+    EXPECT_EQ(b.egr[2], 0);
+    EXPECT_EQ(b.name[6], "トラップボックスA");
+    EXPECT_EQ(b.e_hp[6], 184);
+}
+
+TEST_F(BattleSetup, BackgroundAndMusic) {
+    struct Area {
+        int map, topo, event, f111;
+        const char* want;
+    };
+    for (Area c : {Area{9, 0, 0, 0, "area9.jpg"}, Area{450, 227, 0, 0, "area11.jpg"}, Area{450, 130, 0, 0, "area1.jpg"},
+                   Area{400, 0, 0, 0, "area5.jpg"}, Area{190, 0, 1, 0, "area13.jpg"}, Area{190, 0, 2, 0, "area22.jpg"},
+                   Area{260, 0, 1, 2, "area15.jpg"}, Area{260, 0, 1, 3, "area16.jpg"}, Area{260, 0, 0, 2, "area23.jpg"},
+                   Area{531, 0, 0, 0, "area24.jpg"}, Area{163, 0, 0, 0, "area10.jpg"}, Area{3, 0, 0, 0, "area1.jpg"}}) {
+        set_int("lastmap", c.map);
+        set_int("topography", c.topo);
+        set_int("event_battle", c.event);
+        set_int("map111flg", c.f111);
+        EXPECT_EQ(Battle_Area_Select(), c.want) << c.map << " " << c.topo;
+    }
+    struct Music {
+        int event, story, f111;
+        const char* want;
+    };
+    for (Music c : {Music{1, 123, 0, "battle_bgm4.mp3"}, Music{1, 128, 2, "battle_bgm5.mp3"},
+                    Music{1, 128, 3, "battle_bgm6.mp3"}, Music{1, 128, 1, "battle_bgm2.mp3"},
+                    Music{0, 90, 0, "bgm_d6.mp3"}, Music{0, 125, 0, "bgm_d2.mp3"}}) {
+        set_int("event_battle", c.event);
+        set_int("story_flg", c.story);
+        set_int("map111flg", c.f111);
+        EXPECT_EQ(Battle_Music(), c.want) << c.event << " " << c.story;
+    }
+}
+
+}  // namespace
+}  // namespace ril::battle::test
