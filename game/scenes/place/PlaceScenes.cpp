@@ -1,4 +1,5 @@
 // Every built place class, by the name the registry opens it under.
+#include "game/scenes/Map10_1.hpp"
 #include "game/scenes/fields/Field11.hpp"
 #include "game/scenes/fields/Field12.hpp"
 #include "game/scenes/fields/Field13_1.hpp"
@@ -28,6 +29,7 @@ void register_place_scenes() {
     add<Field13_3>();
     add<Field13_4>();
     add<Field13_5>();
+    add<Map10_1>();
 }
 
 }  // namespace ril::place
