@@ -46,16 +46,7 @@ Row before(Effect pre, Row r) {
 // A line that only acts: the text on screen stays.
 Row action(Effect fx) { return Row{{}, {}, {}, {}, [fx](LineRun& run) { run.keep(); fx(run); }, {}}; }
 
-Line to_line(const Row& r, const Speaker& who) {
-    if (!r.pre) return Line{r.ja, r.en, who, r.fx};
-    Line l{r.ja, r.en, {}, {}};
-    l.effect = [pre = r.pre, who, fx = r.fx](LineRun& run) {
-        pre(run);
-        run.talk.pc_event_set(who.name(run.english), who.pc, who.face);
-        if (fx) fx(run);
-    };
-    return l;
-}
+Line to_line(const Row& r, const Speaker& who) { return Line{r.ja, r.en, who, r.fx, r.pre}; }
 
 bool same(const Speaker& a, const Speaker& b) {
     return a.ja == b.ja && a.en == b.en && a.pc == b.pc && a.face == b.face;

@@ -1,5 +1,7 @@
 // Every built place class, by the name the registry opens it under.
+#include "game/scenes/Map1.hpp"
 #include "game/scenes/Map10_1.hpp"
+#include "game/scenes/fields/Field1.hpp"
 #include "game/scenes/fields/Field11.hpp"
 #include "game/scenes/fields/Field12.hpp"
 #include "game/scenes/fields/Field13_1.hpp"
@@ -21,6 +23,8 @@ void add() {
 }  // namespace
 
 void register_place_scenes() {
+    add<Map1>();
+    add<Field1>();
     add<Field5>();
     add<Field11>();
     add<Field12>();
