@@ -44,13 +44,16 @@ std::string PlaceCore::party_picture(int slot, int code, bool at_build) {
     return common.GetPlayerSprite(slot, code);
 }
 
+PartChoice PlaceCore::part_choice(int start) { return def_.choose_part ? def_.choose_part(start) : PartChoice{}; }
+
 void PlaceCore::build(const GridLoader& load) {
     start_no = get_int("start_pos");
-    PartChoice choice = def_.choose_part ? def_.choose_part(start_no) : PartChoice{};
+    PartChoice choice = part_choice(start_no);
     part = choice.part;
     map_no = choice.map_no;
     tmx = choice.tmx;
-    if (!def_.music.empty()) view_->play_bgm(def_.music);
+    std::string music = choice.music ? choice.music : def_.music;
+    if (!music.empty()) view_->play_bgm(music);
 
     std::optional<PlaceGrid> loaded = (load && !tmx.empty()) ? load(tmx) : std::nullopt;
     grid = loaded ? std::move(*loaded) : placeholder_grid(def_);
@@ -66,7 +69,8 @@ void PlaceCore::build(const GridLoader& load) {
         flush();
         change_flg = 1;
     } else {
-        const SpawnRow& row = spawn_row(def_, start_no);
+        const SpawnRow& row =
+            spawn_row(def_, choice.spawn_entry == PartChoice::kOwnEntry ? start_no : choice.spawn_entry);
         start = {static_cast<float>(row.start.x), static_cast<float>(row.start.y)};
         facing = row.facing;
         change_flg = 0;
@@ -87,7 +91,7 @@ void PlaceCore::build(const GridLoader& load) {
 
     pc_dir = pc_dir2 = pc_dir3 = pc_dir4 = 0;
 
-    if (def_.view_init_always || !built_after_battle) common.view_init(def_.map_id);
+    if (def_.view_init_always || !built_after_battle) common.view_init(choice.map_id ? choice.map_id : def_.map_id);
     // A pad code left over from before a battle must not walk the party by itself.
     set_int("move", 0);
     on_build();

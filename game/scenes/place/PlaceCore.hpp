@@ -121,9 +121,11 @@ protected:
     virtual bool encounter_allowed() const { return true; }
     // Build-time writes after the entry reset (warp keys, revival town); flushed by the caller.
     virtual void on_build() {}
+    // The part of this build; the scene's chooser unless a class decides by its own state.
+    virtual PartChoice part_choice(int start_no);
 
     // Picture of a party slot (1-4) for a walk code, at the build or on a step.
-    std::string party_picture(int slot, int code, bool at_build);
+    virtual std::string party_picture(int slot, int code, bool at_build);
     void fire_exit(const ExitRow& row);
     void leave_to(const std::string& class_name, int entry, float fade);
 

@@ -93,11 +93,17 @@ struct OffsetRow {
     Pos offset;
 };
 
-// The part chosen at build: which tile map, the part number and the map variant.
+// The part chosen at build: which tile map, the part number and the map variant; a chooser
+// that decides more than the tile map also gives the music, the spawn row and the map id.
 struct PartChoice {
     int part = 1;
     int map_no = 1;
     std::string tmx;
+    const char* music = nullptr;  // nullptr: the scene's music
+    int spawn_entry = kOwnEntry;  // the spawn row to start at; kOwnEntry: the row of "start_pos"
+    int map_id = 0;               // 0: the scene's map id
+
+    static constexpr int kOwnEntry = INT_MIN;
 };
 
 struct PlaceDef {

@@ -1,5 +1,6 @@
 // Every built place class, by the name the registry opens it under.
 #include "game/scenes/Map1.hpp"
+#include "game/scenes/Map10_1.hpp"
 #include "game/scenes/fields/Field1.hpp"
 #include "game/scenes/fields/Field11.hpp"
 #include "game/scenes/fields/Field12.hpp"
@@ -32,6 +33,7 @@ void register_place_scenes() {
     add<Field13_3>();
     add<Field13_4>();
     add<Field13_5>();
+    add<Map10_1>();
 }
 
 }  // namespace ril::place

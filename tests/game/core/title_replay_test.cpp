@@ -26,7 +26,8 @@ TEST(TitleReplay, SkipsTheDownloadChoosesEnglishAndStartsANewGame) {
     const std::string s = store.str();
     EXPECT_NE(s.find("english int 1\n"), std::string::npos);
     EXPECT_NE(s.find("newgameplus int 0\n"), std::string::npos);
-    EXPECT_NE(s.find("lastmap int 400\n"), std::string::npos) << "the initial state was written";
+    EXPECT_NE(s.find("story_flg int 0\n"), std::string::npos) << "the initial state was written";
+    EXPECT_NE(s.find("lastmap int 300\n"), std::string::npos) << "the shrine's first room was entered";
     EXPECT_EQ(s.find("sound_data_version int"), std::string::npos) << "skipped: no archive counted";
 }
 

@@ -217,10 +217,9 @@ TEST(Title, YesWritesTheInitialStateAndOpensTheShrine) {
         ASSERT_EQ(ril::scene_requests().size(), 1u);
         EXPECT_EQ(ril::scene_requests()[0], (ril::SceneRequest{"Map10_1", 0, 2.0f}));
         EXPECT_EQ(t.g.store().get_int("story_flg"), 0) << "initial state written";
-        EXPECT_EQ(t.g.store().get_int("lastmap"), 400);
+        EXPECT_EQ(t.g.store().get_int("lastmap"), 300) << "the shrine's first room was built";
         EXPECT_TRUE(t.g.in_transition());
         t.g.finish_transition();
-        EXPECT_TRUE(t.g.find_text_containing("Map10_1")) << "the shrine's placeholder runs";
     }
 }
 
