@@ -50,7 +50,8 @@ void PlaceCore::build(const GridLoader& load) {
     part = choice.part;
     map_no = choice.map_no;
     tmx = choice.tmx;
-    if (!def_.music.empty()) view_->play_bgm(def_.music);
+    std::string music = def_.music_rule ? def_.music_rule() : def_.music;
+    if (!music.empty()) view_->play_bgm(music);
 
     std::optional<PlaceGrid> loaded = (load && !tmx.empty()) ? load(tmx) : std::nullopt;
     grid = loaded ? std::move(*loaded) : placeholder_grid(def_);

@@ -1,4 +1,9 @@
 // Every built place class, by the name the registry opens it under.
+#include "game/scenes/fields/Field10_1.hpp"
+#include "game/scenes/fields/Field10_2.hpp"
+#include "game/scenes/fields/Field10_3.hpp"
+#include "game/scenes/fields/Field10_4.hpp"
+#include "game/scenes/fields/Field10_5.hpp"
 #include "game/scenes/fields/Field11.hpp"
 #include "game/scenes/fields/Field12.hpp"
 #include "game/scenes/fields/Field13_1.hpp"
@@ -7,6 +12,9 @@
 #include "game/scenes/fields/Field13_4.hpp"
 #include "game/scenes/fields/Field13_5.hpp"
 #include "game/scenes/fields/Field5.hpp"
+#include "game/scenes/fields/Field7.hpp"
+#include "game/scenes/fields/Field8.hpp"
+#include "game/scenes/fields/Field9.hpp"
 #include "game/scenes/place/PlaceScene.hpp"
 #include "game/scenes/registry/SceneRegistry.hpp"
 
@@ -21,6 +29,14 @@ void add() {
 
 void register_place_scenes() {
     add<Field5>();
+    add<Field7>();
+    add<Field8>();
+    add<Field9>();
+    add<Field10_1>();
+    add<Field10_2>();
+    add<Field10_3>();
+    add<Field10_4>();
+    add<Field10_5>();
     add<Field11>();
     add<Field12>();
     add<Field13_1>();
