@@ -1,4 +1,6 @@
 // Every built place class, by the name the registry opens it under.
+#include "game/scenes/Map1.hpp"
+#include "game/scenes/fields/Field1.hpp"
 #include "game/scenes/fields/Field10_1.hpp"
 #include "game/scenes/fields/Field10_2.hpp"
 #include "game/scenes/fields/Field10_3.hpp"
@@ -28,6 +30,8 @@ void add() {
 }  // namespace
 
 void register_place_scenes() {
+    add<Map1>();
+    add<Field1>();
     add<Field5>();
     add<Field7>();
     add<Field8>();

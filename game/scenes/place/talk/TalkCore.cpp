@@ -22,7 +22,7 @@ void TalkCore::mes_posset() {
 
 void TalkCore::bikuri_check(const std::vector<TalkSpot>& spots, MarkPictures pictures) {
     r_.kaiwa_no = 0;
-    MarkHit hit = find_mark(common_, spots, host_.part(), host_.leader_x(), host_.leader_y(), host_.leader_dir());
+    MarkHit hit = find_mark(common_, spots, host_.current_part(), host_.leader_x(), host_.leader_y(), host_.leader_dir());
     if (!hit.found) {
         nodes_.bikuri->set_visible(false);
         return;
@@ -53,6 +53,7 @@ void TalkCore::kaiwa_set() {
     LineRun run{*this, {}, en};
     if (line) {
         run.text = en ? line->en : line->ja;
+        if (line->first) line->first(run);
         if (!line->who.empty())
             pc_event_set(line->who.name(en), line->who.pc, line->who.face);
         else if (line->effect == nullptr || !line->ja.empty() || !line->en.empty())
@@ -206,7 +207,7 @@ void TalkCore::shop_set(int kind) {
 
 const Chest* TalkCore::chest_of_talk(int no) const {
     if (!chests_) return nullptr;
-    int part = host_.part();
+    int part = host_.current_part();
     for (const Chest& c : *chests_)
         if (c.talk == no && (c.part == 0 || c.part == part)) return &c;
     return nullptr;
