@@ -22,6 +22,14 @@ constexpr float kCastleFade = 2.0f;
 
 bool at_stage(int s) { return get_int("story_flg") == s; }
 
+// Line 1 names the voice scene its lines play from.
+Effect voice_scene(int n) {
+    return [n](LineRun&) {
+        set_int("voice_event", n);
+        flush();
+    };
+}
+
 }  // namespace
 
 const PlaceDef& Field10_1::data() {
@@ -118,8 +126,7 @@ bool Field10_1::story_triggers() {
     }
     if (at_stage(kRoadStage)) {
         set_int("eventstop", 1);
-        set_int("voice_event", kVoiceScene);
-        flush();
+            flush();
         kaiwa_no = 1;
         kaiwa_cnt = 1;
         kaiwa_max = kRoadLines;
@@ -148,7 +155,7 @@ Conversation field10_1_road_conversation() {
     auto music = [](const char* name) { return [name](LineRun& r) { r.talk.common().bgm_select(name); }; };
     Conversation c;
     c.lines = {
-        say(kaya(23), "チッ…チッ…チッ…チッ…チッ…チッ…", "tick-- tick-- tick-- tick-- tick--"),
+        first(voice_scene(kVoiceScene), say(kaya(23), "チッ…チッ…チッ…チッ…チッ…チッ…", "tick-- tick-- tick-- tick-- tick--")),
         say(zuzize(17), "……何をそんなに  \nいらだっている？", "...Why are you\nso irritated?"),
         say(kaya(23), "いらだってなんか  \nいないわよ。", "I am not irritated."),
         say(zuzize(0), "……。", "......"),

@@ -20,6 +20,14 @@ constexpr Pos kMazeArrival{3037, 2655};
 constexpr Pos kMazeView{-2717, -2014};
 constexpr double kLeadIn = 2.0;
 
+// Line 1 names the voice scene its lines play from.
+Effect voice_scene(int n) {
+    return [n](LineRun&) {
+        set_int("voice_event", n);
+        flush();
+    };
+}
+
 }  // namespace
 
 const PlaceDef& Field10_2::data() {
@@ -55,7 +63,6 @@ Field10_2::Field10_2() : forest_(field10_2_forest_conversation()) {}
 bool Field10_2::story_triggers() {
     if (get_int("story_flg") != kForestStage) return false;
     set_int("eventstop", 1);
-    set_int("voice_event", kVoiceScene);
     flush();
     // The talk happens where the maze lets out, whichever door the map was entered by.
     Point arrival{static_cast<float>(kMazeArrival.x), static_cast<float>(kMazeArrival.y)};
@@ -83,7 +90,7 @@ Conversation field10_2_forest_conversation() {
     auto zuzize = [](int face) { return party_speaker(6, face); };
     Conversation c;
     c.lines = {
-        say(zuzize(0), "ようやく森を抜けたか。", "We are out of the forest, finally."),
+        first(voice_scene(kVoiceScene), say(zuzize(0), "ようやく森を抜けたか。", "We are out of the forest, finally.")),
         say(kaya(14), "もう、  \n迷いすぎよ！", "Honestly, we got lost\nway too often!"),
         say(kaya(1), "方向音痴なのね、  \n王子様は。", "You have no sense of\ndirection, Your Highness."),
         say(zuzize(0), "……地図が  \n古かったんだ。", "...The map\nwas old."),

@@ -17,6 +17,14 @@ constexpr int kMudFrom = 1530;  // the talk starts once the leader stands this f
 constexpr int kVoiceScene = 146;
 constexpr int kMudLines = 5;  // 4 spoken lines and the closing step
 
+// Line 1 names the voice scene its lines play from.
+Effect voice_scene(int n) {
+    return [n](LineRun&) {
+        set_int("voice_event", n);
+        flush();
+    };
+}
+
 }  // namespace
 
 const PlaceDef& Field10_4::data() {
@@ -58,7 +66,6 @@ Field10_4::Field10_4() : mud_(field10_4_mud_conversation()) {}
 bool Field10_4::story_triggers() {
     if (get_int("story_flg") != kMudStage || pc_y < kMudFrom) return false;
     set_int("eventstop", 1);
-    set_int("voice_event", kVoiceScene);
     flush();
     talk.start(1, kMudLines);
     return true;
@@ -71,7 +78,7 @@ Conversation field10_4_mud_conversation() {
     auto zuzize = [](int face) { return party_speaker(6, face); };
     Conversation c;
     c.lines = {
-        say(zuzize(9), "黒い土があれほど近くまで…。", "The dark mud is so close to\nthe town...!"),
+        first(voice_scene(kVoiceScene), say(zuzize(9), "黒い土があれほど近くまで…。", "The dark mud is so close to\nthe town...!")),
         say(kaya(4), "急がないと、  \n町が呑みこまれてしまうわ！", "We must hurry, or the town\nwill be swallowed up!"),
         say(zuzize(10), "ああ。  \nまずは町の様子を確かめよう。", "Yes.\nFirst let's see how the town is."),
         say(kaya(12), "ええ、  \n行きましょう！", "Right,\nlet's go!"),

@@ -20,6 +20,14 @@ ExitRow when(ExitRow r, std::function<bool()> condition) {
     return r;
 }
 
+// Line 1 names the voice scene its lines play from.
+Effect voice_scene(int n) {
+    return [n](LineRun&) {
+        set_int("voice_event", n);
+        flush();
+    };
+}
+
 }  // namespace
 
 const PlaceDef& Field8::data() {
@@ -68,8 +76,6 @@ bool Field8::story_triggers() {
     for (const Pos& p : spots) on_spot |= pc_x == p.x && pc_y == p.y;
     if (!on_spot || get_int("map111flg") != 0 || get_int("story_flg") != 128) return false;
     set_int("eventstop", 1);
-    // The first line's voice comes from this scene.
-    set_int("voice_event", kVoiceScene);
     flush();
     talk.start(1, kShrineLines);
     return true;
@@ -84,7 +90,7 @@ Conversation field8_shrine_conversation() {
     auto dyze = [](int face) { return party_speaker(4, face); };
     Conversation c;
     c.lines = {
-        say(dyze(18), "入れない…か。", "It's closed...how do we get in?"),
+        first(voice_scene(kVoiceScene), say(dyze(18), "入れない…か。", "It's closed...how do we get in?")),
         say(loussier(8), "扉が固く閉ざされています。  \n聖なる力で封じられているようです。",
             "The door is shut tight.\nA holy power seals it."),
         say(sid(13), "ここまで来て…！", "After coming all this way...!"),

@@ -21,6 +21,14 @@ constexpr double kLeadIn = 2.0;
 
 bool frozen_talk_pending() { return get_int("story_flg") == 128 && get_int("map61flg2") == 3; }
 
+// Line 1 names the voice scene its lines play from.
+Effect voice_scene(int n) {
+    return [n](LineRun&) {
+        set_int("voice_event", n);
+        flush();
+    };
+}
+
 }  // namespace
 
 const PlaceDef& Field9::data() {
@@ -72,7 +80,6 @@ Field9::Field9() : frozen_(field9_frozen_conversation()) {}
 bool Field9::story_triggers() {
     if (!frozen_talk_pending()) return false;
     set_int("eventstop", 1);
-    set_int("voice_event", kVoiceScene);
     flush();
     // The talk happens at the town's door, wherever the map was entered.
     set_position(static_cast<float>(kTownView.x), static_cast<float>(kTownView.y));
@@ -103,7 +110,7 @@ Conversation field9_frozen_conversation() {
     auto music = [](const char* name) { return [name](LineRun& r) { r.talk.common().bgm_select(name); }; };
     Conversation c;
     c.lines = {
-        say(loussier(6), "これは…。", "What...is this."),
+        first(voice_scene(kVoiceScene), say(loussier(6), "これは…。", "What...is this.")),
         say(crack(7), "おい、嘘だろ…  \n一面、氷の世界じゃねえか。", "No way...\nThe whole world is ice."),
         say(sid(6), "町に入る前は  \nこんなじゃなかった…！", "It wasn't like this before\nwe went into the town...!"),
         say(dyze(15), "凍っている…  \n空も、大地も。", "Frozen...\nThe sky, the land, everything."),
