@@ -129,6 +129,9 @@ struct PlaceDef {
     // Music of the build ("" keeps what plays); keep_music_on_change keeps it through map_change.
     std::string music;
     bool keep_music_on_change = false;
+    // Music chosen by the story at the build, in place of `music` ("" keeps what plays, "0"
+    // stops it).
+    std::function<std::string()> music_rule;
 
     std::function<PartChoice(int start_no)> choose_part;
     std::vector<SpawnRow> spawns;

@@ -2,6 +2,11 @@
 #include "game/scenes/Map1.hpp"
 #include "game/scenes/Map10_1.hpp"
 #include "game/scenes/fields/Field1.hpp"
+#include "game/scenes/fields/Field10_1.hpp"
+#include "game/scenes/fields/Field10_2.hpp"
+#include "game/scenes/fields/Field10_3.hpp"
+#include "game/scenes/fields/Field10_4.hpp"
+#include "game/scenes/fields/Field10_5.hpp"
 #include "game/scenes/fields/Field11.hpp"
 #include "game/scenes/fields/Field12.hpp"
 #include "game/scenes/fields/Field13_1.hpp"
@@ -10,6 +15,9 @@
 #include "game/scenes/fields/Field13_4.hpp"
 #include "game/scenes/fields/Field13_5.hpp"
 #include "game/scenes/fields/Field5.hpp"
+#include "game/scenes/fields/Field7.hpp"
+#include "game/scenes/fields/Field8.hpp"
+#include "game/scenes/fields/Field9.hpp"
 #include "game/scenes/place/PlaceScene.hpp"
 #include "game/scenes/registry/SceneRegistry.hpp"
 
@@ -26,6 +34,14 @@ void register_place_scenes() {
     add<Map1>();
     add<Field1>();
     add<Field5>();
+    add<Field7>();
+    add<Field8>();
+    add<Field9>();
+    add<Field10_1>();
+    add<Field10_2>();
+    add<Field10_3>();
+    add<Field10_4>();
+    add<Field10_5>();
     add<Field11>();
     add<Field12>();
     add<Field13_1>();

@@ -1,0 +1,111 @@
+#include "game/scenes/fields/Field10_2.hpp"
+
+#include "game/core/Keys.hpp"
+#include "game/scenes/place/WorldMap.hpp"
+#include "game/scenes/place/talk/Chain.hpp"
+
+namespace ril {
+
+using namespace place;
+using namespace place::talk;
+
+Field10_2cls*& f10_2 = Field10_2::live_record();
+
+namespace {
+
+constexpr int kForestStage = 97;
+constexpr int kVoiceScene = 135;
+constexpr int kForestLines = 9;  // 8 spoken lines and the closing step
+constexpr Pos kMazeArrival{3037, 2655};
+constexpr Pos kMazeView{-2717, -2014};
+constexpr double kLeadIn = 2.0;
+
+// Line 1 names the voice scene its lines play from.
+Effect voice_scene(int n) {
+    return [n](LineRun&) {
+        set_int("voice_event", n);
+        flush();
+    };
+}
+
+}  // namespace
+
+const PlaceDef& Field10_2::data() {
+    static const PlaceDef d = [] {
+        PlaceDef d = world_map("Field10_2", 410, "bgm_f9.mp3", SpellGate::Warp2);
+        d.choose_part = one_part("field10_2.tmx");
+        d.build_leader_chara = 6;
+        d.build_pictures = d.step_pictures = Pictures::SlotKeys;
+        d.party_size = PartySize::NoDlc;
+        d.spawns = {{1, {3037, 2655}}, {2, {1687, 1125}}, {3, {1282, 1845}}};
+        d.spawn_default = {-1, {2992, 1845}};
+        d.offsets = {{1, {-2717, -2014}}, {2, {-1367, -557}}, {3, {-962, -1277}}};
+        d.offset_default = {-2672, -1277};
+        d.exits = {
+            exit_to({Area::row(2947, 2992, 1890)}, "Map69_1", 0),
+            exit_to({Area::at(3037, 2790)}, "Map68_1", 127, {{"iriguti", 1}, {"start_pos", 127}}),
+            exit_to({Area::at(1687, 1170)}, "Map70_1", 0),
+            exit_to({Area::row(1237, 1282, 1890)}, "Map71_1", 0),
+        };
+        return d;
+    }();
+    return d;
+}
+
+TalkRules Field10_2::talk_rules() {
+    TalkRules r;
+    r.portraits = TalkRules::Portraits::FaceOnly;
+    return r;
+}
+
+Field10_2::Field10_2() : forest_(field10_2_forest_conversation()) {}
+
+bool Field10_2::story_triggers() {
+    if (get_int("story_flg") != kForestStage) return false;
+    set_int("eventstop", 1);
+    flush();
+    // The talk happens where the maze lets out, whichever door the map was entered by.
+    Point arrival{static_cast<float>(kMazeArrival.x), static_cast<float>(kMazeArrival.y)};
+    pc_pos[0] = pc_pos[1] = arrival;
+    pc_x = kMazeArrival.x;
+    pc_y = kMazeArrival.y;
+    set_position(static_cast<float>(kMazeView.x), static_cast<float>(kMazeView.y));
+    pc_dir = pc_dir2 = 0;
+    setPlayerPosition();
+    kaiwa_no = 1;
+    kaiwa_cnt = 1;
+    kaiwa_max = kForestLines;
+    show(Overlay::Pad, false);
+    show(Overlay::Menu, false);
+    after(rec().mes_label, engine::fade_in(kLeadIn), [this] { event_start(); });
+    return true;
+}
+
+void Field10_2::event_start() { mes_posset(); }
+
+const Conversation* Field10_2::conversation(int no) { return no == 1 ? &forest_ : nullptr; }
+
+Conversation field10_2_forest_conversation() {
+    auto kaya = [](int face) { return party_speaker(7, face); };
+    auto zuzize = [](int face) { return party_speaker(6, face); };
+    Conversation c;
+    c.lines = {
+        first(voice_scene(kVoiceScene), say(zuzize(0), "ようやく森を抜けたか。", "We are out of the forest, finally.")),
+        say(kaya(14), "もう、  \n迷いすぎよ！", "Honestly, we got lost\nway too often!"),
+        say(kaya(1), "方向音痴なのね、  \n王子様は。", "You have no sense of\ndirection, Your Highness."),
+        say(zuzize(0), "……地図が  \n古かったんだ。", "...The map\nwas old."),
+        say(kaya(1), "はいはい。  \nそういうことにしておくわ。", "Sure, sure.\nLet's say it was the map."),
+        say(zuzize(1), "森の番人が言っていた。  \n「南に町がある」と。",
+            "The forest keeper told us:\n“There is a town to the south.”"),
+        say(zuzize(1), "まずはそこで  \n休むとしよう。", "Let us rest\nthere first."),
+        say(kaya(1), "賛成！  \n足がくたくただもの。", "Agreed!\nMy feet are killing me."),
+        act([](LineRun& r) {
+            set_int("story_flg", 98);
+            flush();
+            r.talk.kaiwa_end();
+        }),
+    };
+    return c;
+}
+
+}  // namespace ril

@@ -1,0 +1,33 @@
+#pragma once
+// The second party's second world map. Coming out of the forest maze, the prince and the saint
+// talk.
+#include "game/scenes/place/talk/TalkScene.hpp"
+
+namespace ril {
+
+struct Field10_2cls : place::PlaceRecord {};
+
+class Field10_2 : public place::talk::TalkScene<Field10_2, Field10_2cls> {
+public:
+    Field10_2();
+    static const place::PlaceDef& data();
+    static place::talk::TalkRules talk_rules();
+
+    // Opens the talk the trigger prepared.
+    void event_start();
+
+protected:
+    bool story_triggers() override;
+    const place::talk::Conversation* conversation(int no) override;
+
+private:
+    place::talk::Conversation forest_;
+};
+
+// The live build's record (null while no Field10_2 lives).
+extern Field10_2cls*& f10_2;
+
+// The talk after the forest maze (8 lines and the closing step).
+place::talk::Conversation field10_2_forest_conversation();
+
+}  // namespace ril

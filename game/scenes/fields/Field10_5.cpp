@@ -1,0 +1,62 @@
+#include "game/scenes/fields/Field10_5.hpp"
+
+#include "game/core/Keys.hpp"
+#include "game/scenes/place/WorldMap.hpp"
+
+namespace ril {
+
+using namespace place;
+
+Field10_5cls*& f10_5 = Field10_5::live_record();
+
+namespace {
+// At the chapter's opening the map is only a backdrop under a black cover.
+bool opening_backdrop() { return get_int("story_flg") == 83; }
+}  // namespace
+
+const PlaceDef& Field10_5::data() {
+    static const PlaceDef d = [] {
+        PlaceDef d = world_map("Field10_5", 413, "", SpellGate::Warp2);
+        d.talk_plates = false;
+        d.fade_overlay = true;
+        d.music_rule = [] { return std::string(opening_backdrop() ? "" : "bgm_f9.mp3"); };
+        d.choose_part = one_part("field10_5.tmx");
+        d.build_leader_chara = 6;
+        d.build_pictures = d.step_pictures = Pictures::SlotKeys;
+        d.party_size = PartySize::NoDlc;
+        d.spawns = {{1, {1642, 2700}}, {2, {2677, 2025}}, {3, {2137, 1620}}, {4, {2452, 1710}}};
+        d.spawn_default = {-1, {1507, 1170}};
+        d.offsets = {{1, {-1322, -2014}}, {2, {-2357, -1457}}, {3, {-1817, -1052}}, {4, {-2132, -1142}}};
+        d.offset_default = {-1187, -602};
+        d.exits = {
+            exit_to({Area::at(1507, 1215)}, "Map77_1", 11, {{"iriguti", 1}, {"start_pos", 11}}),
+            exit_to({Area::at(1642, 2745)}, "Map78_1", 0),
+            exit_to({Area::at(2677, 1980)}, "Map79_1", 0),
+            exit_to({Area::at(2137, 1665)}, "Map79_1", 4, {{"start_pos", 4}}),
+            exit_to({Area::at(2452, 1755)}, "Map80_1", 0),
+        };
+        return d;
+    }();
+    return d;
+}
+
+void Field10_5::on_build() {
+    if (!opening_backdrop()) return;
+    party_visible(0, false);
+    party_visible(1, false);
+}
+
+bool Field10_5::init() {
+    if (!PlaceScene::init()) return false;
+    if (engine::Sprite* cover = rec().overlay) {
+        if (opening_backdrop()) {
+            cover->set_position(2452, 1710);
+            cover->set_opacity(255);
+        } else {
+            cover->set_position(787, 1125);
+        }
+    }
+    return true;
+}
+
+}  // namespace ril

@@ -1,0 +1,21 @@
+#pragma once
+// The second party's fifth world map: the fountain, the sanctuary seal and the castle dungeon.
+#include "game/scenes/place/PlaceScene.hpp"
+
+namespace ril {
+
+struct Field10_5cls : place::PlaceRecord {};
+
+class Field10_5 : public place::PlaceScene<Field10_5, Field10_5cls> {
+public:
+    static const place::PlaceDef& data();
+    bool init();
+
+protected:
+    void on_build() override;
+};
+
+// The live build's record (null while no Field10_5 lives).
+extern Field10_5cls*& f10_5;
+
+}  // namespace ril

@@ -1,0 +1,143 @@
+#include "game/scenes/fields/Field9.hpp"
+
+#include "game/core/Keys.hpp"
+#include "game/scenes/place/WorldMap.hpp"
+#include "game/scenes/place/talk/Chain.hpp"
+
+namespace ril {
+
+using namespace place;
+using namespace place::talk;
+
+Field9cls*& f9 = Field9::live_record();
+
+namespace {
+
+constexpr int kVoiceScene = 202;
+constexpr int kFrozenLines = 21;  // 20 spoken lines and the closing step
+constexpr Pos kTownDoor{2047, 900};
+constexpr Pos kTownView{-1727, -332};
+constexpr double kLeadIn = 2.0;
+
+bool frozen_talk_pending() { return get_int("story_flg") == 128 && get_int("map61flg2") == 3; }
+
+// Line 1 names the voice scene its lines play from.
+Effect voice_scene(int n) {
+    return [n](LineRun&) {
+        set_int("voice_event", n);
+        flush();
+    };
+}
+
+}  // namespace
+
+const PlaceDef& Field9::data() {
+    static const PlaceDef d = [] {
+        PlaceDef d = world_map("Field9", 408, "");
+        d.music_rule = [] { return std::string(frozen_talk_pending() ? "bgm_e13.mp3" : "bgm_f1.mp3"); };
+        d.choose_part = [](int start_no) {
+            PartChoice c;
+            c.part = (start_no >= 2 && start_no <= 5) ? 2 : 1;
+            c.map_no = get_int("story_flg") < 128 ? 1 : 2;
+            c.tmx = std::string(c.part == 2 ? "field9_2" : "field9_1") + (c.map_no == 2 ? "_snow.tmx" : ".tmx");
+            return c;
+        };
+        d.spawns = {{1, {3262, 855}},  {2, {2857, 3150}}, {3, {3037, 1845}}, {4, {2002, 1980}},
+                    {5, {1012, 4095}}, {6, {1417, 1935}}, {7, {877, 2070}},  {8, {2047, 2430}},
+                    {9, {2047, 900}},  {10, {3262, 2700}}};
+        d.spawn_default = {-1, {2812, 1350}};
+        d.offsets = {{1, {-2942, -287}},  {2, {-2537, -2582}}, {3, {-2717, -1277}}, {4, {-1682, -1412}},
+                     {5, {-692, -3364}},  {6, {-1097, -1367}}, {7, {-557, -1502}},  {8, {-1727, -1862}},
+                     {9, {-1727, -332}},  {10, {-2942, -2132}}};
+        d.offset_default = {-2492, -782};
+        const int normal = 1;
+        d.exits = {
+            exit_to({Area::at(2857, 3195)}, "Map56_1", 5, {{"start_pos", 5}, {"iriguti", 1}}, 2),
+            exit_to({Area::at(3037, 1890)}, "Map57_1", 0, {}, 2, normal),
+            exit_to({Area::row(1957, 2002, 2025)}, "Map58_1", 0, {}, 2, normal),
+            exit_to({Area::at(1012, 4140)}, "Map59_1", 0, {{"iriguti", 0}}, 2),
+            exit_to({Area::at(3262, 2745)}, "Map10_1", 30, {{"area", 0}, {"area_map", 30}}, 1),
+            exit_to({Area::row(2767, 2812, 1395)}, "Map55_1", 0, {{"map55flg", 0}}, 1, normal),
+            exit_to({Area::at(3307, 855)}, "Map56_1", 0, {{"iriguti", 0}}, 1),
+            exit_to({Area::at(1417, 1890)}, "Map59_1", 5, {{"start_pos", 5}, {"iriguti", 1}}, 1),
+            exit_to({Area::at(832, 2070)}, "Map60_1", 0, {{"iriguti", 0}}, 1),
+            exit_to({Area::at(2047, 2475)}, "Map60_1", 5, {{"start_pos", 5}, {"iriguti", 1}}, 1),
+            exit_to({Area::at(2047, 945)}, "Map61_1", 0, {}, 1),
+        };
+        return d;
+    }();
+    return d;
+}
+
+TalkRules Field9::talk_rules() {
+    TalkRules r;
+    r.portraits = TalkRules::Portraits::FaceOnly;
+    return r;
+}
+
+Field9::Field9() : frozen_(field9_frozen_conversation()) {}
+
+bool Field9::story_triggers() {
+    if (!frozen_talk_pending()) return false;
+    set_int("eventstop", 1);
+    flush();
+    // The talk happens at the town's door, wherever the map was entered.
+    set_position(static_cast<float>(kTownView.x), static_cast<float>(kTownView.y));
+    pc_x = kTownDoor.x;
+    pc_y = kTownDoor.y;
+    Point door{static_cast<float>(kTownDoor.x), static_cast<float>(kTownDoor.y)};
+    pc_pos[0] = door;
+    for (int s = 0; s < 4; ++s) party_place(s, door);
+    setPlayerPosition();
+    kaiwa_no = 1;
+    kaiwa_cnt = 1;
+    kaiwa_max = kFrozenLines;
+    show(Overlay::Pad, false);
+    show(Overlay::Menu, false);
+    after(rec().mes_label, engine::fade_in(kLeadIn), [this] { event_start(); });
+    return true;
+}
+
+void Field9::event_start() { mes_posset(); }
+
+const Conversation* Field9::conversation(int no) { return no == 1 ? &frozen_ : nullptr; }
+
+Conversation field9_frozen_conversation() {
+    auto sid = [](int face) { return party_speaker(1, face); };
+    auto loussier = [](int face) { return party_speaker(2, face); };
+    auto crack = [](int face) { return party_speaker(3, face); };
+    auto dyze = [](int face) { return party_speaker(4, face); };
+    auto music = [](const char* name) { return [name](LineRun& r) { r.talk.common().bgm_select(name); }; };
+    Conversation c;
+    c.lines = {
+        first(voice_scene(kVoiceScene), say(loussier(6), "これは…。", "What...is this.")),
+        say(crack(7), "おい、嘘だろ…  \n一面、氷の世界じゃねえか。", "No way...\nThe whole world is ice."),
+        say(sid(6), "町に入る前は  \nこんなじゃなかった…！", "It wasn't like this before\nwe went into the town...!"),
+        say(dyze(15), "凍っている…  \n空も、大地も。", "Frozen...\nThe sky, the land, everything."),
+        say(dyze(15), "ソルヴィーテの力か…。", "Is this Solvite's power...?"),
+        say(loussier(14), "ひどい…  \n人々はどうなってしまったの？", "How cruel...\nWhat has become of the people?"),
+        say(loussier(14), "あの凍った王国と  \n同じ…。", "Just like that\nfrozen kingdom..."),
+        say(sid(11), "くそっ！  \n間に合わなかったのか！", "Damn it!\nWere we too late?"),
+        say(dyze(14), "まだだ。  \n氷を溶かす方法はあるはずだ。", "Not yet.\nThere must be a way to melt the ice."),
+        say(crack(10), "そうだな。  \nへこんでても始まらねえ。", "Right.\nMoping won't get us anywhere."),
+        say(crack(10), "ソルヴィーテを倒せば  \n元に戻るんだろ？", "If we beat Solvite,\nit all goes back to normal, right?"),
+        say(loussier(22), "きっと…  \nそう信じましょう。", "Surely...\nLet's believe that."),
+        say(dyze(14), "だが、  \nどこへ向かえばいい？", "But where\nshould we go?", music("0")),
+        say(sid(15), "東へ戻ろう。  \nきっと手がかりがある。", "Let's head back east.\nThere must be a clue there.",
+            music("bgm_f1.mp3")),
+        say(loussier(14), "ええ。  \n行きましょう。", "Yes.\nLet's go."),
+        say(sid(16), "みんな、  \n寒さに気をつけろよ。", "Everyone,\nwatch out for the cold."),
+        say(crack(14), "へっ、寒いのは  \n苦手なんだよな。", "Heh, I'm no good\nwith the cold."),
+        say(crack(14), "ま、歩いてりゃ  \n温まるか。", "Well, walking will\nwarm me up."),
+        say(dyze(9), "油断するな。  \n魔物も強くなっているはずだ。", "Stay alert.\nThe monsters will be stronger too."),
+        say(loussier(8), "はい。  \n気を引き締めていきましょう。", "Yes.\nLet's keep our guard up."),
+        act([](LineRun& r) {
+            set_int("map61flg2", 4);
+            flush();
+            r.talk.kaiwa_end();
+        }),
+    };
+    return c;
+}
+
+}  // namespace ril
