@@ -1,0 +1,76 @@
+#include "game/scenes/place/talk/Chests.hpp"
+
+#include "game/core/Keys.hpp"
+#include "game/scenes/place/talk/TalkCore.hpp"
+
+namespace ril::place::talk {
+
+namespace {
+constexpr float kBattleFade = 3.0f;
+}
+
+bool Chest::opened() const { return get_int(key) != 0; }
+
+Chest item_chest(int no, int part, int talk, std::string key, int x, int y, int item) {
+    Chest c;
+    c.no = no;
+    c.part = part;
+    c.talk = talk;
+    c.key = std::move(key);
+    c.x = x;
+    c.y = y;
+    c.item = item;
+    return c;
+}
+
+Chest money_chest(int no, int part, int talk, std::string key, int x, int y, int amount, std::string shown_ja,
+                  std::string shown_en) {
+    Chest c = item_chest(no, part, talk, std::move(key), x, y, 0);
+    c.amount = amount;
+    c.shown_ja = std::move(shown_ja);
+    c.shown_en = std::move(shown_en);
+    return c;
+}
+
+Chest with_monsters(Chest c, ChestMonsters m) {
+    c.monster = true;
+    c.monsters = m;
+    return c;
+}
+
+Conversation chest_conversation(const Chest& c) {
+    Conversation talk;
+    talk.lines.push_back(Line{{}, {}, {}, [c](LineRun& r) {
+        r.text = c.item != 0 ? r.talk.common().takarabako(c.item)
+                             : r.talk.common().takarabako2(c.amount, r.english ? c.shown_en : c.shown_ja);
+    }});
+    if (c.monster) {
+        talk.lines.push_back(say(Common().takara_enemy_mes, "A monster appeared from the treasure box!"));
+        talk.lines.push_back(act([c](LineRun& r) {
+            TalkHost& host = r.talk.host();
+            host.stop_walk_timer();
+            const ChestMonsters& m = c.monsters;
+            r.talk.common().takara_enemy_deta(m.eno5, m.eno6, m.eno7, m.egr1, m.egr2, m.egr3, m.count,
+                                              host.leader_x(), host.leader_y(), host.leader_dir());
+            set_int("start_pos", host.start_no());
+            set_int("takara_battle", 1);
+            flush();
+            host.open_battle(kBattleFade);
+        }));
+    }
+    return talk;
+}
+
+void story_battle(TalkCore& talk, int x, int y, int dir) {
+    TalkHost& host = talk.host();
+    host.stop_walk_timer();
+    set_int("event_battle", 1);
+    set_int("battle_flg", 1);
+    set_int("bposx", x);
+    set_int("bposy", y);
+    set_int("bmove", dir);
+    flush();
+    host.open_battle(kBattleFade);
+}
+
+}  // namespace ril::place::talk

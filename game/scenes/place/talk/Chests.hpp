@@ -1,0 +1,48 @@
+#pragma once
+// Treasure chests: the rows of a scene's chest table and the conversation each one opens.
+#include <string>
+
+#include "game/scenes/place/talk/Script.hpp"
+
+namespace ril::place::talk {
+
+// Monsters that jump out of a chest (the battle's line-up keys).
+struct ChestMonsters {
+    int eno5 = 0, eno6 = 0, eno7 = 0;
+    int egr1 = 0, egr2 = 0, egr3 = 0;
+    int count = 0;
+};
+
+struct Chest {
+    int no = 0;           // chest number (sprite slot)
+    int part = 0;         // part of the place (0: any)
+    int talk = 0;         // its talk number
+    std::string key;      // stored key, 1 once opened ("item1_1_1")
+    int x = 0, y = 0;
+    int item = 0;         // an item id, or 0 for money
+    int amount = 0;       // money
+    std::string shown_ja, shown_en;  // the amount as the line shows it
+    bool monster = false;
+    ChestMonsters monsters;
+    bool sprite = false;  // drawn as a sprite (otherwise part of the tile map)
+
+    bool opened() const;
+};
+
+// An item chest, a money chest, and either with monsters.
+Chest item_chest(int no, int part, int talk, std::string key, int x, int y, int item);
+Chest money_chest(int no, int part, int talk, std::string key, int x, int y, int amount, std::string shown_ja,
+                  std::string shown_en);
+Chest with_monsters(Chest c, ChestMonsters m);
+
+// The chest's conversation: its content (one line), then for a monster chest the monster line
+// and the battle.
+Conversation chest_conversation(const Chest& c);
+// Lines of a chest's talk (1, or 3 with monsters).
+inline int chest_lines(const Chest& c) { return c.monster ? 3 : 1; }
+
+// The battle of a story line or a chest: the battle's hand-over keys, then the battle scene.
+// Story battles give the point and facing the party takes afterwards.
+void story_battle(class TalkCore& talk, int x, int y, int dir);
+
+}  // namespace ril::place::talk

@@ -1,0 +1,84 @@
+#include "game/scenes/place/talk/Inn.hpp"
+
+#include "game/core/Keys.hpp"
+#include "game/scenes/place/talk/Chain.hpp"
+#include "game/scenes/place/talk/TalkCore.hpp"
+
+namespace ril::place::talk {
+
+Conversation Inn::conversation() {
+    auto close = [](LineRun& r) {
+        r.talk.host().show(Overlay::Gold, false);
+        r.talk.kaiwa_end();
+    };
+    Conversation c;
+    c.lines = {
+        say(def_.greeting.ja, def_.greeting.en,
+            [](LineRun& r) {
+                r.talk.host().show(Overlay::Gold, true);
+                set_int("eventstop", 1);
+                flush();
+            }),
+        say(def_.price_question.ja, def_.price_question.en),
+        act([](LineRun& r) { r.talk.ask(); }),
+        say(def_.come_again.ja, def_.come_again.en),
+        act(close),
+        say(def_.short_of_money.ja, def_.short_of_money.en),
+        act(close),
+        say(def_.good_rest.ja, def_.good_rest.en),
+        act([this](LineRun& r) {
+            TalkCore& t = r.talk;
+            t.host().show(Overlay::Gold, false);
+            set_int("animestop", 1);
+            flush();
+            t.nodes().mes_label->set_visible(false);
+            t.nodes().mes_window->set_visible(false);
+            engine::Node* cover = t.nodes().overlay;
+            if (!cover) return;
+            Point at = t.host().leader_target();
+            cover->set_position(at.x, at.y);
+            yado_cnt_ = 1;
+            after(cover, engine::fade_in(def_.cover_in), [this] { yado_set(); });
+        }),
+    };
+    return c;
+}
+
+int Inn::answer(int tag) {
+    if (tag == 1) {
+        talk_.common().se_select("se_btn.mp3");
+        return get_int(def_.purse) >= def_.price ? kRest : kShort;
+    }
+    talk_.common().se_select("battle_return.mp3");
+    return kComeAgain;
+}
+
+void Inn::yado_set() {
+    engine::Node* cover = talk_.nodes().overlay;
+    switch (yado_cnt_) {
+        case 1:
+            yado_cnt_ = 2;
+            talk_.common().bgm_select("0");
+            talk_.common().se_select("yado.mp3");
+            talk_.common().yado(def_.price);
+            talk_.host().gather_party();
+            // Already opaque: the fade is the time the party sleeps.
+            after(cover, engine::fade_in(def_.covered), [this] { yado_set(); });
+            break;
+        case 2:
+            yado_cnt_ = 3;
+            after(cover, engine::fade_out(def_.cover_out), [this] { yado_set(); });
+            break;
+        case 3:
+            if (!def_.music.empty()) talk_.common().bgm_select(def_.music);
+            yado_cnt_ = 0;
+            set_int("animestop", 0);
+            flush();
+            talk_.kaiwa_end();
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace ril::place::talk

@@ -1,0 +1,46 @@
+#pragma once
+// The inn: its ten-line conversation (greeting, price and question, the three answers) and the
+// stay itself, a step machine run by the cover's fades (2 s to cover the view, 4 s covered while
+// the party rests and gathers, 2 s to uncover).
+#include <string>
+
+#include "game/scenes/place/talk/Script.hpp"
+
+namespace ril::place::talk {
+
+class TalkCore;
+
+struct InnText {
+    std::string ja, en;
+};
+
+struct InnDef {
+    int price = 10;
+    std::string purse = "gold";  // the purse the price is checked against
+    std::string music;           // the place's music after the night
+    InnText greeting, price_question, come_again, short_of_money, good_rest;
+    float cover_in = 2.0f, covered = 4.0f, cover_out = 2.0f;
+};
+
+class Inn {
+public:
+    Inn(TalkCore& talk, int& yado_cnt, InnDef def) : talk_(talk), yado_cnt_(yado_cnt), def_(std::move(def)) {}
+
+    // Line numbers of the conversation.
+    static constexpr int kAsk = 3, kComeAgain = 4, kShort = 6, kRest = 8, kStay = 9, kLines = 10;
+
+    Conversation conversation();
+    // The line an answer leads to (PushSelect).
+    int answer(int tag);
+    // One step of the stay.
+    void yado_set();
+
+    const InnDef& def() const { return def_; }
+
+private:
+    TalkCore& talk_;
+    int& yado_cnt_;
+    InnDef def_;
+};
+
+}  // namespace ril::place::talk

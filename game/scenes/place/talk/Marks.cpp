@@ -1,0 +1,50 @@
+#include "game/scenes/place/talk/Marks.hpp"
+
+#include "game/core/Keys.hpp"
+
+namespace ril::place::talk {
+
+TalkSpot person(int no, int x, int y, int lines) {
+    TalkSpot s;
+    s.no = no;
+    s.x = x;
+    s.y = y;
+    s.lines = lines;
+    return s;
+}
+
+TalkSpot counter(int no, int x, int y, int lines) {
+    TalkSpot s = person(no, x, y, lines);
+    s.kind = SpotKind::Counter;
+    return s;
+}
+
+TalkSpot object(int no, int x, int y, std::string chest_key) {
+    TalkSpot s = person(no, x, y, 1);
+    s.kind = SpotKind::Object;
+    s.chest_key = std::move(chest_key);
+    return s;
+}
+
+MarkHit find_mark(Common& common, const std::vector<TalkSpot>& spots, int part, int px, int py, int dir) {
+    MarkHit hit;
+    for (const TalkSpot& s : spots) {
+        if (s.part != 0 && s.part != part) continue;
+        if (!common.bikuriCheck(static_cast<float>(px), static_cast<float>(py), static_cast<float>(s.x),
+                                static_cast<float>(s.y), dir, static_cast<int>(s.kind), s.from_above ? 1 : 0,
+                                s.from_left ? 1 : 0, s.from_right ? 1 : 0))
+            continue;
+        if (!s.chest_key.empty() && get_int(s.chest_key) != 0) continue;
+        if (s.when && !s.when()) continue;
+        hit.found = true;
+        hit.no = s.no;
+        hit.x = s.mark_x();
+        hit.y = s.mark_y();
+        hit.object = s.kind == SpotKind::Object;
+        int lines = s.lines_now ? s.lines_now() : s.lines;
+        if (lines > 0) hit.max = lines;
+    }
+    return hit;
+}
+
+}  // namespace ril::place::talk

@@ -1,0 +1,84 @@
+#pragma once
+// Conversations as tables of lines. A line has its Japanese and English text, the speaker of
+// each language (name plate, portrait, face) and an effect run when the line is produced. A
+// conversation whose English differs (other line count, another face or speaker) keeps the
+// Japanese rows and lists only the English rows that differ.
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace ril::place::talk {
+
+class TalkCore;
+
+// Who speaks a line. pc 0: no portrait (a name plate only, or nothing with empty names).
+struct Speaker {
+    std::string ja, en;
+    int pc = 0;
+    int face = 0;
+
+    bool empty() const { return ja.empty() && en.empty() && pc == 0; }
+    const std::string& name(bool english) const { return english ? en : ja; }
+};
+
+// A party character speaking with a face (portrait and voice by the character's number).
+Speaker party_speaker(int pc, int face);
+// A speaker without a portrait.
+inline Speaker named(std::string ja, std::string en) { return Speaker{std::move(ja), std::move(en), 0, 0}; }
+
+// What an effect sees and may change: the text the line will show, or keep() to leave the line
+// before on screen (questions, overlays, the inn, chains, closing).
+struct LineRun {
+    TalkCore& talk;
+    std::string text;
+    bool english = false;
+    bool kept = false;
+    void keep() { kept = true; }
+};
+
+using Effect = std::function<void(LineRun&)>;
+
+struct Line {
+    std::string ja, en;
+    Speaker who;       // empty: the plate, portrait and face are cleared
+    Effect effect;     // run after the speaker is set
+};
+
+inline Line say(std::string ja, std::string en, Effect e = {}) {
+    return Line{std::move(ja), std::move(en), {}, std::move(e)};
+}
+inline Line say(Speaker who, std::string ja, std::string en, Effect e = {}) {
+    return Line{std::move(ja), std::move(en), std::move(who), std::move(e)};
+}
+// A line that only runs its effect (the text on screen stays).
+inline Line act(Effect e) {
+    Line l;
+    l.effect = [e = std::move(e)](LineRun& r) {
+        r.keep();
+        if (e) e(r);
+    };
+    return l;
+}
+
+struct Conversation {
+    std::vector<Line> lines;              // line n at index n - 1
+    std::map<int, Line> english_rows;     // line number -> the English row where it differs
+    int english_count = -1;               // -1: as many lines as the Japanese
+
+    int count(bool english) const {
+        return english && english_count >= 0 ? english_count : static_cast<int>(lines.size());
+    }
+    // The row of line `n` in a language, or null past the table.
+    const Line* line(int n, bool english) const {
+        if (english) {
+            auto it = english_rows.find(n);
+            if (it != english_rows.end()) return &it->second;
+            if (english_count >= 0 && n > english_count) return nullptr;
+        }
+        if (n < 1 || n > static_cast<int>(lines.size())) return nullptr;
+        return &lines[static_cast<std::size_t>(n - 1)];
+    }
+};
+
+}  // namespace ril::place::talk

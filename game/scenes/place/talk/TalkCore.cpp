@@ -1,0 +1,215 @@
+#include "game/scenes/place/talk/TalkCore.hpp"
+
+#include "game/core/Keys.hpp"
+#include "game/scenes/place/talk/Chests.hpp"
+
+namespace ril::place::talk {
+
+void TalkCore::mes_posset() {
+    if (r_.kaiwa_no == 0) return;
+    r_.kaiwa_cnt = 1;
+    nodes_.mes_label->set_visible(true);
+    nodes_.mes_window->set_visible(true);
+    Point at = host_.leader_target();
+    r_.mes_x = static_cast<int>(at.x);
+    r_.mes_y = static_cast<int>(at.y) - common_.mes_ofs_y;
+    host_.show(Overlay::Pad, false);
+    host_.show(Overlay::Menu, false);
+    nodes_.mes_window->set_position(static_cast<float>(r_.mes_x), static_cast<float>(r_.mes_y));
+    window_open_ = true;
+    kaiwa_set();
+}
+
+void TalkCore::bikuri_check(const std::vector<TalkSpot>& spots, MarkPictures pictures) {
+    r_.kaiwa_no = 0;
+    MarkHit hit = find_mark(common_, spots, host_.part(), host_.leader_x(), host_.leader_y(), host_.leader_dir());
+    if (!hit.found) {
+        nodes_.bikuri->set_visible(false);
+        return;
+    }
+    r_.kaiwa_no = hit.no;
+    r_.kaiwa_max = hit.max > 0 ? hit.max : 1;
+    if (pictures == MarkPictures::ByKind)
+        nodes_.bikuri->set_texture(hit.object ? "bikuri.png" : "hanasu.png");
+    else if (pictures == MarkPictures::AlwaysTalk)
+        nodes_.bikuri->set_texture("hanasu.png");
+    nodes_.bikuri->set_position(static_cast<float>(hit.x), static_cast<float>(hit.y));
+    nodes_.bikuri->set_visible(true);
+}
+
+void TalkCore::start(int no, int max) {
+    r_.kaiwa_no = no;
+    r_.kaiwa_max = max;
+    mes_posset();
+}
+
+void TalkCore::kaiwa_set() {
+    if (r_.kaiwa_no == 0) return;
+    nodes_.mes_window->set_texture("mes_window3.png");
+    bool en = english();
+    const Conversation* talk = host_.conversation(r_.kaiwa_no);
+    const Line* line = talk ? talk->line(r_.kaiwa_cnt, en) : nullptr;
+
+    LineRun run{*this, {}, en};
+    if (line) {
+        run.text = en ? line->en : line->ja;
+        if (!line->who.empty())
+            pc_event_set(line->who.name(en), line->who.pc, line->who.face);
+        else if (line->effect == nullptr || !line->ja.empty() || !line->en.empty())
+            pc_event_set("", 0, 0);
+        if (line->effect) line->effect(run);
+    }
+    if (run.kept) return;
+
+    if (const Chest* c = chest_of_talk(r_.kaiwa_no); c && get_bool("takara_check")) {
+        set_int(c->key, 1);
+        flush();
+        host_.chest_opened(*c);
+    }
+    mes_text = run.text;
+    r_.mes_cnt = 0;
+    r_.mes_len = typewriter_len(mes_text);
+}
+
+void TalkCore::place_label() {
+    nodes_.mes_label->set_text(typewriter_shown(mes_text, r_.mes_cnt));
+    nodes_.mes_label->set_position(static_cast<float>(r_.mes_x - common_.mes_ofs_x),
+                                   static_cast<float>(common_.setMessageWindow(mes_text, r_.mes_y)));
+}
+
+void TalkCore::kaiwaupdate(float) {
+    if (r_.mes_cnt >= r_.mes_len) return;
+    r_.mes_cnt = typewriter_step(mes_text, r_.mes_cnt, r_.mes_len, english(), rules_.quotes);
+    place_label();
+}
+
+bool TalkCore::touch_began() {
+    if (get_int("menu") == 1) return true;
+    if (rules_.taps_read_animestop && get_int("animestop") == 1) return true;
+    // Nothing of ours is on screen (no conversation, or one whose window a lead-in has not
+    // opened yet): the tap is not ours to act on, and "eventstop" may belong to someone else.
+    if (!window_open_) return true;
+    if (r_.mes_cnt < r_.mes_len) {
+        r_.mes_cnt = r_.mes_len;
+        place_label();
+        return true;
+    }
+    if (r_.kaiwa_cnt >= r_.kaiwa_max) {
+        kaiwa_end();
+    } else if (r_.kaiwa_cnt != 0) {
+        ++r_.kaiwa_cnt;
+        kaiwa_set();
+    }
+    return true;
+}
+
+void TalkCore::kaiwa_end() {
+    if (rules_.portraits != TalkRules::Portraits::NoPortrait) pc_event_set("", 0, 0);
+    host_.show(Overlay::Pad, true);
+    host_.show(Overlay::Menu, true);
+    nodes_.mes_label->set_visible(false);
+    nodes_.mes_window->set_visible(false);
+    nodes_.mes_label->set_text("");
+    r_.kaiwa_cnt = 0;
+    r_.kaiwa_max = 0;
+    // A line cut short must not type on under the next conversation's first overlay.
+    r_.mes_cnt = r_.mes_len;
+    window_open_ = false;
+    if (rules_.end_clears_eventstop) {
+        set_int("eventstop", 0);
+        flush();
+    }
+}
+
+namespace {
+void set_shown(engine::Node* n, bool v) {
+    if (n) n->set_visible(v);
+}
+void set_at(engine::Node* n, float x, float y) {
+    if (n) n->set_position(x, y);
+}
+}  // namespace
+
+void TalkCore::pc_event_set(const std::string& name, int pc, int face) {
+    Point at = host_.leader_target();
+    set_at(nodes_.pc_event, at.x, at.y);
+    set_at(nodes_.pc_face, at.x, at.y);
+    set_shown(nodes_.pc_event, false);
+    set_shown(nodes_.pc_face, false);
+    set_shown(nodes_.voice_menu, false);
+
+    using P = TalkRules::Portraits;
+    if (pc != 0 && rules_.portraits != P::NoPortrait) {
+        bool plain = rules_.portraits == P::PlainWindow;
+        nodes_.mes_window->set_texture(plain ? "mes_window3.png" : "mes_window2.png");
+        if (rules_.portraits != P::FaceOnly && nodes_.pc_event) {
+            nodes_.pc_event->set_texture(key("pc%d_event.png", pc));
+            nodes_.pc_event->set_visible(true);
+        }
+        if (face != 0 && nodes_.pc_face) {
+            nodes_.pc_face->set_texture(key("face%d_%d.png", pc, face));
+            nodes_.pc_face->set_visible(true);
+            engine::TextureCache::instance().remove_unused();
+        }
+        set_at(nodes_.voice_menu, static_cast<float>(r_.mes_x - common_.voice_ofs_x),
+               static_cast<float>(r_.mes_y + common_.namewin_ofs_y));
+        bool voiced = common_.voice_select(r_.kaiwa_cnt) == 1;
+        set_shown(nodes_.voice_menu, voiced);
+    } else {
+        nodes_.mes_window->set_texture("mes_window3.png");
+    }
+
+    if (name.empty() || !nodes_.name_label) {
+        set_shown(nodes_.name_window, false);
+        set_shown(nodes_.name_label, false);
+        return;
+    }
+    set_at(nodes_.name_window, static_cast<float>(r_.mes_x - common_.namewin_ofs_x),
+           static_cast<float>(r_.mes_y + common_.namewin_ofs_y));
+    set_shown(nodes_.name_window, true);
+    nodes_.name_label->set_position(static_cast<float>(r_.mes_x - common_.name_ofs_x),
+                                    static_cast<float>(r_.mes_y + common_.name_ofs_y));
+    nodes_.name_label->set_visible(true);
+    nodes_.name_label->set_text(name);
+}
+
+void TalkCore::VoiceSelect() { common_.voice_select(r_.kaiwa_cnt); }
+
+void TalkCore::ask() {
+    set_int("animestop", 1);
+    flush();
+    if (!nodes_.yes_no_menu) return;
+    Point at = host_.leader_target();
+    nodes_.yes_no_menu->set_position(at.x, at.y - static_cast<float>(common_.select_ofs_y));
+    nodes_.yes_no_menu->set_visible(true);
+}
+
+void TalkCore::PushSelect(int tag) {
+    int to = host_.answer(r_.kaiwa_no, tag);
+    if (to != 0) r_.kaiwa_cnt = to;
+    if (nodes_.yes_no_menu) nodes_.yes_no_menu->set_visible(false);
+    set_int("animestop", 0);
+    flush();
+    kaiwa_set();
+}
+
+void TalkCore::shop_set(int kind) {
+    host_.show(kind == 1 ? Overlay::Shop : Overlay::Church, true);
+    host_.show(Overlay::Gold, true);
+    host_.show(Overlay::Pad, false);
+    host_.show(Overlay::Menu, false);
+    nodes_.mes_window->set_visible(false);
+    set_int("eventstop", 1);
+    set_int("animestop", 1);
+    flush();
+}
+
+const Chest* TalkCore::chest_of_talk(int no) const {
+    if (!chests_) return nullptr;
+    int part = host_.part();
+    for (const Chest& c : *chests_)
+        if (c.talk == no && (c.part == 0 || c.part == part)) return &c;
+    return nullptr;
+}
+
+}  // namespace ril::place::talk

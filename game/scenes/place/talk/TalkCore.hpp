@@ -1,0 +1,125 @@
+#pragma once
+// Conversations of a place scene: opening one at the leader, producing its lines from the
+// scene's tables, the typewriter tick, taps (finish the line, advance, close), speakers with
+// portrait, face and voice, and yes/no questions. The counters are the scene's own members; the
+// nodes are the scene's TalkNodes; what only the scene can do goes through TalkHost.
+#include <string>
+#include <vector>
+
+#include "game/core/Common.hpp"
+#include "game/scenes/place/PlaceCore.hpp"
+#include "game/scenes/place/talk/Marks.hpp"
+#include "game/scenes/place/talk/Script.hpp"
+#include "game/scenes/place/talk/TalkNodes.hpp"
+#include "game/scenes/place/talk/Typewriter.hpp"
+
+namespace ril::place::talk {
+
+struct Chest;
+
+// The scene's side of its conversations.
+class TalkHost {
+public:
+    virtual ~TalkHost() = default;
+    // The leader's target position (where the window opens) and grid state.
+    virtual Point leader_target() const = 0;
+    virtual int leader_x() const = 0;
+    virtual int leader_y() const = 0;
+    virtual int leader_dir() const = 0;
+    virtual int start_no() const = 0;
+    virtual int part() const = 0;
+    virtual void show(Overlay which, bool visible) = 0;
+    virtual void stop_walk_timer() = 0;
+    virtual void open_scene(const std::string& class_name, int entry, float fade_seconds) = 0;
+    virtual void open_battle(float fade_seconds) = 0;
+    // The scene's script: the conversation now numbered `kaiwa_no` (null: none).
+    virtual const Conversation* conversation(int kaiwa_no) = 0;
+    // The line a yes/no answer (tag 1 yes, 2 no) leads to; 0 leaves the line as it is.
+    virtual int answer(int /*kaiwa_no*/, int /*tag*/) { return 0; }
+    // Overlays prepared by a greeting line (the menu helper's screens, or their stand-ins).
+    virtual void shop_select(const std::string& /*greeting*/, int /*kind*/, int /*stock*/) {}
+    virtual void church_select(const std::string& /*greeting*/) {}
+    // A chest's sprite shows it open.
+    virtual void chest_opened(const Chest& /*chest*/) {}
+    // The inn gathers the party on the leader.
+    virtual void gather_party() {}
+};
+
+// The scene's counters, bound by reference (they are members of the scene).
+struct TalkRefs {
+    int& kaiwa_no;
+    int& kaiwa_cnt;
+    int& kaiwa_max;
+    int& mes_x;
+    int& mes_y;
+    int& mes_cnt;
+    int& mes_len;
+};
+
+// Variants a scene class takes.
+struct TalkRules {
+    QuoteRule quotes = QuoteRule::WithOpenQuote;
+    // Full: portrait and face; FaceOnly: the face without portrait; PlainWindow: portrait and
+    // face on the plain window; NoPortrait: no portrait, plain window.
+    enum class Portraits { Full, FaceOnly, PlainWindow, NoPortrait } portraits = Portraits::Full;
+    // Closing writes "eventstop" 0 (the plain dungeons write nothing).
+    bool end_clears_eventstop = true;
+    // Taps wait while "animestop" is 1 (a few world maps only look at "menu").
+    bool taps_read_animestop = true;
+};
+
+class TalkCore {
+public:
+    TalkCore(TalkRefs refs, TalkNodes& nodes, TalkHost& host, TalkRules rules = {})
+        : r_(refs), nodes_(nodes), host_(host), rules_(rules) {}
+
+    void set_chests(const std::vector<Chest>* chests) { chests_ = chests; }
+
+    // Opens conversation kaiwa_no at line 1 at the leader (nothing when kaiwa_no is 0).
+    void mes_posset();
+    // Produces line kaiwa_cnt of conversation kaiwa_no.
+    void kaiwa_set();
+    // The typewriter tick.
+    void kaiwaupdate(float dt = 0);
+    // A tap on the scene: finishes the line, advances or closes. Always swallowed.
+    bool touch_began();
+    void kaiwa_end();
+    void pc_event_set(const std::string& name, int pc, int face);
+    void VoiceSelect();
+    // The yes/no menu's answer.
+    void PushSelect(int tag);
+
+    // The mark over what the leader faces now; sets kaiwa_no (0 when nothing is in reach).
+    void bikuri_check(const std::vector<TalkSpot>& spots, MarkPictures pictures = MarkPictures::ByKind);
+
+    // Opens a conversation prepared by a script (a trigger or a chain): line 1 of `no`.
+    void start(int no, int max);
+    // Shows the yes/no menu below the leader and holds taps until it is answered.
+    void ask();
+    // Shows a shop (kind 1) or church (kind 0) overlay over the conversation.
+    void shop_set(int kind);
+
+    // True while a conversation's window is open (taps count only then).
+    bool window_open() const { return window_open_; }
+    const std::string& text() const { return mes_text; }
+    TalkHost& host() { return host_; }
+    TalkNodes& nodes() { return nodes_; }
+    Common& common() { return common_; }
+    TalkRefs& refs() { return r_; }
+
+    std::string mes_text;
+
+private:
+    void place_label();
+    const Chest* chest_of_talk(int no) const;
+
+    TalkRefs r_;
+    TalkNodes& nodes_;
+    TalkHost& host_;
+    TalkRules rules_;
+    Common common_;
+    const std::vector<Chest>* chests_ = nullptr;
+    bool window_open_ = false;
+};
+
+}  // namespace ril::place::talk

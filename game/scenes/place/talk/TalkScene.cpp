@@ -1,0 +1,37 @@
+#include "game/scenes/place/talk/TalkScene.hpp"
+
+namespace ril::place::talk {
+
+TalkPlace::TalkPlace(PlaceLayer& layer, TalkRules rules)
+    : talk(TalkRefs{layer.kaiwa_no, layer.kaiwa_cnt, layer.kaiwa_max, layer.mes_x, layer.mes_y, layer.mes_cnt,
+                    layer.mes_len},
+           nodes, *this, rules),
+      layer_(layer) {}
+
+const std::vector<TalkSpot>& TalkPlace::talk_spots() const {
+    static const std::vector<TalkSpot> none;
+    return none;
+}
+
+void TalkPlace::adopt_nodes(PlaceRecord& r) {
+    nodes.layer = r.field_layer;
+    nodes.yes_no_menu = r.yes_no_menu;
+    nodes.voice_menu = r.voice_menu;
+    nodes.bikuri = r.bikuri;
+    nodes.pc_event = r.pc_event;
+    nodes.pc_face = r.pc_face;
+    nodes.mes_window = r.mes_window;
+    nodes.mes_label = r.mes_label;
+    nodes.name_window = r.name_window;
+    nodes.name_label = r.name_label;
+    nodes.overlay = r.overlay;
+    auto bind = [](engine::Menu* menu, std::function<void(engine::Node*)> fn) {
+        if (!menu) return;
+        for (engine::Node* n : menu->children())
+            if (auto* item = dynamic_cast<engine::MenuItemImage*>(n)) item->set_callback(fn);
+    };
+    bind(r.yes_no_menu, [this](engine::Node* sender) { talk.PushSelect(sender->tag()); });
+    bind(r.voice_menu, [this](engine::Node*) { talk.VoiceSelect(); });
+}
+
+}  // namespace ril::place::talk

@@ -1,0 +1,97 @@
+#pragma once
+// A place scene with conversations: the place template plus the talk machinery, wired through
+// the pattern's hooks. A scene class derives from TalkScene<Cls, Rec> instead of PlaceScene and
+// gives its talk data through the hooks below (spots, chests, conversations, answers).
+//
+//   class Map1 : public place::talk::TalkScene<Map1, Map1cls> { ... };
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/scenes/place/Overlays.hpp"
+#include "game/scenes/place/PlaceScene.hpp"
+#include "game/scenes/place/talk/Chests.hpp"
+#include "game/scenes/place/talk/TalkCore.hpp"
+
+namespace ril::place::talk {
+
+// The scene-side half that is the same for every class.
+class TalkPlace : protected TalkHost {
+public:
+    TalkPlace(PlaceLayer& layer, TalkRules rules);
+    virtual ~TalkPlace() = default;
+
+    TalkCore talk;
+    TalkNodes nodes;
+
+protected:
+    // Binds the record's nodes (made by the build) to the talk machinery.
+    void adopt_nodes(PlaceRecord& rec);
+
+    // A scene's talk data.
+    virtual const std::vector<TalkSpot>& talk_spots() const;
+    virtual MarkPictures mark_pictures() const { return MarkPictures::ByKind; }
+    virtual const std::vector<Chest>* chest_table() const { return nullptr; }
+
+    // TalkHost
+    Point leader_target() const override { return layer_.pc_pos[0]; }
+    int leader_x() const override { return layer_.pc_x; }
+    int leader_y() const override { return layer_.pc_y; }
+    int leader_dir() const override { return layer_.pc_dir; }
+    int start_no() const override { return layer_.start_no; }
+    int part() const override { return layer_.part; }
+    const Conversation* conversation(int) override { return nullptr; }
+    void shop_select(const std::string& greeting, int kind, int stock) override { bare_shop_.shop_select(greeting, kind, stock); }
+    void church_select(const std::string& greeting) override { bare_church_.church_select(greeting); }
+
+private:
+    PlaceLayer& layer_;
+    // Overlay objects the scripts prepare the overlays on; never set up nor added.
+    ShopLayer bare_shop_;
+    ChurchLayer bare_church_;
+};
+
+template <class Cls, class Rec = PlaceRecord>
+class TalkScene : public PlaceScene<Cls, Rec>, public TalkPlace {
+    using Base = PlaceScene<Cls, Rec>;
+
+public:
+    TalkScene() : TalkPlace(*this, Cls::talk_rules()) {}
+
+    bool init() {
+        if (!Base::init()) return false;
+        adopt_nodes(this->record());
+        talk.set_chests(chest_table());
+        return true;
+    }
+
+    bool touch_began(const engine::Touch&) override { return talk.touch_began(); }
+    void kaiwaupdate(float dt) override { talk.kaiwaupdate(dt); }
+
+    // The usual rules; a class hides this to take its variants.
+    static TalkRules talk_rules() { return {}; }
+
+protected:
+    void bikuri_check() override { talk.bikuri_check(talk_spots(), mark_pictures()); }
+    void mes_posset() override { talk.mes_posset(); }
+    void kaiwa_end() override { talk.kaiwa_end(); }
+
+    // TalkHost, carried out by the place layer.
+    void show(Overlay which, bool visible) override { PlaceLayer::show(which, visible); }
+    void stop_walk_timer() override { PlaceLayer::stop_walk_timer(); }
+    void open_scene(const std::string& c, int entry, float fade) override { PlaceLayer::open_scene(c, entry, fade); }
+    void open_battle(float fade) override { PlaceLayer::open_battle(fade); }
+    void chest_opened(const Chest& c) override { Cls::chest_sprite_opened(this->rec(), c); }
+    void gather_party() override {
+        for (int s = 1; s < 4; ++s) this->pc_pos[s] = this->pc_pos[0];
+        PlaceLayer::party_z(0, 4);
+        this->setPlayerPosition();
+        this->pc_dir = this->pc_dir2 = this->pc_dir3 = this->pc_dir4 = 0;
+    }
+
+public:
+    // Classes that draw chests as sprites hide this.
+    static void chest_sprite_opened(Rec&, const Chest&) {}
+};
+
+}  // namespace ril::place::talk

@@ -1,0 +1,125 @@
+// Marks over talk spots, and chests with items, money and monsters.
+#include "game/scenes/place/talk/Inn.hpp"
+#include "talk_fixture.hpp"
+
+namespace ril::test {
+namespace {
+
+class TalkMarks : public TalkTest {
+protected:
+    void SetUp() override {
+        TalkTest::SetUp();
+        set_int("member", 1);
+        set_int("member1", 1);
+        set_int("max_item", 2);
+        set_string("pcname1", "シド");
+        set_string("item3", "やくそう");
+        set_int("max_gold", 99999);
+        chests = {item_chest(1, 1, 21, "item9_1_1", 320, 645, 3),
+                  with_monsters(money_chest(2, 1, 22, "item9_1_2", 365, 600, 60, "６０", "60"),
+                                {11, 12, 0, 1, 1, 0, 2})};
+        talk.set_chests(&chests);
+        for (const Chest& c : chests) host.talks[c.talk] = chest_conversation(c);
+        spots = {person(1, 320, 690, 3), object(21, 320, 645, "item9_1_1"), object(22, 365, 600, "item9_1_2")};
+    }
+    void face(int dir) {
+        host.dir = dir;
+        talk.bikuri_check(spots);
+    }
+    std::vector<Chest> chests;
+    std::vector<TalkSpot> spots;
+};
+
+TEST_F(TalkMarks, TheLaterOfTwoSpotsInReachWins) {
+    // Facing up, the person two tiles up behind the chest is in reach across it? No: a person
+    // is reached from one tile away; here both rows match a leader one tile below them.
+    std::vector<TalkSpot> two = {person(1, 320, 645, 3), object(2, 320, 645)};
+    host.dir = 9;
+    talk.bikuri_check(two);
+    EXPECT_EQ(kaiwa_no, 2);
+    EXPECT_EQ(kaiwa_max, 1);
+    EXPECT_EQ(nodes.bikuri->picture(), "bikuri.png");
+    EXPECT_EQ(nodes.bikuri->position(), (engine::Vec2{320, 715}));
+    std::reverse(two.begin(), two.end());
+    talk.bikuri_check(two);
+    EXPECT_EQ(kaiwa_no, 1);
+    EXPECT_EQ(kaiwa_max, 3);
+    EXPECT_EQ(nodes.bikuri->picture(), "hanasu.png");
+    EXPECT_EQ(nodes.bikuri->position(), (engine::Vec2{320, 735}));
+    // The pad held, or facing away: nothing in reach.
+    set_int("move", 1);
+    talk.bikuri_check(two);
+    EXPECT_EQ(kaiwa_no, 0);
+    EXPECT_FALSE(nodes.bikuri->visible());
+}
+
+TEST_F(TalkMarks, ARowWithAStoryConditionCountsOnlyWhileItHolds) {
+    TalkSpot chief = person(14, 320, 645, 1);
+    chief.lines_now = [] { return get_int("story_flg") == 2 ? 78 : 1; };
+    TalkSpot saint = person(15, 320, 645);
+    saint.when = [] { return get_int("story_flg") == 2; };
+    std::vector<TalkSpot> rows = {chief, saint};
+    host.dir = 9;
+    talk.bikuri_check(rows);
+    EXPECT_EQ(kaiwa_no, 14);
+    EXPECT_EQ(kaiwa_max, 1);
+    set_int("story_flg", 2);
+    talk.bikuri_check(rows);
+    EXPECT_EQ(kaiwa_no, 15);
+    EXPECT_EQ(kaiwa_max, 78);  // the later row gives no count of its own
+}
+
+TEST_F(TalkMarks, AChestOpensOnceAndThenShowsNoMark) {
+    face(9);
+    ASSERT_EQ(kaiwa_no, 21);
+    talk.mes_posset();
+    EXPECT_EQ(talk.text(), "シドはやくそうを手に入れた！");
+    EXPECT_EQ(get_int("item9_1_1"), 1);
+    EXPECT_EQ(get_int("pc1_item1"), 3);
+    EXPECT_EQ(host.chests_opened, std::vector<int>{1});
+    next();
+    face(9);
+    EXPECT_EQ(kaiwa_no, 0);
+    EXPECT_FALSE(nodes.bikuri->visible());
+}
+
+TEST_F(TalkMarks, AFullPartyLeavesTheChestClosed) {
+    set_int("pc1_item_cnt", 2);
+    set_int("english", 1);
+    face(9);
+    talk.mes_posset();
+    EXPECT_EQ(talk.text(), "You can not have items more.");
+    EXPECT_EQ(get_int("item9_1_1"), 0);
+    EXPECT_TRUE(host.chests_opened.empty());
+    next();
+    face(9);
+    EXPECT_EQ(kaiwa_no, 21);
+    EXPECT_TRUE(nodes.bikuri->visible());
+}
+
+TEST_F(TalkMarks, AChestMonsterGivesItsBattleAndReadsOpenedAfter) {
+    host.x = 320;
+    host.y = 600;
+    host.start = 3;
+    face(13);
+    ASSERT_EQ(kaiwa_no, 22);
+    EXPECT_EQ(kaiwa_max, 1);  // the spot row counts one line...
+    kaiwa_max = chest_lines(chests[1]);  // ...the scene's row for a monster chest gives three
+    talk.mes_posset();
+    EXPECT_EQ(talk.text(), "６０リルを手に入れた！");
+    EXPECT_EQ(get_int("gold"), 60);
+    EXPECT_EQ(get_int("item9_1_2"), 1);
+    next();
+    EXPECT_EQ(talk.text(), "宝箱の中からモンスターが現れた！");
+    EXPECT_EQ(host.battles, 0);
+    next();
+    EXPECT_EQ(host.battles, 1);
+    EXPECT_EQ(host.walk_stops, 1);
+    EXPECT_EQ(get_int("takara_battle"), 1);
+    EXPECT_EQ(get_int("start_pos"), 3);
+    face(13);
+    EXPECT_EQ(kaiwa_no, 0);
+}
+
+}  // namespace
+}  // namespace ril::test
