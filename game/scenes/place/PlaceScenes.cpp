@@ -6,7 +6,11 @@
 #include "game/scenes/fields/Field13_3.hpp"
 #include "game/scenes/fields/Field13_4.hpp"
 #include "game/scenes/fields/Field13_5.hpp"
+#include "game/scenes/fields/Field2.hpp"
+#include "game/scenes/fields/Field3.hpp"
+#include "game/scenes/fields/Field4.hpp"
 #include "game/scenes/fields/Field5.hpp"
+#include "game/scenes/fields/Field6.hpp"
 #include "game/scenes/place/PlaceScene.hpp"
 #include "game/scenes/registry/SceneRegistry.hpp"
 
@@ -20,7 +24,11 @@ void add() {
 }  // namespace
 
 void register_place_scenes() {
+    add<Field2>();
+    add<Field3>();
+    add<Field4>();
     add<Field5>();
+    add<Field6>();
     add<Field11>();
     add<Field12>();
     add<Field13_1>();

@@ -43,7 +43,7 @@ Conversation chest_conversation(const Chest& c) {
     talk.lines.push_back(Line{{}, {}, {}, [c](LineRun& r) {
         r.text = c.item != 0 ? r.talk.common().takarabako(c.item)
                              : r.talk.common().takarabako2(c.amount, r.english ? c.shown_en : c.shown_ja);
-    }});
+    }, {}});
     if (c.monster) {
         talk.lines.push_back(say(Common().takara_enemy_mes, "A monster appeared from the treasure box!"));
         talk.lines.push_back(act([c](LineRun& r) {

@@ -43,13 +43,20 @@ struct Line {
     std::string ja, en;
     Speaker who;       // empty: the plate, portrait and face are cleared
     Effect effect;     // run after the speaker is set
+    Effect first;      // run before the speaker is set (a voice scene the line's voice needs)
 };
 
+// The same line with an effect that runs before its speaker is set.
+inline Line first(Effect e, Line l) {
+    l.first = std::move(e);
+    return l;
+}
+
 inline Line say(std::string ja, std::string en, Effect e = {}) {
-    return Line{std::move(ja), std::move(en), {}, std::move(e)};
+    return Line{std::move(ja), std::move(en), {}, std::move(e), {}};
 }
 inline Line say(Speaker who, std::string ja, std::string en, Effect e = {}) {
-    return Line{std::move(ja), std::move(en), std::move(who), std::move(e)};
+    return Line{std::move(ja), std::move(en), std::move(who), std::move(e), {}};
 }
 // A line that only runs its effect (the text on screen stays).
 inline Line act(Effect e) {
@@ -62,6 +69,9 @@ inline Line act(Effect e) {
 }
 
 struct Conversation {
+    Conversation() = default;
+    Conversation(std::vector<Line> l) : lines(std::move(l)) {}
+
     std::vector<Line> lines;              // line n at index n - 1
     std::map<int, Line> english_rows;     // line number -> the English row where it differs
     int english_count = -1;               // -1: as many lines as the Japanese
