@@ -1,4 +1,6 @@
 // Every built place class, by the name the registry opens it under.
+#include "game/scenes/Map1.hpp"
+#include "game/scenes/fields/Field1.hpp"
 #include "game/scenes/fields/Field11.hpp"
 #include "game/scenes/fields/Field12.hpp"
 #include "game/scenes/fields/Field13_1.hpp"
@@ -24,6 +26,8 @@ void add() {
 }  // namespace
 
 void register_place_scenes() {
+    add<Map1>();
+    add<Field1>();
     add<Field2>();
     add<Field3>();
     add<Field4>();

@@ -297,7 +297,7 @@ TEST(Title, StartOverrideOpensThatSceneInsteadOfTheTitle) {
     ASSERT_TRUE(ok);
     ASSERT_FALSE(ril::scene_requests().empty());
     EXPECT_EQ(ril::scene_requests().back(), (ril::SceneRequest{"Map1", 3, 0.0f}));
-    EXPECT_TRUE(t.g.find_text_containing("Map1"));
+    EXPECT_EQ(t.g.find_picture("sr1_0.png"), nullptr);  // the place, not the title
 }
 
 }  // namespace

@@ -41,7 +41,7 @@ public:
     int leader_y() const override { return y; }
     int leader_dir() const override { return dir; }
     int start_no() const override { return start; }
-    int part() const override { return part_no; }
+    int current_part() const override { return part_no; }
     void show(Overlay o, bool v) override { shown[static_cast<int>(o)] = v; }
     void stop_walk_timer() override { ++walk_stops; }
     void open_scene(const std::string& c, int e, float f) override { opened.push_back({c, e, f}); }

@@ -25,7 +25,7 @@ void TalkCore::mes_posset() {
 
 void TalkCore::bikuri_check(const std::vector<TalkSpot>& spots, MarkPictures pictures) {
     r_.kaiwa_no = 0;
-    MarkHit hit = find_mark(common_, spots, host_.part(), host_.leader_x(), host_.leader_y(), host_.leader_dir());
+    MarkHit hit = find_mark(common_, spots, host_.current_part(), host_.leader_x(), host_.leader_y(), host_.leader_dir());
     if (!hit.found) {
         nodes_.bikuri->set_visible(false);
         return;
@@ -210,7 +210,7 @@ void TalkCore::shop_set(int kind) {
 
 const Chest* TalkCore::chest_of_talk(int no) const {
     if (!chests_) return nullptr;
-    int part = host_.part();
+    int part = host_.current_part();
     for (const Chest& c : *chests_)
         if (c.talk == no && (c.part == 0 || c.part == part)) return &c;
     return nullptr;

@@ -27,7 +27,7 @@ public:
     virtual int leader_y() const = 0;
     virtual int leader_dir() const = 0;
     virtual int start_no() const = 0;
-    virtual int part() const = 0;
+    virtual int current_part() const = 0;
     virtual void show(Overlay which, bool visible) = 0;
     virtual void stop_walk_timer() = 0;
     virtual void open_scene(const std::string& class_name, int entry, float fade_seconds) = 0;

@@ -39,7 +39,7 @@ protected:
     int leader_y() const override { return layer_.pc_y; }
     int leader_dir() const override { return layer_.pc_dir; }
     int start_no() const override { return layer_.start_no; }
-    int part() const override { return layer_.part; }
+    int current_part() const override { return layer_.part; }
     const Conversation* conversation(int) override { return nullptr; }
     void shop_select(const std::string& greeting, int kind, int stock) override { bare_shop_.shop_select(greeting, kind, stock); }
     void church_select(const std::string& greeting) override { bare_church_.church_select(greeting); }

@@ -1,0 +1,216 @@
+#include "game/scenes/fields/Field1.hpp"
+
+#include "game/core/Keys.hpp"
+#include "game/scenes/place/WorldMap.hpp"
+#include "game/scenes/place/talk/Chain.hpp"
+
+namespace ril {
+
+using namespace place;
+using namespace place::talk;
+
+Field1cls*& f1 = Field1::live_record();
+
+namespace {
+
+constexpr int kRoad1Lines = 46;
+constexpr int kRoad2Lines = 11;
+
+// The build being shown, for exit rows that read the leader's facing.
+Field1* live_field = nullptr;
+
+bool opening_pending() { return get_int("opning") == 0; }
+
+bool facing_down() { return live_field && live_field->pc_dir >= 1 && live_field->pc_dir <= 4; }
+
+ExitRow when(ExitRow r, std::function<bool()> condition) {
+    r.when = std::move(condition);
+    return r;
+}
+
+}  // namespace
+
+const PlaceDef& Field1::data() {
+    static const PlaceDef d = [] {
+        PlaceDef d = world_map("Field1", 400, "");
+        d.fade_overlay = true;
+        d.choose_part = [](int start_no) {
+            // The first road conversation brings its own music.
+            if (!(get_int("f1event") == 1 && get_int("member") == 2)) Common().bgm_select("bgm_f1.mp3");
+            PartChoice c;
+            if (story_flg() >= 128) {
+                c.map_no = 2;
+                c.tmx = "field1_snow.tmx";
+                return c;
+            }
+            c.map_no = 1;
+            bool first_half = start_no == 0 || start_no == 1 || start_no == 2 || start_no == 6 || start_no == 8 ||
+                              start_no == 10 || start_no == 13;
+            c.tmx = first_half ? "field1_1.tmx" : "field1_2.tmx";
+            return c;
+        };
+        d.spawns = {{1, {1912, 1395}}, {2, {2722, 1665}}, {3, {2497, 2835}}, {4, {2047, 3645}},
+                    {5, {1777, 3780}}, {6, {1237, 2385}}, {7, {562, 3600}},   {8, {2902, 1260}},
+                    {9, {2587, 2655}}, {10, {1057, 540}}, {11, {1237, 2565}}, {12, {967, 2655}},
+                    {13, {1732, 2070}}, {14, {1687, 2880}}};
+        d.spawn_default = {-1, {2362, 1800}};
+        d.offsets = {{1, {-1592, -827}},   {2, {-2402, -1097}}, {3, {-2177, -2267}}, {4, {-1727, -3077}},
+                     {5, {-1457, -3212}},  {6, {-917, -1817}},  {7, {-242, -3032}},  {8, {-2582, -692}},
+                     {9, {-2267, -2087}},  {10, {-737, 0}},     {11, {-917, -1997}}, {12, {-647, -2087}},
+                     {13, {-1412, -1502}}, {14, {-1367, -2312}}};
+        d.offset_default = {-2042, -1232};
+        const int normal = 1;
+        d.exits = {
+            exit_to({Area::at(1912, 1440), Area::at(1957, 1440)}, "Map1", 0, {}, 0, normal),
+            exit_to({Area::at(2362, 1845), Area::at(2407, 1845)}, "Map2_1", 0, {}, 0, normal),
+            exit_to({Area::at(2722, 1710), Area::at(2767, 1710)}, "Map3_1", 0, {}, 0, normal),
+            when(exit_to({Area::at(2497, 2880)}, "Map3_2", 0, {{"map3flg2", 0}}, 0, normal),
+                 [] { return story_flg() == 8; }),
+            exit_to({Area::at(2497, 2880)}, "Map3_2", 0, {}, 0, normal),
+            exit_to({Area::at(2047, 3690)}, "Map4", 0, {}, 0, normal),
+            exit_to({Area::at(1777, 3825)}, "Map5_1", 0),
+            when(exit_to({Area::column(2430, 2520, 1237)}, "Map6_1", 2, {{"start_pos", 2}}, 0, normal), facing_down),
+            exit_to({Area::column(2430, 2520, 1237)}, "Map6_1", 0, {}, 0, normal),
+            exit_to({Area::at(2587, 2610), Area::at(2587, 2565)}, "Map9_1", 0),
+            exit_to({Area::at(1057, 585)}, "Map10_1", 0, {{"area", 0}, {"area_map", 0}}),
+            exit_to({Area::at(967, 2610)}, "Map6_1", 0, {{"start_pos", 8}}, 0, normal),
+            exit_to({Area::at(562, 3645)}, "Map7_1", 0),
+            exit_to({Area::at(2857, 1305), Area::at(2902, 1305)}, "Map8_1", 0),
+        };
+        return d;
+    }();
+    return d;
+}
+
+TalkRules Field1::talk_rules() {
+    TalkRules r;
+    r.taps_read_animestop = false;
+    return r;
+}
+
+Field1::Field1() {
+    live_field = this;
+    road1_ = field1_road_conversation1();
+    road2_ = field1_road_conversation2();
+}
+
+Field1::~Field1() {
+    if (live_field == this) live_field = nullptr;
+}
+
+void Field1::on_build() {
+    if (!opening_pending()) return;
+    // Only the heroine shows, at the shrine's door, facing up.
+    constexpr Point kShrineDoor{1057, 540};
+    party_picture(0, "pc2_5.png");
+    party_place(0, kShrineDoor);
+    party_z(0, 0);
+    for (int s = 1; s < 4; ++s) party_visible(s, false);
+    for (Point& p : pc_pos) p = kShrineDoor;
+    pc_x = 1057;
+    pc_y = 540;
+    pc_dir = 9;
+    event_cnt = 0;
+    opening_flg = 1;
+}
+
+bool Field1::init() {
+    if (!TalkScene::init()) return false;
+    if (opening_flg == 1) {
+        if (engine::Sprite* cover = rec().overlay) {
+            cover->set_position(2362, 1800);
+            cover->set_z(0);
+        }
+        stop_walk_timer();
+        unschedule(static_cast<PlaceLayer*>(this), &PlaceLayer::kaiwaupdate);
+        schedule(&Field1::opening_update, get_float("pcmove"));
+    }
+    return true;
+}
+
+bool Field1::touch_began(const engine::Touch& t) {
+    if (opening_pending()) return true;
+    return TalkScene::touch_began(t);
+}
+
+void Field1::opening_update(float) {
+    if (get_int("eventstop") == 1) return;
+    if (get_int("ruura") != 0) {
+        unschedule(&Field1::opening_update);
+        if (!common.rapido()) schedule(&Field1::opening_update, get_float("pcmove"));
+        return;
+    }
+    if (get_int("gold_hidden") == 1) {
+        show(Overlay::Gold, false);
+        return;
+    }
+    Point p = party_position(0);
+    Point target = p;
+    if (p.y < 1400) {
+        show(Overlay::Pad, false);
+        show(Overlay::Menu, false);
+        target.y += kStep;
+    } else if (p.x < 1900) {
+        target.x += kStep;
+        opening_step = 0;
+        if (pc_dir >= 9 && pc_dir <= 12) pc_dir = 13;
+    } else if (p.x < 2362 && p.y < 1900) {
+        if (opening_step < 6) {
+            ++opening_step;
+            party_visible(0, false);
+        }
+        if (opening_step >= 6) target = {p.x + kStep, p.y + kStep};
+    } else if (event_cnt == 0) {
+        event_cnt = 1;
+        unschedule(&Field1::opening_update);
+        set_int("eventstop", 1);
+        flush();
+        after(rec().overlay, engine::fade_in(3.0), [this] { event_set(); });
+    }
+    pc_dir = common.moveReturn2(pc_dir);
+    party_picture(0, key("pc2_%d.png", pc_dir));
+    pc_pos[0] = target;
+    setPlayerPosition();
+}
+
+void Field1::event_set() {
+    set_int("eventstop", 0);
+    flush();
+    open_scene("Map2_1", 0, 2.0f);
+}
+
+bool Field1::story_triggers() {
+    if (get_int("f1event") == 1 && get_int("member") == 2) {
+        set_int("eventstop", 1);
+        flush();
+        ViewPoint vp = camera_view(pc_pos[0].x, pc_pos[0].y, grid.pixel_width(), grid.pixel_height());
+        set_position(vp.x, vp.y);
+        kaiwa_no = 1;
+        kaiwa_max = kRoad1Lines;
+        kaiwa_cnt = 1;
+        show(Overlay::Pad, false);
+        show(Overlay::Menu, false);
+        after(rec().mes_label, engine::fade_in(1.0), [this] { event_start(); });
+        return true;
+    }
+    if (get_int("map4flg2") == 0 && pc_x > 1866 && pc_y >= 3420 && pc_y <= 3510) {
+        set_int("eventstop", 1);
+        flush();
+        kaiwa_no = 2;
+        kaiwa_max = kRoad2Lines;
+        kaiwa_cnt = 1;
+        mes_posset();
+        return true;
+    }
+    return false;
+}
+
+void Field1::event_start() { mes_posset(); }
+
+const Conversation* Field1::conversation(int no) {
+    if (no == 1) return &road1_;
+    if (no == 2) return &road2_;
+    return nullptr;
+}
+
+}  // namespace ril

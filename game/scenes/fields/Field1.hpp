@@ -1,0 +1,47 @@
+#pragma once
+// The first world map. While the opening has not been seen, the saint walks by herself from
+// the shrine to the castle; afterwards it is an ordinary world map with two road conversations.
+#include "game/scenes/place/talk/TalkScene.hpp"
+
+namespace ril {
+
+struct Field1cls : place::PlaceRecord {};
+
+class Field1 : public place::talk::TalkScene<Field1, Field1cls> {
+public:
+    Field1();
+    ~Field1() override;
+    static const place::PlaceDef& data();
+    static place::talk::TalkRules talk_rules();
+
+    bool init();
+    bool touch_began(const engine::Touch& touch) override;
+    // The opening's walk tick (in place of the usual one while the opening runs).
+    void opening_update(float dt);
+    // Opens the conversation a road trigger prepared.
+    void event_start();
+    // The opening's end: into the castle.
+    void event_set();
+
+    int opening_flg = 0;
+    int opening_step = 0;
+
+protected:
+    void on_build() override;
+    bool story_triggers() override;
+    bool walls_block() const override { return opening_flg == 0; }
+    bool exits_paused() const override { return opening_flg == 1; }
+    const place::talk::Conversation* conversation(int no) override;
+
+private:
+    place::talk::Conversation road1_, road2_;
+};
+
+// The live build's record (null while no Field1 lives).
+extern Field1cls*& f1;
+
+// The road conversations: the first journey together, and the halt near the pharmacy town.
+place::talk::Conversation field1_road_conversation1();
+place::talk::Conversation field1_road_conversation2();
+
+}  // namespace ril

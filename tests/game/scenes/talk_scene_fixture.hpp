@@ -1,0 +1,87 @@
+#pragma once
+// Place scenes with conversations on the harness: the store a new game leaves for walking and
+// talking, scene requests through the real opener, and helpers that walk and talk as the pad
+// would (by writing "move").
+#include <gtest/gtest.h>
+
+#include "game/core/Keys.hpp"
+#include "game/scenes/place/PlaceScene.hpp"
+#include "game/scenes/registry/SceneOpener.hpp"
+#include "game/scenes/registry/SceneRegistry.hpp"
+#include "harness/harness.hpp"
+
+namespace ril::test {
+
+class TalkSceneTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        install_scene_opener();
+        place::register_place_scenes();
+        clear_scene_requests();
+        set_float("pcmove", 0.135f);
+        set_float("amove", 0.115f);
+        set_float("kaiwa", 0.01f);
+        set_float("npcmove", 0.5f);
+        set_int("msize", 26);
+        set_int("max_gold", 99999);
+        set_int("opning", 1);
+        set_int("member", 1);
+        for (int i = 1; i <= 4; ++i) set_int(key("member%d", i), i);
+        flush();
+    }
+    void TearDown() override {
+        set_scene_opener(nullptr);
+        clear_scene_requests();
+    }
+    template <class Cls>
+    Cls* open(int start_pos, int entry) {
+        set_int("start_pos", start_pos);
+        flush();
+        g.run(Cls::createScene(entry), true);
+        return live<Cls>();
+    }
+    template <class Cls>
+    static Cls* live() {
+        return Cls::live_record() ? static_cast<Cls*>(Cls::live_record()->field_layer) : nullptr;
+    }
+    // Holds `move` until the leader of `layer` has made `steps` steps, then lets go and lets one
+    // more walk tick pass (the mark check of the new square).
+    template <class L>
+    void walk(L* layer, int move, int steps) {
+        set_int("move", move);
+        int done = 0, x = layer->pc_x, y = layer->pc_y;
+        for (int f = 0; f < 30 * steps + 30 && done < steps; ++f) {
+            g.advance();
+            if (layer->pc_x != x || layer->pc_y != y) {
+                ++done;
+                x = layer->pc_x;
+                y = layer->pc_y;
+            }
+        }
+        set_int("move", 0);
+        g.advance(10);
+    }
+    // Holds `move` for a time, whether or not the party can go.
+    void hold(int move, double seconds) {
+        set_int("move", move);
+        g.advance_seconds(seconds);
+        set_int("move", 0);
+        g.advance(10);
+    }
+    // OK on the pad.
+    void ok() {
+        set_int("move", 5);
+        g.advance(10);
+    }
+    // A tap away from the pad and the menu button.
+    void tap() { g.tap(320, 760); }
+    // Finishes the line shown and goes to the next.
+    void next() {
+        tap();
+        tap();
+        g.advance();
+    }
+    harness::Game g;
+};
+
+}  // namespace ril::test
