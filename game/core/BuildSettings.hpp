@@ -16,6 +16,8 @@ struct BuildSetting {
 inline constexpr BuildSetting kVoiceArchiveUrl{"voice_archive_url", "https://example.invalid/ril/voice%d.zip"};
 // The file whose body "1" lets the coupon book open.
 inline constexpr BuildSetting kVersionFileUrl{"version_file_url", "https://example.invalid/ril/version3.txt"};
+// The coupon book's version check (the same file, under the name the coupon book uses).
+inline constexpr BuildSetting kCouponVersionUrl{"coupon_version_url", "https://example.invalid/ril/version3.txt"};
 // Coupon pages of the partner shops, formatted with the shop kind; the general page has no number.
 inline constexpr BuildSetting kCouponShopUrl{"coupon_shop_url", "https://example.invalid/ril/coupon/shop%d.html"};
 inline constexpr BuildSetting kCouponMapUrl{"coupon_map_url", "https://example.invalid/ril/coupon/map%d.html"};

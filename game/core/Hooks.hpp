@@ -13,11 +13,16 @@ struct Hooks {
     static inline std::function<void(int slot)> shop_set_hpmp;
     // GoldLayer::Set_Gold() on the live money display.
     static inline std::function<void()> gold_set_gold;
+    // CasinoLayer::Set_HPMP(slot) / GPSLayer::Set_HPMP(slot) on the live counter and check-in window.
+    static inline std::function<void(int slot)> casino_set_hpmp;
+    static inline std::function<void(int slot)> gps_set_hpmp;
 
     static void reset() {
         menu_set_hpmp = nullptr;
         shop_set_hpmp = nullptr;
         gold_set_gold = nullptr;
+        casino_set_hpmp = nullptr;
+        gps_set_hpmp = nullptr;
     }
 };
 

@@ -108,7 +108,13 @@ TEST_F(Map1Test, TheStairsLeadDownToTheChurchAndBackUp) {
     ok();
     EXPECT_TRUE(church->rec().church_layer->visible());
     EXPECT_TRUE(church->rec().gold_layer->visible());
-    g.tap(320, 760);  // the church's closing tap also closes the greeting
+    // Leaving the church: its closing tap also closes the priest's greeting.
+    ASSERT_TRUE(g.tap_picture("yameru2.png"));
+    g.advance();
+    for (int i = 0; i < 4 && church->kaiwa_cnt != 0; ++i) {
+        g.tap(320, 760);
+        g.advance();
+    }
     g.advance_seconds(0.3);
     EXPECT_FALSE(church->rec().church_layer->visible());
     EXPECT_TRUE(church->rec().key_layer->visible());

@@ -181,6 +181,24 @@ TEST_F(TalkWindow, AQuestionHoldsTapsUntilAnswered) {
     EXPECT_EQ(get_int("animestop"), 0);
 }
 
+TEST_F(TalkWindow, AQuestionOfThreeButtonsAnswersByItsTag) {
+    host.talks[9].lines = {say("どれ？", "Which?"),
+                           act([](LineRun& r) { r.talk.ask({"coin.png", "prize.png", "yameru.png"}); }),
+                           say("コイン", "coins"), say("景品", "prizes"), say("またね", "bye")};
+    host.answers[9] = {{1, 3}, {2, 4}, {3, 5}};
+    open(9, 5);
+    next();
+    ASSERT_NE(nodes.choice_menu, nullptr);
+    EXPECT_TRUE(nodes.choice_menu->visible());
+    g.tap(100, 100);
+    EXPECT_EQ(kaiwa_cnt, 2);
+    ASSERT_TRUE(g.tap_picture("yameru.png"));
+    g.advance();
+    EXPECT_EQ(talk.text(), "またね");
+    EXPECT_FALSE(nodes.choice_menu->visible());
+    EXPECT_EQ(get_int("animestop"), 0);
+}
+
 TEST_F(TalkWindow, TheTapClosingAShopAlsoClosesItsGreeting) {
     host.talks[4].lines = {act([](LineRun& r) {
         r.talk.host().shop_select("いらっしゃい！", 2, 1);

@@ -188,10 +188,31 @@ void TalkCore::ask() {
     nodes_.yes_no_menu->set_visible(true);
 }
 
+void TalkCore::ask(const std::vector<std::string>& pictures) {
+    set_int("animestop", 1);
+    flush();
+    if (nodes_.choice_menu) nodes_.choice_menu->remove_from_parent();
+    nodes_.choice_menu = nullptr;
+    if (!nodes_.layer || pictures.empty()) return;
+    std::vector<engine::MenuItemImage*> items;
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
+        int tag = static_cast<int>(i) + 1;
+        auto* item = engine::MenuItemImage::create(pictures[i], pictures[i], [this, tag](engine::Node*) { PushSelect(tag); });
+        item->set_tag(tag);
+        items.push_back(item);
+    }
+    nodes_.choice_menu = engine::Menu::create(std::move(items));
+    Point at = host_.leader_target();
+    nodes_.choice_menu->set_position(at.x, at.y - static_cast<float>(common_.select_ofs_y));
+    nodes_.choice_menu->align_items_horizontally(static_cast<float>(smargin()));
+    nodes_.layer->add_child(nodes_.choice_menu, 0);
+}
+
 void TalkCore::PushSelect(int tag) {
     int to = host_.answer(r_.kaiwa_no, tag);
     if (to != 0) r_.kaiwa_cnt = to;
     if (nodes_.yes_no_menu) nodes_.yes_no_menu->set_visible(false);
+    if (nodes_.choice_menu) nodes_.choice_menu->set_visible(false);
     set_int("animestop", 0);
     flush();
     kaiwa_set();

@@ -99,6 +99,9 @@ public:
     void start(int no, int max);
     // Shows the yes/no menu below the leader and holds taps until it is answered.
     void ask();
+    // A question of several buttons (tags 1, 2, 3 ... in the order given), answered through
+    // PushSelect like yes/no.
+    void ask(const std::vector<std::string>& pictures);
     // Shows a shop (kind 1) or church (kind 0) overlay over the conversation.
     void shop_set(int kind);
 

@@ -23,6 +23,7 @@ public:
                std::function<void(int tag)> on_answer, std::function<void()> on_voice);
 
     engine::Menu* yes_no_menu = nullptr;
+    engine::Menu* choice_menu = nullptr;  // made on first use by a question of several buttons
     engine::Menu* voice_menu = nullptr;
     engine::Sprite* bikuri = nullptr;
     engine::Sprite* pc_event = nullptr;
