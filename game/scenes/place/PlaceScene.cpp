@@ -203,6 +203,18 @@ void PlaceLayer::stop_timers() {
     unschedule(static_cast<PlaceLayer*>(this), &PlaceLayer::kaiwaupdate);
 }
 
+void PlaceLayer::stage_party(Point at, int members, Pos view) {
+    int* codes[4] = {&pc_dir, &pc_dir2, &pc_dir3, &pc_dir4};
+    for (int s = 0; s < members && s < 4; ++s) {
+        pc_pos[s] = at;
+        *codes[s] = 0;
+    }
+    pc_x = static_cast<int>(at.x);
+    pc_y = static_cast<int>(at.y);
+    set_position(static_cast<float>(view.x), static_cast<float>(view.y));
+    setPlayerPosition();
+}
+
 engine::Scene* PlaceLayer::assemble(int entry) {
     PlaceRecord& r = *rec_;
     r.root_scene = engine::Scene::create();

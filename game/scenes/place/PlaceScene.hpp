@@ -91,6 +91,10 @@ protected:
     engine::Scene* assemble(int entry);
     void start_timers();
     void stop_timers();
+    // Stands the first `members` of the party on `at` for a story scene: their targets and walk
+    // codes, the leader's grid position and the view (set at once); one step then glides the
+    // sprites there.
+    void stage_party(Point at, int members, Pos view);
 
     // PlaceView
     Point party_position(int slot) const override;

@@ -14,7 +14,11 @@
 #include "game/scenes/fields/Field13_3.hpp"
 #include "game/scenes/fields/Field13_4.hpp"
 #include "game/scenes/fields/Field13_5.hpp"
+#include "game/scenes/fields/Field2.hpp"
+#include "game/scenes/fields/Field3.hpp"
+#include "game/scenes/fields/Field4.hpp"
 #include "game/scenes/fields/Field5.hpp"
+#include "game/scenes/fields/Field6.hpp"
 #include "game/scenes/fields/Field7.hpp"
 #include "game/scenes/fields/Field8.hpp"
 #include "game/scenes/fields/Field9.hpp"
@@ -33,7 +37,11 @@ void add() {
 void register_place_scenes() {
     add<Map1>();
     add<Field1>();
+    add<Field2>();
+    add<Field3>();
+    add<Field4>();
     add<Field5>();
+    add<Field6>();
     add<Field7>();
     add<Field8>();
     add<Field9>();

@@ -12,6 +12,8 @@ class WarpInnTest : public CommonTest {
 protected:
     void SetUp() override {
         CommonTest::SetUp();
+        // Only the requests are looked at: no opener left by an earlier test builds the scenes.
+        set_scene_opener(nullptr);
         clear_scene_requests();
         Hooks::reset();
     }

@@ -5,6 +5,9 @@
 
 namespace ril::place::talk {
 
+std::string TalkHost::portrait_picture(int pc) const { return key("pc%d_event.png", pc); }
+std::string TalkHost::face_picture(int pc, int face) const { return key("face%d_%d.png", pc, face); }
+
 void TalkCore::mes_posset() {
     if (r_.kaiwa_no == 0) return;
     r_.kaiwa_cnt = 1;
@@ -144,11 +147,11 @@ void TalkCore::pc_event_set(const std::string& name, int pc, int face) {
         bool plain = rules_.portraits == P::PlainWindow;
         nodes_.mes_window->set_texture(plain ? "mes_window3.png" : "mes_window2.png");
         if (rules_.portraits != P::FaceOnly && nodes_.pc_event) {
-            nodes_.pc_event->set_texture(key("pc%d_event.png", pc));
+            nodes_.pc_event->set_texture(host_.portrait_picture(pc));
             nodes_.pc_event->set_visible(true);
         }
         if (face != 0 && nodes_.pc_face) {
-            nodes_.pc_face->set_texture(key("face%d_%d.png", pc, face));
+            nodes_.pc_face->set_texture(host_.face_picture(pc, face));
             nodes_.pc_face->set_visible(true);
             engine::TextureCache::instance().remove_unused();
         }

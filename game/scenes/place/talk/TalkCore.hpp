@@ -43,6 +43,9 @@ public:
     virtual void chest_opened(const Chest& /*chest*/) {}
     // The inn gathers the party on the leader.
     virtual void gather_party() {}
+    // The speaker's portrait and face pictures (a scene may show a character in another look).
+    virtual std::string portrait_picture(int pc) const;
+    virtual std::string face_picture(int pc, int face) const;
 };
 
 // The scene's counters, bound by reference (they are members of the scene).

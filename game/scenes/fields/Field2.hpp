@@ -1,0 +1,32 @@
+#pragma once
+// The second world map: one part (a snow map late in the story) and two story conversations,
+// the arrival in the country and the talk after the tower.
+#include "game/scenes/place/talk/TalkScene.hpp"
+
+namespace ril {
+
+struct Field2cls : place::PlaceRecord {};
+
+class Field2 : public place::talk::TalkScene<Field2, Field2cls> {
+public:
+    static const place::PlaceDef& data();
+    static place::talk::TalkRules talk_rules();
+
+    // Opens the conversation a trigger prepared, once its lead-in has passed.
+    void event_start();
+
+protected:
+    bool story_triggers() override;
+    // No battle while a story conversation holds the map.
+    bool encounter_allowed() const override;
+    const place::talk::Conversation* conversation(int no) override;
+};
+
+// The live build's record (null while no Field2 lives).
+extern Field2cls*& f2;
+
+// Conversation 1: the arrival in the country. Conversation 2: after the tower.
+place::talk::Conversation field2_arrival();
+place::talk::Conversation field2_after_tower();
+
+}  // namespace ril

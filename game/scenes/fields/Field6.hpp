@@ -1,0 +1,31 @@
+#pragma once
+// The sixth world map: two parts joined by the border gate, snow maps late in the story, and
+// the talk about the monsters around the castle that opens the secret entrance's fourth door.
+#include "game/scenes/place/talk/TalkScene.hpp"
+
+namespace ril {
+
+struct Field6cls : place::PlaceRecord {};
+
+class Field6 : public place::talk::TalkScene<Field6, Field6cls> {
+public:
+    static const place::PlaceDef& data();
+    static place::talk::TalkRules talk_rules();
+
+    // Opens the conversation the trigger prepared, once its lead-in has passed.
+    void event_start();
+
+protected:
+    bool story_triggers() override;
+    // No battle while the story conversation holds the map.
+    bool encounter_allowed() const override;
+    const place::talk::Conversation* conversation(int no) override;
+};
+
+// The live build's record (null while no Field6 lives).
+extern Field6cls*& f6;
+
+// Conversation 1: the monsters around the castle.
+place::talk::Conversation field6_secret_entrance();
+
+}  // namespace ril
