@@ -1,6 +1,7 @@
-// The two runs of scripts/battle-demo through the host: a new game from the title replay, then
-// the battle replay on a world map. The replay taps the command menu by picture, so a battle
-// that plays out differently fails at that line instead of passing by luck.
+// The scripts' replays through the host: scripts/battle-demo's two runs (a new game from the
+// title replay, then the battle replay on a world map) and scripts/play's headless demo. The
+// replays tap by picture, so a flow that plays out differently fails at that line instead of
+// passing by luck.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -41,10 +42,34 @@ TEST(BattleReplay, NewGameThenARandomBattleWonOnTheWorldMap) {
     EXPECT_GT(std::stoi(s["exp1"]), 0) << "the battle was won";
     EXPECT_GT(std::stoi(s["gold"]), 0);
     EXPECT_EQ(s["battle_flg"], "0");
-    EXPECT_EQ(s["lastmap"], "404") << "back on the world map, not a church town";
+    EXPECT_EQ(s["lastmap"], "404") << "back on the world map";
     EXPECT_EQ(s["f1event"], "1") << "the first road battle is behind the party";
     for (const char* shot : {"01-world-map", "05-battle-opens", "12-won", "17-back-on-the-map"})
         EXPECT_TRUE(std::filesystem::exists(dir.file("shots/") + shot + ".png")) << shot;
+}
+
+TEST(DemoReplays, TitleAndNewGameThenAWalkOnTheWorldMap) {
+    testsupport::TempDir dir;
+    const std::string scripts = std::string(RIL_FIXTURES) + "/../../scripts/";
+    const std::string data = dir.file("data"), shots = dir.file("shots");
+    std::ostringstream out, err;
+    // The same arguments as scripts/play without a display.
+    ASSERT_EQ(ril::host::run({"--headless", "--data", data, "--replay", scripts + "demo.replay", "--shots", shots,
+                              "--seed", "1"},
+                             out, err),
+              0)
+        << err.str();
+    ASSERT_EQ(ril::host::run({"--headless", "--data", data, "--start", "Field5:0", "--replay",
+                              scripts + "demo-walk.replay", "--shots", shots, "--seed", "2"},
+                             out, err),
+              0)
+        << err.str();
+    auto s = stored_values(data);
+    EXPECT_EQ(s["english"], "1");
+    EXPECT_EQ(s["lastmap"], "404");
+    EXPECT_EQ(s["battle_flg"], "0") << "the walk stays on the map";
+    for (const char* shot : {"01-first-scene", "04-title", "06-first-place", "07-world-map", "10-standing"})
+        EXPECT_TRUE(std::filesystem::exists(shots + "/" + shot + ".png")) << shot;
 }
 
 }  // namespace
