@@ -1,5 +1,6 @@
 #include "app/host.hpp"
 
+#include <charconv>
 #include <cstdlib>
 #include <filesystem>
 #include <ostream>
@@ -43,6 +44,48 @@ struct Session {
         engine::set_random_source(engine::make_system_random());
     }
 };
+
+template <class T>
+bool parse_whole(const std::string& text, T& out) {
+    auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return !text.empty() && ec == std::errc() && p == text.data() + text.size();
+}
+
+// Writes KEY=VALUE into the store in the type the key already has there (a new key: an int when
+// VALUE is a whole number, otherwise a string). False, with *why, when VALUE does not fit the
+// type; with `check_only` nothing is written.
+bool put(engine::Store& s, const std::string& key, const std::string& value, bool check_only, std::string* why) {
+    auto type = engine::ValueType::String;
+    int as_int = 0;
+    if (parse_whole(value, as_int)) type = engine::ValueType::Int;
+    for (const auto& e : s.entries())
+        if (e.key == key) type = e.type;
+    bool ok = true;
+    switch (type) {
+        case engine::ValueType::Int:
+            if ((ok = parse_whole(value, as_int)) && !check_only) s.set_int(key, as_int);
+            break;
+        case engine::ValueType::Float: {
+            float f = 0;
+            if ((ok = parse_whole(value, f)) && !check_only) s.set_float(key, f);
+            break;
+        }
+        case engine::ValueType::Double: {
+            double d = 0;
+            if ((ok = parse_whole(value, d)) && !check_only) s.set_double(key, d);
+            break;
+        }
+        case engine::ValueType::Bool:
+            if ((ok = value == "true" || value == "false") && !check_only) s.set_bool(key, value == "true");
+            break;
+        case engine::ValueType::String:
+            if (!check_only) s.set_string(key, value);
+            break;
+    }
+    if (!ok && why)
+        *why = "--put " + key + "=" + value + ": the save holds " + key + " as " + engine::value_type_name(type);
+    return ok;
+}
 
 }  // namespace
 
@@ -91,6 +134,14 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
         return 1;
     }
     engine::set_store(std::move(store));
+    // Every value is checked before any is written, so a refused --put leaves the save as it was.
+    for (const auto& [key, value] : o.puts)
+        if (!put(engine::store(), key, value, true, &why)) {
+            err << "ril: " << why << "\n";
+            return 2;
+        }
+    for (const auto& [key, value] : o.puts) put(engine::store(), key, value, false, nullptr);
+    if (!o.puts.empty()) engine::store().flush();
 
     if (o.print_store) {
         for (const auto& e : engine::store().entries())

@@ -21,6 +21,8 @@ const char* usage() {
            "  --scale F           window size as a factor of 640 x 1136 (default: fit the screen)\n"
            "  --start CLASS:ENTRY open that scene first (e.g. Map1:1)\n"
            "  --set NAME=VALUE    override a build setting (also RIL_SET_NAME=VALUE in the environment)\n"
+           "  --put KEY=VALUE     write a key into the save before the game starts (the key keeps\n"
+           "                      its stored type; a new key is an int, or a string if not a number)\n"
            "  --print-store       print every stored key as \"key type value\", sorted, and exit\n"
            "  --help, --version\n";
 }
@@ -53,7 +55,7 @@ std::optional<Options> parse_options(const std::vector<std::string>& args, std::
             return true;
         };
         if (a == "--assets" || a == "--data" || a == "--replay" || a == "--shots" || a == "--start" ||
-            a == "--seed" || a == "--scale" || a == "--set") {
+            a == "--seed" || a == "--scale" || a == "--set" || a == "--put") {
             auto v = value();
             if (!v) return fail(a + " needs a value");
             if (a == "--assets") {
@@ -82,10 +84,12 @@ std::optional<Options> parse_options(const std::vector<std::string>& args, std::
                     f <= 0 || f > 8)
                     return fail("--scale needs a number above 0 and at most 8, not '" + *v + "'");
                 o.scale = f;
-            } else {  // --set
+            } else {  // --set, --put
                 auto eq = v->find('=');
-                if (eq == std::string::npos || eq == 0) return fail("--set needs NAME=VALUE, not '" + *v + "'");
-                o.settings.emplace_back(v->substr(0, eq), v->substr(eq + 1));
+                const bool set = a == "--set";
+                if (eq == std::string::npos || eq == 0)
+                    return fail(a + (set ? " needs NAME=VALUE" : " needs KEY=VALUE") + ", not '" + *v + "'");
+                (set ? o.settings : o.puts).emplace_back(v->substr(0, eq), v->substr(eq + 1));
             }
         } else if ((a == "--headless" && flag(o.headless)) || (a == "--print-store" && flag(o.print_store)) ||
                    ((a == "--help" || a == "-h") && flag(o.help)) || (a == "--version" && flag(o.version))) {

@@ -17,6 +17,7 @@ struct Options {
     float scale = 0;                  // window scale; 0: fit the screen
     std::string start;                // CLASS:ENTRY
     std::vector<std::pair<std::string, std::string>> settings;  // --set NAME=VALUE
+    std::vector<std::pair<std::string, std::string>> puts;      // --put KEY=VALUE, into the save
     bool print_store = false;
     bool help = false;
     bool version = false;

@@ -120,6 +120,38 @@ TEST(Host, PrintStoreListsEveryKeySorted) {
     EXPECT_EQ(l[2], "story_flg " + std::string(engine::value_type_name(engine::ValueType::Int)) + " 3");
 }
 
+TEST(Host, PutWritesKeysInTheTypeTheSaveHolds) {
+    testsupport::TempDir data;
+    {
+        auto s = engine::open_sqlite_store(data.file("ril.sqlite"));
+        ASSERT_TRUE(s);
+        s->set_float("amove", 0.115f);
+        s->set_string("pcname1", "Sid");
+        s->set_bool("english", false);
+        s->set_int("story_flg", 0);
+        s->flush();
+    }
+    std::string out, err;
+    ASSERT_EQ(host({"--data", data.path(), "--put", "story_flg=3", "--put", "amove=0.5", "--put", "pcname1=42",
+                    "--put", "english=true", "--put", "newint=-7", "--put", "newtext=a=b", "--print-store"},
+                   out, err),
+              0)
+        << err;
+    for (const char* line : {"amove float 0.5\n", "english bool true\n", "newint int -7\n", "newtext string a=b\n",
+                             "pcname1 string 42\n", "story_flg int 3\n"})
+        EXPECT_NE(out.find(line), std::string::npos) << line << " in\n" << out;
+
+    // A value that does not fit the stored type is refused, and nothing of that run is written.
+    for (const char* bad : {"story_flg=3.5", "amove=fast", "english=1"}) {
+        err.clear();
+        EXPECT_EQ(host({"--data", data.path(), "--put", "newint=1", "--put", bad, "--print-store"}, out, err), 2) << bad;
+        EXPECT_NE(err.find(std::string(bad).substr(0, std::string(bad).find('='))), std::string::npos) << err;
+    }
+    ASSERT_EQ(host({"--data", data.path(), "--print-store"}, out, err), 0) << err;
+    EXPECT_NE(out.find("story_flg int 3\n"), std::string::npos);
+    EXPECT_NE(out.find("newint int -7\n"), std::string::npos);
+}
+
 TEST(Host, CorruptSaveIsSetAsideWithAMessage) {
     testsupport::TempDir data;
     std::ofstream(data.file("ril.sqlite")) << "this is not a store at all, just some text";

@@ -8,7 +8,7 @@ TEST(HostOptions, EveryOption) {
     std::string err;
     auto o = parse_options({"--assets", "a", "--assets=b", "--data", "/tmp/d", "--headless", "--replay", "r.txt",
                             "--shots", "out", "--seed", "42", "--scale", "0.5", "--start", "Map1:3", "--set",
-                            "voice_url=http://127.0.0.1:8080/v/", "--set", "empty=", "--print-store"},
+                            "voice_url=http://127.0.0.1:8080/v/", "--set", "empty=", "--put", "story_flg=3", "--print-store"},
                            &err);
     ASSERT_TRUE(o) << err;
     EXPECT_EQ(o->assets, (std::vector<std::string>{"a", "b"}));
@@ -24,6 +24,7 @@ TEST(HostOptions, EveryOption) {
     EXPECT_EQ(o->settings[0].first, "voice_url");
     EXPECT_EQ(o->settings[0].second, "http://127.0.0.1:8080/v/");  // the value keeps its '='-free rest
     EXPECT_EQ(o->settings[1].second, "");
+    EXPECT_EQ(o->puts, (std::vector<std::pair<std::string, std::string>>{{"story_flg", "3"}}));
     EXPECT_TRUE(o->print_store);
     EXPECT_FALSE(o->help);
 
@@ -40,7 +41,7 @@ TEST(HostOptions, BadOptionsSayWhy) {
     const std::vector<std::vector<std::string>> bad = {
         {"--frobnicate"}, {"--assets"}, {"--seed", "-1x"}, {"--seed", "ten"}, {"--scale", "0"},
         {"--scale", "big"}, {"--start", "Map1"}, {"--start", "Map1:x"}, {"--start", "../x:1"},
-        {"--set", "novalue"}, {"--set", "=v"}, {"--headless=1"}, {"--shots", "out"}, {"stray"},
+        {"--set", "novalue"}, {"--set", "=v"}, {"--put", "story_flg"}, {"--put", "=3"}, {"--put"}, {"--headless=1"}, {"--shots", "out"}, {"stray"},
     };
     for (const auto& args : bad) {
         std::string err;
