@@ -71,6 +71,14 @@ bool open_window(const WindowOptions& opts, std::string* error) {
         return false;
     };
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return fail("no display");
+    // Without a display SDL can fall back to drivers that show nothing; a window nobody sees would
+    // run for ever, so say so unless such a driver was asked for by name.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if (driver && (std::string(driver) == "offscreen" || std::string(driver) == "dummy") && !asked) {
+        SDL_SetError("only a driver that shows nothing is available");
+        return fail("no display");
+    }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     int w, h;
     initial_size(opts.scale, w, h);
