@@ -183,7 +183,7 @@ bool Field1::story_triggers() {
     if (get_int("f1event") == 1 && get_int("member") == 2) {
         set_int("eventstop", 1);
         flush();
-        ViewPoint vp = camera_view(pc_pos[0].x, pc_pos[0].y, grid.pixel_width(), grid.pixel_height());
+        ViewPoint vp = camera_view(grid, pc_pos[0].x, pc_pos[0].y);
         set_position(vp.x, vp.y);
         kaiwa_no = 1;
         kaiwa_max = kRoad1Lines;

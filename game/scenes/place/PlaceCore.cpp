@@ -44,6 +44,8 @@ std::string PlaceCore::party_picture(int slot, int code, bool at_build) {
     return common.GetPlayerSprite(slot, code);
 }
 
+std::vector<Pos> PlaceCore::map_points() const { return named_points(def_); }
+
 PartChoice PlaceCore::part_choice(int start) { return def_.choose_part ? def_.choose_part(start) : PartChoice{}; }
 
 void PlaceCore::build(const GridLoader& load) {
@@ -58,7 +60,7 @@ void PlaceCore::build(const GridLoader& load) {
     if (!music.empty()) view_->play_bgm(music);
 
     std::optional<PlaceGrid> loaded = (load && !tmx.empty()) ? load(tmx) : std::nullopt;
-    grid = loaded ? std::move(*loaded) : placeholder_grid(def_);
+    grid = loaded ? std::move(*loaded) : placeholder_grid(map_points());
 
     Point start;
     int facing;
@@ -266,7 +268,7 @@ void PlaceCore::setPlayerPosition() {
 }
 
 void PlaceCore::setViewPointCenter() {
-    ViewPoint vp = camera_view(pc_pos[0].x, pc_pos[0].y, grid.pixel_width(), grid.pixel_height());
+    ViewPoint vp = camera_view(grid, pc_pos[0].x, pc_pos[0].y);
     common_trace("%f - %f", vp.x, vp.y);
     view_->camera_move(vp, get_float("amove"), [this] { move_check(); });
 }

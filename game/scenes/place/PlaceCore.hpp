@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "game/core/Common.hpp"
 #include "game/scenes/place/PlaceData.hpp"
@@ -123,6 +124,9 @@ protected:
     virtual void on_build() {}
     // The part of this build; the scene's chooser unless a class decides by its own state.
     virtual PartChoice part_choice(int start_no);
+    // Every point the generated map (for a missing tile map) must hold with its margin: the
+    // place tables' points, and whatever else a scene stands someone or something on.
+    virtual std::vector<Pos> map_points() const;
 
     // Picture of a party slot (1-4) for a walk code, at the build or on a step.
     virtual std::string party_picture(int slot, int code, bool at_build);

@@ -6,8 +6,8 @@ namespace ril::place {
 
 bool PlaceGrid::tile_at(float x, float y, TileCoord& out) const {
     if (tile_width <= 0 || tile_height <= 0) return false;
-    float fx = x / static_cast<float>(tile_width);
-    float fy = (pixel_height() - y) / static_cast<float>(tile_height);
+    float fx = (x - static_cast<float>(origin_x)) / static_cast<float>(tile_width);
+    float fy = (static_cast<float>(origin_y) + pixel_height() - y) / static_cast<float>(tile_height);
     // Outside the map there is no tile to stand on: truncation would fold a point just left of
     // or above the map onto the edge tiles.
     if (fx < 0 || fy < 0 || fx >= static_cast<float>(width) || fy >= static_cast<float>(height)) return false;
@@ -36,16 +36,35 @@ std::vector<Pos> named_points(const PlaceDef& def) {
 }
 
 PlaceGrid placeholder_grid(const std::vector<Pos>& points) {
-    // A point at y = 45m stands in the m-th row from the bottom (1-based); x in column x / 45.
-    int cols = 0, rows = 0;
-    for (const auto& p : points) {
-        cols = std::max(cols, std::max(p.x, 0) / kStep + 1);
-        rows = std::max(rows, (std::max(p.y, 0) + kStep - 1) / kStep);
+    // Tiles counted from the scene's 0 point: x in column floor(x / 45); a point at y = 45m
+    // stands in row m - 1 from the bottom (a tile holds the y in (45(m-1), 45m]).
+    auto floor_div = [](int v) { return v >= 0 ? v / kStep : -((-v + kStep - 1) / kStep); };
+    int c0 = 0, c1 = 0, r0 = 0, r1 = 0;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        int c = floor_div(points[i].x);
+        int r = -floor_div(-points[i].y) - 1;
+        if (i == 0) {
+            c0 = c1 = c;
+            r0 = r1 = r;
+        }
+        c0 = std::min(c0, c), c1 = std::max(c1, c);
+        r0 = std::min(r0, r), r1 = std::max(r1, r);
+    }
+    // Two free tiles beyond the outermost points, then the wall; the map starts at the scene's
+    // 0 point unless a point lies too near it.
+    constexpr int kBeyond = 3, kMinWidth = 15, kMinHeight = 26;
+    int left = 0, bottom = 0, right = kMinWidth - 1, top = kMinHeight - 1;
+    if (!points.empty()) {
+        left = std::min(0, c0 - kBeyond);
+        bottom = std::min(0, r0 - kBeyond);
+        right = std::max(c1 + kBeyond, left + kMinWidth - 1);
+        top = std::max(r1 + kBeyond, bottom + kMinHeight - 1);
     }
     PlaceGrid g;
-    // Two free tiles beyond the farthest point, then the wall.
-    g.width = std::max(15, cols + 3);
-    g.height = std::max(26, rows + 3);
+    g.width = right - left + 1;
+    g.height = top - bottom + 1;
+    g.origin_x = left * kStep;
+    g.origin_y = bottom * kStep;
     g.placeholder = true;
     std::size_t n = static_cast<std::size_t>(g.width) * static_cast<std::size_t>(g.height);
     g.meta.assign(n, 0);
@@ -74,6 +93,12 @@ ViewPoint camera_view(float px, float py, float map_w, float map_h, float view_w
     y = std::min(y, map_h - view_h / 2);
     y = static_cast<float>(static_cast<int>(y));
     return {view_w / 2 - x, view_h / 2 - y};
+}
+
+ViewPoint camera_view(const PlaceGrid& grid, float px, float py) {
+    float ox = static_cast<float>(grid.origin_x), oy = static_cast<float>(grid.origin_y);
+    ViewPoint v = camera_view(px - ox, py - oy, grid.pixel_width(), grid.pixel_height());
+    return {v.x - ox, v.y - oy};
 }
 
 const SpawnRow& spawn_row(const PlaceDef& def, int entry) {

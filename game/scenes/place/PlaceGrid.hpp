@@ -22,6 +22,9 @@ struct PlaceGrid {
     int tile_width = kStep, tile_height = kStep;
     std::vector<std::uint32_t> meta, encount, topography;  // row-major from the top; may be empty
     bool placeholder = false;           // generated because the map file is missing
+    // The scene point of the map's bottom-left corner. Loaded maps start at 0; a generated map
+    // reaches below 0 where a named point lies too near the left or bottom edge for its margin.
+    int origin_x = 0, origin_y = 0;
 
     float pixel_width() const { return static_cast<float>(width * tile_width); }
     float pixel_height() const { return static_cast<float>(height * tile_height); }
@@ -34,13 +37,14 @@ struct PlaceGrid {
     std::uint32_t topography_gid(TileCoord t) const { return gid(topography, width, height, t); }
 };
 
-// The map drawn for a scene whose tile map file is missing: big enough to hold every point the
-// scene's tables name with two free tiles beyond the farthest, at least 15 x 26 tiles, with a
-// wall ring on "meta" and zero codes elsewhere.
+// The map drawn for a scene whose tile map file is missing: every point given lies on a free
+// tile with at least two free tiles between it and the wall ring on "meta", on every side; at
+// least 15 x 26 tiles, zero codes elsewhere.
 PlaceGrid placeholder_grid(const PlaceDef& def);
 PlaceGrid placeholder_grid(const std::vector<Pos>& points);
 
-// Every point the scene's tables name (spawn points and exit areas).
+// Every point the scene's place tables name (spawn points and exit areas). Scenes with talk add
+// their spots and chests (PlaceCore::map_points).
 std::vector<Pos> named_points(const PlaceDef& def);
 
 // Camera: the view point that centres `p`, clamped so the view never leaves the map.
@@ -49,6 +53,8 @@ struct ViewPoint {
 };
 ViewPoint camera_view(float px, float py, float map_w, float map_h, float view_w = 640.0f,
                       float view_h = 1136.0f);
+// The same on a grid, wherever its origin lies.
+ViewPoint camera_view(const PlaceGrid& grid, float px, float py);
 
 }  // namespace ril::place
 

@@ -123,6 +123,7 @@ void PlaceLayer::load_tile_map() {
     if (!r.tile_map) {
         put_ground_tiles();
         r.tile_map = engine::TileMap::create(placeholder_map_data(grid));
+        r.tile_map->set_position(static_cast<float>(grid.origin_x), static_cast<float>(grid.origin_y));
     }
     add_child(r.tile_map, -100);
     auto hidden = [&](const char* name) {

@@ -8,6 +8,8 @@ namespace {
 
 class Map1Test : public TalkSceneTest {};
 
+using place::Pos;
+
 TEST_F(Map1Test, RevivalBuildsTheVillageAtTheRevivalPoint) {
     Map1* town = open<Map1>(99, 99);
     ASSERT_NE(town, nullptr);
@@ -25,6 +27,24 @@ TEST_F(Map1Test, RevivalBuildsTheVillageAtTheRevivalPoint) {
     EXPECT_EQ(get_int("ruura_check2"), 1);
     EXPECT_EQ(r.overlay->position(), (engine::Vec2{787, 1125}));
     EXPECT_FALSE(r.shop_layer->visible() || r.church_layer->visible() || r.gold_layer->visible());
+}
+
+TEST_F(Map1Test, TheGeneratedMapHoldsTheChestsAndTalkSpotsWithTheirMargin) {
+    // The village's top chest and the church's priest stand higher than any spawn point or door.
+    struct Case {
+        int start_pos;
+        Pos point;
+    } cases[] = {{0, {472, 1845}}, {2, {967, 1845}}};
+    for (const Case& c : cases) {
+        Map1* town = open<Map1>(c.start_pos, c.start_pos);
+        ASSERT_NE(town, nullptr);
+        const place::PlaceGrid& grid = town->grid;
+        ASSERT_TRUE(grid.placeholder);
+        place::TileCoord t;
+        ASSERT_TRUE(grid.tile_at(static_cast<float>(c.point.x), static_cast<float>(c.point.y), t));
+        for (int dy = -2; dy <= 2; ++dy)
+            for (int dx = -2; dx <= 2; ++dx) EXPECT_EQ(grid.meta_gid({t.x + dx, t.y + dy}), 0u) << c.point.y;
+    }
 }
 
 TEST_F(Map1Test, TheSaintJoinsAndTheTownIsRebuiltWithAPartyOfTwo) {

@@ -54,6 +54,42 @@ TEST_F(PlaceBuild, AMissingMapIsGeneratedAroundTheNamedPoints) {
     EXPECT_EQ(small.height, 26);
 }
 
+// The point's tile and every tile within two of it are free floor inside the map.
+void expect_free_around(const PlaceGrid& g, Pos p) {
+    TileCoord t;
+    ASSERT_TRUE(g.tile_at(static_cast<float>(p.x), static_cast<float>(p.y), t)) << p.x << "," << p.y;
+    for (int dy = -2; dy <= 2; ++dy)
+        for (int dx = -2; dx <= 2; ++dx) {
+            TileCoord n{t.x + dx, t.y + dy};
+            ASSERT_TRUE(n.x > 0 && n.y > 0 && n.x < g.width - 1 && n.y < g.height - 1) << p.x << "," << p.y;
+            EXPECT_EQ(g.meta_gid(n), 0u) << p.x << "," << p.y << " +" << dx << "," << dy;
+        }
+}
+
+TEST_F(PlaceBuild, TheGeneratedMapKeepsItsMarginAtTheLeftAndBottomEdgesToo) {
+    // In the first column and the first row, and just past the scene's 0 point.
+    const std::vector<Pos> points = {{22, 45}, {-30, 900}, {700, -20}, {400, 300}};
+    PlaceGrid g = placeholder_grid(points);
+    for (const Pos& p : points) expect_free_around(g, p);
+    EXPECT_EQ(g.origin_x, -4 * kStep);  // x -30 stands in column -1
+    EXPECT_EQ(g.origin_y, -4 * kStep);  // y -20 in row -1
+    for (int x = 0; x < g.width; ++x) EXPECT_TRUE(g.meta_gid({x, 0}) == 1u && g.meta_gid({x, g.height - 1}) == 1u);
+    for (int y = 0; y < g.height; ++y) EXPECT_TRUE(g.meta_gid({0, y}) == 1u && g.meta_gid({g.width - 1, y}) == 1u);
+    EXPECT_GE(g.width, 15);
+    EXPECT_GE(g.height, 26);
+
+    // The camera stops at the map's own edges, below the scene's 0 point.
+    ViewPoint corner = camera_view(g, -30, -20);
+    EXPECT_EQ(corner.x, static_cast<float>(-g.origin_x));
+    EXPECT_EQ(corner.y, static_cast<float>(-g.origin_y));
+    // A loaded map (origin 0) clamps as before.
+    PlaceGrid loaded;
+    loaded.width = loaded.height = 50;
+    ViewPoint v = camera_view(loaded, 1000, 1000);
+    EXPECT_EQ(v.x, camera_view(1000, 1000, 2250, 2250).x);
+    EXPECT_EQ(v.y, camera_view(1000, 1000, 2250, 2250).y);
+}
+
 TEST_F(PlaceBuild, PartySizeAndPictures) {
     struct Row {
         int dlc;

@@ -13,6 +13,12 @@ const std::vector<TalkSpot>& TalkPlace::talk_spots() const {
     return none;
 }
 
+void TalkPlace::add_talk_points(std::vector<Pos>& points) const {
+    for (const TalkSpot& s : talk_spots()) points.push_back({s.x, s.y});
+    if (const std::vector<Chest>* chests = chest_table())
+        for (const Chest& c : *chests) points.push_back({c.x, c.y});
+}
+
 void TalkPlace::adopt_nodes(PlaceRecord& r) {
     nodes.layer = r.field_layer;
     nodes.yes_no_menu = r.yes_no_menu;

@@ -27,6 +27,8 @@ public:
 protected:
     // Binds the record's nodes (made by the build) to the talk machinery.
     void adopt_nodes(PlaceRecord& rec);
+    // Adds the talk spots and chests of every part to the points a generated map must hold.
+    void add_talk_points(std::vector<Pos>& points) const;
 
     // A scene's talk data.
     virtual const std::vector<TalkSpot>& talk_spots() const;
@@ -72,6 +74,11 @@ public:
     static TalkRules talk_rules() { return {}; }
 
 protected:
+    std::vector<Pos> map_points() const override {
+        std::vector<Pos> points = PlaceLayer::map_points();
+        add_talk_points(points);
+        return points;
+    }
     void bikuri_check() override { talk.bikuri_check(talk_spots(), mark_pictures()); }
     void mes_posset() override { talk.mes_posset(); }
     void kaiwa_end() override { talk.kaiwa_end(); }
