@@ -81,10 +81,10 @@ const PlaceDef& Map1::data() {
             c.part = c.map_no = part_of(start_no);
             if (c.part == 2) {
                 c.tmx = "map1_3.tmx";
-                Common().bgm_select("bgm_f6.mp3");
+                c.music = "bgm_f6.mp3";
             } else {
                 c.tmx = story_flg() == 2 ? "map1_2.tmx" : "map1_1.tmx";
-                Common().bgm_select("bgm_f3.mp3");
+                c.music = "bgm_f3.mp3";
             }
             return c;
         };

@@ -35,9 +35,9 @@ const PlaceDef& Field1::data() {
         PlaceDef d = world_map("Field1", 400, "");
         d.fade_overlay = true;
         d.choose_part = [](int start_no) {
-            // The first road conversation brings its own music.
-            if (!(get_int("f1event") == 1 && get_int("member") == 2)) Common().bgm_select("bgm_f1.mp3");
             PartChoice c;
+            // The first road conversation brings its own music.
+            if (!(get_int("f1event") == 1 && get_int("member") == 2)) c.music = "bgm_f1.mp3";
             if (story_flg() >= 128) {
                 c.map_no = 2;
                 c.tmx = "field1_snow.tmx";

@@ -35,11 +35,11 @@ Effect voice_scene(int n) {
 const PlaceDef& Field10_1::data() {
     static const PlaceDef d = [] {
         PlaceDef d = world_map("Field10_1", 409, "", SpellGate::Warp2);
-        d.music_rule = [] {
-            if (at_stage(kOpeningStage)) return std::string("0");
-            return std::string(at_stage(kRoadStage) ? "bgm_e10.mp3" : "bgm_f9.mp3");
+        d.choose_part = [](int) {
+            PartChoice c{1, 1, "field10_1.tmx"};
+            c.music = at_stage(kOpeningStage) ? "0" : at_stage(kRoadStage) ? "bgm_e10.mp3" : "bgm_f9.mp3";
+            return c;
         };
-        d.choose_part = one_part("field10_1.tmx");
         // The prince leads at the build; from the first step every slot shows its stored character.
         d.build_leader_chara = 6;
         d.build_pictures = d.step_pictures = Pictures::SlotKeys;

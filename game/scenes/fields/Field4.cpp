@@ -28,8 +28,8 @@ const PlaceDef& Field4::data() {
         d.battle_keeps_part = false;
         d.fade_overlay = true;
         d.choose_part = [](int) {
-            Common().bgm_select(silent_stage() ? "0" : "bgm_f1.mp3");
             PartChoice c;
+            c.music = silent_stage() ? "0" : "bgm_f1.mp3";
             c.map_no = story_flg() > 127 ? 2 : 1;
             c.tmx = c.map_no == 2 ? "field4_snow.tmx" : "field4.tmx";
             return c;

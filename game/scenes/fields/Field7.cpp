@@ -38,9 +38,9 @@ const PlaceDef& Field7::data() {
     static const PlaceDef d = [] {
         PlaceDef d = world_map("Field7", 406, "");
         d.talk_plates = false;
-        d.music_rule = [] { return std::string(pan_pending() ? "bgm_e7.mp3" : "bgm_f1.mp3"); };
         d.choose_part = [](int start_no) {
             PartChoice c;
+            c.music = pan_pending() ? "bgm_e7.mp3" : "bgm_f1.mp3";
             c.part = (start_no >= 3 && start_no <= 5) ? 2 : 1;
             int s = get_int("story_flg");
             const char* first = "field7_1_1.tmx";

@@ -34,9 +34,9 @@ Effect voice_scene(int n) {
 const PlaceDef& Field9::data() {
     static const PlaceDef d = [] {
         PlaceDef d = world_map("Field9", 408, "");
-        d.music_rule = [] { return std::string(frozen_talk_pending() ? "bgm_e13.mp3" : "bgm_f1.mp3"); };
         d.choose_part = [](int start_no) {
             PartChoice c;
+            c.music = frozen_talk_pending() ? "bgm_e13.mp3" : "bgm_f1.mp3";
             c.part = (start_no >= 2 && start_no <= 5) ? 2 : 1;
             c.map_no = get_int("story_flg") < 128 ? 1 : 2;
             c.tmx = std::string(c.part == 2 ? "field9_2" : "field9_1") + (c.map_no == 2 ? "_snow.tmx" : ".tmx");

@@ -54,9 +54,7 @@ void PlaceCore::build(const GridLoader& load) {
     part = choice.part;
     map_no = choice.map_no;
     tmx = choice.tmx;
-    std::string music = choice.music ? std::string(choice.music)
-                        : def_.music_rule ? def_.music_rule()
-                                          : def_.music;
+    const std::string& music = choice.music ? *choice.music : def_.music;
     if (!music.empty()) view_->play_bgm(music);
 
     std::optional<PlaceGrid> loaded = (load && !tmx.empty()) ? load(tmx) : std::nullopt;

@@ -5,6 +5,7 @@
 // written once in PlaceCore.
 #include <climits>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -93,15 +94,17 @@ struct OffsetRow {
     Pos offset;
 };
 
-// The part chosen at build: which tile map, the part number and the map variant; a chooser
-// that decides more than the tile map also gives the music, the spawn row and the map id.
+// What the build shows, chosen from "start_pos" and the story keys: the tile map, the part
+// number and the map variant; a chooser that decides more also gives the music (by part or by
+// story stage), the spawn row and the map id.
 struct PartChoice {
     int part = 1;
     int map_no = 1;
     std::string tmx;
-    const char* music = nullptr;  // nullptr: the scene's music
+    // The music of the build: unset plays the scene's `music`; "" keeps what plays, "0" stops it.
+    std::optional<std::string> music = std::nullopt;
     int spawn_entry = kOwnEntry;  // the spawn row to start at; kOwnEntry: the row of "start_pos"
-    int map_id = 0;               // 0: the scene's map id
+    int map_id = 0;               // 0: the scene's map id (what view_init writes to "lastmap")
 
     static constexpr int kOwnEntry = INT_MIN;
 };
@@ -126,13 +129,12 @@ struct PlaceDef {
     // Restart the people timer with "npcmove" when the menu closes.
     bool restart_npc_timer = false;
     bool has_npc_timer = false;
-    // Music of the build ("" keeps what plays); keep_music_on_change keeps it through map_change.
+    // Music of every build ("" keeps what plays) unless the part chooser gives one;
+    // keep_music_on_change keeps it through map_change.
     std::string music;
     bool keep_music_on_change = false;
-    // Music chosen by the story at the build, in place of `music` ("" keeps what plays, "0"
-    // stops it).
-    std::function<std::string()> music_rule;
 
+    // The part of a build from "start_pos"; none: part 1, map variant 1, no tile map file.
     std::function<PartChoice(int start_no)> choose_part;
     std::vector<SpawnRow> spawns;
     SpawnRow spawn_default;

@@ -90,6 +90,29 @@ TEST_F(PlaceBuild, TheGeneratedMapKeepsItsMarginAtTheLeftAndBottomEdgesToo) {
     EXPECT_EQ(v.y, camera_view(1000, 1000, 2250, 2250).y);
 }
 
+TEST_F(PlaceBuild, ThePartChooserMayGiveTheBuildsMusic) {
+    struct Row {
+        std::optional<std::string> chosen;
+        std::vector<std::string> played;
+    } rows[] = {
+        {std::nullopt, {"bgm_f1.mp3"}},  // the scene's music
+        {"bgm_e7.mp3", {"bgm_e7.mp3"}},
+        {"0", {"0"}},                    // silence
+        {"", {}},                        // what plays goes on
+    };
+    for (const Row& r : rows) {
+        PlaceDef d = world_map("Music", 1, "bgm_f1.mp3");
+        d.choose_part = [&r](int) {
+            PartChoice c;
+            c.music = r.chosen;
+            return c;
+        };
+        view.bgm.clear();
+        build(d);
+        EXPECT_EQ(view.bgm, r.played) << r.chosen.value_or("(unset)");
+    }
+}
+
 TEST_F(PlaceBuild, PartySizeAndPictures) {
     struct Row {
         int dlc;
