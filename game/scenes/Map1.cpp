@@ -1,6 +1,7 @@
 #include "game/scenes/Map1.hpp"
 
 #include "game/core/Keys.hpp"
+#include "game/scenes/place/talk/StoryLines.hpp"
 
 namespace ril {
 
@@ -38,22 +39,6 @@ InnDef inn_def() {
     d.short_of_money = {"リルが足りません。", "You don't have enough money."};
     d.good_rest = {"ごゆっくりお休みください。", "Please have a good rest."};
     return d;
-}
-
-// A greeting that opens an overlay in place of a line of its own.
-Line shop_greeting(const char* ja, const char* en, int kind, int stock) {
-    return say(ja, en, [kind, stock](LineRun& r) {
-        r.talk.host().shop_select(r.text, kind, stock);
-        r.talk.shop_set(1);
-        r.keep();
-    });
-}
-Line church_greeting(const char* ja, const char* en) {
-    return say(ja, en, [](LineRun& r) {
-        r.talk.host().church_select(r.text);
-        r.talk.shop_set(0);
-        r.keep();
-    });
 }
 
 // Who resumes with which animation when the menu closes.

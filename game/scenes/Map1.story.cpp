@@ -2,6 +2,7 @@
 #include "game/core/Keys.hpp"
 #include "game/scenes/Map1.hpp"
 #include "game/scenes/place/talk/Chain.hpp"
+#include "game/scenes/place/talk/StoryLines.hpp"
 
 namespace ril {
 
@@ -10,10 +11,8 @@ using namespace place::talk;
 
 Conversation map1_join_conversation(Map1& scene) {
     const Speaker chief = named("村長", "mayor");
-    auto sid = [](int face) { return party_speaker(1, face); };
     // The saint is "聖女" / "???" until she gives her name.
     auto saint = [](int face) { return Speaker{"聖女", "???", 2, face}; };
-    auto lou = [](int face) { return party_speaker(2, face); };
 
     Conversation c;
     c.lines = {
@@ -32,7 +31,7 @@ Conversation map1_join_conversation(Map1& scene) {
         say(chief, "聖女さま、  \nお迎えの方がいらっしゃいましたよ。", "My lady, your escort\nhas arrived."),
         say(sid(1), "…。", "...."),
         say(saint(1), "はじめまして。  \n遠いところをありがとうございます。", "Nice to meet you.\nThank you for coming so far.",
-            [](LineRun& r) { r.talk.common().bgm_select("bgm_e2.mp3"); }),
+            music("bgm_e2.mp3")),
         say(sid(1), "俺はシド。城の兵士だ。", "I'm Sid, a soldier of the castle."),
         say(saint(2), "シドさん…ですね。", "Sid... I see."),
         say(saint(2), "私はルーシェといいます。  \nどうぞよろしくお願いします。", "My name is Loussier.\nI'm glad to meet you."),

@@ -1,16 +1,12 @@
 // The road conversations of the first world map.
 #include "game/core/Keys.hpp"
 #include "game/scenes/fields/Field1.hpp"
+#include "game/scenes/place/talk/StoryLines.hpp"
 
 namespace ril {
 
 using namespace place;
 using namespace place::talk;
-
-namespace {
-Speaker sid(int face) { return party_speaker(1, face); }
-Speaker lou(int face) { return party_speaker(2, face); }
-}  // namespace
 
 // After the first battle fought together.
 Conversation field1_road_conversation1() {
@@ -84,11 +80,7 @@ Conversation field1_road_conversation1() {
 Conversation field1_road_conversation2() {
     Conversation c;
     c.lines = {
-        first([](LineRun&) {
-                  set_int("voice_event", 10);
-                  flush();
-              },
-              say(lou(10), "あら？", "Well?")),
+        first(voice_scene(10), say(lou(10), "あら？", "Well?")),
         say(lou(1), "なんだか、いいにおいがします。", "Something smells nice."),
         say(sid(1), "薬草のにおいだな。", "That's the smell of herbs."),
         say(sid(1), "この先に、薬屋の町がある。", "There's a pharmacy town\nup ahead."),

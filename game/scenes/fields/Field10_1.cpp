@@ -2,6 +2,7 @@
 
 #include "game/core/Keys.hpp"
 #include "game/scenes/place/WorldMap.hpp"
+#include "game/scenes/place/talk/StoryLines.hpp"
 
 namespace ril {
 
@@ -21,14 +22,6 @@ constexpr double kPanSeconds = 8.0;
 constexpr float kCastleFade = 2.0f;
 
 bool at_stage(int s) { return get_int("story_flg") == s; }
-
-// Line 1 names the voice scene its lines play from.
-Effect voice_scene(int n) {
-    return [n](LineRun&) {
-        set_int("voice_event", n);
-        flush();
-    };
-}
 
 }  // namespace
 
@@ -150,9 +143,6 @@ void Field10_1::event_start() { mes_posset(); }
 const Conversation* Field10_1::conversation(int no) { return no == 1 ? &road_ : nullptr; }
 
 Conversation field10_1_road_conversation() {
-    auto kaya = [](int face) { return party_speaker(7, face); };
-    auto zuzize = [](int face) { return party_speaker(6, face); };
-    auto music = [](const char* name) { return [name](LineRun& r) { r.talk.common().bgm_select(name); }; };
     Conversation c;
     c.lines = {
         first(voice_scene(kVoiceScene), say(kaya(23), "チッ…チッ…チッ…チッ…チッ…チッ…", "tick-- tick-- tick-- tick-- tick--")),

@@ -2,6 +2,7 @@
 
 #include "game/core/Keys.hpp"
 #include "game/scenes/place/WorldMap.hpp"
+#include "game/scenes/place/talk/StoryLines.hpp"
 #include "game/scenes/place/talk/Chain.hpp"
 
 namespace ril {
@@ -19,14 +20,6 @@ constexpr int kForestLines = 9;  // 8 spoken lines and the closing step
 constexpr Pos kMazeArrival{3037, 2655};
 constexpr Pos kMazeView{-2717, -2014};
 constexpr double kLeadIn = 2.0;
-
-// Line 1 names the voice scene its lines play from.
-Effect voice_scene(int n) {
-    return [n](LineRun&) {
-        set_int("voice_event", n);
-        flush();
-    };
-}
 
 }  // namespace
 
@@ -86,8 +79,6 @@ void Field10_2::event_start() { mes_posset(); }
 const Conversation* Field10_2::conversation(int no) { return no == 1 ? &forest_ : nullptr; }
 
 Conversation field10_2_forest_conversation() {
-    auto kaya = [](int face) { return party_speaker(7, face); };
-    auto zuzize = [](int face) { return party_speaker(6, face); };
     Conversation c;
     c.lines = {
         first(voice_scene(kVoiceScene), say(zuzize(0), "ようやく森を抜けたか。", "We are out of the forest, finally.")),
@@ -99,11 +90,7 @@ Conversation field10_2_forest_conversation() {
             "The forest keeper told us:\n“There is a town to the south.”"),
         say(zuzize(1), "まずはそこで  \n休むとしよう。", "Let us rest\nthere first."),
         say(kaya(1), "賛成！  \n足がくたくただもの。", "Agreed!\nMy feet are killing me."),
-        act([](LineRun& r) {
-            set_int("story_flg", 98);
-            flush();
-            r.talk.kaiwa_end();
-        }),
+        close_at_stage(98),
     };
     return c;
 }

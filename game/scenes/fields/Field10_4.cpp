@@ -2,6 +2,7 @@
 
 #include "game/core/Keys.hpp"
 #include "game/scenes/place/WorldMap.hpp"
+#include "game/scenes/place/talk/StoryLines.hpp"
 
 namespace ril {
 
@@ -16,14 +17,6 @@ constexpr int kMudStage = 102;
 constexpr int kMudFrom = 1530;  // the talk starts once the leader stands this far north
 constexpr int kVoiceScene = 146;
 constexpr int kMudLines = 5;  // 4 spoken lines and the closing step
-
-// Line 1 names the voice scene its lines play from.
-Effect voice_scene(int n) {
-    return [n](LineRun&) {
-        set_int("voice_event", n);
-        flush();
-    };
-}
 
 }  // namespace
 
@@ -74,19 +67,13 @@ bool Field10_4::story_triggers() {
 const Conversation* Field10_4::conversation(int no) { return no == 1 ? &mud_ : nullptr; }
 
 Conversation field10_4_mud_conversation() {
-    auto kaya = [](int face) { return party_speaker(7, face); };
-    auto zuzize = [](int face) { return party_speaker(6, face); };
     Conversation c;
     c.lines = {
         first(voice_scene(kVoiceScene), say(zuzize(9), "黒い土があれほど近くまで…。", "The dark mud is so close to\nthe town...!")),
         say(kaya(4), "急がないと、  \n町が呑みこまれてしまうわ！", "We must hurry, or the town\nwill be swallowed up!"),
         say(zuzize(10), "ああ。  \nまずは町の様子を確かめよう。", "Yes.\nFirst let's see how the town is."),
         say(kaya(12), "ええ、  \n行きましょう！", "Right,\nlet's go!"),
-        act([](LineRun& r) {
-            set_int("story_flg", 103);
-            flush();
-            r.talk.kaiwa_end();
-        }),
+        close_at_stage(103),
     };
     return c;
 }

@@ -8,11 +8,6 @@ namespace ril {
 using namespace place;
 using namespace place::talk;
 
-namespace {
-Speaker sid(int face) { return party_speaker(1, face); }
-Speaker lou(int face) { return party_speaker(2, face); }
-}  // namespace
-
 Conversation field2_arrival() {
     Conversation c;
     c.lines = {

@@ -8,19 +8,13 @@ namespace ril {
 using namespace place;
 using namespace place::talk;
 
-namespace {
-Speaker sid(int face) { return party_speaker(1, face); }
-Speaker lou(int face) { return party_speaker(2, face); }
-Speaker crack(int face) { return party_speaker(3, face); }
-}  // namespace
-
 Conversation field4_crack() {
     Conversation c;
     c.lines = {
         first(voice_scene(70),
               say(crack(4), "ふたりとも悪かったね。  \nお城の雰囲気、少しつらかったろう？",
                   "Sorry for everything.\nDon't hate the people in the castle.",
-                  [](LineRun& r) { r.talk.common().bgm_select("bgm_e2.mp3"); })),
+                  music("bgm_e2.mp3"))),
         say(sid(21), "いや…気にしてないさ。", "No... I don't mind."),
         say(lou(12), "でも、みんなちょっと  \nこわい顔をしてたよね…。", "But everyone did look\na little scary..."),
         say(crack(0), "あの城ではね、ぼくは  \nいつも兄さんと比べられるんだ。",

@@ -8,13 +8,6 @@ namespace ril {
 using namespace place;
 using namespace place::talk;
 
-namespace {
-Speaker sid(int face) { return party_speaker(1, face); }
-Speaker lou(int face) { return party_speaker(2, face); }
-Speaker crack(int face) { return party_speaker(3, face); }
-Speaker dyze(int face) { return party_speaker(4, face); }
-}  // namespace
-
 Conversation field6_secret_entrance() {
     Conversation c;
     c.lines = {

@@ -2,6 +2,7 @@
 
 #include "game/core/Keys.hpp"
 #include "game/scenes/place/WorldMap.hpp"
+#include "game/scenes/place/talk/StoryLines.hpp"
 
 namespace ril {
 
@@ -18,14 +19,6 @@ constexpr int kShrineLines = 16;  // 15 spoken lines and the closing step
 ExitRow when(ExitRow r, std::function<bool()> condition) {
     r.when = std::move(condition);
     return r;
-}
-
-// Line 1 names the voice scene its lines play from.
-Effect voice_scene(int n) {
-    return [n](LineRun&) {
-        set_int("voice_event", n);
-        flush();
-    };
 }
 
 }  // namespace
@@ -84,14 +77,10 @@ bool Field8::story_triggers() {
 const Conversation* Field8::conversation(int no) { return no == 1 ? &shrine_ : nullptr; }
 
 Conversation field8_shrine_conversation() {
-    auto sid = [](int face) { return party_speaker(1, face); };
-    auto loussier = [](int face) { return party_speaker(2, face); };
-    auto crack = [](int face) { return party_speaker(3, face); };
-    auto dyze = [](int face) { return party_speaker(4, face); };
     Conversation c;
     c.lines = {
         first(voice_scene(kVoiceScene), say(dyze(18), "入れない…か。", "It's closed...how do we get in?")),
-        say(loussier(8), "扉が固く閉ざされています。  \n聖なる力で封じられているようです。",
+        say(lou(8), "扉が固く閉ざされています。  \n聖なる力で封じられているようです。",
             "The door is shut tight.\nA holy power seals it."),
         say(sid(13), "ここまで来て…！", "After coming all this way...!"),
         say(crack(10), "ぶっ壊すってのはどうだ？", "How about we just smash it?"),
@@ -100,17 +89,13 @@ Conversation field8_shrine_conversation() {
         say(sid(3), "「聖なる祈りをもって  \nこの扉は開かれん」…。", "“With a holy prayer\nthis door shall open”..."),
         say(sid(3), "聖なる祈り…？", "A holy prayer...?"),
         say(sid(12), "ルーシェ、頼めるか？", "Loussier, can you do it?"),
-        say(loussier(12), "やってみます。  \n…光よ、どうか道を。", "I will try.\n...Light, please show us the way."),
+        say(lou(12), "やってみます。  \n…光よ、どうか道を。", "I will try.\n...Light, please show us the way."),
         say(sid(12), "扉の封印が…  \n消えていく。", "The seal on the door...\nis fading."),
         say(sid(12), "これで中に入れるな。", "Now we can get in."),
         say(dyze(18), "この先に  \nソルヴィーテが…。", "Solvite is somewhere\nbeyond this door..."),
         say(sid(12), "ああ。  \n準備ができたら行こう。", "Yes.\nLet's go once we're ready."),
         say(sid(12), "これが最後の戦いだ。", "This will be the final battle."),
-        act([](LineRun& r) {
-            set_int("map111flg", 1);
-            flush();
-            r.talk.kaiwa_end();
-        }),
+        close_setting("map111flg", 1),
     };
     return c;
 }

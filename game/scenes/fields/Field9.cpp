@@ -2,6 +2,7 @@
 
 #include "game/core/Keys.hpp"
 #include "game/scenes/place/WorldMap.hpp"
+#include "game/scenes/place/talk/StoryLines.hpp"
 #include "game/scenes/place/talk/Chain.hpp"
 
 namespace ril {
@@ -20,14 +21,6 @@ constexpr Pos kTownView{-1727, -332};
 constexpr double kLeadIn = 2.0;
 
 bool frozen_talk_pending() { return get_int("story_flg") == 128 && get_int("map61flg2") == 3; }
-
-// Line 1 names the voice scene its lines play from.
-Effect voice_scene(int n) {
-    return [n](LineRun&) {
-        set_int("voice_event", n);
-        flush();
-    };
-}
 
 }  // namespace
 
@@ -103,39 +96,30 @@ void Field9::event_start() { mes_posset(); }
 const Conversation* Field9::conversation(int no) { return no == 1 ? &frozen_ : nullptr; }
 
 Conversation field9_frozen_conversation() {
-    auto sid = [](int face) { return party_speaker(1, face); };
-    auto loussier = [](int face) { return party_speaker(2, face); };
-    auto crack = [](int face) { return party_speaker(3, face); };
-    auto dyze = [](int face) { return party_speaker(4, face); };
-    auto music = [](const char* name) { return [name](LineRun& r) { r.talk.common().bgm_select(name); }; };
     Conversation c;
     c.lines = {
-        first(voice_scene(kVoiceScene), say(loussier(6), "これは…。", "What...is this.")),
+        first(voice_scene(kVoiceScene), say(lou(6), "これは…。", "What...is this.")),
         say(crack(7), "おい、嘘だろ…  \n一面、氷の世界じゃねえか。", "No way...\nThe whole world is ice."),
         say(sid(6), "町に入る前は  \nこんなじゃなかった…！", "It wasn't like this before\nwe went into the town...!"),
         say(dyze(15), "凍っている…  \n空も、大地も。", "Frozen...\nThe sky, the land, everything."),
         say(dyze(15), "ソルヴィーテの力か…。", "Is this Solvite's power...?"),
-        say(loussier(14), "ひどい…  \n人々はどうなってしまったの？", "How cruel...\nWhat has become of the people?"),
-        say(loussier(14), "あの凍った王国と  \n同じ…。", "Just like that\nfrozen kingdom..."),
+        say(lou(14), "ひどい…  \n人々はどうなってしまったの？", "How cruel...\nWhat has become of the people?"),
+        say(lou(14), "あの凍った王国と  \n同じ…。", "Just like that\nfrozen kingdom..."),
         say(sid(11), "くそっ！  \n間に合わなかったのか！", "Damn it!\nWere we too late?"),
         say(dyze(14), "まだだ。  \n氷を溶かす方法はあるはずだ。", "Not yet.\nThere must be a way to melt the ice."),
         say(crack(10), "そうだな。  \nへこんでても始まらねえ。", "Right.\nMoping won't get us anywhere."),
         say(crack(10), "ソルヴィーテを倒せば  \n元に戻るんだろ？", "If we beat Solvite,\nit all goes back to normal, right?"),
-        say(loussier(22), "きっと…  \nそう信じましょう。", "Surely...\nLet's believe that."),
+        say(lou(22), "きっと…  \nそう信じましょう。", "Surely...\nLet's believe that."),
         say(dyze(14), "だが、  \nどこへ向かえばいい？", "But where\nshould we go?", music("0")),
         say(sid(15), "東へ戻ろう。  \nきっと手がかりがある。", "Let's head back east.\nThere must be a clue there.",
             music("bgm_f1.mp3")),
-        say(loussier(14), "ええ。  \n行きましょう。", "Yes.\nLet's go."),
+        say(lou(14), "ええ。  \n行きましょう。", "Yes.\nLet's go."),
         say(sid(16), "みんな、  \n寒さに気をつけろよ。", "Everyone,\nwatch out for the cold."),
         say(crack(14), "へっ、寒いのは  \n苦手なんだよな。", "Heh, I'm no good\nwith the cold."),
         say(crack(14), "ま、歩いてりゃ  \n温まるか。", "Well, walking will\nwarm me up."),
         say(dyze(9), "油断するな。  \n魔物も強くなっているはずだ。", "Stay alert.\nThe monsters will be stronger too."),
-        say(loussier(8), "はい。  \n気を引き締めていきましょう。", "Yes.\nLet's keep our guard up."),
-        act([](LineRun& r) {
-            set_int("map61flg2", 4);
-            flush();
-            r.talk.kaiwa_end();
-        }),
+        say(lou(8), "はい。  \n気を引き締めていきましょう。", "Yes.\nLet's keep our guard up."),
+        close_setting("map61flg2", 4),
     };
     return c;
 }

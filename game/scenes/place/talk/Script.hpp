@@ -24,6 +24,15 @@ struct Speaker {
 
 // A party character speaking with a face (portrait and voice by the character's number).
 Speaker party_speaker(int pc, int face);
+// The party's characters by name, with the face their line shows.
+inline Speaker sid(int face) { return party_speaker(1, face); }
+inline Speaker lou(int face) { return party_speaker(2, face); }
+inline Speaker crack(int face) { return party_speaker(3, face); }
+inline Speaker dyze(int face) { return party_speaker(4, face); }
+inline Speaker crowley(int face) { return party_speaker(5, face); }
+inline Speaker zuzize(int face) { return party_speaker(6, face); }
+inline Speaker kaya(int face) { return party_speaker(7, face); }
+inline Speaker solvite(int face) { return party_speaker(8, face); }
 // A speaker without a portrait.
 inline Speaker named(std::string ja, std::string en) { return Speaker{std::move(ja), std::move(en), 0, 0}; }
 

@@ -1,6 +1,7 @@
 #pragma once
-// Line shapes the story conversations share: the voice scene stored before the first line
-// speaks, a silent beat with the window put away, and the closing step that moves the story on.
+// Line shapes the conversations share: the voice scene stored before the first line speaks, the
+// music a line starts, a silent beat with the window put away, the closing step that moves the
+// story on, and the greetings that open the shop and church screens.
 #include <string>
 #include <utility>
 
@@ -16,6 +17,11 @@ inline Effect voice_scene(int scene) {
         set_int("voice_event", scene);
         flush();
     };
+}
+
+// Plays `name` when the line is produced ("0" stops the music).
+inline Effect music(std::string name) {
+    return [name = std::move(name)](LineRun& r) { r.talk.common().bgm_select(name); };
 }
 
 // Hides (or shows again) the message window and its label.
@@ -44,10 +50,29 @@ inline Line close_talk(std::function<void(LineRun&)> before = {}) {
         r.talk.kaiwa_end();
     });
 }
-inline Line close_at_stage(int stage) {
-    return close_talk([stage](LineRun&) {
-        set_int("story_flg", stage);
+// The closing step that first stores `key` := value (flushed).
+inline Line close_setting(std::string key, int value) {
+    return close_talk([key = std::move(key), value](LineRun&) {
+        set_int(key, value);
         flush();
+    });
+}
+inline Line close_at_stage(int stage) { return close_setting("story_flg", stage); }
+
+// A greeting that opens the shop screen (kind and stock as the screen takes them) or the
+// church screen in place of a line of its own; the greeting shows on the screen.
+inline Line shop_greeting(std::string ja, std::string en, int kind, int stock) {
+    return say(std::move(ja), std::move(en), [kind, stock](LineRun& r) {
+        r.talk.host().shop_select(r.text, kind, stock);
+        r.talk.shop_set(1);
+        r.keep();
+    });
+}
+inline Line church_greeting(std::string ja, std::string en) {
+    return say(std::move(ja), std::move(en), [](LineRun& r) {
+        r.talk.host().church_select(r.text);
+        r.talk.shop_set(0);
+        r.keep();
     });
 }
 
