@@ -152,11 +152,6 @@ const std::vector<TalkSpot>& Map10_1::talk_spots() const {
     return lumberjack;
 }
 
-const Conversation* Map10_1::conversation(int no) {
-    auto it = talks_.find(no);
-    return it == talks_.end() ? nullptr : &it->second;
-}
-
 // ---- sprites and timers ----
 
 void Map10_1::set_leader_visible(bool v) { rec().pc_sprite1->set_visible(v); }
@@ -229,15 +224,10 @@ void Map10_1::open_story_talk(int no, int max, bool lead_in) {
     flush();
     setViewPointCenter();
     kaiwa_cnt = 1;
-    kaiwa_no = no;
-    kaiwa_max = max;
-    if (lead_in) {
-        show(Overlay::Pad, false);
-        show(Overlay::Menu, false);
-        after(rec().mes_label, engine::fade_in(1.0), [this] { event_start(); });
-    } else {
-        mes_posset();
-    }
+    if (lead_in)
+        open_after_lead_in(no, max, 1.0);
+    else
+        talk.start(no, max);
 }
 
 bool Map10_1::story_triggers() {
@@ -255,12 +245,9 @@ bool Map10_1::story_triggers() {
         flush();
         setViewPointCenter();
         figure_dir1 = 1;
-        kaiwa_no = 9;
-        kaiwa_cnt = 1;
-        kaiwa_max = 2;
         engine::log("kokokita");
         start_people_timer(4);
-        mes_posset();
+        talk.start(9, 2);
         return true;
     }
     // Figures of the stage, once per build; the tick goes on.
@@ -301,10 +288,7 @@ bool Map10_1::story_triggers() {
         figure_dir1 = 9;
         set_leader_visible(false);
         start_people_timer(3);
-        kaiwa_no = 7;
-        kaiwa_cnt = 1;
-        kaiwa_max = 69;
-        mes_posset();
+        talk.start(7, 69);
         return true;
     }
     // The warp circle asks once per build.
@@ -315,10 +299,7 @@ bool Map10_1::story_triggers() {
         set_int("eventstop", 1);
         flush();
         setViewPointCenter();
-        kaiwa_no = 1;
-        kaiwa_cnt = 1;
-        kaiwa_max = 4;
-        mes_posset();
+        talk.start(1, 4);
         return true;
     }
     if (story_stage == 38 && PlaceCore::start_no == 1 && room == 8) {

@@ -77,7 +77,6 @@ public:
     void npcmoveupdate4(float dt);
 
     // Story chains, one step per call.
-    void event_start();
     void event_set();
     void event_set2();
     void event_set3();
@@ -91,7 +90,6 @@ protected:
     bool warp(place::SpellGate gate) override;
     const std::vector<place::talk::TalkSpot>& talk_spots() const override;
     place::talk::MarkPictures mark_pictures() const override { return place::talk::MarkPictures::AlwaysBang; }
-    const place::talk::Conversation* conversation(int no) override;
 
 private:
     // The story triggers that open a conversation share this ending.
@@ -109,7 +107,6 @@ private:
     void make_conversations();
     void make_chains();
 
-    std::map<int, place::talk::Conversation> talks_;
     place::talk::Chain chain3_, chain4_, chain5_, chain6_, chain7_, chain9_;
 };
 

@@ -39,8 +39,6 @@ void Map10_1::cover(bool in, float seconds, std::function<void()> then) {
     after(r.overlay, in ? engine::fade_in(seconds) : engine::fade_out(seconds), std::move(then));
 }
 
-void Map10_1::event_start() { mes_posset(); }
-
 void Map10_1::event_set() {
     Chain* c = kaiwa_no == 3 ? &chain3_ : kaiwa_no == 4 ? &chain4_ : kaiwa_no == 5 ? &chain5_ : nullptr;
     if (!c) return;

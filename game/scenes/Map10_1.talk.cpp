@@ -109,7 +109,7 @@ void Map10_1::make_conversations() {
     };
 
     // 1: the warp question of the room.
-    talks_[1] = script({
+    conversations[1] = script({
         L(kNobody, "", "",
           [this](LineRun& run) {
               store("eventstop", 1);
@@ -132,7 +132,7 @@ void Map10_1::make_conversations() {
     });
 
     // 2: the monster on the circle stops the party.
-    talks_[2] = script({
+    conversations[2] = script({
         L(kMonster, "待て。", "Stop there.",
           [this](LineRun&) {
               common.se_select("se_syutugen.mp3");
@@ -157,7 +157,7 @@ void Map10_1::make_conversations() {
     });
 
     // 3: back from the first battle, a stranger steps in.
-    talks_[3] = script({
+    conversations[3] = script({
         blank_step(64, true),
         L(kNobody, "待ちなさい。", "Stop right there.",
           [this, &r, show_window](LineRun& run) {
@@ -201,7 +201,7 @@ void Map10_1::make_conversations() {
     });
 
     // 4: the monster has fled; the stranger gives his name and joins.
-    talks_[4] = script({
+    conversations[4] = script({
         blank_step(65, false),
         L2(hidden_crowley(), kUnknown, "…逃げられましたか。", "So he has ran...", show_window),
         L2(hidden_crowley(), kUnknown, "逃げ足だけは  \n速いようですね。", "He is quick on his feet,\nat least."),
@@ -237,7 +237,7 @@ void Map10_1::make_conversations() {
     });
 
     // 5: Dyze has been waiting in room 20.
-    talks_[5] = script({
+    conversations[5] = script({
         before(
             [this](LineRun&) {
                 store("voice_event", 81);
@@ -293,7 +293,7 @@ void Map10_1::make_conversations() {
     });
 
     // 6: the four gather in room 20 and leave through the circle two by two.
-    talks_[6] = script({
+    conversations[6] = script({
         before(
             [this](LineRun&) {
                 store("voice_event", 96);
@@ -384,7 +384,7 @@ void Map10_1::make_conversations() {
         r.hum->stopAnime();
         r.hum->ranAnime("RIGHT1");
     };
-    talks_[7] = script({
+    conversations[7] = script({
         before([](LineRun&) { store("voice_event", 180); },
                L(zuzize(10), "なんだ？  \nここから移動できるのではないのか！？", "Why nothing happend!?\nIs it out of order!?")),
         L(kLumberjack, "おや、旅の方かね。", "Oh, a traveller, are you?", turn_lumberjack),
@@ -468,7 +468,7 @@ void Map10_1::make_conversations() {
     });
 
     // 8: the lumberjack by the circle.
-    talks_[8] = script({
+    conversations[8] = script({
         L(kNobody, "その魔法陣から、  \nギフトフィールド王国へ行けるだよ。", "From that magic square, you can\nget to Yono Kingdom."),
     });
 
@@ -481,7 +481,7 @@ void Map10_1::make_conversations() {
         r.mes_window->set_visible(false);
         after(r.mes_label, engine::fade_in(2.0), [this] { event_set4(); });
     });
-    talks_[9] = script({opening, opening});
+    conversations[9] = script({opening, opening});
 }
 
 }  // namespace ril

@@ -90,8 +90,8 @@ TalkRules Field1::talk_rules() {
 
 Field1::Field1() {
     live_field = this;
-    road1_ = field1_road_conversation1();
-    road2_ = field1_road_conversation2();
+    conversations[1] = field1_road_conversation1();
+    conversations[2] = field1_road_conversation2();
 }
 
 Field1::~Field1() {
@@ -185,32 +185,17 @@ bool Field1::story_triggers() {
         flush();
         ViewPoint vp = camera_view(grid, pc_pos[0].x, pc_pos[0].y);
         set_position(vp.x, vp.y);
-        kaiwa_no = 1;
-        kaiwa_max = kRoad1Lines;
         kaiwa_cnt = 1;
-        show(Overlay::Pad, false);
-        show(Overlay::Menu, false);
-        after(rec().mes_label, engine::fade_in(1.0), [this] { event_start(); });
+        open_after_lead_in(1, kRoad1Lines, 1.0);
         return true;
     }
     if (get_int("map4flg2") == 0 && pc_x > 1866 && pc_y >= 3420 && pc_y <= 3510) {
         set_int("eventstop", 1);
         flush();
-        kaiwa_no = 2;
-        kaiwa_max = kRoad2Lines;
-        kaiwa_cnt = 1;
-        mes_posset();
+        talk.start(2, kRoad2Lines);
         return true;
     }
     return false;
-}
-
-void Field1::event_start() { mes_posset(); }
-
-const Conversation* Field1::conversation(int no) {
-    if (no == 1) return &road1_;
-    if (no == 2) return &road2_;
-    return nullptr;
 }
 
 }  // namespace ril

@@ -18,8 +18,6 @@ public:
     bool touch_began(const engine::Touch& touch) override;
     // The opening's walk tick (in place of the usual one while the opening runs).
     void opening_update(float dt);
-    // Opens the conversation a road trigger prepared.
-    void event_start();
     // The opening's end: into the castle.
     void event_set();
 
@@ -31,10 +29,6 @@ protected:
     bool story_triggers() override;
     bool walls_block() const override { return opening_flg == 0; }
     bool exits_paused() const override { return opening_flg == 1; }
-    const place::talk::Conversation* conversation(int no) override;
-
-private:
-    place::talk::Conversation road1_, road2_;
 };
 
 // The live build's record (null while no Field1 lives).

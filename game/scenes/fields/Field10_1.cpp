@@ -74,8 +74,7 @@ engine::Scene* Field10_1::createScene(int entry) {
 }
 
 Field10_1::Field10_1()
-    : road_(field10_1_road_conversation()),
-      opening_({
+    : opening_({
           [this] {
               // The picture pans across the map.
               after(rec().overlay, engine::move_to(kPanSeconds, {340, 1395}), [this] { event_set(); });
@@ -85,7 +84,9 @@ Field10_1::Field10_1()
               flush();
               leave_to("Map62_1", 6, kCastleFade);
           },
-      }) {}
+      }) {
+    conversations[1] = field10_1_road_conversation();
+}
 
 void Field10_1::on_build() {
     if (!at_stage(kOpeningStage)) return;
@@ -119,13 +120,9 @@ bool Field10_1::story_triggers() {
     }
     if (at_stage(kRoadStage)) {
         set_int("eventstop", 1);
-            flush();
-        kaiwa_no = 1;
+        flush();
         kaiwa_cnt = 1;
-        kaiwa_max = kRoadLines;
-        show(Overlay::Pad, false);
-        show(Overlay::Menu, false);
-        after(rec().mes_label, engine::fade_in(kLeadIn), [this] { event_start(); });
+        open_after_lead_in(1, kRoadLines, kLeadIn);
         return true;
     }
     // The factory hid the menu with the pad; the tick brings both back.
@@ -137,10 +134,6 @@ void Field10_1::event_set() {
     ++event_cnt;
     opening_.next();
 }
-
-void Field10_1::event_start() { mes_posset(); }
-
-const Conversation* Field10_1::conversation(int no) { return no == 1 ? &road_ : nullptr; }
 
 Conversation field10_1_road_conversation() {
     Conversation c;

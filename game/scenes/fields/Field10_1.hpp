@@ -19,16 +19,12 @@ public:
     bool init();
     // The opening chain, one step per call.
     void event_set();
-    // Opens the talk the trigger prepared.
-    void event_start();
 
 protected:
     void on_build() override;
     bool story_triggers() override;
-    const place::talk::Conversation* conversation(int no) override;
 
 private:
-    place::talk::Conversation road_;
     place::talk::Chain opening_;
 };
 

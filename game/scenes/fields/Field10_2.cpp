@@ -51,7 +51,7 @@ TalkRules Field10_2::talk_rules() {
     return r;
 }
 
-Field10_2::Field10_2() : forest_(field10_2_forest_conversation()) {}
+Field10_2::Field10_2() { conversations[1] = field10_2_forest_conversation(); }
 
 bool Field10_2::story_triggers() {
     if (get_int("story_flg") != kForestStage) return false;
@@ -65,18 +65,10 @@ bool Field10_2::story_triggers() {
     set_position(static_cast<float>(kMazeView.x), static_cast<float>(kMazeView.y));
     pc_dir = pc_dir2 = 0;
     setPlayerPosition();
-    kaiwa_no = 1;
     kaiwa_cnt = 1;
-    kaiwa_max = kForestLines;
-    show(Overlay::Pad, false);
-    show(Overlay::Menu, false);
-    after(rec().mes_label, engine::fade_in(kLeadIn), [this] { event_start(); });
+    open_after_lead_in(1, kForestLines, kLeadIn);
     return true;
 }
-
-void Field10_2::event_start() { mes_posset(); }
-
-const Conversation* Field10_2::conversation(int no) { return no == 1 ? &forest_ : nullptr; }
 
 Conversation field10_2_forest_conversation() {
     Conversation c;

@@ -54,7 +54,7 @@ TalkRules Field10_4::talk_rules() {
     return r;
 }
 
-Field10_4::Field10_4() : mud_(field10_4_mud_conversation()) {}
+Field10_4::Field10_4() { conversations[1] = field10_4_mud_conversation(); }
 
 bool Field10_4::story_triggers() {
     if (get_int("story_flg") != kMudStage || pc_y < kMudFrom) return false;
@@ -63,8 +63,6 @@ bool Field10_4::story_triggers() {
     talk.start(1, kMudLines);
     return true;
 }
-
-const Conversation* Field10_4::conversation(int no) { return no == 1 ? &mud_ : nullptr; }
 
 Conversation field10_4_mud_conversation() {
     Conversation c;

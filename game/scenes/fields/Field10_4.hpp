@@ -15,10 +15,7 @@ public:
 
 protected:
     bool story_triggers() override;
-    const place::talk::Conversation* conversation(int no) override;
 
-private:
-    place::talk::Conversation mud_;
 };
 
 // The live build's record (null while no Field10_4 lives).

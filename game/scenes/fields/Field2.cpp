@@ -61,26 +61,25 @@ TalkRules Field2::talk_rules() {
     return r;
 }
 
+Field2::Field2() {
+    conversations[kArrival] = field2_arrival();
+    conversations[kAfterTower] = field2_after_tower();
+}
+
 bool Field2::story_triggers() {
     int stage = story_flg();
     if (stage == 16) {
         set_int("eventstop", 1);
         flush();
         stage_party({3127, 3375}, 1, {-2807, -2807});
-        kaiwa_no = kArrival;
-        kaiwa_max = kArrivalMax;
-        show(Overlay::Pad, false);
-        show(Overlay::Menu, false);
-        after(rec().mes_label, engine::fade_in(kLeadIn), [this] { event_start(); });
+        open_after_lead_in(kArrival, kArrivalMax, kLeadIn);
         return true;
     }
     if (stage == 18 && get_int("map13flg") == 4) {
         set_int("eventstop", 1);
         flush();
         stage_party({1732, 2430}, 2, {-1412, -1862});
-        kaiwa_no = kAfterTower;
-        kaiwa_max = kAfterTowerMax;
-        talk.mes_posset();
+        talk.start(kAfterTower, kAfterTowerMax);
         return true;
     }
     return false;
@@ -88,14 +87,5 @@ bool Field2::story_triggers() {
 
 bool Field2::encounter_allowed() const { return get_int("eventstop") != 1; }
 
-void Field2::event_start() { talk.mes_posset(); }
-
-const Conversation* Field2::conversation(int no) {
-    static const Conversation arrival = field2_arrival();
-    static const Conversation after_tower = field2_after_tower();
-    if (no == kArrival) return &arrival;
-    if (no == kAfterTower) return &after_tower;
-    return nullptr;
-}
 
 }  // namespace ril

@@ -9,17 +9,15 @@ struct Field2cls : place::PlaceRecord {};
 
 class Field2 : public place::talk::TalkScene<Field2, Field2cls> {
 public:
+    Field2();
     static const place::PlaceDef& data();
     static place::talk::TalkRules talk_rules();
 
-    // Opens the conversation a trigger prepared, once its lead-in has passed.
-    void event_start();
 
 protected:
     bool story_triggers() override;
     // No battle while a story conversation holds the map.
     bool encounter_allowed() const override;
-    const place::talk::Conversation* conversation(int no) override;
 };
 
 // The live build's record (null while no Field2 lives).

@@ -66,6 +66,11 @@ TalkRules Field3::talk_rules() {
     return r;
 }
 
+Field3::Field3() {
+    conversations[kArrival] = field3_arrival();
+    conversations[kStolenBox] = field3_stolen_box();
+}
+
 bool Field3::story_triggers() {
     int stage = story_flg();
     if (stage != 25 && stage != 28) return false;
@@ -73,28 +78,14 @@ bool Field3::story_triggers() {
     flush();
     if (stage == 25) {
         stage_party({1147, 1125}, 2, {-827, -557});
-        kaiwa_no = kArrival;
-        kaiwa_max = kArrivalMax;
+        open_after_lead_in(kArrival, kArrivalMax, kLeadIn);
     } else {
-        kaiwa_no = kStolenBox;
-        kaiwa_max = kStolenBoxMax;
+        open_after_lead_in(kStolenBox, kStolenBoxMax, kLeadIn);
     }
-    show(Overlay::Pad, false);
-    show(Overlay::Menu, false);
-    after(rec().mes_label, engine::fade_in(kLeadIn), [this] { event_start(); });
     return true;
 }
 
 bool Field3::encounter_allowed() const { return get_int("eventstop") != 1; }
 
-void Field3::event_start() { talk.mes_posset(); }
-
-const Conversation* Field3::conversation(int no) {
-    static const Conversation arrival = field3_arrival();
-    static const Conversation stolen_box = field3_stolen_box();
-    if (no == kArrival) return &arrival;
-    if (no == kStolenBox) return &stolen_box;
-    return nullptr;
-}
 
 }  // namespace ril

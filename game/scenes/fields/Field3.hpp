@@ -9,17 +9,15 @@ struct Field3cls : place::PlaceRecord {};
 
 class Field3 : public place::talk::TalkScene<Field3, Field3cls> {
 public:
+    Field3();
     static const place::PlaceDef& data();
     static place::talk::TalkRules talk_rules();
 
-    // Opens the conversation a trigger prepared, once its lead-in has passed.
-    void event_start();
 
 protected:
     bool story_triggers() override;
     // No battle while a story conversation holds the map.
     bool encounter_allowed() const override;
-    const place::talk::Conversation* conversation(int no) override;
 };
 
 // The live build's record (null while no Field3 lives).

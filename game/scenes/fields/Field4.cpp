@@ -80,7 +80,10 @@ Field4::Field4()
               flush();
               open_scene("Map28_1", 1, kTempleFade);
           },
-      }) {}
+      }) {
+    conversations[kCrack] = field4_crack();
+    conversations[kTitleCard] = field4_title_card();
+}
 
 bool Field4::init() {
     if (!TalkScene::init()) return false;
@@ -100,11 +103,7 @@ bool Field4::story_triggers() {
         set_int("eventstop", 1);
         flush();
         setViewPointCenter();
-        kaiwa_no = kCrack;
-        kaiwa_max = kCrackMax;
-        show(Overlay::Pad, false);
-        show(Overlay::Menu, false);
-        after(rec().mes_label, engine::fade_in(kLeadIn), [this] { event_start(); });
+        open_after_lead_in(kCrack, kCrackMax, kLeadIn);
         return true;
     }
     if (stage == 47) {
@@ -129,9 +128,7 @@ void Field4::title_card() {
     event_cnt = 0;
     card_.reset();
     after(r.overlay, engine::fade_in(kCardFade), [this] { event_set(); });
-    kaiwa_no = kTitleCard;
-    kaiwa_max = kTitleCardMax;
-    talk.mes_posset();
+    talk.start(kTitleCard, kTitleCardMax);
 }
 
 void Field4::event_set() {
@@ -141,15 +138,6 @@ void Field4::event_set() {
 
 bool Field4::encounter_allowed() const { return get_int("eventstop") != 1; }
 
-void Field4::event_start() { talk.mes_posset(); }
-
-const Conversation* Field4::conversation(int no) {
-    static const Conversation crack = field4_crack();
-    static const Conversation card = field4_title_card();
-    if (no == kCrack) return &crack;
-    if (no == kTitleCard) return &card;
-    return nullptr;
-}
 
 // Crack shows in the look he has on this map.
 std::string Field4::portrait_picture(int pc) const {

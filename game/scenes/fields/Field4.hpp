@@ -18,8 +18,6 @@ public:
     static place::talk::TalkRules talk_rules();
 
     bool init();
-    // Opens the conversation a trigger prepared, once its lead-in has passed.
-    void event_start();
     // The title card, one step per call.
     void event_set();
 
@@ -27,7 +25,6 @@ protected:
     bool story_triggers() override;
     // No battle while a story scene holds the map.
     bool encounter_allowed() const override;
-    const place::talk::Conversation* conversation(int no) override;
     std::string portrait_picture(int pc) const override;
     std::string face_picture(int pc, int face) const override;
 

@@ -72,27 +72,21 @@ TalkRules Field6::talk_rules() {
     return r;
 }
 
+Field6::Field6() {
+    conversations[kSecretEntrance] = field6_secret_entrance();
+}
+
 bool Field6::story_triggers() {
     if (get_int("map38flg") != 1) return false;
     set_int("eventstop", 1);
     set_int("map38flg", 2);
     flush();
     setViewPointCenter();
-    kaiwa_no = kSecretEntrance;
-    kaiwa_max = kSecretEntranceMax;
-    show(Overlay::Pad, false);
-    show(Overlay::Menu, false);
-    after(rec().mes_label, engine::fade_in(kLeadIn), [this] { event_start(); });
+    open_after_lead_in(kSecretEntrance, kSecretEntranceMax, kLeadIn);
     return true;
 }
 
 bool Field6::encounter_allowed() const { return get_int("eventstop") != 1; }
 
-void Field6::event_start() { talk.mes_posset(); }
-
-const Conversation* Field6::conversation(int no) {
-    static const Conversation secret_entrance = field6_secret_entrance();
-    return no == kSecretEntrance ? &secret_entrance : nullptr;
-}
 
 }  // namespace ril

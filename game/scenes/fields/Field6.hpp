@@ -9,17 +9,14 @@ struct Field6cls : place::PlaceRecord {};
 
 class Field6 : public place::talk::TalkScene<Field6, Field6cls> {
 public:
+    Field6();
     static const place::PlaceDef& data();
     static place::talk::TalkRules talk_rules();
-
-    // Opens the conversation the trigger prepared, once its lead-in has passed.
-    void event_start();
 
 protected:
     bool story_triggers() override;
     // No battle while the story conversation holds the map.
     bool encounter_allowed() const override;
-    const place::talk::Conversation* conversation(int no) override;
 };
 
 // The live build's record (null while no Field6 lives).

@@ -61,7 +61,7 @@ TalkRules Field8::talk_rules() {
     return r;
 }
 
-Field8::Field8() : shrine_(field8_shrine_conversation()) {}
+Field8::Field8() { conversations[1] = field8_shrine_conversation(); }
 
 bool Field8::story_triggers() {
     static const Pos spots[] = {{1597, 2745}, {1642, 2745}, {1552, 2790}, {1687, 2790}};
@@ -73,8 +73,6 @@ bool Field8::story_triggers() {
     talk.start(1, kShrineLines);
     return true;
 }
-
-const Conversation* Field8::conversation(int no) { return no == 1 ? &shrine_ : nullptr; }
 
 Conversation field8_shrine_conversation() {
     Conversation c;

@@ -68,7 +68,7 @@ TalkRules Field9::talk_rules() {
     return r;
 }
 
-Field9::Field9() : frozen_(field9_frozen_conversation()) {}
+Field9::Field9() { conversations[1] = field9_frozen_conversation(); }
 
 bool Field9::story_triggers() {
     if (!frozen_talk_pending()) return false;
@@ -82,18 +82,10 @@ bool Field9::story_triggers() {
     pc_pos[0] = door;
     for (int s = 0; s < 4; ++s) party_place(s, door);
     setPlayerPosition();
-    kaiwa_no = 1;
     kaiwa_cnt = 1;
-    kaiwa_max = kFrozenLines;
-    show(Overlay::Pad, false);
-    show(Overlay::Menu, false);
-    after(rec().mes_label, engine::fade_in(kLeadIn), [this] { event_start(); });
+    open_after_lead_in(1, kFrozenLines, kLeadIn);
     return true;
 }
-
-void Field9::event_start() { mes_posset(); }
-
-const Conversation* Field9::conversation(int no) { return no == 1 ? &frozen_ : nullptr; }
 
 Conversation field9_frozen_conversation() {
     Conversation c;

@@ -13,15 +13,10 @@ public:
     static const place::PlaceDef& data();
     static place::talk::TalkRules talk_rules();
 
-    // Opens the talk the trigger prepared.
-    void event_start();
 
 protected:
     bool story_triggers() override;
-    const place::talk::Conversation* conversation(int no) override;
 
-private:
-    place::talk::Conversation frozen_;
 };
 
 // The live build's record (null while no Field9 lives).

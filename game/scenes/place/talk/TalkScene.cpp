@@ -13,6 +13,11 @@ const std::vector<TalkSpot>& TalkPlace::talk_spots() const {
     return none;
 }
 
+const Conversation* TalkPlace::conversation(int no) {
+    auto it = conversations.find(no);
+    return it == conversations.end() ? nullptr : &it->second;
+}
+
 void TalkPlace::add_talk_points(std::vector<Pos>& points) const {
     for (const TalkSpot& s : talk_spots()) points.push_back({s.x, s.y});
     if (const std::vector<Chest>* chests = chest_table())

@@ -1,15 +1,18 @@
 #pragma once
 // A place scene with conversations: the place template plus the talk machinery, wired through
 // the pattern's hooks. A scene class derives from TalkScene<Cls, Rec> instead of PlaceScene and
-// gives its talk data through the hooks below (spots, chests, conversations, answers).
+// gives its talk data through the hooks below (spots, chests, conversations by number, answers);
+// its story triggers open conversations with talk.start or open_after_lead_in.
 //
 //   class Map1 : public place::talk::TalkScene<Map1, Map1cls> { ... };
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "game/scenes/place/Overlays.hpp"
 #include "game/scenes/place/PlaceScene.hpp"
+#include "game/scenes/place/talk/Chain.hpp"
 #include "game/scenes/place/talk/Chests.hpp"
 #include "game/scenes/place/talk/TalkCore.hpp"
 
@@ -23,6 +26,9 @@ public:
 
     TalkCore talk;
     TalkNodes nodes;
+    // The scene's conversations by number (kaiwa_no), filled by its constructor. A class whose
+    // numbers mean other talks by part or story stage overrides conversation() instead.
+    std::map<int, Conversation> conversations;
 
 protected:
     // Binds the record's nodes (made by the build) to the talk machinery.
@@ -42,7 +48,7 @@ protected:
     int leader_dir() const override { return layer_.pc_dir; }
     int start_no() const override { return layer_.start_no; }
     int current_part() const override { return layer_.part; }
-    const Conversation* conversation(int) override { return nullptr; }
+    const Conversation* conversation(int no) override;
     void shop_select(const std::string& greeting, int kind, int stock) override { bare_shop_.shop_select(greeting, kind, stock); }
     void church_select(const std::string& greeting) override { bare_church_.church_select(greeting); }
 
@@ -73,7 +79,23 @@ public:
     // The usual rules; a class hides this to take its variants.
     static TalkRules talk_rules() { return {}; }
 
+    // Opens the conversation a story trigger prepared, once its lead-in has passed.
+    virtual void event_start() { talk.mes_posset(); }
+
 protected:
+    // A story trigger's conversation behind a lead-in of `seconds`: the pad and menu hide at
+    // once; event_start opens the window when the lead-in has passed (taps do nothing until
+    // then). The trigger holds the map ("eventstop") itself, before it moves the party or the
+    // view; kaiwa_cnt stays as the trigger leaves it (a class that counts line 1 from the
+    // trigger on sets it).
+    void open_after_lead_in(int no, int max, double seconds) {
+        this->kaiwa_no = no;
+        this->kaiwa_max = max;
+        PlaceLayer::show(Overlay::Pad, false);
+        PlaceLayer::show(Overlay::Menu, false);
+        after(this->rec().mes_label, engine::fade_in(seconds), [this] { event_start(); });
+    }
+
     std::vector<Pos> map_points() const override {
         std::vector<Pos> points = PlaceLayer::map_points();
         add_talk_points(points);
