@@ -23,11 +23,6 @@ bool opening_pending() { return get_int("opning") == 0; }
 
 bool facing_down() { return live_field && live_field->pc_dir >= 1 && live_field->pc_dir <= 4; }
 
-ExitRow when(ExitRow r, std::function<bool()> condition) {
-    r.when = std::move(condition);
-    return r;
-}
-
 }  // namespace
 
 const PlaceDef& Field1::data() {
@@ -38,7 +33,7 @@ const PlaceDef& Field1::data() {
             PartChoice c;
             // The first road conversation brings its own music.
             if (!(get_int("f1event") == 1 && get_int("member") == 2)) c.music = "bgm_f1.mp3";
-            if (story_flg() >= 128) {
+            if (snow_fallen()) {
                 c.map_no = 2;
                 c.tmx = "field1_snow.tmx";
                 return c;

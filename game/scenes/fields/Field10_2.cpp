@@ -58,13 +58,7 @@ bool Field10_2::story_triggers() {
     set_int("eventstop", 1);
     flush();
     // The talk happens where the maze lets out, whichever door the map was entered by.
-    Point arrival{static_cast<float>(kMazeArrival.x), static_cast<float>(kMazeArrival.y)};
-    pc_pos[0] = pc_pos[1] = arrival;
-    pc_x = kMazeArrival.x;
-    pc_y = kMazeArrival.y;
-    set_position(static_cast<float>(kMazeView.x), static_cast<float>(kMazeView.y));
-    pc_dir = pc_dir2 = 0;
-    setPlayerPosition();
+    stage_party({static_cast<float>(kMazeArrival.x), static_cast<float>(kMazeArrival.y)}, 2, kMazeView);
     kaiwa_cnt = 1;
     open_after_lead_in(1, kForestLines, kLeadIn);
     return true;

@@ -20,14 +20,10 @@ constexpr double kLeadIn = 2.0;
 const PlaceDef& Field2::data() {
     static const PlaceDef d = [] {
         PlaceDef d = world_map("Field2", 401, "bgm_f1.mp3");
+        d.no_encounter_while_held = true;
         // The battle's return finds "start_pos" as the build left it.
         d.battle_keeps_part = false;
-        d.choose_part = [](int) {
-            PartChoice c;
-            c.map_no = story_flg() > 127 ? 2 : 1;
-            c.tmx = c.map_no == 2 ? "field2_snow.tmx" : "field2.tmx";
-            return c;
-        };
+        d.choose_part = [](int) { return snow_part(1, "field2"); };
         d.spawns = {{1, {2857, 3150}}, {2, {2002, 2295}}, {3, {1732, 2430}}, {4, {877, 2205}},
                     {5, {1417, 2700}}, {7, {3397, 1125}}, {8, {3352, 2790}}, {10, {3127, 3375}},
                     {11, {877, 1215}}, {12, {2902, 1935}}};
@@ -84,8 +80,6 @@ bool Field2::story_triggers() {
     }
     return false;
 }
-
-bool Field2::encounter_allowed() const { return get_int("eventstop") != 1; }
 
 
 }  // namespace ril

@@ -16,8 +16,6 @@ public:
 
 protected:
     bool story_triggers() override;
-    // No battle while a story conversation holds the map.
-    bool encounter_allowed() const override;
 };
 
 // The live build's record (null while no Field2 lives).

@@ -22,12 +22,9 @@ bool second_part(int entry) { return entry == 5 || entry == 7 || entry == 8 || e
 const PlaceDef& Field3::data() {
     static const PlaceDef d = [] {
         PlaceDef d = world_map("Field3", 402, "bgm_f1.mp3");
+        d.no_encounter_while_held = true;
         d.choose_part = [](int start_no) {
-            PartChoice c;
-            c.part = second_part(start_no) ? 2 : 1;
-            c.map_no = story_flg() > 127 ? 2 : 1;
-            c.tmx = std::string(c.part == 2 ? "field3_2" : "field3_1") + (c.map_no == 2 ? "_snow.tmx" : ".tmx");
-            return c;
+            return second_part(start_no) ? snow_part(2, "field3_2") : snow_part(1, "field3_1");
         };
         d.spawns = {{1, {2992, 1170}}, {2, {2632, 2655}}, {3, {1102, 2880}}, {4, {2992, 2475}},
                     {5, {1912, 2025}}, {6, {3172, 855}},  {7, {1957, 540}},  {8, {2677, 2160}},
@@ -84,8 +81,6 @@ bool Field3::story_triggers() {
     }
     return true;
 }
-
-bool Field3::encounter_allowed() const { return get_int("eventstop") != 1; }
 
 
 }  // namespace ril

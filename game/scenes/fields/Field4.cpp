@@ -25,13 +25,12 @@ bool silent_stage() { return story_flg() == 43 || story_flg() == 47; }
 const PlaceDef& Field4::data() {
     static const PlaceDef d = [] {
         PlaceDef d = world_map("Field4", 403, "");
+        d.no_encounter_while_held = true;
         d.battle_keeps_part = false;
         d.fade_overlay = true;
         d.choose_part = [](int) {
-            PartChoice c;
+            PartChoice c = snow_part(1, "field4");
             c.music = silent_stage() ? "0" : "bgm_f1.mp3";
-            c.map_no = story_flg() > 127 ? 2 : 1;
-            c.tmx = c.map_no == 2 ? "field4_snow.tmx" : "field4.tmx";
             return c;
         };
         d.spawns = {{2, {1327, 3330}}, {3, {2182, 2565}}, {4, {3937, 2295}},
@@ -41,15 +40,14 @@ const PlaceDef& Field4::data() {
                      {5, {-2132, -377}},  {10, {-2267, 0}},    {11, {-2177, -3364}}};
         d.offset_default = {-2402, -782};
         const int normal = 1;
-        ExitRow temple_at_48 = exit_to({Area::at(3937, 2340)}, "Map28_1", 0, {{"map28flg2", 0}}, 0, normal);
-        temple_at_48.when = [] { return story_flg() == 48; };
         d.exits = {
             exit_to({Area::at(2587, 450)}, "Map10_1", 10, {{"area", 0}, {"area_map", 10}}),
             exit_to({Area::at(2497, 4050)}, "Map10_1", 12, {{"area", 0}, {"area_map", 12}}),
             exit_to({Area::at(2722, 1395), Area::at(2767, 1395)}, "Map25_1", 0, {}, 0, normal),
             exit_to({Area::at(1327, 3375)}, "Map26_1", 0),
             exit_to({Area::at(2182, 2610)}, "Map27_1", 0, {}, 0, normal),
-            temple_at_48,
+            when(exit_to({Area::at(3937, 2340)}, "Map28_1", 0, {{"map28flg2", 0}}, 0, normal),
+                 [] { return story_flg() == 48; }),
             exit_to({Area::at(3937, 2340)}, "Map28_1", 0, {}, 0, normal),
             exit_to({Area::at(2407, 990), Area::at(2452, 990)}, "Map29_1", 0, {}, 0, normal),
         };
@@ -135,8 +133,6 @@ void Field4::event_set() {
     card_.next();
     event_cnt = card_.count();
 }
-
-bool Field4::encounter_allowed() const { return get_int("eventstop") != 1; }
 
 
 // Crack shows in the look he has on this map.

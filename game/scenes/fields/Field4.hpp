@@ -23,8 +23,6 @@ public:
 
 protected:
     bool story_triggers() override;
-    // No battle while a story scene holds the map.
-    bool encounter_allowed() const override;
     std::string portrait_picture(int pc) const override;
     std::string face_picture(int pc, int face) const override;
 

@@ -14,11 +14,7 @@ const PlaceDef& Field5::data() {
         PlaceDef d = world_map("Field5", 404, "bgm_f1.mp3");
         d.talk_plates = false;
         d.choose_part = [](int start_no) {
-            PartChoice c;
-            c.part = (start_no == 8 || start_no == 11) ? 2 : 1;
-            c.map_no = get_int("story_flg") > 127 ? 2 : 1;
-            c.tmx = std::string(c.part == 2 ? "field5_2" : "field5_1") + (c.map_no == 2 ? "_snow.tmx" : ".tmx");
-            return c;
+            return (start_no == 8 || start_no == 11) ? snow_part(2, "field5_2") : snow_part(1, "field5_1");
         };
         d.spawns = {{2, {1912, 1755}}, {3, {2227, 1845}}, {4, {2452, 1800}}, {5, {2677, 1845}},
                     {6, {3487, 2520}}, {7, {562, 855}},   {8, {2362, 2610}}, {10, {1867, 2520}},

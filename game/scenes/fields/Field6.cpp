@@ -21,12 +21,9 @@ bool second_part(int entry) { return entry >= 4 && entry <= 13; }
 const PlaceDef& Field6::data() {
     static const PlaceDef d = [] {
         PlaceDef d = world_map("Field6", 405, "bgm_f1.mp3");
+        d.no_encounter_while_held = true;
         d.choose_part = [](int start_no) {
-            PartChoice c;
-            c.part = second_part(start_no) ? 2 : 1;
-            c.map_no = story_flg() > 127 ? 2 : 1;
-            c.tmx = std::string(c.part == 2 ? "field6_2" : "field6_1") + (c.map_no == 2 ? "_snow.tmx" : ".tmx");
-            return c;
+            return second_part(start_no) ? snow_part(2, "field6_2") : snow_part(1, "field6_1");
         };
         d.spawns = {{1, {3757, 2205}}, {2, {3757, 2565}}, {3, {2542, 4275}},  {4, {4252, 225}},
                     {5, {3127, 2880}}, {6, {1957, 585}},  {7, {3712, 990}},   {8, {3037, 990}},
@@ -39,8 +36,6 @@ const PlaceDef& Field6::data() {
                      {13, {-62, -1367}},   {21, {-287, -3212}}};
         d.offset_default = {-3527, 0};
         const int normal = 1;
-        ExitRow fourth_door = exit_to({Area::at(3397, 1260)}, "Map38_1", 3, {{"start_pos", 3}}, 2, normal);
-        fourth_door.when = [] { return get_int("map38flg") == 2; };
         d.exits = {
             // The first part.
             exit_to({Area::at(3847, 270)}, "Map10_1", 18, {{"area", 0}, {"area_map", 18}}, 1),
@@ -56,7 +51,8 @@ const PlaceDef& Field6::data() {
             exit_to({Area::at(3667, 1035), Area::at(3667, 990)}, "Map38_1", 0, {}, 2, normal),
             exit_to({Area::at(3082, 1035), Area::at(3082, 990)}, "Map38_1", 1, {{"start_pos", 1}}, 2, normal),
             exit_to({Area::at(3352, 765), Area::at(3397, 765)}, "Map38_1", 2, {{"start_pos", 2}}, 2, normal),
-            fourth_door,
+            when(exit_to({Area::at(3397, 1260)}, "Map38_1", 3, {{"start_pos", 3}}, 2, normal),
+                 [] { return get_int("map38flg") == 2; }),
             exit_to({Area::at(3307, 1080)}, "Map38_1", 4, {{"start_pos", 4}}, 2, normal),
             exit_to({Area::at(3352, 990), Area::at(3397, 990)}, "Map39_1", 0, {}, 2, normal),
             exit_to({Area::at(337, 1980), Area::at(382, 1980)}, "Map42_1", 0, {}, 2, normal),
@@ -85,8 +81,6 @@ bool Field6::story_triggers() {
     open_after_lead_in(kSecretEntrance, kSecretEntranceMax, kLeadIn);
     return true;
 }
-
-bool Field6::encounter_allowed() const { return get_int("eventstop") != 1; }
 
 
 }  // namespace ril

@@ -15,8 +15,6 @@ public:
 
 protected:
     bool story_triggers() override;
-    // No battle while the story conversation holds the map.
-    bool encounter_allowed() const override;
 };
 
 // The live build's record (null while no Field6 lives).

@@ -21,11 +21,6 @@ bool walking_down() {
     return code >= 1 && code <= 4;
 }
 
-ExitRow when(ExitRow r, std::function<bool()> condition) {
-    r.when = std::move(condition);
-    return r;
-}
-
 // The pan: 19 steps north, 40 south, 20 north, then back into the castle.
 constexpr int kNorth1 = 19, kSouth = 40, kNorth2 = 20;
 constexpr int kPanSteps = kNorth1 + kSouth + kNorth2;

@@ -16,20 +16,12 @@ namespace {
 constexpr int kVoiceScene = 203;
 constexpr int kShrineLines = 16;  // 15 spoken lines and the closing step
 
-ExitRow when(ExitRow r, std::function<bool()> condition) {
-    r.when = std::move(condition);
-    return r;
-}
-
 }  // namespace
 
 const PlaceDef& Field8::data() {
     static const PlaceDef d = [] {
         PlaceDef d = world_map("Field8", 407, "bgm_f1.mp3");
-        d.choose_part = [](int) {
-            bool snow = get_int("story_flg") > 127;
-            return PartChoice{1, snow ? 2 : 1, snow ? "field8_snow.tmx" : "field8.tmx"};
-        };
+        d.choose_part = [](int) { return snow_part(1, "field8"); };
         d.spawns = {{1, {3082, 1440}}, {2, {3667, 1890}}, {3, {2317, 2700}}, {4, {2047, 2700}}, {5, {2362, 3015}},
                     {6, {1237, 2700}}, {7, {3217, 2385}}, {10, {2812, 3870}}, {11, {1417, 3780}}};
         d.spawn_default = {-1, {2677, 1485}};

@@ -28,11 +28,9 @@ const PlaceDef& Field9::data() {
     static const PlaceDef d = [] {
         PlaceDef d = world_map("Field9", 408, "");
         d.choose_part = [](int start_no) {
-            PartChoice c;
+            bool second = start_no >= 2 && start_no <= 5;
+            PartChoice c = second ? snow_part(2, "field9_2") : snow_part(1, "field9_1");
             c.music = frozen_talk_pending() ? "bgm_e13.mp3" : "bgm_f1.mp3";
-            c.part = (start_no >= 2 && start_no <= 5) ? 2 : 1;
-            c.map_no = get_int("story_flg") < 128 ? 1 : 2;
-            c.tmx = std::string(c.part == 2 ? "field9_2" : "field9_1") + (c.map_no == 2 ? "_snow.tmx" : ".tmx");
             return c;
         };
         d.spawns = {{1, {3262, 855}},  {2, {2857, 3150}}, {3, {3037, 1845}}, {4, {2002, 1980}},

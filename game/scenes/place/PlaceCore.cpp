@@ -281,6 +281,7 @@ void PlaceCore::move_check() {
     if (!def_.encounters) return;
     if (get_int("battle_flg") != 0 || get_int("encount_cancel") != 0) return;
     if (move_vec.x == 0 && move_vec.y == 0) return;
+    if (def_.no_encounter_while_held && get_int("eventstop") == 1) return;
     if (!encounter_allowed()) return;
     if (!common.battle_check(pc_x, pc_y, pc_dir)) return;
 

@@ -118,7 +118,7 @@ protected:
     virtual bool walls_block() const { return true; }
     // While an opening runs no exit or encounter is tested.
     virtual bool exits_paused() const { return false; }
-    // Story state that keeps encounters away on this part.
+    // Story state that keeps encounters away (beyond no_encounter_while_held).
     virtual bool encounter_allowed() const { return true; }
     // Build-time writes after the entry reset (warp keys, revival town); flushed by the caller.
     virtual void on_build() {}

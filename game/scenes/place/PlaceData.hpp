@@ -82,6 +82,12 @@ inline ExitRow exit_to(std::vector<Area> where, const char* target, int entry, s
     return r;
 }
 
+// The same row, firing only while `condition` holds (a story stage, a flag, the facing).
+inline ExitRow when(ExitRow r, std::function<bool()> condition) {
+    r.when = std::move(condition);
+    return r;
+}
+
 // "start_pos" → start point and facing; entry -1 is never looked up (the default row).
 struct SpawnRow {
     int entry = -1;
@@ -116,6 +122,8 @@ struct PlaceDef {
     StepForm step = StepForm::Town;
     SpellGate gate = SpellGate::Warp;
     bool encounters = false;
+    // No encounter while a story scene holds the map ("eventstop" 1).
+    bool no_encounter_while_held = false;
     // Before a battle "start_pos" := the entry of the build, so the return opens the same part.
     bool battle_keeps_part = true;
     // Rebuilt after a battle at the battle position (world maps, dungeons, story-battle places).
