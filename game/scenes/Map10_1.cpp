@@ -40,9 +40,6 @@ constexpr int kWarpArrivalY = 945, kFootArrivalY = 810;
 constexpr int kDoorY = 720;
 constexpr int kFigureZ = 3;
 
-// The factory's number, known to the build before the layer's own init runs.
-int building_number = 0;
-
 bool at(Point p, int x, int y) { return p.x == static_cast<float>(x) && p.y == static_cast<float>(y); }
 }  // namespace
 
@@ -81,12 +78,6 @@ const PlaceDef& Map10_1::data() {
 
 TalkRules Map10_1::talk_rules() { return {}; }
 
-engine::Scene* Map10_1::createScene(int entry) {
-    building_number = entry;
-    Map10_1* layer = create();
-    return layer ? layer->assemble(entry) : nullptr;
-}
-
 PartChoice Map10_1::part_choice(int) {
     room_index = get_int("area_map");
     story_stage = get_int("story_flg");
@@ -120,14 +111,11 @@ std::string Map10_1::party_picture(int slot, int code, bool) {
 bool Map10_1::warp(SpellGate) { return common.story_flg_check() ? common.rapido2() : common.rapido(); }
 
 bool Map10_1::init() {
-    rec().shrine_no = building_number;
+    // The room is the factory's entry ("area" and "area_map" written by the caller).
+    rec().shrine_no = factory_entry;
     if (!Base::init()) return false;
     Map10_1cls& r = rec();
     r.overlay->set_position(787, 1125);
-    // The warp question has an answer of its own: yes warps without going back to a line.
-    for (engine::Node* n : r.yes_no_menu->children())
-        if (auto* item = dynamic_cast<engine::MenuItemImage*>(n))
-            item->set_callback([this](engine::Node* sender) { PushSelect(sender->tag()); });
     make_conversations();
     make_chains();
     event_cnt = trigger_fired = once_done = warp_ready = warp_asked = 0;

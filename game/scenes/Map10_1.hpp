@@ -48,8 +48,6 @@ class Map10_1 : public place::talk::TalkScene<Map10_1, Map10_1cls> {
 public:
     static const place::PlaceDef& data();
     static place::talk::TalkRules talk_rules();
-    // The room `entry` ("area" and "area_map" written by the caller).
-    static engine::Scene* createScene(int entry);
 
     bool init();
 
@@ -66,8 +64,8 @@ public:
 
     int shrine_no() { return rec().shrine_no; }
 
-    // The warp question's answer (tag 1 yes, 2 no) and the warp step.
-    void PushSelect(int tag);
+    // The warp question's answer (tag 1 yes, 2 no): yes warps without going back to a line.
+    void PushSelect(int tag) override;
     void wapu_set();
 
     // People timers: walk frames of the story figures.

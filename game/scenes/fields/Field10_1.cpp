@@ -35,6 +35,8 @@ const PlaceDef& Field10_1::data() {
         };
         // The prince leads at the build; from the first step every slot shows its stored character.
         d.build_leader_chara = 6;
+        // Shown again by the first walk tick that starts no talk.
+        d.pad_hidden_at_start = true;
         d.build_pictures = d.step_pictures = Pictures::SlotKeys;
         d.party_size = PartySize::NoDlc;
         d.spawns = {{1, {1012, 1125}}, {2, {967, 765}},   {3, {742, 2970}},
@@ -61,16 +63,6 @@ TalkRules Field10_1::talk_rules() {
     TalkRules r;
     r.portraits = TalkRules::Portraits::FaceOnly;
     return r;
-}
-
-engine::Scene* Field10_1::createScene(int entry) {
-    engine::Scene* scene = TalkScene::createScene(entry);
-    if (scene && f10_1) {
-        // Shown again by the first walk tick that starts no talk.
-        if (f10_1->key_layer) f10_1->key_layer->set_visible(false);
-        if (f10_1->menu_layer) f10_1->menu_layer->set_visible(false);
-    }
-    return scene;
 }
 
 Field10_1::Field10_1()

@@ -13,8 +13,6 @@ public:
     Field10_1();
     static const place::PlaceDef& data();
     static place::talk::TalkRules talk_rules();
-    // The pattern's factory; the pad and the menu start hidden here.
-    static engine::Scene* createScene(int entry);
 
     bool init();
     // The opening chain, one step per call.

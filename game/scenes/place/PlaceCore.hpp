@@ -102,33 +102,36 @@ public:
     bool built_after_battle = false;
 
 protected:
-    // Hooks a scene overrides. Defaults: nothing happens.
-    // Story triggers of the tick; true when one fired (it ends the tick).
+    // Hooks a scene overrides; each default is the plain place. Data that only varies (music,
+    // spawn rows, exits, encounter and picture rules) belongs in the PlaceDef instead.
+    // Story triggers of the tick, after the position copy; true when one fired (it ends the tick).
     virtual bool story_triggers() { return false; }
     // The "!" mark test after each tick's frames.
     virtual void bikuri_check() { kaiwa_no = 0; }
     // OK on the pad with no conversation open.
     virtual void mes_posset() {}
     virtual void kaiwa_end() { kaiwa_cnt = 0; }
-    // After every step that really moved.
+    // After every step that really moved (clears latches a trigger set).
     virtual void on_real_step() {}
-    // A wall tile that lets the party pass (locked doors once opened).
+    // A wall tile that lets the party pass (locked doors once their key is set).
     virtual bool door_passes(std::uint32_t /*gid*/) const { return false; }
-    // Scripted walks through walls.
+    // False while a scripted walk passes through walls.
     virtual bool walls_block() const { return true; }
-    // While an opening runs no exit or encounter is tested.
+    // True while a cut-scene holds the place: no exit or encounter is tested.
     virtual bool exits_paused() const { return false; }
     // Story state that keeps encounters away (beyond no_encounter_while_held).
     virtual bool encounter_allowed() const { return true; }
     // Build-time writes after the entry reset (warp keys, revival town); flushed by the caller.
     virtual void on_build() {}
-    // The part of this build; the scene's chooser unless a class decides by its own state.
+    // The part of this build: the PlaceDef's chooser, unless a class decides by its own state
+    // (members it keeps, the factory's entry).
     virtual PartChoice part_choice(int start_no);
     // Every point the generated map (for a missing tile map) must hold with its margin: the
     // place tables' points, and whatever else a scene stands someone or something on.
     virtual std::vector<Pos> map_points() const;
 
-    // Picture of a party slot (1-4) for a walk code, at the build or on a step.
+    // Picture of a party slot (1-4) for a walk code, at the build or on a step: the PlaceDef's
+    // rule, unless a class shows a member in another look for a stage.
     virtual std::string party_picture(int slot, int code, bool at_build);
     void fire_exit(const ExitRow& row);
     void leave_to(const std::string& class_name, int entry, float fade);

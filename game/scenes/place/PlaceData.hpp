@@ -169,6 +169,8 @@ struct PlaceDef {
     // Overlays the factory adds besides the pad, menu and money display.
     bool shop = false, church = false, casino = false, gps = false;
     bool no_overlays = false;  // the ending adds only its own layer
+    // The pad and the menu start hidden; the walk tick shows the pad again, the scene the menu.
+    bool pad_hidden_at_start = false;
 };
 
 // The spawn row of an entry (the default row for any entry the table does not list).

@@ -233,6 +233,8 @@ engine::Scene* PlaceLayer::assemble(int entry) {
             if (n) r.root_scene->add_child(n, 0);
         for (engine::Node* n : {r.shop_layer, r.church_layer, r.casino_layer, r.gps_layer, r.gold_layer})
             if (n) n->set_visible(false);
+        if (def_.pad_hidden_at_start)
+            for (engine::Node* n : {r.key_layer, r.menu_layer}) n->set_visible(false);
     }
     Pos offset = entry_offset(def_, entry);
     set_position(static_cast<float>(offset.x), static_cast<float>(offset.y));

@@ -82,6 +82,10 @@ public:
 
     PlaceRecord& record() { return *rec_; }
 
+    // The entry the factory was called with, set before init (a class whose build depends on
+    // it, such as a room number, reads it there).
+    int factory_entry = 0;
+
 protected:
     // Makes the part's people, chests and figures (HumCreate ...); runs after the start point
     // is known.
@@ -131,12 +135,13 @@ public:
 
     // The scene at `entry` ("start_pos", written by the caller, picks the part and start).
     static engine::Scene* createScene(int entry) {
-        Cls* layer = create();
+        Cls* layer = create(entry);
         return layer ? layer->assemble(entry) : nullptr;
     }
-    // A new layer of the class with init run; null when init fails.
-    static Cls* create() {
+    // A new layer of the class with init run for `entry`; null when init fails.
+    static Cls* create(int entry = 0) {
         Cls* layer = engine::make<Cls>();
+        layer->factory_entry = entry;
         return layer->init() ? layer : nullptr;
     }
     // The record of the live (last built) instance; null when none lives.

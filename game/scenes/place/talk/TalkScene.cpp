@@ -41,7 +41,7 @@ void TalkPlace::adopt_nodes(PlaceRecord& r) {
         for (engine::Node* n : menu->children())
             if (auto* item = dynamic_cast<engine::MenuItemImage*>(n)) item->set_callback(fn);
     };
-    bind(r.yes_no_menu, [this](engine::Node* sender) { talk.PushSelect(sender->tag()); });
+    bind(r.yes_no_menu, [this](engine::Node* sender) { PushSelect(sender->tag()); });
     bind(r.voice_menu, [this](engine::Node*) { talk.VoiceSelect(); });
 }
 

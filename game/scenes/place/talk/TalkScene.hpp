@@ -26,6 +26,10 @@ public:
 
     TalkCore talk;
     TalkNodes nodes;
+
+    // The yes/no menu's answer (tag 1 yes, 2 no): the line `answer` leads to. A class whose
+    // question acts at once (a warp) overrides this.
+    virtual void PushSelect(int tag) { talk.PushSelect(tag); }
     // The scene's conversations by number (kaiwa_no), filled by its constructor. A class whose
     // numbers mean other talks by part or story stage overrides conversation() instead.
     std::map<int, Conversation> conversations;
