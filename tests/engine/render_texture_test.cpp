@@ -68,7 +68,7 @@ TEST(Placeholder, SizeFollowsTheNameFamily) {
         {"shop_back1.png", 640, 400}, {"syu9.png", 400, 400}, {"syuku_mark_eng.png", 120, 60},
         {"cou_end_pushed.jpg", 200, 50}, {"chead.png", 640, 60}, {"cfoot.png", 640, 60},
         // Place scenes: message window and plate, money bar.
-        {"mes_window3.png", 600, 200}, {"name_window3.png", 200, 50}, {"gold_back.png", 640, 60},
+        {"mes_window3.png", 600, 200}, {"name_window3.png", 240, 50}, {"gold_back.png", 640, 60},
         {"ruby_icon.png", 40, 40},
     };
     for (const auto& c : cases) {

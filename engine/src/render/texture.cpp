@@ -107,10 +107,14 @@ TexturePtr make_placeholder(const std::string& name, int w, int h) {
     TextStyle st;
     st.color = {0, 0, 0, 255};
     st.h_align = HAlign::Center;
-    st.size = std::clamp(static_cast<float>(std::min(w, h)) / 5.0f, 9.0f, 32.0f);
+    // Small enough that the game's own text drawn over a large box stays readable.
+    st.size = std::clamp(static_cast<float>(std::min(w, h)) / 5.0f, 9.0f, 18.0f);
     st.box_width = static_cast<float>(std::max(1, w - 2 * border - 2));
     auto label = render_text(name, st);
-    px.write(*label, border, border, w - 2 * border, h - 2 * border);
+    // Tall boxes (windows, backgrounds) carry their name along the top edge, out of the way of
+    // the text and buttons the game puts in their middle.
+    int label_h = h > 120 && w > 120 ? std::min(h - 2 * border, label->height() + 4) : h - 2 * border;
+    px.write(*label, border, border, w - 2 * border, label_h);
     return std::make_shared<Texture>(name, w, h, std::move(px.rgba), true);
 }
 
@@ -207,7 +211,7 @@ void TextureCache::placeholder_size(std::string_view name, int& w, int& h) {
         {[](const std::string& n) { return numbered_sheet(n, "phb"); }, 400, 300},
         {[](const std::string& n) { return starts(n, "mes_window"); }, 600, 200},
         {[](const std::string& n) { return starts(n, "bmes_window"); }, 600, 190},
-        {[](const std::string& n) { return starts(n, "name_window"); }, 200, 50},
+        {[](const std::string& n) { return starts(n, "name_window"); }, 240, 50},
         {[](const std::string& n) { return starts(n, "item_icon") || ends(n, "_icon.png"); }, 40, 40},
         // Money bar across the top, coupon book header and footer.
         {[](const std::string& n) { return starts(n, "gold_back"); }, 640, 60},
