@@ -67,10 +67,10 @@ protected:
         engine::Scene* scene = engine::Scene::create();
         layer = engine::Layer::create();
         scene->add_child(layer);
-        TalkNodesSpec spec;
-        spec.yes_no = true;
-        spec.cover = true;
-        nodes.build(layer, {320, 600}, spec, [this](int tag) { talk.PushSelect(tag); }, [this] { talk.VoiceSelect(); });
+        TalkNodesLayout layout;
+        layout.yes_no = true;
+        layout.cover = true;
+        nodes.build(layer, {320, 600}, layout, [this](int tag) { talk.PushSelect(tag); }, [this] { talk.VoiceSelect(); });
         engine::TouchListener l;
         l.swallow = true;
         l.began = [this](const engine::Touch&) { return talk.touch_began(); };

@@ -4,10 +4,10 @@
 
 namespace ril::place::talk {
 
-void TalkNodes::build(engine::Node* on, engine::Vec2 start, const TalkNodesSpec& spec,
+void TalkNodes::build(engine::Node* on, engine::Vec2 start, const TalkNodesLayout& layout,
                       std::function<void(int)> on_answer, std::function<void()> on_voice) {
     layer = on;
-    if (spec.yes_no) {
+    if (layout.yes_no) {
         auto answer = [on_answer](engine::Node* sender) {
             if (on_answer) on_answer(sender->tag());
         };
@@ -64,9 +64,9 @@ void TalkNodes::build(engine::Node* on, engine::Vec2 start, const TalkNodesSpec&
     name_window->set_visible(false);
     name_label->set_visible(false);
 
-    if (spec.cover) {
+    if (layout.cover) {
         overlay = engine::Sprite::create("area17.jpg");
-        overlay->set_position(spec.cover_at);
+        overlay->set_position(layout.cover_at);
         overlay->set_opacity(0);
         on->add_child(overlay, 6);
     }

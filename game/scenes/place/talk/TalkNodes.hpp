@@ -10,7 +10,7 @@
 
 namespace ril::place::talk {
 
-struct TalkNodesSpec {
+struct TalkNodesLayout {
     bool yes_no = false;       // scenes that ask questions
     bool cover = false;        // scenes with an inn or cover fades
     engine::Vec2 cover_at{0, 0};
@@ -19,7 +19,7 @@ struct TalkNodesSpec {
 class TalkNodes {
 public:
     // Adds the nodes to `layer` at `start` in the build's order and z.
-    void build(engine::Node* layer, engine::Vec2 start, const TalkNodesSpec& spec,
+    void build(engine::Node* layer, engine::Vec2 start, const TalkNodesLayout& layout,
                std::function<void(int tag)> on_answer, std::function<void()> on_voice);
 
     engine::Menu* yes_no_menu = nullptr;
