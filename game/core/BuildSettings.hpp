@@ -14,9 +14,7 @@ struct BuildSetting {
 
 // Voice archive N (1-14): the pattern is formatted with N.
 inline constexpr BuildSetting kVoiceArchiveUrl{"voice_archive_url", "https://example.invalid/ril/voice%d.zip"};
-// The file whose body "1" lets the coupon book open.
-inline constexpr BuildSetting kVersionFileUrl{"version_file_url", "https://example.invalid/ril/version3.txt"};
-// The coupon book's version check (the same file, under the name the coupon book uses).
+// The coupon book's version check: the file whose body "1" lets the book open.
 inline constexpr BuildSetting kCouponVersionUrl{"coupon_version_url", "https://example.invalid/ril/version3.txt"};
 // Coupon pages of the partner shops, formatted with the shop kind; the general page has no number.
 inline constexpr BuildSetting kCouponShopUrl{"coupon_shop_url", "https://example.invalid/ril/coupon/shop%d.html"};

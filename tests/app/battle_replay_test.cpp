@@ -68,7 +68,7 @@ TEST(DemoReplays, TitleAndNewGameThenAWalkOnTheWorldMap) {
     EXPECT_EQ(s["english"], "1");
     EXPECT_EQ(s["lastmap"], "404");
     EXPECT_EQ(s["battle_flg"], "0") << "the walk stays on the map";
-    for (const char* shot : {"01-first-scene", "04-title", "06-first-place", "07-world-map", "10-standing"})
+    for (const char* shot : {"01-first-scene", "04-title", "06-warp-shrine", "07-first-world-map", "08-castle", "09-world-map", "12-standing"})
         EXPECT_TRUE(std::filesystem::exists(shots + "/" + shot + ".png")) << shot;
 }
 
