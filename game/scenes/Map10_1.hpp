@@ -3,7 +3,6 @@
 // circles, and one room in the second chapter. The room is the factory's number (shrine_no);
 // the tile map and "lastmap" follow "area_map", the arrival side follows "area". A new game
 // starts here, and four story stages play in rooms 8 and 20 and in the second-chapter room.
-#include <map>
 #include <string>
 
 #include "game/scenes/place/talk/Chain.hpp"
