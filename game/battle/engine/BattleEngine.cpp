@@ -6,11 +6,10 @@
 #include "engine/log.hpp"
 #include "engine/random.hpp"
 #include "game/battle/rules/Behaviour.hpp"
-#include "game/battle/rules/EnemyTable.hpp"
-#include "game/battle/rules/Formations.hpp"
 #include "game/battle/rules/Growth.hpp"
 #include "game/battle/rules/Lists.hpp"
 #include "game/battle/rules/Rules.hpp"
+#include "game/battle/rules/Setup.hpp"
 #include "game/battle/view/MessagePlacement.hpp"
 #include "game/core/Keys.hpp"
 #include "game/scenes/registry/SceneRegistry.hpp"
@@ -54,45 +53,6 @@ void open(const StoryReturn& r) {
 
 }  // namespace
 
-std::string area_picture(int M, int topo, int event, int map111) {
-    auto r = [&](int lo, int hi) { return M >= lo && M <= hi; };
-    if (r(9, 10) || r(108, 119) || r(521, 525)) return "area9.jpg";
-    if (r(13, 14) || M == 39 || M == 44 || r(81, 85) || M == 90 || r(146, 148) || r(206, 208) || M == 308 ||
-        M == 501 || r(509, 514))
-        return "area7.jpg";
-    if (M == 16 || M == 25 || r(526, 530)) return "area2.jpg";
-    if (r(19, 23) || r(56, 77) || r(125, 132) || r(165, 170) || r(232, 237)) return "area8.jpg";
-    if (r(27, 30) || r(35, 37) || r(46, 48) || r(86, 88) || r(120, 122) || r(136, 138) || r(149, 151) ||
-        r(158, 161) || r(173, 176) || M == 183 || r(203, 205) || r(209, 211) || r(225, 228) || r(240, 243) ||
-        M == 250)
-        return "area6.jpg";
-    if (M == 163 || r(515, 520)) return "area10.jpg";
-    if (M == 178) return "area12.jpg";
-    if (r(180, 182) || r(184, 185) || r(247, 249) || r(251, 252)) return "area3.jpg";
-    if (r(188, 199)) return event == 1 ? "area13.jpg" : "area22.jpg";
-    if (M == 218) return "area14.jpg";
-    if (r(256, 270)) {
-        if (event == 1) return map111 == 2 ? "area15.jpg" : "area16.jpg";
-        return "area23.jpg";
-    }
-    if (r(400, 499)) {
-        switch (topo) {
-            case 0:
-            case 134: return "area5.jpg";
-            case 129:
-            case 221: return "area2.jpg";
-            case 131:
-            case 223: return "area3.jpg";
-            case 133:
-            case 225: return "area4.jpg";
-            case 227: return "area11.jpg";
-            default: return "area1.jpg";
-        }
-    }
-    if (M == 531) return "area24.jpg";
-    return "area1.jpg";
-}
-
 int mes_pos_y(const std::string& text) { return view::message_y(text, view::stored_message_heights()); }
 
 std::string prompt_text(int n) {
@@ -121,125 +81,26 @@ float BattleEngine::message_interval() const { return get_int("battle_speed") ==
 
 void BattleEngine::init() {
     common_.bgm_select("0");
-    b.return_flg = b.anime_flg = b.mes_wait = false;
-    b.phase = b.turn_cnt = b.end_kind = 0;
-    b.end_step = 1;
-    b.story_no = get_int("story_flg");
-    for (int s = 1; s <= 4; ++s) b.pc_no[static_cast<size_t>(s)] = get_int(key("member%d", s));
-    // A party of more than four has no slots to stand in; a negative count none at all.
-    b.pc_max = std::clamp(get_int("member"), 0, 4) + 1;
-    story_party();
-    for (int s = 1; s < b.pc_max; ++s) read_member(s);
-
-    screen.back_pic = area_picture(get_int("lastmap"), get_int("topography"), get_int("event_battle"),
-                                   get_int("map111flg"));
+    std::string music = Battle_Setup(b);
+    screen.back_pic = Battle_Area_Select();
     screen.com_menu = false;
-    Enemy_Select();
+    common_.bgm_select(music);
 
+    for (int s = kFirstEnemy; s <= kLastEnemy; ++s) {
+        auto i = static_cast<size_t>(s);
+        screen.ef_pic[i] = "ef30_1.png";
+        screen.enemy_visible[i] = b.enemy_no[i] != 0;
+    }
     for (int s = 1; s < b.pc_max; ++s) {
-        screen.ef_pic[static_cast<size_t>(s)] = "ef100_1.png";
-        if (b.now_hp[static_cast<size_t>(s)] == 0) {
-            b.ktype[static_cast<size_t>(s)] = -1;
-            screen.ef_pic[static_cast<size_t>(s)] = "ef303_1.png";
-            screen.ef_visible[static_cast<size_t>(s)] = true;
-        }
+        auto i = static_cast<size_t>(s);
+        bool down = b.ktype[i] == -1;
+        screen.ef_pic[i] = down ? "ef303_1.png" : "ef100_1.png";
+        if (down) screen.ef_visible[i] = true;
     }
     b.mes = tr("敵があらわれた！", "Enemy are appeared!!");
     screen.mes_window = screen.mes_label = true;
     screen.speed_btn = true;
     screen.speed_pushed = get_int("battle_speed") != 0;
-    Player_Taisei_Check(b);
-}
-
-void BattleEngine::story_party() {
-    int S = b.story_no;
-    bool event = get_int("event_battle") == 1;
-    if (event && S == 18 && get_int("map13flg") == 2) b.pc_max = 3;
-    if (S == 37 && get_int("map24flg") > 1) b.pc_max = 2;
-    if (event && S == 38 && get_int("map10flg") == 2) b.pc_max = 4;
-    if (event && S == 54 && get_int("map36flg") > 1) {
-        b.pc_max = 4;
-        int f = get_int("map36flg");
-        if (f >= 2 && f <= 5) {
-            b.pc_no[1] = 1;
-            b.pc_no[2] = get_int("event36_pc2");
-            b.pc_no[3] = 12;
-        } else if (f > 5) {
-            b.pc_no[1] = get_int("event36_pc3");
-            b.pc_no[2] = get_int("event36_pc4");
-            b.pc_no[3] = 13;
-        }
-    }
-    if (event && S == 123) b.pc_max = 3;
-}
-
-void BattleEngine::read_member(int s) {
-    auto i = static_cast<size_t>(s);
-    int N = b.pc_no[i];
-    b.name[i] = get_string(key("pcname%i", N));
-    b.lv[i] = get_int(key("lv%i", N));
-    b.now_hp[i] = get_int(key("now_hp%i", N));
-    b.max_hp[i] = get_int(key("max_hp%i", N));
-    b.now_mp[i] = get_int(key("now_mp%i", N));
-    b.max_mp[i] = get_int(key("max_mp%i", N));
-    b.old_hp[i] = get_int(key("old_hp%i", N));
-    b.old_mp[i] = get_int(key("old_mp%i", N));
-    b.at[i] = get_int(key("at%i", N));
-    b.df[i] = get_int(key("df%i", N));
-    b.sp[i] = get_int(key("sp%i", N));
-    b.old_sp[i] = get_int(key("old_sp%i", N));
-    b.pw[i] = get_int(key("pw%i", N));
-    b.mi[i] = get_int(key("mi%i", N));
-    b.mahoucnt[i] = get_int(key("pc%i_mahoucnt", N));
-    b.buki[i] = get_int(key("pc_buki%i", N));
-    b.exp[i] = get_int(key("exp%i", N));
-    b.job[i] = get_string(key("job%i", N));
-    Buki_Syurui(b, s);
-
-    int n = get_int(key("pc%i_item_cnt", N));
-    for (int k = 1; k <= n; ++k) set_int(key("pc%i_item%i_bk", N, k), get_int(key("pc%i_item%i", N, k)));
-    for (const char* p : {"buki_pos%d", "yoroi_pos%d", "tate_pos%d", "kabuto_pos%d", "akuse_pos%d"}) {
-        std::string bk = std::string(p) + "_bk";
-        set_int(key(bk.c_str(), N), get_int(key(p, N)));
-    }
-    set_int(key("pc%i_item_cnt_bk", N), n);
-    flush();
-}
-
-void BattleEngine::Enemy_Select() {
-    if (get_int("event_battle") == 1) {
-        int S = b.story_no;
-        int f = get_int("map111flg");
-        if (S == 123)
-            common_.bgm_select("battle_bgm4.mp3");
-        else if (S == 128 && f == 2)
-            common_.bgm_select("battle_bgm5.mp3");
-        else if (S == 128 && f == 3)
-            common_.bgm_select("battle_bgm6.mp3");
-        else
-            common_.bgm_select("battle_bgm2.mp3");
-    } else {
-        common_.bgm_select(common_.story_flg_check() ? "bgm_d6.mp3" : "bgm_d2.mp3");
-    }
-    Battle_sub::Enemy_Select();
-    b.enemy_no[5] = get_int("eno5");
-    b.enemy_no[6] = get_int("eno6");
-    b.enemy_no[7] = get_int("eno7");
-    b.egr = {get_int("egr1"), get_int("egr2"), get_int("egr3")};
-    // The turn has room for three enemies; a stored count beyond that would run past its order.
-    b.enemy_cnt = std::clamp(get_int("enemy_cnt"), 0, 3);
-    Enemy_Data_Set(b);
-    static const char* suffix[] = {"A", "B", "C"};
-    for (int k = 0; k < 3; ++k) {
-        int s = b.egr[static_cast<size_t>(k)];
-        if (s != 0 && b.is_enemy(s)) b.name[static_cast<size_t>(s)] += suffix[k];
-    }
-    for (int s = kFirstEnemy; s <= kLastEnemy; ++s) {
-        auto i = static_cast<size_t>(s);
-        b.e_max_hp[i] = b.e_hp[i];
-        screen.ef_pic[i] = "ef30_1.png";
-        screen.enemy_visible[i] = b.enemy_no[i] != 0;
-    }
 }
 
 // ------------------------------------------------------------------------------------------

@@ -12,8 +12,6 @@
 
 namespace ril::battle {
 
-// Picture of the background for a place and its terrain.
-std::string area_picture(int lastmap, int topography, int event_battle, int map111flg);
 // y of the message label for a text, by its line count.
 int mes_pos_y(const std::string& text);
 // Prompt texts 1-5 of the command input.
@@ -30,7 +28,8 @@ public:
     BattleState b;
     BattleScreen screen;
 
-    // Reads the party, the line-up and the background from the store; writes the battle copy.
+    // The rules' set-up (party, bag copies, music, line-up), the background, and the screen
+    // state of the opening message.
     void init();
 
     // ---- input -----------------------------------------------------------------------------
@@ -103,9 +102,6 @@ private:
     BattleView* view_;
     Common common_;
 
-    void story_party();
-    void read_member(int slot);
-    void Enemy_Select();
     void Waku_Select();
     void Coma_True_Flase(bool show);
     void open_list(bool spells);
