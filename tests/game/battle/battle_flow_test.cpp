@@ -444,4 +444,16 @@ TEST_F(BattleEngineTest, OversizedPartyAndChestCountsStayWithinTheTurn) {
     EXPECT_EQ(e.b.turn_cnt, 1);
 }
 
+// A stored line-up naming an id without values stands only with the enemies the table knows.
+TEST_F(BattleEngineTest, UnknownStoredEnemyIsNotShown) {
+    party({1});
+    lineup(1, 180, 0, 3, 6);
+    start();
+    EXPECT_EQ(e.b.enemy_no[6], 0);
+    EXPECT_FALSE(e.screen.enemy_visible[6]);
+    EXPECT_TRUE(e.screen.enemy_visible[5]);
+    EXPECT_EQ(e.b.enemy_cnt, 1);
+    EXPECT_EQ(e.b.egr[0], 0);
+}
+
 }  // namespace ril::battle::test

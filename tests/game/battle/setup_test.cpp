@@ -79,6 +79,9 @@ TEST_F(BattleSetup, MembersAndWorkingCopyOfTheBags) {
     set_int("pc1_item_cnt", 1000000);
     battle_copy(1);
     EXPECT_EQ(get_int("pc1_item_cnt_bk"), 99) << "a damaged count is not followed";
+    set_int("pc1_item_cnt", -3);
+    battle_copy(1);
+    EXPECT_EQ(get_int("pc1_item_cnt_bk"), 0) << "nor is a negative one";
 }
 
 TEST_F(BattleSetup, WholeSetUpWithSuffixesKnockedOutMembersAndGear) {
@@ -118,6 +121,29 @@ TEST_F(BattleSetup, StoredLineUpIsTakenAsFarAsTheTableKnowsIt) {
     EXPECT_EQ(b.egr[2], 0);
     EXPECT_EQ(b.name[6], "トラップボックスA");
     EXPECT_EQ(b.e_hp[6], 184);
+}
+
+// Only a damaged store gets here: the count and the suffix slots follow the enemies that stand.
+TEST_F(BattleSetup, StoredCountAndSuffixSlotsFollowTheFilledSlots) {
+    struct Case {
+        int e5, e6, e7, count, g1;
+        int want_cnt, want_g1;
+    };
+    for (Case c : {Case{1, 1, 1, 1, 6, 3, 6}, Case{1, 0, 0, 3, 0, 1, 0}, Case{1, 0, 0, 1, 6, 1, 0},
+                   Case{0, 0, 0, 2, 5, 0, 0}}) {
+        engine::set_store(engine::make_memory_store());
+        BattleState s;
+        set_int("takara_battle", 1);
+        set_int("eno5", c.e5);
+        set_int("eno6", c.e6);
+        set_int("eno7", c.e7);
+        set_int("egr1", c.g1);
+        set_int("enemy_cnt", c.count);
+        Battle_Enemy_Read(s);
+        EXPECT_EQ(s.enemy_cnt, c.want_cnt) << c.e6 << " " << c.count;
+        EXPECT_EQ(s.egr[0], c.want_g1) << c.e6 << " " << c.count;
+        EXPECT_EQ(s.name[6].ends_with("A"), c.want_g1 == 6) << c.e6 << " " << c.count;
+    }
 }
 
 TEST_F(BattleSetup, BackgroundAndMusic) {
