@@ -891,6 +891,8 @@ void Turn_End_Status(BattleState& b) {
         int& df = member ? b.df[s] : b.e_df[s];
         int& sp = member ? b.sp[s] : b.e_sp[s];
         for (int e = 20; e < kTaisei; ++e) {
+            // The reflect mark is no counter: it stays until a spell is turned back.
+            if (e == 22) continue;
             int& c = b.taisei[s][e];
             if (c <= 0) continue;
             c -= 1;

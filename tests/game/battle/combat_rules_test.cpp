@@ -351,6 +351,17 @@ TEST_F(Rules, PoisonStrikesFourTurnEndsThenExpires) {
     EXPECT_EQ(b.ktype[1], -1) << "a fallen member stays without a command";
 }
 
+TEST_F(Rules, ReflectMarkOutlastsTurnEndsWhileBarrierCountsDown) {
+    field(1, 1);
+    b.taisei[1][22] = 1;
+    b.taisei[5][22] = 1;
+    b.taisei[1][21] = 2;
+    for (int i = 0; i < 3; ++i) Turn_End_Status(b);
+    EXPECT_EQ(b.taisei[1][22], 1);
+    EXPECT_EQ(b.taisei[5][22], 1);
+    EXPECT_EQ(b.taisei[1][21], 0);
+}
+
 TEST_F(Rules, StatusCommandsRenewWhileTheyLastAndExpire) {
     field(1, 1);
     b.taisei[1][25] = 2;
