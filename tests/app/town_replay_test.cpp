@@ -63,7 +63,7 @@ TEST_F(TownReplay, NewGameThroughTheShrineThenTheChiefAndTheInn) {
     ASSERT_NO_FATAL_FAILURE(new_game(dir.file("field1")));
     auto s = stored();
     EXPECT_EQ(s["english"], "1");
-    EXPECT_EQ(s["lastmap"], "400") << "the opening walked on the first world map";
+    EXPECT_EQ(s["lastmap"], "300") << "the opening's walk on the first world map is no visit of it";
     EXPECT_EQ(s["opning"], "0") << "the castle that ends the opening is not built yet";
     expect_shots(dir.file("field1"), {"03-shrine-the-saint-appears", "06-field1-the-saint-walks", "08-castle"});
 

@@ -33,6 +33,8 @@ const PlaceDef& Field1::data() {
             PartChoice c;
             // The first road conversation brings its own music.
             if (!(get_int("f1event") == 1 && get_int("member") == 2)) c.music = "bgm_f1.mp3";
+            // The opening is a scripted walk, not a visit: "lastmap" still names the shrine.
+            c.view_init = !opening_pending();
             if (snow_fallen()) {
                 c.map_no = 2;
                 c.tmx = "field1_snow.tmx";

@@ -93,7 +93,7 @@ void PlaceCore::build(const GridLoader& load) {
 
     pc_dir = pc_dir2 = pc_dir3 = pc_dir4 = 0;
 
-    if (def_.view_init_always || !built_after_battle) common.view_init(choice.map_id ? choice.map_id : def_.map_id);
+    if (choice.view_init && (def_.view_init_always || !built_after_battle)) common.view_init(choice.map_id ? choice.map_id : def_.map_id);
     // A pad code left over from before a battle must not walk the party by itself.
     set_int("move", 0);
     on_build();

@@ -111,6 +111,8 @@ struct PartChoice {
     std::optional<std::string> music = std::nullopt;
     int spawn_entry = kOwnEntry;  // the spawn row to start at; kOwnEntry: the row of "start_pos"
     int map_id = 0;               // 0: the scene's map id (what view_init writes to "lastmap")
+    // false: the build leaves "lastmap" and the entry keys as the previous scene left them.
+    bool view_init = true;
 
     static constexpr int kOwnEntry = INT_MIN;
 };

@@ -9,8 +9,10 @@ class Field1Test : public TalkSceneTest {};
 
 TEST_F(Field1Test, TheOpeningWalksToTheCastleWithoutInput) {
     set_int("opning", 0);
+    set_int("lastmap", 300);
     Field1* field = open<Field1>(0, 0);
     ASSERT_NE(field, nullptr);
+    EXPECT_EQ(get_int("lastmap"), 300);  // the opening is no visit of the map
     Field1cls& r = field->rec();
     EXPECT_EQ(r.pc_sprite1->picture(), "pc2_5.png");
     EXPECT_EQ(r.pc_sprite1->position(), (engine::Vec2{1057, 540}));
