@@ -145,6 +145,19 @@ TEST_F(TalkWindow, VoicesPlayForPortraitLinesUnlessCancelled) {
     EXPECT_TRUE(nodes.pc_event->visible());
 }
 
+// A table row with its own English speaker becomes an English row; the same speaker in both copies does not.
+TEST(TalkScript, RowsWithAnEnglishSpeakerOfTheirOwnBecomeEnglishRows) {
+    Conversation c = lines_of({say(sid(1), "一", "one"), say2(named("？？？", "???"), sid(3), "二", "two"),
+                               say2(sid(2), sid(2), "三", "three")});
+    ASSERT_EQ(c.lines.size(), 3u);
+    EXPECT_EQ(c.line(2, false)->who.pc, 0);
+    ASSERT_EQ(c.english_rows.size(), 1u);
+    EXPECT_EQ(c.line(2, true)->who.pc, 1);
+    EXPECT_EQ(c.line(2, true)->who.face, 3);
+    EXPECT_EQ(c.line(2, true)->en, "two");
+    EXPECT_EQ(c.line(3, true), c.line(3, false));
+}
+
 TEST_F(TalkWindow, EnglishRowsOverrideTheirLinesOnly) {
     Conversation c;
     c.lines = {say("一", "one"), say("二", "two"), say("三", "three")};

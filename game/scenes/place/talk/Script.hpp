@@ -5,6 +5,7 @@
 // Japanese rows and lists only the English rows that differ.
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -99,5 +100,38 @@ struct Conversation {
         return &lines[static_cast<std::size_t>(n - 1)];
     }
 };
+
+// One row of a conversation table whose English copy may have a speaker of its own (another
+// face, or a portrait in one copy only). `lines_of` turns the rows into the Japanese lines
+// and the English rows that differ.
+struct Row {
+    Row(Line l) : line(std::move(l)) {}
+    Row(Line l, Speaker en) : line(std::move(l)), en_who(std::move(en)) {}
+    Line line;
+    std::optional<Speaker> en_who;
+};
+
+// A line spoken by one speaker in the Japanese copy and another in the English one.
+inline Row say2(Speaker ja_who, Speaker en_who, std::string ja, std::string en, Effect e = {}) {
+    return Row(say(std::move(ja_who), std::move(ja), std::move(en), std::move(e)), std::move(en_who));
+}
+
+inline bool same_speaker(const Speaker& a, const Speaker& b) {
+    return a.ja == b.ja && a.en == b.en && a.pc == b.pc && a.face == b.face;
+}
+
+inline Conversation lines_of(std::vector<Row> rows) {
+    Conversation c;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        Row& r = rows[i];
+        if (r.en_who && !same_speaker(*r.en_who, r.line.who)) {
+            Line en = r.line;
+            en.who = *r.en_who;
+            c.english_rows[static_cast<int>(i) + 1] = std::move(en);
+        }
+        c.lines.push_back(std::move(r.line));
+    }
+    return c;
+}
 
 }  // namespace ril::place::talk
