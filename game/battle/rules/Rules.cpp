@@ -68,7 +68,7 @@ std::string format(const char* pattern, ...) {
     return out;
 }
 
-bool english() { return get_int("english") != 0; }
+bool english() { return ril::english(); }
 
 void strip_last_break(std::string& s) {
     if (!s.empty() && s.back() == '\n') s.pop_back();

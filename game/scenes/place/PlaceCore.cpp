@@ -26,14 +26,14 @@ constexpr float kBattleFade = 3.0f;
 }  // namespace
 
 int party_count(PartySize rule) {
-    if (rule == PartySize::NoDlc) return get_int("member");
+    if (rule == PartySize::NoDlc) return party_size();
     int dlc = get_int("dlc");
     if (rule == PartySize::DlcLineup) {
-        if (dlc == 0) return get_int("member");
+        if (dlc == 0) return party_size();
         if (dlc == 1) return get_int("member_dlc1");
         return 0;
     }
-    return dlc != 0 ? 0 : get_int("member");
+    return dlc != 0 ? 0 : party_size();
 }
 
 std::string PlaceCore::party_picture(int slot, int code, bool at_build) {
@@ -240,7 +240,7 @@ void PlaceCore::setPlayerPosition() {
         if (gid != 0 && !door_passes(gid)) return;
     }
 
-    float amove = get_float("amove");
+    float amove = ril::amove();
     Point at = view_->party_position(0);
     Point d{pc_pos[0].x - at.x, pc_pos[0].y - at.y};
     bool moved = d.x != 0 || d.y != 0;
@@ -268,7 +268,7 @@ void PlaceCore::setPlayerPosition() {
 void PlaceCore::setViewPointCenter() {
     ViewPoint vp = camera_view(grid, pc_pos[0].x, pc_pos[0].y);
     common_trace("%f - %f", vp.x, vp.y);
-    view_->camera_move(vp, get_float("amove"), [this] { move_check(); });
+    view_->camera_move(vp, ril::amove(), [this] { move_check(); });
 }
 
 void PlaceCore::move_check() {
