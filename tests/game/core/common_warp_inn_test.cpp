@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "common_test_util.hpp"
+#include "recording_store.hpp"
 #include "game/core/Hooks.hpp"
 #include "game/core/WarpTables.hpp"
 #include "game/scenes/registry/SceneRegistry.hpp"
@@ -73,6 +74,23 @@ TEST_F(WarpInnTest, UnknownWarpClearsKeysAndTellsTheCaller) {
     set_int("ruura", 37);
     EXPECT_FALSE(c.rapido2());  // first-world numbers are not the second world's
     EXPECT_TRUE(scene_requests().empty());
+}
+
+TEST_F(WarpInnTest, TheNightAndItsPriceAreSavedTogether) {
+    auto& store = ril_test::use_recording_store();
+    party({1, 2});
+    for (int n : {1, 2}) {
+        set_int(key("now_hp%d", n), 3);
+        set_int(key("max_hp%d", n), 40);
+    }
+    set_int("gold", 100);
+    store.clear_log();
+    c.yado(30);
+    for (const auto& st : ril_test::states_if_stopped(store)) {
+        const bool paid = ril_test::saved_int(st, "gold", 100) == 70;
+        for (int n : {1, 2}) EXPECT_EQ(ril_test::saved_int(st, key("now_hp%d", n), 3) == 40, paid) << n;
+    }
+    EXPECT_EQ(store.flush_at.size(), 1u);
 }
 
 TEST_F(WarpInnTest, InnRefillsTheLivingAndTakesThePrice) {
