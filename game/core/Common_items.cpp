@@ -113,7 +113,8 @@ int Common::item_max_check() {
     int room = 0;
     for (int s = 1; s <= slots; ++s) {
         int n = party_member(s);
-        room += max_item - bag_count(n);
+        // An overfull (damaged) bag takes no room from the others.
+        room += std::max(max_item - bag_count(n), 0);
     }
     return room < 1 ? 1 : 0;
 }
