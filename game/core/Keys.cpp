@@ -81,6 +81,7 @@ int party_member(int slot) {
 }
 
 int bag_count(int pc) { return std::clamp(get_int(keys::pc_item_cnt(pc)), 0, kBagMax); }
+int bag_count_bk(int pc) { return std::clamp(get_int(key("pc%i_item_cnt_bk", pc)), 0, kBagMax); }
 int spell_count(int pc) { return std::clamp(get_int(keys::pc_mahoucnt(pc)), 0, kKnownSpellsMax); }
 int max_item() { return std::clamp(get_int("max_item"), 0, kBagMax); }
 int max_gold() { return std::max(get_int("max_gold", kMaxGoldDefault), 0); }

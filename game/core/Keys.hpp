@@ -127,6 +127,7 @@ int party_member(int slot); // "member%d" when it names a known character, else 
 bool known_character(int id);  // 1-7, and the guests 12 and 13
 int death_return();         // "death_return" 1-30; anything else is the first town, 1
 int bag_count(int pc);      // "pc%i_item_cnt" held to 0-99
+int bag_count_bk(int pc);   // the battle's copy "pc%i_item_cnt_bk", held the same way
 int spell_count(int pc);    // "pc%i_mahoucnt" held to 0-100
 int max_item();             // "max_item" held to 0-99
 int max_gold();             // "max_gold" held to 0 and above; 9,999,999 when never written

@@ -535,7 +535,7 @@ void BattleEngine::open_list(bool spells) {
         Mahou_Set(b);
         n = b.mahou_cnt;
     } else {
-        n = std::max(0, get_int(key("pc%i_item_cnt_bk", b.pc_no[static_cast<size_t>(b.now_pc)])));
+        n = bag_count_bk(b.pc_no[static_cast<size_t>(b.now_pc)]);
         b.list_page_max = list_page_max_of(n);
     }
     if (!b.list_keep) {
@@ -1692,7 +1692,7 @@ void BattleEngine::Battle_End_Deta_Set() {
         if (id == 0) continue;
         set_int(key("now_hp%i", id), b.now_hp[i]);
         set_int(key("now_mp%i", id), b.now_mp[i]);
-        int n = std::clamp(get_int(key("pc%i_item_cnt_bk", id)), 0, kBagMax);
+        int n = bag_count_bk(id);
         for (int j = 1; j <= n; ++j) set_int(key("pc%i_item%i", id, j), get_int(key("pc%i_item%i_bk", id, j)));
         for (const char* p : {"buki_pos%d", "yoroi_pos%d", "tate_pos%d", "kabuto_pos%d", "akuse_pos%d"}) {
             std::string bk = std::string(p) + "_bk";

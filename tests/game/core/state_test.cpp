@@ -56,30 +56,6 @@ TEST(StateKeys, DamagedValuesReadAsDefaults) {
         {"key_pos", key_pos, -1, 2},       {"key_pos", key_pos, 3, 3},        {"death_return", death_return, 0, 1},
         {"death_return", death_return, 31, 1}, {"death_return", death_return, -2, 1},
         {"death_return", death_return, 30, 30},
-    };
-    for (const auto& c : cases) {
-        use_recording_store();
-        set_int(c.key, c.stored);
-        EXPECT_EQ(c.read(), c.expected) << c.key << " " << c.stored;
-    }
-    // a value of the wrong type reads as the default
-    use_recording_store();
-    set_string("member", "4");
-    set_string("key_pos", "3");
-    set_string("smargin", "100");
-    EXPECT_EQ(party_size(), 1);
-    EXPECT_EQ(key_pos(), 2);
-    EXPECT_EQ(smargin(), 80);
-}
-
-TEST(StateKeys, CountsLevelsAndPricesAreHeldToTheirRanges) {
-    struct Case {
-        const char* key;
-        int (*read)();
-        int stored;
-        int expected;
-    };
-    const Case cases[] = {
         {"pc3_item_cnt", [] { return bag_count(3); }, 200000, 99},
         {"pc3_item_cnt", [] { return bag_count(3); }, -7, 0},
         {"pc3_item_cnt", [] { return bag_count(3); }, 15, 15},
@@ -99,6 +75,17 @@ TEST(StateKeys, CountsLevelsAndPricesAreHeldToTheirRanges) {
         set_int(c.key, c.stored);
         EXPECT_EQ(c.read(), c.expected) << c.key << " " << c.stored;
     }
+    // a value of the wrong type reads as the default
+    use_recording_store();
+    set_string("member", "4");
+    set_string("key_pos", "3");
+    set_string("smargin", "100");
+    EXPECT_EQ(party_size(), 1);
+    EXPECT_EQ(key_pos(), 2);
+    EXPECT_EQ(smargin(), 80);
+}
+
+TEST(StateKeys, SumsAndCapsOfMoney) {
     use_recording_store();
     EXPECT_EQ(max_gold(), 9999999);
     EXPECT_EQ(capped_sum(2147483647, 60, 0, 2147483647), 2147483647);
