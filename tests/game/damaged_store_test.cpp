@@ -83,7 +83,7 @@ const std::vector<Damage>& damages() {
              set_string("gold", "lots");
              set_string("at_wait", "slow");
              set_int("pcmove", 100000);
-             set_double("kaiwa", -1e300);
+             set_double("kaiwa", -1e30);
              set_string("english", "yes");
              set_string("story_flg", "late");
              set_float("key_pos", 2.5f);
