@@ -70,6 +70,8 @@ public:
     int emark_set(int chara, int id);
     int item_max_check();
     void com_item_delete(int slot, int count, int chara);
+    // com_item_delete without the flush, for an action that flushes its whole state once.
+    void bag_remove(int slot, int count, int chara);
     std::string Get_Soubi_St(int id);
     int soubi_check(int chara, int id);
     int soubi_check2(int group, int id);
@@ -82,7 +84,10 @@ public:
     // (no warp pending or a number no table knows) the caller keeps its own scene running.
     bool rapido();
     bool rapido2();
+    // The night at an inn: heals the party and takes the price from the purse in force, or from
+    // `purse` when given, in one flush.
     void yado(int price);
+    void yado(int price, const std::string& purse);
 
     // --- chests -----------------------------------------------------------------------------
     std::string takarabako(int item);

@@ -253,12 +253,12 @@ std::string story_hint_of(int stage) {
 }
 
 std::string Common::area_name() {
-    bool en = get_int("english") == 1;
+    bool en = ril::english();
     return area_name_of(get_int("lastmap"), en);
 }
 
 std::string Common::story_hint() {
-    if (get_int("english") == 1) return kFarewellEn;
+    if (ril::english()) return kFarewellEn;
     return story_hint_of(get_int("story_flg"));
 }
 

@@ -20,7 +20,6 @@ constexpr double kLeadIn = 2.0;
 const PlaceDef& Field2::data() {
     static const PlaceDef d = [] {
         PlaceDef d = world_map("Field2", 401, "bgm_f1.mp3");
-        d.no_encounter_while_held = true;
         // The battle's return finds "start_pos" as the build left it.
         d.battle_keeps_part = false;
         d.choose_part = [](int) { return snow_part(1, "field2"); };

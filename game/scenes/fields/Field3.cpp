@@ -22,7 +22,6 @@ bool second_part(int entry) { return entry == 5 || entry == 7 || entry == 8 || e
 const PlaceDef& Field3::data() {
     static const PlaceDef d = [] {
         PlaceDef d = world_map("Field3", 402, "bgm_f1.mp3");
-        d.no_encounter_while_held = true;
         d.choose_part = [](int start_no) {
             return second_part(start_no) ? snow_part(2, "field3_2") : snow_part(1, "field3_1");
         };

@@ -25,7 +25,6 @@ bool silent_stage() { return story_flg() == 43 || story_flg() == 47; }
 const PlaceDef& Field4::data() {
     static const PlaceDef d = [] {
         PlaceDef d = world_map("Field4", 403, "");
-        d.no_encounter_while_held = true;
         d.battle_keeps_part = false;
         d.fade_overlay = true;
         d.choose_part = [](int) {

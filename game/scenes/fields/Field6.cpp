@@ -21,7 +21,6 @@ bool second_part(int entry) { return entry >= 4 && entry <= 13; }
 const PlaceDef& Field6::data() {
     static const PlaceDef d = [] {
         PlaceDef d = world_map("Field6", 405, "bgm_f1.mp3");
-        d.no_encounter_while_held = true;
         d.choose_part = [](int start_no) {
             return second_part(start_no) ? snow_part(2, "field6_2") : snow_part(1, "field6_1");
         };

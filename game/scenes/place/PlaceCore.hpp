@@ -115,11 +115,13 @@ protected:
     virtual void on_real_step() {}
     // A wall tile that lets the party pass (locked doors once their key is set).
     virtual bool door_passes(std::uint32_t /*gid*/) const { return false; }
+    // A point on the map that is not a wall the party could not leave.
+    bool standable(Point p) const;
     // False while a scripted walk passes through walls.
     virtual bool walls_block() const { return true; }
     // True while a cut-scene holds the place: no exit or encounter is tested.
     virtual bool exits_paused() const { return false; }
-    // Story state that keeps encounters away (beyond no_encounter_while_held).
+    // Story state that keeps encounters away (beyond a story scene holding the map).
     virtual bool encounter_allowed() const { return true; }
     // Build-time writes after the entry reset (warp keys, revival town); flushed by the caller.
     virtual void on_build() {}

@@ -124,8 +124,6 @@ struct PlaceDef {
     StepForm step = StepForm::Town;
     SpellGate gate = SpellGate::Warp;
     bool encounters = false;
-    // No encounter while a story scene holds the map ("eventstop" 1).
-    bool no_encounter_while_held = false;
     // Before a battle "start_pos" := the entry of the build, so the return opens the same part.
     bool battle_keeps_part = true;
     // Rebuilt after a battle at the battle position (world maps, dungeons, story-battle places).

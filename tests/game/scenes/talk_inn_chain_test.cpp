@@ -72,6 +72,30 @@ TEST_F(TalkInn, AnswersLeadToTheirLinesAndClose) {
     }
 }
 
+TEST_F(TalkInn, TheInnTestsAndTakesThePriceFromThePurseInForce) {
+    // In the second party's chapter the purse is "gold2": the answer and the payment both use it.
+    struct Case {
+        int story, gold, gold2;
+        int answer, gold_after, gold2_after;
+    } cases[] = {
+        {90, 0, 50, Inn::kRest, 0, 40},
+        {90, 50, 9, Inn::kShort, 50, 9},
+        {10, 50, 0, Inn::kRest, 40, 0},
+    };
+    for (const Case& c : cases) {
+        set_int("story_flg", c.story);
+        set_int("gold", c.gold);
+        set_int("gold2", c.gold2);
+        ASSERT_EQ(inn.answer(1), c.answer) << c.story;
+        if (c.answer == Inn::kRest) {
+            yado_cnt = 1;
+            inn.yado_set();
+        }
+        EXPECT_EQ(get_int("gold"), c.gold_after) << c.story;
+        EXPECT_EQ(get_int("gold2"), c.gold2_after) << c.story;
+    }
+}
+
 TEST_F(TalkInn, TheStayCoversTheViewRestsGathersAndBringsTheMusicBack) {
     set_int("gold", 10);
     host.answers[7] = {{1, inn.answer(1)}};

@@ -44,10 +44,12 @@ Conversation Inn::conversation() {
     return c;
 }
 
+std::string Inn::purse() const { return def_.purse.empty() ? active_purse_key() : def_.purse; }
+
 int Inn::answer(int tag) {
     if (tag == 1) {
         talk_.common().se_select("se_btn.mp3");
-        return get_int(def_.purse) >= def_.price ? kRest : kShort;
+        return get_int(purse()) >= def_.price ? kRest : kShort;
     }
     talk_.common().se_select("battle_return.mp3");
     return kComeAgain;
@@ -60,7 +62,7 @@ void Inn::yado_set() {
             yado_cnt_ = 2;
             talk_.common().bgm_select("0");
             talk_.common().se_select("yado.mp3");
-            talk_.common().yado(def_.price);
+            talk_.common().yado(def_.price, purse());
             talk_.host().gather_party();
             // Already opaque: the fade is the time the party sleeps.
             after(cover, engine::fade_in(def_.covered), [this] { yado_set(); });
