@@ -154,3 +154,19 @@ TEST(HostPlatform, AFolderGivenAsTheReplayIsRefused) {
     EXPECT_EQ(host({"--headless", "--data", dir.file("data"), "--replay", dir.path()}, out, err), 2);
     EXPECT_NE(err.find("a folder, not a file"), std::string::npos) << err;
 }
+
+// A place whose map does not load falls back to the generated floor, and says so naming the file.
+TEST(HostPlatform, AMapThatDoesNotLoadIsReportedByItsFileName) {
+    testsupport::TempDir dir;
+    std::filesystem::create_directories(dir.file("assets"));
+    for (const char* name : {"map1_1.tmx", "map1_2.tmx", "map1_3.tmx"})
+        std::ofstream(dir.file("assets/") + name) << R"(<map orientation="hexagonal" width="2" height="2"/>)";
+    std::string out, err;
+    ::testing::internal::CaptureStderr();
+    int rc = host({"--headless", "--data", dir.file("data"), "--assets", dir.file("assets"), "--start", "Map1:0", "--put",
+                   "story_flg=3", "--replay", write_replay(dir, "at 1 quit\n")},
+                  out, err);
+    std::string said = ::testing::internal::GetCapturedStderr();
+    ASSERT_EQ(rc, 0) << err;
+    EXPECT_NE(said.find("map1_1.tmx: orientation \"hexagonal\" is not supported"), std::string::npos) << said;
+}
