@@ -81,6 +81,7 @@ public:
     std::size_t unused_budget() const;
     void clear();
     std::size_t size() const;
+    std::vector<std::string> names() const;  // every cached name, in no order
     // Placeholder size for a picture name (walk frames 45x90, people sheets 90x360, backgrounds
     // 640x1136, other pictures a fixed default).
     static void placeholder_size(std::string_view name, int& w, int& h);

@@ -75,21 +75,10 @@ std::optional<double> setting_number(const char* name) {
     return d;
 }
 
-class DesktopHandler final : public PlatformHandler {
-public:
-    explicit DesktopHandler(std::string browser) : browser_(std::move(browser)) {}
-    void open_url(const std::string& url) override { launch_browser(browser_, url); }
-    void show_alert(const std::string& title, const std::string& message) override {
-        std::fprintf(stderr, "[alert] %s: %s\n", title.c_str(), message.c_str());
-    }
-
-private:
-    std::string browser_;
-};
-
 }  // namespace
 
 bool launch_browser(const std::string& program, const std::string& url) {
+    if (!is_web_url(url)) return false;
     std::string prog = program;
     std::string arg = url;
     char* argv[] = {prog.data(), arg.data(), nullptr};
@@ -103,10 +92,6 @@ bool launch_browser(const std::string& program, const std::string& url) {
         ::waitpid(pid, &status, 0);  // reap it so no zombie stays behind
     }).detach();
     return true;
-}
-
-std::unique_ptr<PlatformHandler> make_desktop_platform_handler(const std::string& browser) {
-    return std::make_unique<DesktopHandler>(browser);
 }
 
 void set_platform_handler(std::unique_ptr<PlatformHandler> handler) { state().handler = std::move(handler); }

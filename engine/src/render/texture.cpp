@@ -416,6 +416,13 @@ void TextureCache::clear() {
     if (impl_) impl_->textures.clear();
 }
 
+std::vector<std::string> TextureCache::names() const {
+    std::vector<std::string> out;
+    if (const Impl* m = impl_if())
+        for (const auto& [name, e] : m->textures) out.push_back(name);
+    return out;
+}
+
 std::size_t TextureCache::size() const {
     const Impl* m = impl_if();
     return m ? m->textures.size() : 0;
