@@ -1,7 +1,5 @@
 // What reaches the player through the host: alerts, web pages, the network in headless replays.
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <chrono>
@@ -10,22 +8,17 @@
 #include <sstream>
 #include <thread>
 
-#include "app/host.hpp"
 #include "app/host_platform.hpp"
 #include "engine/platform.hpp"
 #include "game/core/voice_zip.hpp"
+#include "support/host_run.hpp"
 #include "support/http_server.hpp"
+#include "support/small_disk.hpp"
 #include "support/temp_dir.hpp"
 
 namespace {
 
-int host(const std::vector<std::string>& args, std::string& out, std::string& err) {
-    std::ostringstream o, e;
-    int rc = ril::host::run(args, o, e);
-    out = o.str();
-    err = e.str();
-    return rc;
-}
+constexpr auto host = testsupport::run_host;
 
 std::string write_replay(const testsupport::TempDir& dir, const std::string& text) {
     std::string path = dir.file("run.replay");
@@ -132,15 +125,11 @@ TEST(HostPlatform, ASaveThatCannotBeWrittenIsToldInTheGamesLanguage) {
         ASSERT_EQ(host({"--data", dir.path(), "--put", std::string("english=") + (english ? "1" : "0"), "--print-store"},
                        out, err),
                   0);
-        auto old_handler = ::signal(SIGXFSZ, SIG_IGN);
-        rlimit old_limit{};
-        ::getrlimit(RLIMIT_FSIZE, &old_limit);
-        rlimit small = old_limit;
-        small.rlim_cur = 256 * 1024;
-        ::setrlimit(RLIMIT_FSIZE, &small);
-        int rc = host({"--data", dir.path(), "--put", "diary=" + std::string(400 * 1024, 'd'), "--print-store"}, out, err);
-        ::setrlimit(RLIMIT_FSIZE, &old_limit);
-        ::signal(SIGXFSZ, old_handler);
+        int rc;
+        {
+            testsupport::SmallDisk disk(256 * 1024);
+            rc = host({"--data", dir.path(), "--put", "diary=" + std::string(400 * 1024, 'd'), "--print-store"}, out, err);
+        }
         EXPECT_EQ(rc, 0);
         auto a = ril::host::save_failure_alert(english);
         EXPECT_NE(out.find("alert " + a.title + ": " + a.message + "\n"), std::string::npos) << out;

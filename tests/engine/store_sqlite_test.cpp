@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -11,6 +10,7 @@
 
 #include "engine/files.hpp"
 #include "engine/store.hpp"
+#include "support/small_disk.hpp"
 #include "support/temp_dir.hpp"
 
 namespace {
@@ -174,19 +174,14 @@ TEST(SqliteStore, AFlushThatCannotBeWrittenIsKeptRetriedAndReportedOnce) {
     s->set_int("gold", 1);
     s->flush();
 
-    auto old_handler = ::signal(SIGXFSZ, SIG_IGN);
-    rlimit old_limit{};
-    ::getrlimit(RLIMIT_FSIZE, &old_limit);
-    rlimit small = old_limit;
-    small.rlim_cur = 256 * 1024;
-    ::setrlimit(RLIMIT_FSIZE, &small);
-    s->set_int("gold", 2);
-    s->set_string("diary", std::string(400 * 1024, 'd'));  // needs more than the disk has left
-    s->flush();
-    s->set_int("gold", 3);
-    s->flush();
-    ::setrlimit(RLIMIT_FSIZE, &old_limit);
-    ::signal(SIGXFSZ, old_handler);
+    {
+        testsupport::SmallDisk disk(256 * 1024);
+        s->set_int("gold", 2);
+        s->set_string("diary", std::string(400 * 1024, 'd'));  // needs more than the disk has left
+        s->flush();
+        s->set_int("gold", 3);
+        s->flush();
+    }
 
     ASSERT_EQ(heard.size(), 1u);  // told once, however many flushes fail
     EXPECT_NE(heard[0].find(path), std::string::npos) << heard[0];
