@@ -3,6 +3,7 @@
 #include "engine/director.hpp"
 #include "engine/label.hpp"
 #include "engine/node.hpp"
+#include "engine/store.hpp"
 #include "game/scenes/registry/SceneRegistry.hpp"
 
 namespace ril {
@@ -13,8 +14,9 @@ constexpr const char* kTitleClass = "Newgame";
 }  // namespace
 
 std::string placeholder_text(const std::string& class_name, int entry) {
-    return class_name + "\nentry " + std::to_string(entry) +
-           "\n\nThis place is not built yet.\nTap to return to the title.";
+    const std::string head = class_name + "\nentry " + std::to_string(entry) + "\n\n";
+    if (engine::store().get_int("english") != 0) return head + "This place is not built yet.\nTap to return to the title.";
+    return head + "この場所はまだできていません。\nタップするとタイトルに戻ります。";
 }
 
 engine::Scene* make_placeholder_scene(const std::string& class_name, int entry) {

@@ -43,7 +43,10 @@ protected:
         if (cut_at >= 0 && static_cast<long>(writes.size()) == cut_at) throw StoreCut{};
         writes.push_back({key, value});
     }
-    void commit() override { flush_at.push_back(writes.size()); }
+    bool commit(std::string*) override {
+        flush_at.push_back(writes.size());
+        return true;
+    }
 };
 
 // What the save holds if the device stops right after write n of the log, for every n: the
