@@ -144,6 +144,24 @@ constexpr EnemyRecord kDesigned[] = {
     {165, "ロンギヌス", "A'loudlah", 590, 460, 214, 286, 7333, 316, 2, 4, "wnnnwnirrriiii"},
     {167, "グランドインプ", "ImphGrand", 647, 437, 185, 240, 7006, 356, 2, 6, "wnwwwnirrriiir"},
     {168, "ラストイービル", "MonoGrand", 620, 462, 198, 226, 6706, 328, 2, 9, "nwnnnniiiiirir"},
+    // The kinds known only by their English name keep it in both languages; their values sit
+    // on the curve of their kin and of the places whose groups hold them.
+    {22, "Lanterust", "Lanterust", 196, 152, 66, 92, 1240, 120, 4, 16, "nnnnnnrrnniirr"},
+    {41, "EvilGrown", "EvilGrown", 62, 55, 27, 36, 236, 50, 1, 30, "nnnnnnnnwnnnwn"},
+    {99, "Granolam", "Granolam", 360, 262, 150, 101, 2900, 200, 4, 20, "nnwrnnrrrrrrri"},
+    {109, "Kabinjino", "Kabinjino", 128, 108, 46, 68, 720, 98, 4, 24, "nnnnnnnrrnnrnn"},
+    {115, "LosTorso", "LosTorso", 140, 116, 55, 64, 790, 99, 126, 15, "nnnwnnrwnwnrrn"},
+    {116, "Vorebaccum", "Vorebaccum", 158, 125, 58, 70, 880, 104, 126, 15, "nnnwnnrnnwnrrn"},
+    {120, "ElementNull", "ElementNull", 215, 170, 82, 96, 1800, 152, 10, 25, "rrrnnnrrinnnrr"},
+    {136, "Sula", "Sula", 290, 200, 92, 121, 2350, 172, 4, 10, "nnnnnnrnnnrrri"},
+    {137, "Dimentari", "Dimentari", 310, 212, 96, 126, 2500, 178, 4, 10, "nnnnnnrnrnrrri"},
+    {138, "AguAgu", "AguAgu", 300, 240, 100, 130, 2700, 185, 10, 12, "nnnnnnirrrnrrn"},
+    {139, "AguAgga", "AguAgga", 350, 270, 110, 140, 3100, 200, 10, 10, "nnnnnnirrrrrrn"},
+    {140, "GariGoli", "GariGoli", 390, 300, 120, 150, 3500, 215, 130, 8, "nnnnnniirrrrri"},
+    {155, "Lyudraws", "Lyudraws", 430, 330, 135, 165, 3800, 235, 130, 5, "nnnwnniiriirii"},
+    {156, "Issudraws", "Issudraws", 450, 345, 138, 175, 4000, 240, 130, 5, "winwnniiriirii"},
+    {157, "Fieldraws", "Fieldraws", 470, 355, 140, 180, 4200, 245, 130, 5, "iwnwnniiriirii"},
+    {161, "Chariot", "Chariot", 600, 420, 150, 200, 5200, 280, 130, 4, "nnnnnniiriiiii"},
 };
 }  // namespace
 
