@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <set>
 
 #include "engine/random.hpp"
 #include "game/battle/engine/BattleEngine.hpp"
+#include "game/battle/engine/InstantView.hpp"
 #include "game/battle/rules/Formations.hpp"
 #include "game/battle/rules/Lists.hpp"
 #include "game/battle/rules/Rules.hpp"
@@ -32,47 +32,25 @@ class SimStore final : public engine::CachedStore {};
 
 SimStore* g_store = nullptr;
 
-void install_store() {
+// The random source, copyable too: measuring a place never changes the journey's draws, so a
+// place's figures do not depend on which other places are measured.
+class SimRandom final : public engine::RandomSource {
+public:
+    explicit SimRandom(std::uint64_t seed) : gen(seed) {}
+    std::uint32_t next_u32() override { return gen.next_u32(); }
+    engine::SeededRandom gen;
+};
+
+SimRandom* g_random = nullptr;
+
+void install_store(std::uint64_t seed) {
     auto s = std::make_unique<SimStore>();
     g_store = s.get();
     engine::set_store(std::move(s));
+    auto r = std::make_unique<SimRandom>(seed);
+    g_random = r.get();
+    engine::set_random_source(std::move(r));
 }
-
-// The engine's timed steps, completed at once in order.
-struct InstantView final : BattleView {
-    BattleEngine* engine = nullptr;
-    std::deque<std::function<void()>> fades;
-    int rises = 0;
-    bool mes_timer = false;
-    void fade_in_message(float, std::function<void()> then) override { fades.push_back(std::move(then)); }
-    void mes_wait_timer(float) override { mes_timer = true; }
-    void start_auto_mes(float) override {}
-    void stop_auto_mes() override {}
-    void set_effect_interval(float) override {}
-    void rise_number(int) override { ++rises; }
-    void enemy_fade_out(int) override {}
-    void enemy_show(int) override {}
-    void enemy_motion(int, EnemyMotion) override {}
-    void settle() {
-        for (int guard = 0; guard < 100000; ++guard) {
-            if (!fades.empty()) {
-                auto f = std::move(fades.front());
-                fades.pop_front();
-                f();
-            } else if (rises > 0) {
-                rises = 0;
-                engine->Damage_Anime_End();
-            } else if (engine->b.anime_flg && engine->b.end_kind == 0) {
-                engine->effect_anime();
-            } else if (mes_timer) {
-                mes_timer = false;
-                engine->auto_mes2();
-            } else {
-                return;
-            }
-        }
-    }
-};
 
 constexpr int kPotion = 1;
 constexpr int kPotions = 4;
@@ -198,7 +176,7 @@ private:
         return b().ktype[m] != 0;
     }
 
-    void attack(int m) {
+    void attack() {
         act([&] { e_.PushComa1(); });
         if (b().phase == 20) {
             // Focus the weakest enemy still standing.
@@ -250,7 +228,7 @@ private:
             }
         if (!story_) reserve = std::max(reserve, b().max_mp[i] / 3);
         auto alive = living_enemies();
-        if (alive.empty()) return attack(m);
+        if (alive.empty()) return attack();
         int phys = 0;
         if (b().buki_syurui[i] == 1)
             for (int t : alive) phys += physical(m, t);
@@ -271,7 +249,7 @@ private:
             if (value > best_value) best = s, best_value = value, best_target = target;
         }
         if (best != 0 && best_value > phys * 13 / 10 && cast(m, best, best_target)) return;
-        attack(m);
+        attack();
     }
 
     void command_turn() {
@@ -391,7 +369,7 @@ void prepare_random(const Place& p) {
     flush();
 }
 
-void prepare_fight(const Place& p, const Fight& f) {
+void prepare_fight(const Fight& f) {
     set_int("story_flg", f.story);
     set_int("lastmap", f.lastmap);
     set_int("battle_flg", 1);
@@ -423,8 +401,7 @@ bool wanted(const Options& o, const Place& p) {
 }  // namespace
 
 std::vector<Row> run(const Options& o) {
-    install_store();
-    engine::set_random_source(std::make_unique<engine::SeededRandom>(o.seed));
+    install_store(o.seed);
     Common_data::newgame_dataset();
     set_int("f1event", 2);
     set_int("opning", 5);
@@ -459,7 +436,9 @@ std::vector<Row> run(const Options& o) {
         Row row;
         row.place = p.name;
         row.levels = levels_of(p.party);
+        row.members = p.party;
         SimStore saved = *g_store;
+        engine::SeededRandom saved_random = g_random->gen;
         if (p.battles > 0) {
             row.group = battle::encount_index(p.lastmap, p.encount);
             int wins = 0, turns = 0;
@@ -476,12 +455,13 @@ std::vector<Row> run(const Options& o) {
             int wins = 0;
             for (int k = 0; k < o.fight_runs; ++k) {
                 *g_store = saved;
-                prepare_fight(p, f);
+                prepare_fight(f);
                 wins += battle(true).won;
             }
             row.fights.push_back({f.label, static_cast<double>(wins) / o.fight_runs});
         }
         *g_store = saved;
+        g_random->gen = saved_random;
         rows.push_back(std::move(row));
     }
     return rows;
@@ -492,8 +472,10 @@ std::string table_tsv(const std::vector<Row>& rows) {
     char line[160];
     for (const Row& r : rows) {
         double lv = 0;
-        for (int l : r.levels) lv += l;
-        lv /= std::max<size_t>(1, r.levels.size());
+        int n = 0;
+        for (size_t k = 0; k < r.levels.size(); ++k)
+            if (k >= r.members.size() || r.members[k] < 12) lv += r.levels[k], ++n;  // guests have no curve
+        lv /= std::max(1, n);
         std::snprintf(line, sizeof line, "%s\t%d\t%.2f\t%.4f\t%.3f", r.place.c_str(), r.group, lv, r.win_rate,
                       r.mean_turns);
         out += line;

@@ -44,6 +44,7 @@ struct FightResult {
 struct Row {
     std::string place;
     int group = 0;              // encounter group (0 for fight-only rows)
+    std::vector<int> members;   // character ids
     std::vector<int> levels;    // party levels reached
     double win_rate = 0;        // random battles
     double mean_turns = 0;      // random battles won

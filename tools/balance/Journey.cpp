@@ -1,7 +1,7 @@
 // The story's road as the balance simulation travels it: places with random battles in story
 // order, the party of each stage (character ids), and the story fights met on the way.
 // Dungeons take 12 battles on the way; a world map 8 on its plain ground and 4 on each other
-// ground it lists.
+// ground it lists (the first world map, where the journey starts, 8 alone and 12 in two).
 #include "tools/balance/BalanceSim.hpp"
 
 #include "game/core/Keys.hpp"
@@ -72,8 +72,8 @@ void write_guests(int stage) {
 const std::vector<Place>& journey() {
     static const std::vector<Place> places = {
         // First chapter.
-        {"Field1", 400, 0, 2, kSid, 6, 1, {}},
-        {"Field1", 400, 0, 3, kSidLou, 8, 1, {}},
+        {"Field1", 400, 0, 2, kSid, 8, 1, {}},
+        {"Field1", 400, 0, 3, kSidLou, 12, 1, {}},
         {"Field1/113", 400, 113, 3, kSidLou, 4, 1, {}},
         {"Field1/118", 400, 118, 3, kSidLou, 4, 1, {}},
         {"Map5_1", 9, 0, 5, kSidLou, 12, 6, {}},

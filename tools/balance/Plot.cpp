@@ -69,11 +69,11 @@ bool write_plot(const std::vector<Row>& rows, const std::string& path, std::stri
     Image img(W, H);
     const int n = std::max<int>(1, static_cast<int>(rows.size()));
     auto X = [&](int k) { return L + (W - L - R) * (2 * k + 1) / (2 * n); };
-    auto Ylv = [&](double lv) { return top1 - static_cast<int>((top1 - top0) * lv / 99.0); };
+    auto Ylv = [&](double lv) { return top1 - static_cast<int>((top1 - top0) * lv / 100.0); };
     auto Yw = [&](double r) { return bot1 - static_cast<int>((bot1 - bot0) * r); };
 
     img.text("Ril battle balance along the story", L, 12, 26, kInk);
-    for (int lv = 0; lv <= 99; lv += 20) {
+    for (int lv = 0; lv <= 100; lv += 20) {
         img.line(L, Ylv(lv), W - R, Ylv(lv), kGrid);
         img.text(std::to_string(lv), 20, Ylv(lv) - 9, 14, kInk);
     }
