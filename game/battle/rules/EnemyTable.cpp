@@ -6,8 +6,6 @@
 
 namespace ril::battle {
 
-const char* enemy_name_only(int id);  // EnemyGiven.cpp
-
 namespace {
 
 struct Index {
@@ -33,8 +31,8 @@ const EnemyRecord* enemy_record(int id) {
 }
 
 const char* enemy_english_name(int id) {
-    if (const EnemyRecord* r = enemy_record(id)) return r->en;
-    return enemy_name_only(id);
+    const EnemyRecord* r = enemy_record(id);
+    return r ? r->en : nullptr;
 }
 
 int resistance_code(const char* codes, int k) {
