@@ -47,15 +47,21 @@ int party_slots() { return std::clamp(get_int("member"), 1, 4); }
 
 }  // namespace
 
-std::string Common::takarabako(int item) {
-    bool en = get_int("english") == 1;
+int Common::takarabako_slot() {
     int max_item = get_int("max_item");
     int slots = party_slots();
-    int receiver = 0;
-    for (int s = 1; s <= slots && receiver == 0; ++s) {
+    for (int s = 1; s <= slots; ++s) {
         int n = get_int(key("member%d", s));
-        if (get_int(key("pc%d_item_cnt", n)) < max_item) receiver = s;
+        if (get_int(key("pc%d_item_cnt", n)) < max_item) return s;
     }
+    return 0;
+}
+
+std::string Common::takarabako(int item) { return takarabako(item, {}); }
+
+std::string Common::takarabako(int item, std::string_view flag) {
+    bool en = get_int("english") == 1;
+    int receiver = takarabako_slot();
     if (receiver == 0) {
         set_bool("takara_check", false);
         flush();
@@ -63,18 +69,19 @@ std::string Common::takarabako(int item) {
     }
     if (get_bool("nose")) {
         set_bool("nose", false);
-        flush();
     } else {
         se_select("se_takara.mp3");
     }
     int n = get_int(key("member%d", receiver));
     std::string name = get_string(key("pcname%d", n));
     std::string item_name = get_string(key("item%d", item));
+    // The item, the pick-up mark and the caller's flag go to the save together: a stop between
+    // them could neither lose the item nor give it twice.
     set_bool("takara_check", true);
-    flush();
     int cnt = get_int(key("pc%d_item_cnt", n));
     set_int(key("pc%d_item%d", n, cnt + 1), item);
     set_int(key("pc%d_item_cnt", n), cnt + 1);
+    if (!flag.empty()) set_bool(flag, true);
     flush();
     return format2(en ? "%s got the “%s“!" : "%sは%sを手に入れた！", name, item_name);
 }
