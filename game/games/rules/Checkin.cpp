@@ -111,7 +111,7 @@ void PositionWait::cancel() {
 
 CheckResult Check_In(Common& common, int area, int spot, double latitude, double longitude) {
     CheckResult r;
-    if (!Listed(area, spot) || !Opens_Detail(area) || Visited(area, spot)) return r;
+    if (Visited(area, spot)) return r;
     r.passed = common.gps_check(area, spot, latitude, longitude) == 1;
     r.target_lat = get_double("gpsla");
     r.target_lon = get_double("gpslo");
