@@ -245,7 +245,7 @@ public:
             return;
         }
         static const char* const top[] = {"class", "speakers", "parts", "spawns", "views", "exits", "people",
-                                          "spots", "chests", "inn", "build", "triggers", "talks", "chains"};
+                                          "spots", "chests", "figures", "inn", "build", "triggers", "talks", "chains"};
         for (const auto& kv : root) {
             bool ok = false;
             for (const char* t : top) ok = ok || kv.first.Scalar() == t;
@@ -317,7 +317,7 @@ public:
             c_.spots.push_back(std::move(s));
         }
         for (const YAML::Node& r : root["chests"]) {
-            only(r, {"no", "part", "talk", "key", "at", "item", "money", "shown"}, "chests");
+            only(r, {"no", "part", "talk", "key", "at", "item", "money", "shown", "sprite"}, "chests");
             ChestDef ch;
             ch.line = line_of(r);
             ch.no = number(r["no"], "no");
@@ -331,8 +331,26 @@ public:
                 ch.shown_ja = text(s["ja"], "ja");
                 ch.shown_en = text(s["en"], "en");
             }
+            ch.sprite = flag(r["sprite"], "sprite");
             if ((ch.item == 0) == (ch.money == 0)) error(r, "a chest holds an item or money");
             c_.chests.push_back(std::move(ch));
+        }
+        for (const YAML::Node& r : root["figures"]) {
+            only(r, {"name", "part", "at", "picture", "code", "walk", "z", "shown", "when"}, "figures");
+            FigureDef f;
+            f.line = line_of(r);
+            f.name = text(r["name"], "name");
+            if (f.name.empty()) error(r, "the figure has no name");
+            f.part = number(r["part"], "part");
+            f.at = point(r["at"], "at");
+            f.picture = text(r["picture"], "picture");
+            f.code = number(r["code"], "code");
+            f.walk = number(r["walk"], "walk");
+            if (f.walk != 0 && f.walk != 2 && f.walk != 3) error(r["walk"], "walk is 2 (four frames) or 3 (two)");
+            f.z = number(r["z"], "z", 3);
+            f.shown = flag(r["shown"], "shown", true);
+            f.when = condition(r["when"]);
+            c_.figures.push_back(std::move(f));
         }
         if (const YAML::Node r = root["inn"]) read_inn(r);
         c_.build = effects(root["build"]);

@@ -145,6 +145,21 @@ struct ChestDef {
     Point2 at;
     int item = 0, money = 0;
     std::string shown_ja, shown_en;
+    bool sprite = false;  // drawn as takara1.png, takara2.png once opened (else part of the tile map)
+};
+
+// A figure made at the build: a plain sprite, standing still or walking on the people timer.
+struct FigureDef {
+    int line = 0;
+    std::string name;
+    int part = 0;
+    Point2 at;
+    std::string picture;  // a walk sheet "pc5_%d.png" with `code`, or one picture
+    int code = 0;
+    int walk = 0;         // 2: four walk frames, 3: two, 0: still
+    int z = 3;
+    bool shown = true;
+    Expr when;
 };
 
 struct InnDef {
@@ -185,6 +200,7 @@ struct PlaceContent {
     std::vector<PersonDef> people;
     std::vector<SpotDef> spots;
     std::vector<ChestDef> chests;
+    std::vector<FigureDef> figures;
     InnDef inn;
     Effects build;  // run at every build after the entry reset (flushed by the build)
     std::vector<TriggerDef> triggers;

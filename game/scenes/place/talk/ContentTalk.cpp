@@ -34,6 +34,7 @@ void TalkPlace::use_content(const content::PlaceContent* c) {
     for (const content::ChestDef& d : c->chests) {
         Chest ch = d.item != 0 ? item_chest(d.no, d.part, d.talk, d.key, d.at.x, d.at.y, d.item)
                                : money_chest(d.no, d.part, d.talk, d.key, d.at.x, d.at.y, d.money, d.shown_ja, d.shown_en);
+        ch.sprite = d.sprite;
         content_chests_.push_back(std::move(ch));
     }
     for (const content::SpotDef& d : c->spots) {
@@ -213,6 +214,31 @@ void TalkPlace::make_content_cast() {
         if (!p.when.holds(v)) continue;
         layer_.HumCreate(p.no, static_cast<float>(p.at.x), static_cast<float>(p.at.y), p.picture, p.anime);
     }
+    for (const content::FigureDef& d : content_->figures) {
+        if (d.part != 0 && d.part != layer_.part) continue;
+        if (!d.when.holds(v)) continue;
+        Figure& f = figures_[d.name];
+        f.sheet = d.picture;
+        f.code = d.code;
+        f.walk = d.walk;
+        f.sprite = engine::Sprite::create(sheet_picture(d.picture, d.code));
+        f.sprite->set_position(static_cast<float>(d.at.x), static_cast<float>(d.at.y));
+        f.sprite->set_visible(d.shown);
+        layer_.record().field_layer->add_child(f.sprite, d.z);
+    }
+    // Chests drawn as sprites show open from their stored key.
+    for (const Chest& c : content_chests_) {
+        if (!c.sprite || (c.part != 0 && c.part != layer_.part)) continue;
+        engine::Sprite* s = engine::Sprite::create(c.opened() ? "takara2.png" : "takara1.png");
+        s->set_position(static_cast<float>(c.x), static_cast<float>(c.y));
+        layer_.record().field_layer->add_child(s, kFigureZ);
+        chest_sprites_[c.no] = s;
+    }
+}
+
+void TalkPlace::show_chest_opened(const Chest& c) {
+    auto it = chest_sprites_.find(c.no);
+    if (it != chest_sprites_.end() && it->second) it->second->set_texture("takara2.png");
 }
 
 bool TalkPlace::keeps_moving(int no) const {

@@ -67,6 +67,8 @@ protected:
     void forget_forced_talk() {
         if (layer_.kaiwa_no != 0 && !talk.window_open()) forced_talk_.clear();
     }
+    // A chest of the file drawn as a sprite shows it open.
+    void show_chest_opened(const Chest& c);
     // True for a person the menu does not freeze.
     bool keeps_moving(int no) const;
     int answer(int no, int tag) override;
@@ -119,6 +121,7 @@ private:
     std::map<std::string, std::function<void()>> hooks_;
     std::map<std::string, int> chain_step_;
     std::map<std::string, Figure> figures_;
+    std::map<int, engine::Sprite*> chest_sprites_;
     std::vector<char> fired_;  // trigger rows latched for the build or the step
     std::string forced_talk_;
     int forced_no_ = 0;
@@ -210,7 +213,10 @@ protected:
     void stop_walk_timer() override { PlaceLayer::stop_walk_timer(); }
     void open_scene(const std::string& c, int entry, float fade) override { PlaceLayer::open_scene(c, entry, fade); }
     void open_battle(float fade) override { PlaceLayer::open_battle(fade); }
-    void chest_opened(const Chest& c) override { Cls::chest_sprite_opened(this->rec(), c); }
+    void chest_opened(const Chest& c) override {
+        show_chest_opened(c);
+        Cls::chest_sprite_opened(this->rec(), c);
+    }
     void gather_party() override {
         for (int s = 1; s < 4; ++s) this->pc_pos[s] = this->pc_pos[0];
         PlaceLayer::party_z(0, 4);
