@@ -124,6 +124,13 @@ void PlaceCore::leave_to(const std::string& class_name, int entry, float fade) {
 
 void PlaceCore::moveupdate(float) {
     if (leaving_) return;
+    // Rubies changed behind the display's back: this tick only shows the new count.
+    if (def_.ruby_step && get_int("gps_set_ruby") == 1) {
+        set_int("gps_set_ruby", 0);
+        flush();
+        view_->refresh_ruby();
+        return;
+    }
     if (get_int("eventstop") == 1) return;
 
     switch (def_.gate) {

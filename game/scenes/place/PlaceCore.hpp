@@ -44,6 +44,8 @@ public:
     virtual void open_battle(float fade_seconds) = 0;
     // The warp chosen in the menu; true when it started a change of scene.
     virtual bool warp(SpellGate gate) = 0;
+    // The money display's ruby count read again from the store.
+    virtual void refresh_ruby() = 0;
 };
 
 // Loads a part's tile codes; nullopt when the map file is missing.

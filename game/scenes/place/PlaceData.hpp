@@ -176,6 +176,8 @@ struct PlaceDef {
     // Overlays the factory adds besides the pad, menu and money display.
     bool shop = false, church = false, casino = false, gps = false;
     bool no_overlays = false;  // the ending adds only its own layer
+    // The walk tick begins with the "gps_set_ruby" step (before the locks).
+    bool ruby_step = false;
     // The pad and the menu start hidden; the walk tick shows the pad again, the scene the menu.
     bool pad_hidden_at_start = false;
 };
