@@ -1,5 +1,6 @@
 // Every built place class, by the name the registry opens it under.
 #include "game/places/world/Map1.hpp"
+#include "game/places/world/Map116_1.hpp"
 #include "game/scenes/Map10_1.hpp"
 #include "game/scenes/fields/Field1.hpp"
 #include "game/scenes/fields/Field10_1.hpp"
@@ -38,6 +39,7 @@ void add() {
 
 void register_place_scenes() {
     add<Map1>();
+    add<Map116_1>();
     add<Field1>();
     add<Field2>();
     add<Field3>();
