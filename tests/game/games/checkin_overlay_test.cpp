@@ -1,4 +1,4 @@
-// The check-in overlay on screen: the area and spot lists, photos and pages, a check-in that
+// The check-in overlay on screen, opened by the shrine's keeper: the area and spot lists, photos and pages, a check-in that
 // passes or fails, no fix at all, the exchange of flowers for rewards and the reward list.
 #include <algorithm>
 
@@ -8,6 +8,9 @@
 #include "game/games/GPSLayer.hpp"
 #include "game/games/rules/Checkin.hpp"
 #include "game/games/rules/CheckinRewards.hpp"
+#include "game/places/world/Map116_1.hpp"
+#include "game/scenes/registry/SceneOpener.hpp"
+#include "game/scenes/registry/SceneRegistry.hpp"
 #include "game/services/MenuLayer.hpp"
 #include "game/services/ScreenFixture.hpp"
 #include "game/services/rules/RulesText.hpp"
@@ -17,30 +20,19 @@ namespace {
 
 using namespace checkin_rules;
 
-// A layer below the overlay that counts the touches it is given.
-class Below : public engine::Layer {
-public:
-    int touches = 0;
-    bool init() {
-        engine::TouchListener l;
-        l.swallow = true;
-        l.began = [this](const engine::Touch&) {
-            ++touches;
-            return true;
-        };
-        add_touch_listener(std::move(l));
-        return true;
-    }
-};
-
 class CheckinOverlay : public ScreenTest {
 protected:
     void SetUp() override {
         engine::clear_settings();
         engine::clear_platform_records();
+        install_scene_opener();
+        place::register_place_scenes();
         party({1, 2, 3});
-        set_int("lastmap", 700);
+        set_float("pcmove", 0.135f);
+        set_float("amove", 0.115f);
+        set_float("kaiwa", 0.01f);
         set_float("npcmove", 0.5f);
+        set_int("opning", 1);
         for (const Reward& r : kRewards) {
             set_string(key("item%i", r.item), "I" + std::to_string(r.item));
             set_string(key("item_data%i", r.item), "D" + std::to_string(r.item));
@@ -50,22 +42,23 @@ protected:
     void TearDown() override {
         engine::clear_settings();
         engine::clear_platform_records();
+        set_scene_opener(nullptr);
     }
-    // The overlay as the shrine stacks and opens it: the locks held, the top menu up.
+    // The shrine entered from Field2, walked up to the keeper, whose talk opens the overlay.
     GPSLayer* open() {
-        engine::Scene* shrine = engine::Scene::create();
-        below = engine::make<Below>();
-        below->init();
-        shrine->add_child(below);
-        shrine->add_child(MenuLayer::scene());
-        shrine->add_child(GPSLayer::scene());
-        g.run(shrine);
-        g.advance(1);
-        set_int("eventstop", 1);
-        set_int("animestop", 1);
+        set_int("start_pos", 0);
+        set_int("area_map", 0);
         flush();
-        bare.GPS_select(Top_Text(), 1);
-        g.advance(1);
+        g.run(Map116_1::createScene(0), true);
+        shrine = static_cast<Map116_1*>(m116_1->field_layer);
+        set_int("move", 1);
+        for (int f = 0; f < 600 && shrine->pc_y < 2385; ++f) g.advance(1);
+        set_int("move", 0);
+        g.advance(10);
+        set_int("move", 5);
+        g.advance(10);
+        for (int i = 0; i < 4 && !shown(gp.checkin_menu); ++i) tap_anywhere();
+        EXPECT_EQ(get_int("eventstop"), 1);
         return gp.layer;
     }
     void to_detail(int area, int spot) {
@@ -109,8 +102,7 @@ protected:
         EXPECT_EQ(gp.gps_state, 0);
     }
 
-    GPSLayer bare;
-    Below* below = nullptr;
+    Map116_1* shrine = nullptr;
 };
 
 TEST_F(CheckinOverlay, EveryAreaListsItsSpotsOnOnePageAndOnlyAreaTenOpensNoDetail) {
@@ -278,14 +270,10 @@ TEST_F(CheckinOverlay, WithNoFixTheTimeLimitAndTheCancelReachTheFailureScreenAnd
         EXPECT_EQ(gp.gps_state, 0);
         tap(gp.yameru_item);
         EXPECT_EQ(gp.gps_state, 90);
-        const int touches = below->touches;
-        tap_anywhere();  // the goodbye: the locks go, and the touch also reaches the scene below
+        tap_anywhere();  // the goodbye: the locks go, and the keeper's talk ends with the same touch
         EXPECT_EQ(get_int("eventstop"), 0);
         EXPECT_EQ(get_int("animestop"), 0);
-        EXPECT_EQ(get_int("shop"), 1);
-        EXPECT_EQ(below->touches, touches + 1);
-        set_int("shop", 0);
-        flush();
+        EXPECT_EQ(shrine->kaiwa_cnt, 0);
     }
 }
 
