@@ -97,10 +97,8 @@ std::string TalkPlace::talk_for(int no) {
 }
 
 const Conversation* TalkPlace::conversation(int no) {
-    if (!content_) {
-        auto it = conversations.find(no);
-        return it == conversations.end() ? nullptr : &it->second;
-    }
+    auto own = conversations.find(no);
+    if (!content_) return own == conversations.end() ? nullptr : &own->second;
     std::string name = talk_for(no);
     if (name == "inn") {
         auto it = built_.find("inn");
@@ -115,7 +113,8 @@ const Conversation* TalkPlace::conversation(int no) {
             if (it == built_.end()) it = built_.emplace(key, chest_conversation(c)).first;
             return &it->second;
         }
-    return nullptr;
+    // Conversations a class still builds itself.
+    return own == conversations.end() ? nullptr : &own->second;
 }
 
 int TalkPlace::answer(int no, int tag) {
