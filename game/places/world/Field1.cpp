@@ -17,12 +17,7 @@ namespace {
 constexpr int kRoad1Lines = 46;
 constexpr int kRoad2Lines = 11;
 
-// The build being shown, for exit rows that read the leader's facing.
-Field1* live_field = nullptr;
-
 bool opening_pending() { return get_int("opning") == 0; }
-
-bool facing_down() { return live_field && live_field->pc_dir >= 1 && live_field->pc_dir <= 4; }
 
 }  // namespace
 
@@ -60,14 +55,11 @@ TalkRules Field1::talk_rules() {
 }
 
 Field1::Field1() {
-    live_field = this;
     conversations[1] = field1_road_conversation1();
     conversations[2] = field1_road_conversation2();
 }
 
-Field1::~Field1() {
-    if (live_field == this) live_field = nullptr;
-}
+Field1::~Field1() = default;
 
 void Field1::on_build() {
     if (!opening_pending()) return;

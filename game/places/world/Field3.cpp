@@ -17,7 +17,6 @@ constexpr int kArrival = 1, kArrivalMax = 8;
 constexpr int kStolenBox = 2, kStolenBoxMax = 16;
 constexpr double kLeadIn = 2.0;
 
-bool second_part(int entry) { return entry == 5 || entry == 7 || entry == 8 || entry == 9 || entry == 11; }
 }  // namespace
 
 const PlaceDef& Field3::data() {

@@ -16,7 +16,6 @@ namespace {
 constexpr int kSecretEntrance = 1, kSecretEntranceMax = 8;
 constexpr double kLeadIn = 2.0;
 
-bool second_part(int entry) { return entry >= 4 && entry <= 13; }
 }  // namespace
 
 const PlaceDef& Field6::data() {
