@@ -52,7 +52,8 @@ const std::vector<OpDef>& ops() {
         {"open", Op::Open, Arg::Text, {"entry", "fade"}},
         {"window", Op::Window, Arg::Text, {"who"}},
         {"close", Op::Close, Arg::Flag, {}},
-        {"talk", Op::Talk, Arg::Text, {"no", "lead_in"}},
+        {"talk", Op::Talk, Arg::Text, {"no", "lead_in", "count_first"}},
+        {"stand_party", Op::StandParty, Arg::Flag, {"at", "members", "view"}},
         {"chain", Op::Chain, Arg::Text, {}},
         {"hook", Op::Hook, Arg::Text, {}},
         {"hold", Op::Hold, Arg::Flag, {}},
@@ -222,14 +223,18 @@ public:
             if (e["who"]) f.who = text(e["who"], "who");
             if (e["shown"]) f.shown = flag(e["shown"], "shown", true);
             if (e["walk"]) f.kind = number(e["walk"], "walk");
+            if (e["members"]) f.members = number(e["members"], "members");
+            if (e["view"]) f.view = point(e["view"], "view");
+            if (e["count_first"]) f.count_first = flag(e["count_first"], "count_first");
             if (e["z"]) {
                 f.z = number(e["z"], "z");
                 f.has_z = true;
             }
             if (f.op == Op::Shop) f.kind = f.number;
             if (f.op == Op::Cover && f.name != "in" && f.name != "out") error(e, "cover is \"in\" or \"out\"");
-            if (f.op == Op::Window && f.name != "hide" && f.name != "show" && f.name != "resume")
-                error(e, "window is \"hide\", \"show\" or \"resume\"");
+            if (f.op == Op::Window && f.name != "hide" && f.name != "hold" && f.name != "show" && f.name != "resume")
+                error(e, "window is \"hide\", \"hold\", \"show\" or \"resume\"");
+            if (f.op == Op::StandParty && !f.has_at) error(e, "stand_party needs \"at\"");
             if (f.op == Op::PeopleTimer && f.name != "start" && f.name != "stop")
                 error(e, "people_timer is \"start\" or \"stop\"");
             if (f.op == Op::Move && f.path.empty()) error(e, "move needs \"to\"");

@@ -78,6 +78,7 @@ protected:
     // The view's hooks the effects need (carried out by the place layer).
     virtual void snap_view() = 0;
     virtual void stage_leader_visible(bool v) = 0;
+    virtual void stand_party(Point at, int members, Pos view) = 0;
 
     // Binds the record's nodes (made by the build) to the talk machinery.
     void adopt_nodes(PlaceRecord& rec);
@@ -198,6 +199,7 @@ protected:
     }
     void snap_view() override { this->setViewPointCenter(); }
     void stage_leader_visible(bool v) override { this->rec().pc_sprite1->set_visible(v); }
+    void stand_party(Point at, int members, Pos view) override { this->stage_party(at, members, view); }
 
     std::vector<Pos> map_points() const override {
         std::vector<Pos> points = PlaceLayer::map_points();
