@@ -53,6 +53,7 @@ const std::vector<OpDef>& ops() {
         {"window", Op::Window, Arg::Text, {"who"}},
         {"close", Op::Close, Arg::Flag, {}},
         {"talk", Op::Talk, Arg::Text, {"no", "lead_in", "count_first"}},
+        {"teleport", Op::Teleport, Arg::Flag, {"at", "view"}},
         {"stand_party", Op::StandParty, Arg::Flag, {"at", "members", "view"}},
         {"chain", Op::Chain, Arg::Text, {}},
         {"hook", Op::Hook, Arg::Text, {}},
@@ -234,7 +235,8 @@ public:
             if (f.op == Op::Cover && f.name != "in" && f.name != "out") error(e, "cover is \"in\" or \"out\"");
             if (f.op == Op::Window && f.name != "hide" && f.name != "hold" && f.name != "show" && f.name != "resume")
                 error(e, "window is \"hide\", \"hold\", \"show\" or \"resume\"");
-            if (f.op == Op::StandParty && !f.has_at) error(e, "stand_party needs \"at\"");
+            if ((f.op == Op::StandParty || f.op == Op::Teleport) && !f.has_at)
+                error(e, std::string(def->name) + " needs \"at\"");
             if (f.op == Op::PeopleTimer && f.name != "start" && f.name != "stop")
                 error(e, "people_timer is \"start\" or \"stop\"");
             if (f.op == Op::Move && f.path.empty()) error(e, "move needs \"to\"");

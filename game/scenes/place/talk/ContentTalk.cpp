@@ -504,6 +504,9 @@ void TalkPlace::run_one(const CEffect& e, LineRun* run, bool& wrote) {
             if (e.count_first) layer_.kaiwa_cnt = 1;
             open_talk(e.name, e.no, e.lead_in);
             break;
+        case Op::Teleport:
+            teleport_party({static_cast<float>(e.path[0].x), static_cast<float>(e.path[0].y)}, {e.view.x, e.view.y});
+            break;
         case Op::StandParty:
             stand_party({static_cast<float>(e.path[0].x), static_cast<float>(e.path[0].y)}, e.members, {e.view.x, e.view.y});
             break;
