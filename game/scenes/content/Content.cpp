@@ -48,6 +48,7 @@ const std::vector<OpDef>& ops() {
         {"wait", Op::Wait, Arg::Seconds, {}},
         {"level_set", Op::LevelSet, Arg::Number, {}},
         {"snap_view", Op::SnapView, Arg::Flag, {}},
+        {"center_view", Op::CenterView, Arg::Flag, {}},
         {"reload", Op::Reload, Arg::Number, {"fade"}},
         {"open", Op::Open, Arg::Text, {"entry", "fade"}},
         {"window", Op::Window, Arg::Text, {"who"}},

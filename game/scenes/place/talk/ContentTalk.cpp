@@ -469,6 +469,7 @@ void TalkPlace::run_one(const CEffect& e, LineRun* run, bool& wrote) {
             layer_.common.member_level_set(e.number);
             break;
         case Op::SnapView: snap_view(); break;
+        case Op::CenterView: layer_.setViewPointCenter(); break;
         case Op::Reload:
         case Op::Open: {
             if (e.op == Op::Reload) set_int("start_pos", e.entry);
