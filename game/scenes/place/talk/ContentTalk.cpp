@@ -469,6 +469,10 @@ void TalkPlace::run_one(const CEffect& e, LineRun* run, bool& wrote) {
             layer_.common.member_level_set(e.number);
             break;
         case Op::SnapView: snap_view(); break;
+        case Op::Pad:
+            show(Overlay::Pad, e.name == "show");
+            show(Overlay::Menu, e.name == "show");
+            break;
         case Op::CenterView: layer_.setViewPointCenter(); break;
         case Op::Reload:
         case Op::Open: {
