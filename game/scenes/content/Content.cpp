@@ -48,11 +48,15 @@ const std::vector<OpDef>& ops() {
         {"wait", Op::Wait, Arg::Seconds, {}},
         {"level_set", Op::LevelSet, Arg::Number, {}},
         {"snap_view", Op::SnapView, Arg::Flag, {}},
+        {"pad", Op::Pad, Arg::Text, {}},
+        {"center_view", Op::CenterView, Arg::Flag, {}},
         {"reload", Op::Reload, Arg::Number, {"fade"}},
         {"open", Op::Open, Arg::Text, {"entry", "fade"}},
         {"window", Op::Window, Arg::Text, {"who"}},
         {"close", Op::Close, Arg::Flag, {}},
-        {"talk", Op::Talk, Arg::Text, {"no", "lead_in"}},
+        {"talk", Op::Talk, Arg::Text, {"no", "lead_in", "count_first"}},
+        {"teleport", Op::Teleport, Arg::Flag, {"at", "view"}},
+        {"stand_party", Op::StandParty, Arg::Flag, {"at", "members", "view"}},
         {"chain", Op::Chain, Arg::Text, {}},
         {"hook", Op::Hook, Arg::Text, {}},
         {"hold", Op::Hold, Arg::Flag, {}},
@@ -222,14 +226,20 @@ public:
             if (e["who"]) f.who = text(e["who"], "who");
             if (e["shown"]) f.shown = flag(e["shown"], "shown", true);
             if (e["walk"]) f.kind = number(e["walk"], "walk");
+            if (e["members"]) f.members = number(e["members"], "members");
+            if (e["view"]) f.view = point(e["view"], "view");
+            if (e["count_first"]) f.count_first = flag(e["count_first"], "count_first");
             if (e["z"]) {
                 f.z = number(e["z"], "z");
                 f.has_z = true;
             }
             if (f.op == Op::Shop) f.kind = f.number;
             if (f.op == Op::Cover && f.name != "in" && f.name != "out") error(e, "cover is \"in\" or \"out\"");
-            if (f.op == Op::Window && f.name != "hide" && f.name != "show" && f.name != "resume")
-                error(e, "window is \"hide\", \"show\" or \"resume\"");
+            if (f.op == Op::Window && f.name != "hide" && f.name != "hold" && f.name != "show" && f.name != "resume")
+                error(e, "window is \"hide\", \"hold\", \"show\" or \"resume\"");
+            if ((f.op == Op::StandParty || f.op == Op::Teleport) && !f.has_at)
+                error(e, std::string(def->name) + " needs \"at\"");
+            if (f.op == Op::Pad && f.name != "hide" && f.name != "show") error(e, "pad is \"hide\" or \"show\"");
             if (f.op == Op::PeopleTimer && f.name != "start" && f.name != "stop")
                 error(e, "people_timer is \"start\" or \"stop\"");
             if (f.op == Op::Move && f.path.empty()) error(e, "move needs \"to\"");
@@ -245,7 +255,7 @@ public:
             return;
         }
         static const char* const top[] = {"class", "speakers", "parts", "spawns", "views", "exits", "people",
-                                          "spots", "chests", "figures", "inn", "build", "triggers", "talks", "chains"};
+                                          "spots", "chests", "figures", "inn", "build", "triggers", "talks", "chains", "texts"};
         for (const auto& kv : root) {
             bool ok = false;
             for (const char* t : top) ok = ok || kv.first.Scalar() == t;
@@ -371,6 +381,11 @@ public:
             c_.triggers.push_back(std::move(t));
         }
         for (const auto& kv : root["talks"]) read_talk(kv.first.Scalar(), kv.first, kv.second);
+        for (const auto& kv : root["texts"]) {
+            only(kv.second, {"ja", "en"}, "texts");
+            if (!kv.second["ja"] || !kv.second["en"]) error(kv.second, "text \"" + kv.first.Scalar() + "\" needs ja and en");
+            c_.texts[kv.first.Scalar()] = {text(kv.second["ja"], "ja"), text(kv.second["en"], "en")};
+        }
         for (const auto& kv : root["chains"]) {
             ChainDef ch;
             ch.name = kv.first.Scalar();
@@ -525,6 +540,13 @@ int TalkDef::count(bool english) const {
 const TalkDef* PlaceContent::talk(std::string_view name) const {
     auto it = talks.find(std::string(name));
     return it == talks.end() ? nullptr : &it->second;
+}
+
+const std::string& PlaceContent::text(std::string_view name, bool english) const {
+    static const std::string none;
+    auto it = texts.find(std::string(name));
+    if (it == texts.end()) return none;
+    return english ? it->second.second : it->second.first;
 }
 
 const ChainDef* PlaceContent::chain(std::string_view name) const {

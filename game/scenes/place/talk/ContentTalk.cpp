@@ -97,10 +97,8 @@ std::string TalkPlace::talk_for(int no) {
 }
 
 const Conversation* TalkPlace::conversation(int no) {
-    if (!content_) {
-        auto it = conversations.find(no);
-        return it == conversations.end() ? nullptr : &it->second;
-    }
+    auto own = conversations.find(no);
+    if (!content_) return own == conversations.end() ? nullptr : &own->second;
     std::string name = talk_for(no);
     if (name == "inn") {
         auto it = built_.find("inn");
@@ -115,7 +113,8 @@ const Conversation* TalkPlace::conversation(int no) {
             if (it == built_.end()) it = built_.emplace(key, chest_conversation(c)).first;
             return &it->second;
         }
-    return nullptr;
+    // Conversations a class still builds itself.
+    return own == conversations.end() ? nullptr : &own->second;
 }
 
 int TalkPlace::answer(int no, int tag) {
@@ -470,6 +469,11 @@ void TalkPlace::run_one(const CEffect& e, LineRun* run, bool& wrote) {
             layer_.common.member_level_set(e.number);
             break;
         case Op::SnapView: snap_view(); break;
+        case Op::Pad:
+            show(Overlay::Pad, e.name == "show");
+            show(Overlay::Menu, e.name == "show");
+            break;
+        case Op::CenterView: layer_.setViewPointCenter(); break;
         case Op::Reload:
         case Op::Open: {
             if (e.op == Op::Reload) set_int("start_pos", e.entry);
@@ -480,14 +484,15 @@ void TalkPlace::run_one(const CEffect& e, LineRun* run, bool& wrote) {
             break;
         }
         case Op::Window: {
-            bool shown = e.name != "hide";
+            bool shown = e.name == "show" || e.name == "resume";
             if (e.name == "resume") {
                 Speaker who = speaker_of(e.who);
                 talk.pc_event_set(who.name(english_now()), who.pc, who.face);
                 set_int("animestop", 0);
                 wrote = true;
                 layer_.mes_cnt = 0;
-            } else if (e.name == "hide") {
+            } else if (e.name == "hold") {
+                // A line typed while an action runs: taps wait until the line resumes.
                 if (nodes.voice_menu) nodes.voice_menu->set_visible(false);
                 set_int("animestop", 1);
                 wrote = true;
@@ -500,7 +505,16 @@ void TalkPlace::run_one(const CEffect& e, LineRun* run, bool& wrote) {
             if (run) run->keep();
             talk.kaiwa_end();
             break;
-        case Op::Talk: open_talk(e.name, e.no, e.lead_in); break;
+        case Op::Talk:
+            if (e.count_first) layer_.kaiwa_cnt = 1;
+            open_talk(e.name, e.no, e.lead_in);
+            break;
+        case Op::Teleport:
+            teleport_party({static_cast<float>(e.path[0].x), static_cast<float>(e.path[0].y)}, {e.view.x, e.view.y});
+            break;
+        case Op::StandParty:
+            stand_party({static_cast<float>(e.path[0].x), static_cast<float>(e.path[0].y)}, e.members, {e.view.x, e.view.y});
+            break;
         case Op::Chain: run_chain(e.name); break;
         case Op::Hook: {
             auto it = hooks_.find(e.name);
