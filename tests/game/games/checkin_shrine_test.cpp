@@ -46,26 +46,43 @@ TEST_F(CheckinShrine, EveryEntranceStartsAlikeAndLeavesForItsOwnWorldMap) {
         int entrance;
         const char* target;
         int target_entry;
+        int door_start, door_stage, door_x, door_y;  // the world map's door, stepped onto from above
     } cases[] = {
-        {false, 0, "Field2", 12}, {false, 1, "Field8", 7}, {false, 2, "Field13_1", 7},
-        {true, 0, "Field2", 12},  {true, 1, "Field8", 7},  {true, 2, "Field13_1", 7},
+        {false, 0, "Field2", 12, 0, 64, 2902, 1980},   {false, 1, "Field8", 7, 7, 128, 3217, 2430},
+        {false, 2, "Field13_1", 7, 0, 125, 607, 1620}, {true, 0, "Field2", 12},
+        {true, 1, "Field8", 7},                        {true, 2, "Field13_1", 7},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(std::string(k.target) + (k.by_continue ? " continue" : " door"));
         clear_scene_requests();
         g.clear_audio();
-        Map116_1* s = nullptr;
+        set_int("area_map", 9);
+        set_int("encount_cancel", 1);
+        flush();
         if (k.by_continue) {
             set_int("lastmap", 700 + k.entrance);
-            set_int("area_map", 9);
             flush();
             ASSERT_EQ(continue_game(), ContinueResult::Opened);
-            g.advance(1);
-            s = live<Map116_1>();
-            EXPECT_EQ(get_int("area_map"), k.entrance);
         } else {
-            s = enter(k.entrance);
+            set_int("story_flg", k.door_stage);
+            set_int("start_pos", k.door_start);
+            flush();
+            g.run(scene_factory(k.target)(k.door_start), true);
+            auto* field = dynamic_cast<place::PlaceLayer*>(g.scene()->children().front());
+            ASSERT_NE(field, nullptr);
+            for (int slot = 0; slot < 4; ++slot)
+                field->record().pc_sprite(slot)->set_position(static_cast<float>(k.door_x), static_cast<float>(k.door_y + 45));
+            field->pc_x = k.door_x;
+            field->pc_y = k.door_y + 45;
+            set_int("move", 2);
+            for (int f = 0; f < 60 && scene_requests().empty(); ++f) g.advance(1);
+            set_int("move", 0);
+            ASSERT_EQ(scene_requests().size(), 1u);
+            EXPECT_EQ(scene_requests()[0].class_name, "Map116_1");
         }
+        g.advance(1);
+        Map116_1* s = live<Map116_1>();
+        EXPECT_EQ(get_int("area_map"), k.entrance);
         ASSERT_NE(s, nullptr);
         EXPECT_EQ(get_int("lastmap"), 700 + k.entrance);
         EXPECT_EQ(s->rec().pc_sprite1->position(), (engine::Vec2{922, 855}));
