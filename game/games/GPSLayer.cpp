@@ -180,9 +180,8 @@ void GPSLayer::Point_Visible(bool flag) {
 }
 
 void GPSLayer::Point_IMG_Visible(bool flag) {
-    for (engine::Node* n : {static_cast<engine::Node*>(gp.spot_photo), static_cast<engine::Node*>(gp.spot_text),
-                            static_cast<engine::Node*>(gp.locate_menu), static_cast<engine::Node*>(gp.map_menu),
-                            static_cast<engine::Node*>(gp.prev2_menu), static_cast<engine::Node*>(gp.next2_menu)})
+    for (engine::Node* n : std::initializer_list<engine::Node*>{gp.spot_photo, gp.spot_text, gp.locate_menu,
+                                                                gp.map_menu, gp.prev2_menu, gp.next2_menu})
         ui::show(n, flag);
     ui::show(gp.done_mark, false);
     if (flag && gp.layer && Visited(gp.layer->area_no, gp.layer->spot_no)) {

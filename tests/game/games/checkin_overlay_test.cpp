@@ -423,5 +423,19 @@ TEST_F(CheckinOverlay, TheRewardListPagesMarksAndRefreshes) {
     EXPECT_FALSE(shown(gp.dead_mark[2]));
 }
 
+TEST_F(CheckinOverlay, WithNoLiveOverlayTheBareObjectsServicesDoNothing) {
+    GPSLayer bare;
+    bare.GPS_select("x", 1);
+    GPSLayer::Set_HPMP(1);
+    EXPECT_EQ(gp.layer, nullptr);
+    open();
+    g.run(engine::Scene::create(), true);  // the shrine goes
+    g.advance(2);
+    EXPECT_EQ(gp.layer, nullptr);
+    EXPECT_EQ(gp.mes_label, nullptr);
+    bare.GPS_select("x", 1);
+    GPSLayer::Set_HPMP(1);
+}
+
 }  // namespace
 }  // namespace ril::test
