@@ -11,7 +11,7 @@
 #include "engine/store.hpp"
 #include "engine/tilemap_data.hpp"
 #include "game/core/Keys.hpp"
-#include "game/scenes/fields/Field5.hpp"
+#include "game/places/world/Field5.hpp"
 #include "game/scenes/place/PlaceCore.hpp"
 
 namespace {
@@ -37,6 +37,7 @@ struct NullView : PlaceView {
     void open_scene(const std::string&, int, float) override {}
     void open_battle(float) override {}
     bool warp(SpellGate) override { return false; }
+    void refresh_ruby() override {}
 };
 
 engine::TileMapData big_map() {

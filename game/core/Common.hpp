@@ -3,6 +3,7 @@
 // the process store (game/core/Keys.hpp), the audio engine and the random source. The members are
 // constants fixed at construction.
 #include <string>
+#include <string_view>
 
 #include "game/core/LangTables.hpp"
 
@@ -91,6 +92,10 @@ public:
 
     // --- chests -----------------------------------------------------------------------------
     std::string takarabako(int item);
+    // The same pick-up with the bool key `flag` set true in the item's flush (only when given).
+    std::string takarabako(int item, std::string_view flag);
+    // The party slot a pick-up goes to (the first with room in its bag), 0 when none has room.
+    int takarabako_slot();
     std::string takarabako2(int amount, const std::string& text);
     void takara_enemy_deta(int eno5, int eno6, int eno7, int egr1, int egr2, int egr3,
                            int enemy_cnt, int x, int y, int code);

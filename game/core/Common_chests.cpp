@@ -45,15 +45,20 @@ std::string full_width(int value) {
 
 }  // namespace
 
-std::string Common::takarabako(int item) {
-    bool en = ril::english();
+int Common::takarabako_slot() {
     int max_item = ril::max_item();
     int slots = party_size();
-    int receiver = 0;
-    for (int s = 1; s <= slots && receiver == 0; ++s) {
-        int n = party_member(s);
-        if (bag_count(n) < max_item) receiver = s;
+    for (int s = 1; s <= slots; ++s) {
+        if (bag_count(party_member(s)) < max_item) return s;
     }
+    return 0;
+}
+
+std::string Common::takarabako(int item) { return takarabako(item, {}); }
+
+std::string Common::takarabako(int item, std::string_view flag) {
+    bool en = ril::english();
+    int receiver = takarabako_slot();
     if (receiver == 0) {
         set_bool("takara_check", false);
         flush();
@@ -67,10 +72,17 @@ std::string Common::takarabako(int item) {
     int n = party_member(receiver);
     std::string name = get_string(key("pcname%d", n));
     std::string item_name = get_string(key("item%d", item));
+    // The item, the pick-up mark and the caller's flag go to the save together: a stop between
+    // them could neither lose the item nor give it twice.
     set_bool("takara_check", true);
     int cnt = bag_count(n);
     set_int(key("pc%d_item%d", n, cnt + 1), item);
     set_int(key("pc%d_item_cnt", n), cnt + 1);
+    // A plain pick-up leaves the flush to the caller, which writes its own mark with it.
+    if (!flag.empty()) {
+        set_bool(flag, true);
+        flush();
+    }
     return format2(en ? "%s got the “%s“!" : "%sは%sを手に入れた！", name, item_name);
 }
 

@@ -4,7 +4,7 @@
 #include "game/scenes/GoldLayer.hpp"
 #include "game/scenes/KeyLayer.hpp"
 #include "game/scenes/standins/CasinoLayer.hpp"
-#include "game/scenes/standins/GPSLayer.hpp"
+#include "game/games/GPSLayer.hpp"
 #include "game/services/ChurchLayer.hpp"
 #include "game/services/MenuLayer.hpp"
 #include "game/services/ShopLayer.hpp"

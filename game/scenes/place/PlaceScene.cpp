@@ -350,4 +350,6 @@ void PlaceLayer::open_battle(float fade_seconds) { ril::open_scene("Battle", 0, 
 
 bool PlaceLayer::warp(SpellGate gate) { return gate == SpellGate::Warp2 ? common.rapido2() : common.rapido(); }
 
+void PlaceLayer::refresh_ruby() { GoldLayer::Set_Ruby(); }
+
 }  // namespace ril::place

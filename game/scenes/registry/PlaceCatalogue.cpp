@@ -132,7 +132,7 @@ constexpr PlaceRow kPlaces[] = {
     {"Map113_1",  "neverendingcave", 500, 532, Zero,   nullptr,           Zero,   0,  0,   true,  false},
     {"Map114_1",  "ending",          0,   0,   Zero,   nullptr,           Zero,   0,  0,   false, false},
     {"Map115_1",  "world",           600, 600, Zero,   nullptr,           Zero,   0,  0,   false, false},
-    {"Map116_1",  "world",           700, 702, Offset, stored::area_map,  Offset, 0,  0,   false, false},
+    {"Map116_1",  "world",           700, 702, Offset, stored::area_map,  Offset, 0,  0,   false, true},
     {"Field1",    "world",           400, 400, Zero,   nullptr,           Zero,   0,  0,   true,  true},
     {"Field2",    "world",           401, 401, Zero,   nullptr,           Zero,   0,  0,   true,  true},
     {"Field3",    "world",           402, 402, Zero,   nullptr,           Zero,   0,  0,   true,  true},
