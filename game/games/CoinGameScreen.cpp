@@ -30,18 +30,25 @@ Frame build(engine::Node* layer, const std::string& backdrop, int coins, const s
     f.get_coin_sprite = ui::sprite(layer, "get_coin.png", 465, 929);
     f.coin_label = counter(layer, std::to_string(coins), font_size, 100, 850);
     f.second_label = counter(layer, second, font_size, 360, 844);
-    auto* yes = engine::MenuItemImage::create("yes.png", "yes.png", yes_no);
-    yes->set_tag(1);
-    auto* no = engine::MenuItemImage::create("no.png", "no.png", yes_no);
-    no->set_tag(2);
-    f.yes_no_menu = engine::Menu::create({yes, no});
-    f.yes_no_menu->set_position(320, 300);
-    f.yes_no_menu->align_items_horizontally(130);
+    f.yes_no_menu = button_pair(layer, "yes.png", "yes.png", "no.png", "no.png", std::move(yes_no), 320, 300, 130);
     f.yes_no_menu->set_visible(false);
-    layer->add_child(f.yes_no_menu);
     f.mes_window = ui::sprite(layer, "game_mes.png", 320, 90);
     f.mes_label = ui::label(layer, "", static_cast<float>(get_int("msize", 26)), ui::kWhite, 60, 110);
     return f;
+}
+
+engine::Menu* button_pair(engine::Node* layer, const std::string& first, const std::string& first_pressed,
+                          const std::string& second, const std::string& second_pressed, engine::MenuCallback cb,
+                          float x, float y, float padding, int z) {
+    auto* a = engine::MenuItemImage::create(first, first_pressed, cb);
+    a->set_tag(1);
+    auto* b = engine::MenuItemImage::create(second, second_pressed, cb);
+    b->set_tag(2);
+    auto* m = engine::Menu::create({a, b});
+    m->set_position(x, y);
+    m->align_items_horizontally(padding);
+    layer->add_child(m, z);
+    return m;
 }
 
 void place_message(engine::Label* label, const std::string& text) {

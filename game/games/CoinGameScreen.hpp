@@ -24,6 +24,10 @@ struct Frame {
 // (tags 1 and 2) and the message window.
 Frame build(engine::Node* layer, const std::string& backdrop, int coins, const std::string& second,
             engine::MenuCallback yes_no);
+// Two buttons tagged 1 and 2 side by side, `padding` apart, centred on (x, y).
+engine::Menu* button_pair(engine::Node* layer, const std::string& first, const std::string& first_pressed,
+                          const std::string& second, const std::string& second_pressed, engine::MenuCallback cb,
+                          float x, float y, float padding, int z = 0);
 // The message, its lower-left corner set by its line breaks (three or more keep the place).
 void place_message(engine::Label* label, const std::string& text);
 void set_number(engine::Label* label, int n);

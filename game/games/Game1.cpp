@@ -76,15 +76,8 @@ bool Game1::init() {
     g1.mes_window = f.mes_window;
     g1.mes_label = f.mes_label;
 
-    auto pick = [this](engine::Node* s) { PushSelect2(s); };
-    auto* big = engine::MenuItemImage::create("big.png", "big_pushed.png", pick);
-    big->set_tag(1);
-    auto* small = engine::MenuItemImage::create("small.png", "small_pushed.png", pick);
-    small->set_tag(2);
-    g1.big_small_menu = engine::Menu::create({big, small});
-    g1.big_small_menu->set_position(317, 290);
-    g1.big_small_menu->align_items_horizontally(100);
-    add_child(g1.big_small_menu, 1);
+    g1.big_small_menu = coin_screen::button_pair(this, "big.png", "big_pushed.png", "small.png", "small_pushed.png",
+                                                 [this](engine::Node* s) { PushSelect2(s); }, 317, 290, 100, 1);
 
     g1.open_card_sprite = engine::Sprite::create(face(game.open_card));
     g1.open_card_sprite->set_position(180, 625);
