@@ -47,7 +47,7 @@ Conversation Inn::conversation() {
 int Inn::answer(int tag) {
     if (tag == 1) {
         talk_.common().se_select("se_btn.mp3");
-        return get_int(def_.purse) >= def_.price ? kRest : kShort;
+        return get_int(active_purse_key()) >= def_.price ? kRest : kShort;
     }
     talk_.common().se_select("battle_return.mp3");
     return kComeAgain;

@@ -15,8 +15,7 @@ struct InnText {
 };
 
 struct InnDef {
-    int price = 10;
-    std::string purse = "gold";  // the purse the price is checked against
+    int price = 10;  // checked against the purse that pays: the one in force (Common::yado)
     std::string music;           // the place's music after the night
     InnText greeting, price_question, come_again, short_of_money, good_rest;
     float cover_in = 2.0f, covered = 4.0f, cover_out = 2.0f;
