@@ -43,6 +43,7 @@ public:
             if (s.talk == "inn" && !c_.inn.present) error(s.line, "spot names the inn, but the file has no inn:");
         }
         for (const ChestDef& ch : c_.chests) key(ch.line, ch.key);
+        for (const FigureDef& f : c_.figures) condition(f.line, f.when);
         effects(c_.build);
         if (const PlaceRow* row = find_place(c_.class_name); row && row->region && c_.file.rfind("game/places/", 0) == 0) {
             std::string want = std::string("game/places/") + row->region + "/";

@@ -52,7 +52,8 @@ const std::vector<OpDef>& ops() {
         {"open", Op::Open, Arg::Text, {"entry", "fade"}},
         {"window", Op::Window, Arg::Text, {"who"}},
         {"close", Op::Close, Arg::Flag, {}},
-        {"talk", Op::Talk, Arg::Text, {"no", "lead_in"}},
+        {"talk", Op::Talk, Arg::Text, {"no", "lead_in", "count_first"}},
+        {"stand_party", Op::StandParty, Arg::Flag, {"at", "members", "view"}},
         {"chain", Op::Chain, Arg::Text, {}},
         {"hook", Op::Hook, Arg::Text, {}},
         {"hold", Op::Hold, Arg::Flag, {}},
@@ -222,14 +223,18 @@ public:
             if (e["who"]) f.who = text(e["who"], "who");
             if (e["shown"]) f.shown = flag(e["shown"], "shown", true);
             if (e["walk"]) f.kind = number(e["walk"], "walk");
+            if (e["members"]) f.members = number(e["members"], "members");
+            if (e["view"]) f.view = point(e["view"], "view");
+            if (e["count_first"]) f.count_first = flag(e["count_first"], "count_first");
             if (e["z"]) {
                 f.z = number(e["z"], "z");
                 f.has_z = true;
             }
             if (f.op == Op::Shop) f.kind = f.number;
             if (f.op == Op::Cover && f.name != "in" && f.name != "out") error(e, "cover is \"in\" or \"out\"");
-            if (f.op == Op::Window && f.name != "hide" && f.name != "show" && f.name != "resume")
-                error(e, "window is \"hide\", \"show\" or \"resume\"");
+            if (f.op == Op::Window && f.name != "hide" && f.name != "hold" && f.name != "show" && f.name != "resume")
+                error(e, "window is \"hide\", \"hold\", \"show\" or \"resume\"");
+            if (f.op == Op::StandParty && !f.has_at) error(e, "stand_party needs \"at\"");
             if (f.op == Op::PeopleTimer && f.name != "start" && f.name != "stop")
                 error(e, "people_timer is \"start\" or \"stop\"");
             if (f.op == Op::Move && f.path.empty()) error(e, "move needs \"to\"");
@@ -245,7 +250,7 @@ public:
             return;
         }
         static const char* const top[] = {"class", "speakers", "parts", "spawns", "views", "exits", "people",
-                                          "spots", "chests", "inn", "build", "triggers", "talks", "chains"};
+                                          "spots", "chests", "figures", "inn", "build", "triggers", "talks", "chains"};
         for (const auto& kv : root) {
             bool ok = false;
             for (const char* t : top) ok = ok || kv.first.Scalar() == t;
@@ -317,7 +322,7 @@ public:
             c_.spots.push_back(std::move(s));
         }
         for (const YAML::Node& r : root["chests"]) {
-            only(r, {"no", "part", "talk", "key", "at", "item", "money", "shown"}, "chests");
+            only(r, {"no", "part", "talk", "key", "at", "item", "money", "shown", "sprite"}, "chests");
             ChestDef ch;
             ch.line = line_of(r);
             ch.no = number(r["no"], "no");
@@ -331,8 +336,26 @@ public:
                 ch.shown_ja = text(s["ja"], "ja");
                 ch.shown_en = text(s["en"], "en");
             }
+            ch.sprite = flag(r["sprite"], "sprite");
             if ((ch.item == 0) == (ch.money == 0)) error(r, "a chest holds an item or money");
             c_.chests.push_back(std::move(ch));
+        }
+        for (const YAML::Node& r : root["figures"]) {
+            only(r, {"name", "part", "at", "picture", "code", "walk", "z", "shown", "when"}, "figures");
+            FigureDef f;
+            f.line = line_of(r);
+            f.name = text(r["name"], "name");
+            if (f.name.empty()) error(r, "the figure has no name");
+            f.part = number(r["part"], "part");
+            f.at = point(r["at"], "at");
+            f.picture = text(r["picture"], "picture");
+            f.code = number(r["code"], "code");
+            f.walk = number(r["walk"], "walk");
+            if (f.walk != 0 && f.walk != 2 && f.walk != 3) error(r["walk"], "walk is 2 (four frames) or 3 (two)");
+            f.z = number(r["z"], "z", 3);
+            f.shown = flag(r["shown"], "shown", true);
+            f.when = condition(r["when"]);
+            c_.figures.push_back(std::move(f));
         }
         if (const YAML::Node r = root["inn"]) read_inn(r);
         c_.build = effects(root["build"]);

@@ -21,7 +21,7 @@ struct Point2 {
 enum class Op {
     Music, StopMusic, Sound, VoiceScene, Set, Add, Stage, Battle, Shop, Church, Ask, Choose, SelfClose, Jingle,
     Place, Move, Hide, Show, Turn, Picture, Cover, Wait, LevelSet, SnapView, Reload, Open, Window, Close, Talk,
-    Chain, Hook, Hold, PeopleTimer, Leader
+    Chain, Hook, Hold, PeopleTimer, Leader, StandParty
 };
 
 struct KeyValue {
@@ -49,6 +49,9 @@ struct Effect {
     bool in = true;    // cover in (true) or out
     int z = 0;
     bool has_z = false;
+    int members = 1;          // stand_party
+    Point2 view;              // stand_party
+    bool count_first = false; // talk: line 1 counts from the trigger on
     std::vector<std::string> pictures;  // choose
 };
 using Effects = std::vector<Effect>;
@@ -145,6 +148,21 @@ struct ChestDef {
     Point2 at;
     int item = 0, money = 0;
     std::string shown_ja, shown_en;
+    bool sprite = false;  // drawn as takara1.png, takara2.png once opened (else part of the tile map)
+};
+
+// A figure made at the build: a plain sprite, standing still or walking on the people timer.
+struct FigureDef {
+    int line = 0;
+    std::string name;
+    int part = 0;
+    Point2 at;
+    std::string picture;  // a walk sheet "pc5_%d.png" with `code`, or one picture
+    int code = 0;
+    int walk = 0;         // 2: four walk frames, 3: two, 0: still
+    int z = 3;
+    bool shown = true;
+    Expr when;
 };
 
 struct InnDef {
@@ -184,6 +202,7 @@ struct PlaceContent {
     std::vector<PersonDef> people;
     std::vector<SpotDef> spots;
     std::vector<ChestDef> chests;
+    std::vector<FigureDef> figures;
     InnDef inn;
     Effects build;  // run at every build after the entry reset (flushed by the build)
     std::vector<TriggerDef> triggers;

@@ -1,6 +1,6 @@
 // The first town: revival, the saint joining the party, the stairs, the way out and the inn.
 #include "game/places/world/Map1.hpp"
-#include "game/scenes/fields/Field1.hpp"
+#include "game/places/world/Field1.hpp"
 #include "talk_scene_fixture.hpp"
 
 namespace ril::test {

@@ -34,6 +34,7 @@ void TalkPlace::use_content(const content::PlaceContent* c) {
     for (const content::ChestDef& d : c->chests) {
         Chest ch = d.item != 0 ? item_chest(d.no, d.part, d.talk, d.key, d.at.x, d.at.y, d.item)
                                : money_chest(d.no, d.part, d.talk, d.key, d.at.x, d.at.y, d.money, d.shown_ja, d.shown_en);
+        ch.sprite = d.sprite;
         content_chests_.push_back(std::move(ch));
     }
     for (const content::SpotDef& d : c->spots) {
@@ -95,10 +96,8 @@ std::string TalkPlace::talk_for(int no) {
 }
 
 const Conversation* TalkPlace::conversation(int no) {
-    if (!content_) {
-        auto it = conversations.find(no);
-        return it == conversations.end() ? nullptr : &it->second;
-    }
+    auto own = conversations.find(no);
+    if (!content_) return own == conversations.end() ? nullptr : &own->second;
     std::string name = talk_for(no);
     if (name == "inn") {
         auto it = built_.find("inn");
@@ -113,7 +112,8 @@ const Conversation* TalkPlace::conversation(int no) {
             if (it == built_.end()) it = built_.emplace(key, chest_conversation(c)).first;
             return &it->second;
         }
-    return nullptr;
+    // Conversations a class still builds itself.
+    return own == conversations.end() ? nullptr : &own->second;
 }
 
 int TalkPlace::answer(int no, int tag) {
@@ -212,6 +212,31 @@ void TalkPlace::make_content_cast() {
         if (!p.when.holds(v)) continue;
         layer_.HumCreate(p.no, static_cast<float>(p.at.x), static_cast<float>(p.at.y), p.picture, p.anime);
     }
+    for (const content::FigureDef& d : content_->figures) {
+        if (d.part != 0 && d.part != layer_.part) continue;
+        if (!d.when.holds(v)) continue;
+        Figure& f = figures_[d.name];
+        f.sheet = d.picture;
+        f.code = d.code;
+        f.walk = d.walk;
+        f.sprite = engine::Sprite::create(sheet_picture(d.picture, d.code));
+        f.sprite->set_position(static_cast<float>(d.at.x), static_cast<float>(d.at.y));
+        f.sprite->set_visible(d.shown);
+        layer_.record().field_layer->add_child(f.sprite, d.z);
+    }
+    // Chests drawn as sprites show open from their stored key.
+    for (const Chest& c : content_chests_) {
+        if (!c.sprite || (c.part != 0 && c.part != layer_.part)) continue;
+        engine::Sprite* s = engine::Sprite::create(c.opened() ? "takara2.png" : "takara1.png");
+        s->set_position(static_cast<float>(c.x), static_cast<float>(c.y));
+        layer_.record().field_layer->add_child(s, kFigureZ);
+        chest_sprites_[c.no] = s;
+    }
+}
+
+void TalkPlace::show_chest_opened(const Chest& c) {
+    auto it = chest_sprites_.find(c.no);
+    if (it != chest_sprites_.end() && it->second) it->second->set_texture("takara2.png");
 }
 
 bool TalkPlace::keeps_moving(int no) const {
@@ -453,14 +478,15 @@ void TalkPlace::run_one(const CEffect& e, LineRun* run, bool& wrote) {
             break;
         }
         case Op::Window: {
-            bool shown = e.name != "hide";
+            bool shown = e.name == "show" || e.name == "resume";
             if (e.name == "resume") {
                 Speaker who = speaker_of(e.who);
                 talk.pc_event_set(who.name(english_now()), who.pc, who.face);
                 set_int("animestop", 0);
                 wrote = true;
                 layer_.mes_cnt = 0;
-            } else if (e.name == "hide") {
+            } else if (e.name == "hold") {
+                // A line typed while an action runs: taps wait until the line resumes.
                 if (nodes.voice_menu) nodes.voice_menu->set_visible(false);
                 set_int("animestop", 1);
                 wrote = true;
@@ -473,7 +499,13 @@ void TalkPlace::run_one(const CEffect& e, LineRun* run, bool& wrote) {
             if (run) run->keep();
             talk.kaiwa_end();
             break;
-        case Op::Talk: open_talk(e.name, e.no, e.lead_in); break;
+        case Op::Talk:
+            if (e.count_first) layer_.kaiwa_cnt = 1;
+            open_talk(e.name, e.no, e.lead_in);
+            break;
+        case Op::StandParty:
+            stand_party({static_cast<float>(e.path[0].x), static_cast<float>(e.path[0].y)}, e.members, {e.view.x, e.view.y});
+            break;
         case Op::Chain: run_chain(e.name); break;
         case Op::Hook: {
             auto it = hooks_.find(e.name);

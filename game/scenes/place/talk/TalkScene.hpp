@@ -67,6 +67,8 @@ protected:
     void forget_forced_talk() {
         if (layer_.kaiwa_no != 0 && !talk.window_open()) forced_talk_.clear();
     }
+    // A chest of the file drawn as a sprite shows it open.
+    void show_chest_opened(const Chest& c);
     // True for a person the menu does not freeze.
     bool keeps_moving(int no) const;
     int answer(int no, int tag) override;
@@ -76,6 +78,7 @@ protected:
     // The view's hooks the effects need (carried out by the place layer).
     virtual void snap_view() = 0;
     virtual void stage_leader_visible(bool v) = 0;
+    virtual void stand_party(Point at, int members, Pos view) = 0;
 
     // Binds the record's nodes (made by the build) to the talk machinery.
     void adopt_nodes(PlaceRecord& rec);
@@ -119,6 +122,7 @@ private:
     std::map<std::string, std::function<void()>> hooks_;
     std::map<std::string, int> chain_step_;
     std::map<std::string, Figure> figures_;
+    std::map<int, engine::Sprite*> chest_sprites_;
     std::vector<char> fired_;  // trigger rows latched for the build or the step
     std::string forced_talk_;
     int forced_no_ = 0;
@@ -195,6 +199,7 @@ protected:
     }
     void snap_view() override { this->setViewPointCenter(); }
     void stage_leader_visible(bool v) override { this->rec().pc_sprite1->set_visible(v); }
+    void stand_party(Point at, int members, Pos view) override { this->stage_party(at, members, view); }
 
     std::vector<Pos> map_points() const override {
         std::vector<Pos> points = PlaceLayer::map_points();
@@ -210,7 +215,10 @@ protected:
     void stop_walk_timer() override { PlaceLayer::stop_walk_timer(); }
     void open_scene(const std::string& c, int entry, float fade) override { PlaceLayer::open_scene(c, entry, fade); }
     void open_battle(float fade) override { PlaceLayer::open_battle(fade); }
-    void chest_opened(const Chest& c) override { Cls::chest_sprite_opened(this->rec(), c); }
+    void chest_opened(const Chest& c) override {
+        show_chest_opened(c);
+        Cls::chest_sprite_opened(this->rec(), c);
+    }
     void gather_party() override {
         for (int s = 1; s < 4; ++s) this->pc_pos[s] = this->pc_pos[0];
         PlaceLayer::party_z(0, 4);
