@@ -453,14 +453,13 @@ private:
     }
 
     void read_inn(const YAML::Node& r) {
-        only(r, {"talk", "part", "price", "purse", "music", "greeting", "question", "again", "short", "rest"}, "inn");
+        only(r, {"talk", "part", "price", "music", "greeting", "question", "again", "short", "rest"}, "inn");
         InnDef& d = c_.inn;
         d.present = true;
         d.line = line_of(r);
         d.talk = number(r["talk"], "talk");
         d.part = number(r["part"], "part");
         d.price = number(r["price"], "price", 10);
-        if (r["purse"]) d.purse = text(r["purse"], "purse");
         d.music = text(r["music"], "music");
         auto pair = [&](const char* f, std::string& ja, std::string& en) {
             const YAML::Node n = r[f];

@@ -171,7 +171,6 @@ struct InnDef {
     int talk = 0;  // the counter's talk number
     int part = 0;
     int price = 10;
-    std::string purse = "gold";
     std::string music;
     std::string greeting_ja, greeting_en, question_ja, question_en, again_ja, again_en, short_ja, short_en,
         rest_ja, rest_en;

@@ -48,6 +48,14 @@ TEST_F(TalkInn, TheAnswerChecksThePurseAgainstThePrice) {
     ASSERT_EQ(inn.answer(1), Inn::kRest);
     ASSERT_EQ(inn.answer(2), Inn::kComeAgain);
     EXPECT_TRUE(g.played("play_effect", "se_btn.mp3"));
+    // The second party pays from "gold2", so its stay is decided by "gold2".
+    set_int("story_flg", 84);
+    set_int("gold", 0);
+    set_int("gold2", 10);
+    EXPECT_EQ(inn.answer(1), Inn::kRest);
+    set_int("gold", 500);
+    set_int("gold2", 9);
+    EXPECT_EQ(inn.answer(1), Inn::kShort);
     EXPECT_TRUE(g.played("play_effect", "battle_return.mp3"));
 }
 

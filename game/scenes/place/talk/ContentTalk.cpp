@@ -66,7 +66,6 @@ void TalkPlace::use_content(const content::PlaceContent* c) {
         const content::InnDef& d = c->inn;
         InnDef inn;
         inn.price = d.price;
-        inn.purse = d.purse;
         inn.music = d.music;
         inn.greeting = {d.greeting_ja, d.greeting_en};
         inn.price_question = {d.question_ja, d.question_en};
