@@ -2,6 +2,7 @@
 
 #include "engine/log.hpp"
 #include "game/core/Keys.hpp"
+#include "game/scenes/registry/PlaceCatalogue.hpp"
 #include "game/scenes/registry/SceneRegistry.hpp"
 
 namespace ril {
@@ -29,15 +30,11 @@ void refill(int chara) {
     set_int(keys::now_mp(chara), get_int(keys::max_mp(chara)));
 }
 
-// The keys some places need written before their build reads them.
-void write_resume_keys(int id) {
-    if (id >= 41 && id <= 44) set_int("map24flg", 0);
-    else if (id >= 93 && id <= 96) set_int("start_pos", id - 93);
-    else if (id == 135) set_int("map55flg", 0);
-    else if (id == 172) set_int("map72flg", 0);
-    else if (id >= 300 && id <= 331) set_int("area_map", 2 * ((id - 300) / 2));
-    else if (id >= 700 && id <= 702) set_int("area_map", id - 700);
-    else return;
+// The key some places need written before their build reads it.
+void write_resume_key(int id) {
+    const PlaceRow* row = place_of_map(id);
+    if (!row || !row->resume_key) return;
+    set_int(row->resume_key, row->from_id(row->resume_value, id));
     flush();
 }
 
@@ -71,7 +68,7 @@ ContinueResult continue_game() {
         engine::log("continue: no scene for lastmap %d", id);
         return ContinueResult::UnknownMap;
     }
-    write_resume_keys(id);
+    write_resume_key(id);
     open_scene(target->class_name, target->entry, kContinueFade);
     return ContinueResult::Opened;
 }

@@ -8,6 +8,7 @@
 #include "game/core/Keys.hpp"
 #include "game/services/MenuBuild.hpp"
 #include "game/scenes/GoldLayer.hpp"
+#include "game/scenes/registry/PlaceCatalogue.hpp"
 #include "game/services/rules/MenuEquipment.hpp"
 #include "game/services/rules/RulesText.hpp"
 #include "game/services/rules/ShopTrade.hpp"
@@ -38,10 +39,10 @@ constexpr Text2 kAtLabel{"攻撃 %i", "AT %i"};
 constexpr Text2 kDfLabel{"防御 %i", "DF %i"};
 
 // Towns whose scenes build a shop overlay.
-constexpr int kShopTowns[] = {1,   6,   15,  17,  18,  26,  31,  40,  43,  45,  78,  90,  97,  103, 104,
-                              123, 135, 145, 155, 157, 164, 171, 172, 200, 222, 224, 231, 239, 245};
-
-bool shop_town(int lastmap) { return std::find(std::begin(kShopTowns), std::end(kShopTowns), lastmap) != std::end(kShopTowns); }
+bool shop_town(int lastmap) {
+    const PlaceRow* row = place_of_map(lastmap);
+    return row && row->shop_map == lastmap;
+}
 
 }  // namespace
 

@@ -12,6 +12,7 @@
 #include "game/battle/rules/Setup.hpp"
 #include "game/battle/view/MessagePlacement.hpp"
 #include "game/core/Keys.hpp"
+#include "game/scenes/registry/PlaceCatalogue.hpp"
 #include "game/scenes/registry/SceneRegistry.hpp"
 
 namespace ril::battle {
@@ -1953,30 +1954,8 @@ void BattleEngine::Battle_Retuen() {
 }
 
 const char* battle_return_class(int M) {
-    struct Row {
-        int lo, hi;
-        const char* cls;
-    };
-    static const Row rows[] = {
-        {9, 10, "Map5_1"},      {13, 14, "Map7_1"},     {16, 16, "Map9_1"},     {19, 23, "Map13_1"},
-        {25, 25, "Map15_1"},    {27, 30, "Map17_1"},    {35, 37, "Map20_1"},    {39, 39, "Map22_1"},
-        {46, 48, "Map26_1"},    {56, 62, "Map30_1"},    {63, 70, "Map30_2"},    {71, 77, "Map30_3"},
-        {81, 85, "Map33_1"},    {86, 88, "Map34_1"},    {108, 119, "Map48_1"},  {120, 122, "Map49_1"},
-        {125, 132, "Map52_1"},  {136, 138, "Map56_1"},  {139, 144, "Map57_1"},  {146, 148, "Map59_1"},
-        {149, 151, "Map60_1"},  {152, 153, "Map61_1"},  {158, 161, "Map66_1"},  {163, 163, "Map68_1"},
-        {165, 170, "Map70_1"},  {173, 176, "Map73_1"},  {180, 185, "Map77_1"},  {188, 199, "Map80_1"},
-        {203, 205, "Map84_1"},  {206, 208, "Map85_1"},  {209, 211, "Map86_1"},  {225, 228, "Map96_1"},
-        {232, 237, "Map100_1"}, {240, 243, "Map103_1"}, {247, 252, "Map107_1"}, {256, 270, "Map111_1"},
-        {500, 532, "Map113_1"},
-    };
-    static const char* fields[] = {"Field1",    "Field2",    "Field3",    "Field4",    "Field5",    "Field6",
-                                   "Field7",    "Field8",    "Field9",    "Field10_1", "Field10_2", "Field10_3",
-                                   "Field10_4", "Field10_5", "Field11",   "Field12",   "Field13_1", "Field13_2",
-                                   "Field13_3", "Field13_4", "Field13_5"};
-    if (M >= 400 && M <= 420) return fields[M - 400];
-    for (const Row& r : rows)
-        if (M >= r.lo && M <= r.hi) return r.cls;
-    return nullptr;
+    const PlaceRow* row = place_of_map(M);
+    return row && row->battle_return ? row->class_name : nullptr;
 }
 
 void BattleEngine::Select_Return_Map() {

@@ -1,0 +1,40 @@
+#pragma once
+// The one table of the game's place classes: where each one's content lives, the map ids it
+// records in "lastmap", how continue resumes it, whether it revives a wiped-out party, holds a
+// shop or takes the party back after a random battle, and whether it is built yet. The registry,
+// continue, the battle's returns, the shop and the content check all read this table.
+#include <span>
+#include <string_view>
+
+namespace ril {
+
+// A number derived from the map id a place is resumed at: 0, the id's offset from the class's
+// first id, or the even room of a place whose rooms come in pairs (2 × (offset / 2)).
+enum class FromId { Zero, Offset, Room };
+
+struct PlaceRow {
+    const char* class_name;
+    const char* region;      // folder under game/places/
+    int first_map, last_map; // map ids the class records; 0, 0 when it records none of its own
+    FromId entry;            // the entry continue opens it at
+    const char* resume_key;  // written before continue opens it (null: nothing)
+    FromId resume_value;
+    int revival;             // the "death_return" value that revives the party here (0: none)
+    int shop_map;            // the map id whose shop is open here (0: none)
+    bool battle_return;      // a random battle returns here, at entry 0
+    bool built;              // has a registered factory; otherwise the placeholder opens
+
+    bool has_map(int id) const { return first_map != 0 && id >= first_map && id <= last_map; }
+    // The value of `rule` for map id `id` of this row.
+    int from_id(FromId rule, int id) const;
+};
+
+std::span<const PlaceRow> places();
+// The row of a class, or null for a class that is no place.
+const PlaceRow* find_place(std::string_view class_name);
+// The row whose map ids hold `map_id`, or null.
+const PlaceRow* place_of_map(int map_id);
+// The row whose town revives for `death_return` (any value without a row revives in the first town).
+const PlaceRow& revival_place(int death_return);
+
+}  // namespace ril
