@@ -63,8 +63,8 @@ TEST_F(TownReplay, NewGameThroughTheShrineThenTheChiefAndTheInn) {
     ASSERT_NO_FATAL_FAILURE(new_game(dir.file("field1")));
     auto s = stored();
     EXPECT_EQ(s["english"], "1");
-    EXPECT_EQ(s["lastmap"], "300") << "the opening's walk on the first world map is no visit of it";
-    EXPECT_EQ(s["opning"], "0") << "the castle that ends the opening is not built yet";
+    EXPECT_EQ(s["lastmap"], "2") << "the opening's walk ends in the castle";
+    EXPECT_EQ(s["opning"], "0") << "the professor's errand waits for its taps";
     expect_shots(dir.file("field1"), {"03-shrine-the-saint-appears", "06-field1-the-saint-walks", "08-castle"});
 
     ASSERT_NO_FATAL_FAILURE(chief_and_inn(dir.file("map1")));
