@@ -134,6 +134,26 @@ TEST_F(Map2_1Test, TheCommissionPaysCappedMoneyAndRubiesWithTheStageOnTheLastTap
     }
 }
 
+TEST_F(Map2_1Test, TheKingHasALineAtStageZeroAndAtSixSendsTheHeroDownToTheHall) {
+    Map2_1* m = castle(4, 0);
+    stand(m, 787, 1305, 9);
+    talk_to(m);
+    EXPECT_TRUE(window_shown(m));
+    EXPECT_FALSE(m->talk.text().empty());
+    next();
+    EXPECT_EQ(m->kaiwa_cnt, 0);
+    EXPECT_TRUE(scene_requests().empty());
+
+    m = castle(4, 6);
+    stand(m, 787, 1305, 9);
+    talk_to(m);
+    EXPECT_FALSE(m->talk.text().empty());
+    next();
+    ASSERT_EQ(scene_requests().size(), 1u);
+    EXPECT_EQ(scene_requests()[0], (SceneRequest{"Map2_1", 1, 2.0f}));
+    EXPECT_EQ(get_int("story_flg"), 6);
+}
+
 TEST_F(Map2_1Test, TheReportFadesForTwoSecondsThenRetypesTheLine) {
     Map2_1* m = castle(4, 4);
     stand(m, 787, 1305, 9);
@@ -205,7 +225,8 @@ TEST_F(Map2_1Test, TheWoodcutterRunsWhenTheHeroStepsIntoTheBand) {
 
 TEST_F(Map2_1Test, TheAlarmTurnsTheHeroUpWalksHimForwardAndEndsAtStageEight) {
     Map2_1* m = castle(4, 7);
-    ticks();
+    ticks(1);
+    EXPECT_EQ(m->pc_dir / 4, 9 / 4);  // turned up, marking time
     EXPECT_EQ(m->kaiwa_no, 5);
     EXPECT_EQ(g.music(), "bgm_e5.mp3");
     EXPECT_EQ(get_int("voice_event"), 20);
