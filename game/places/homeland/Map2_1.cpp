@@ -32,17 +32,11 @@ const PlaceDef& Map2_1::data() {
 }
 
 std::vector<std::string> Map2_1::hook_names() {
-    return {"pad_hidden", "pad_shown", "rest", "gather_party", "rested",
+    return {"rest", "gather_party", "rested",
             "king_rubies", "hero_refreshed", "woodcutter_turns", "tutorial_battle"};
 }
 
 Map2_1::Map2_1() {
-    auto pad = [this](bool shown) {
-        show(Overlay::Pad, shown);
-        show(Overlay::Menu, shown);
-    };
-    register_hook("pad_hidden", [pad] { pad(false); });
-    register_hook("pad_shown", [pad] { pad(true); });
     // The barracks inn is free.
     register_hook("rest", [this] { common.yado(0); });
     register_hook("gather_party", [this] { gather_party(); });

@@ -49,6 +49,8 @@ const std::vector<OpDef>& ops() {
         {"wait", Op::Wait, Arg::Seconds, {}},
         {"level_set", Op::LevelSet, Arg::Number, {}},
         {"snap_view", Op::SnapView, Arg::Flag, {}},
+        {"pad", Op::Pad, Arg::Text, {}},
+        {"center_view", Op::CenterView, Arg::Flag, {}},
         {"reload", Op::Reload, Arg::Number, {"fade"}},
         {"open", Op::Open, Arg::Text, {"entry", "fade"}},
         {"window", Op::Window, Arg::Text, {"who"}},
@@ -242,6 +244,7 @@ public:
                 error(e, "window is \"hide\", \"hold\", \"show\" or \"resume\"");
             if ((f.op == Op::StandParty || f.op == Op::Teleport) && !f.has_at)
                 error(e, std::string(def->name) + " needs \"at\"");
+            if (f.op == Op::Pad && f.name != "hide" && f.name != "show") error(e, "pad is \"hide\" or \"show\"");
             if (f.op == Op::PeopleTimer && f.name != "start" && f.name != "stop")
                 error(e, "people_timer is \"start\" or \"stop\"");
             if (f.op == Op::Move && f.path.empty()) error(e, "move needs \"to\"");
@@ -259,7 +262,7 @@ public:
         }
         static const char* const top[] = {"class", "speakers", "parts", "spawns", "views", "exits", "people",
                                           "spots", "chests", "figures", "doors", "inn", "build", "triggers", "talks",
-                                          "chains", "tile_maps"};
+                                          "chains", "texts", "tile_maps"};
         for (const auto& kv : root) {
             bool ok = false;
             for (const char* t : top) ok = ok || kv.first.Scalar() == t;
@@ -396,6 +399,11 @@ public:
             c_.triggers.push_back(std::move(t));
         }
         for (const auto& kv : root["talks"]) read_talk(kv.first.Scalar(), kv.first, kv.second);
+        for (const auto& kv : root["texts"]) {
+            only(kv.second, {"ja", "en"}, "texts");
+            if (!kv.second["ja"] || !kv.second["en"]) error(kv.second, "text \"" + kv.first.Scalar() + "\" needs ja and en");
+            c_.texts[kv.first.Scalar()] = {text(kv.second["ja"], "ja"), text(kv.second["en"], "en")};
+        }
         for (const auto& kv : root["chains"]) {
             ChainDef ch;
             ch.name = kv.first.Scalar();
@@ -612,6 +620,13 @@ const TalkDef* PlaceContent::talk(std::string_view name) const {
     return it == talks.end() ? nullptr : &it->second;
 }
 
+const std::string& PlaceContent::text(std::string_view name, bool english) const {
+    static const std::string none;
+    auto it = texts.find(std::string(name));
+    if (it == texts.end()) return none;
+    return english ? it->second.second : it->second.first;
+}
+
 const ChainDef* PlaceContent::chain(std::string_view name) const {
     auto it = chains.find(std::string(name));
     return it == chains.end() ? nullptr : &it->second;
@@ -651,10 +666,26 @@ std::string content_path(std::string_view class_name) {
     return {};
 }
 
-const PlaceContent* place_content(std::string_view class_name) {
-    static std::mutex lock;
+namespace {
+std::mutex cache_lock;
+std::unordered_map<std::string, std::unique_ptr<PlaceContent>>& cache_map() {
     static std::unordered_map<std::string, std::unique_ptr<PlaceContent>> cache;
-    std::lock_guard<std::mutex> hold(lock);
+    return cache;
+}
+}  // namespace
+
+void put_content(std::string_view class_name, PlaceContent c) {
+    std::lock_guard<std::mutex> hold(cache_lock);
+    auto& slot = cache_map()[std::string(class_name)];
+    if (slot)
+        *slot = std::move(c);  // the same object: PlaceDefs made from it keep pointing at it
+    else
+        slot = std::make_unique<PlaceContent>(std::move(c));
+}
+
+const PlaceContent* place_content(std::string_view class_name) {
+    auto& cache = cache_map();
+    std::lock_guard<std::mutex> hold(cache_lock);
     std::string name(class_name);
     auto it = cache.find(name);
     if (it != cache.end()) return it->second.get();

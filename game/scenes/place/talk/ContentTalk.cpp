@@ -610,6 +610,11 @@ void TalkPlace::run_one(const CEffect& e, LineRun* run, bool& wrote) {
         case Op::View:
             if (!e.path.empty()) layer_.set_position(static_cast<float>(e.path[0].x), static_cast<float>(e.path[0].y));
             break;
+        case Op::Pad:
+            show(Overlay::Pad, e.name == "show");
+            show(Overlay::Menu, e.name == "show");
+            break;
+        case Op::CenterView: layer_.setViewPointCenter(); break;
         case Op::Reload:
         case Op::Open: {
             if (e.op == Op::Reload) set_int("start_pos", e.entry);

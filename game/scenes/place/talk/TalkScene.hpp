@@ -224,7 +224,10 @@ protected:
         else
             this->unschedule("figures");
     }
-    void snap_view() override { this->setViewPointCenter(); }
+    void snap_view() override {
+        ViewPoint vp = camera_view(this->grid, this->pc_pos[0].x, this->pc_pos[0].y);
+        this->set_position(vp.x, vp.y);
+    }
     void stage_leader_visible(bool v) override { this->rec().pc_sprite1->set_visible(v); }
     void stand_party(Point at, int members, Pos view) override { this->stage_party(at, members, view); }
     // The whole party on `at` at once, the view at `view`; the leader's step is taken from there.
