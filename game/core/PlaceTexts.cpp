@@ -246,6 +246,11 @@ std::string area_name_of(int map_id, bool english) {
     return "";
 }
 
+std::string unbuilt_place_text(bool english) {
+    return english ? "This place is not built yet.\nTap to return to the title."
+                   : "この場所はまだできていません。\nタップするとタイトルに戻ります。";
+}
+
 std::string story_hint_of(int stage) {
     for (const HintRow& r : kStoryHints)
         if (stage >= r.lo && stage <= r.hi) return r.jp;

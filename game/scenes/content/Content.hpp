@@ -21,7 +21,7 @@ struct Point2 {
 enum class Op {
     Music, StopMusic, Sound, VoiceScene, Set, Add, Stage, Battle, Shop, Church, Ask, Choose, SelfClose, Jingle,
     Place, Move, Hide, Show, Turn, Picture, Cover, Wait, LevelSet, SnapView, Reload, Open, Window, Close, Talk,
-    Chain, Hook, Hold, PeopleTimer, Leader, StandParty, Teleport, CenterView, Pad
+    Chain, Hook, Hold, PeopleTimer, Leader, StandParty, Teleport, CenterView, Pad, GameHall, CheckIn, View
 };
 
 struct KeyValue {
@@ -72,6 +72,13 @@ struct LineRow {
     Effects en_effects;  // the English row's effects where they differ
     bool has_en_effects = false;
     bool ja_only = false, en_only = false;
+    // Another text while a condition holds (the first that holds; a language left out keeps its text).
+    struct Alt {
+        Expr when;
+        std::string ja, en;
+        bool has_ja = false, has_en = false;
+    };
+    std::vector<Alt> alts;
 };
 
 struct TalkDef {
@@ -122,6 +129,14 @@ struct ExitDef {
     Expr when;
 };
 
+struct GateDef {
+    int line = 0;
+    int part = 0;
+    Point2 at;
+    int tile = 0;
+    Expr open;
+};
+
 struct PersonDef {
     int line = 0;
     int no = 0, part = 0;
@@ -139,6 +154,7 @@ struct SpotDef {
     bool from_above = false, from_left = false, from_right = false;
     std::string talk;
     Expr when;
+    std::string mark;  // the mark's picture where it is not the kind's ("bikuri.png" over a bookshelf)
 };
 
 struct ChestDef {
@@ -149,6 +165,10 @@ struct ChestDef {
     int item = 0, money = 0;
     std::string shown_ja, shown_en;
     bool sprite = false;  // drawn as takara1.png, takara2.png once opened (else part of the tile map)
+    bool sprite_apart = false;  // the sprite stands at `sprite_at`, not on the spot
+    Point2 sprite_at;
+    Expr when;                  // the spot is offered only while this holds
+    std::string fanfare;        // a rare find: a jingle holds taps for 7 s, then this chain runs
 };
 
 // A figure made at the build: a plain sprite, standing still or walking on the people timer.
@@ -163,6 +183,29 @@ struct FigureDef {
     int z = 3;
     bool shown = true;
     Expr when;
+};
+
+// A locked door: its picture and talk spot while its key is 0; the key it needs opens it (its
+// "meta" tile is a gate that opens with the key).
+struct DoorDef {
+    int line = 0;
+    int no = 0, part = 0;  // its talk number
+    Point2 at;
+    std::string key, needs, picture, sound;
+    int z = 0;
+    std::string opened_ja, opened_en, locked_ja, locked_en;
+};
+
+// The closed tiles of a tile-map variant (in scene points), optionally on top of another's.
+struct TileMapDef {
+    int line = 0;
+    std::string like;
+    struct Run {
+        bool row = true;
+        int at = 0, from = 0, to = 0;
+    };
+    std::vector<Point2> points, open;
+    std::vector<Run> runs;
 };
 
 struct InnDef {
@@ -199,10 +242,13 @@ struct PlaceContent {
     std::vector<SpawnDef> spawns;
     std::vector<ViewDef> views;
     std::vector<ExitDef> exits;
+    std::vector<GateDef> gates;
     std::vector<PersonDef> people;
     std::vector<SpotDef> spots;
     std::vector<ChestDef> chests;
     std::vector<FigureDef> figures;
+    std::vector<DoorDef> doors;
+    std::map<std::string, TileMapDef> tile_maps;
     InnDef inn;
     Effects build;  // run at every build after the entry reset (flushed by the build)
     std::vector<TriggerDef> triggers;
@@ -224,6 +270,9 @@ PlaceContent parse_content(std::string_view file, std::string_view text);
 // The content of a built class, parsed once from the embedded files and kept; null when the
 // class has no content file.
 const PlaceContent* place_content(std::string_view class_name);
+// Gives `class_name` this content, for a made-up class of a test. Only before its content was
+// first asked for (a class's tables point into it for good): false when it already has content.
+bool put_content(std::string_view class_name, PlaceContent c);
 // The embedded path of a class's content file, or "".
 std::string content_path(std::string_view class_name);
 

@@ -1,7 +1,8 @@
 // Every built place class, by the name the registry opens it under.
+#include "game/places/homeland/Map2_1.hpp"
 #include "game/places/world/Map1.hpp"
 #include "game/places/world/Map116_1.hpp"
-#include "game/scenes/Map10_1.hpp"
+#include "game/places/world/Map10_1.hpp"
 #include "game/places/world/Field1.hpp"
 #include "game/places/world/Field10_1.hpp"
 #include "game/places/world/Field10_2.hpp"
@@ -62,6 +63,7 @@ void register_place_scenes() {
     add<Field13_4>();
     add<Field13_5>();
     add<Map10_1>();
+    add<Map2_1>();
 }
 
 std::vector<std::string> check_built_content() {
