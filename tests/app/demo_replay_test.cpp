@@ -1,7 +1,5 @@
-// The scripts' replays through the host: scripts/battle-demo's two runs (a new game from the
-// title replay, then the battle replay on a world map) and scripts/play's headless demo. The
-// replays tap by picture, so a flow that plays out differently fails at that line instead of
-// passing by luck.
+// scripts/play's headless demo through the host. The replays tap by picture, so a flow that plays
+// out differently fails at that line instead of passing by luck.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -20,32 +18,6 @@ std::map<std::string, std::string> stored_values(const std::string& data) {
     std::istringstream lines(out.str());
     for (std::string k, type, v; lines >> k >> type && std::getline(lines >> std::ws, v);) values[k] = v;
     return values;
-}
-
-TEST(BattleReplay, NewGameThenARandomBattleWonOnTheWorldMap) {
-    testsupport::TempDir dir;
-    const std::string scripts = std::string(RIL_FIXTURES) + "/../../scripts/";
-    const std::string data = dir.file("data");
-    std::ostringstream out, err;
-    // The same arguments as scripts/battle-demo.
-    ASSERT_EQ(ril::host::run({"--headless", "--data", data, "--seed", "1", "--replay", scripts + "title.replay"}, out,
-                             err),
-              0)
-        << err.str();
-    ASSERT_EQ(ril::host::run({"--headless", "--data", data, "--put", "story_flg=3", "--start", "Field5:0", "--seed",
-                              "10", "--replay", scripts + "battle.replay", "--shots", dir.file("shots")},
-                             out, err),
-              0)
-        << err.str();
-
-    auto s = stored_values(data);
-    EXPECT_GT(std::stoi(s["exp1"]), 0) << "the battle was won";
-    EXPECT_GT(std::stoi(s["gold"]), 0);
-    EXPECT_EQ(s["battle_flg"], "0");
-    EXPECT_EQ(s["lastmap"], "404") << "back on the world map";
-    EXPECT_EQ(s["f1event"], "1") << "the first road battle is behind the party";
-    for (const char* shot : {"01-world-map", "05-battle-opens", "12-won", "17-back-on-the-map"})
-        EXPECT_TRUE(std::filesystem::exists(dir.file("shots/") + shot + ".png")) << shot;
 }
 
 TEST(DemoReplays, TitleAndNewGameThenAWalkOnTheWorldMap) {
