@@ -588,10 +588,26 @@ std::string content_path(std::string_view class_name) {
     return {};
 }
 
-const PlaceContent* place_content(std::string_view class_name) {
-    static std::mutex lock;
+namespace {
+std::mutex cache_lock;
+std::unordered_map<std::string, std::unique_ptr<PlaceContent>>& cache_map() {
     static std::unordered_map<std::string, std::unique_ptr<PlaceContent>> cache;
-    std::lock_guard<std::mutex> hold(lock);
+    return cache;
+}
+}  // namespace
+
+void put_content(std::string_view class_name, PlaceContent c) {
+    std::lock_guard<std::mutex> hold(cache_lock);
+    auto& slot = cache_map()[std::string(class_name)];
+    if (slot)
+        *slot = std::move(c);  // the same object: PlaceDefs made from it keep pointing at it
+    else
+        slot = std::make_unique<PlaceContent>(std::move(c));
+}
+
+const PlaceContent* place_content(std::string_view class_name) {
+    auto& cache = cache_map();
+    std::lock_guard<std::mutex> hold(cache_lock);
     std::string name(class_name);
     auto it = cache.find(name);
     if (it != cache.end()) return it->second.get();

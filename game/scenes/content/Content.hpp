@@ -225,6 +225,8 @@ PlaceContent parse_content(std::string_view file, std::string_view text);
 // The content of a built class, parsed once from the embedded files and kept; null when the
 // class has no content file.
 const PlaceContent* place_content(std::string_view class_name);
+// Gives `class_name` this content in place of its file (tests of the pattern use made-up classes).
+void put_content(std::string_view class_name, PlaceContent c);
 // The embedded path of a class's content file, or "".
 std::string content_path(std::string_view class_name);
 
