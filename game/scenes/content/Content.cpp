@@ -169,12 +169,21 @@ public:
             }
             const OpDef* def = nullptr;
             YAML::Node main;
+            // The effect is the op-named key whose arguments take in the other op-named keys
+            // ({place: sister, picture: npc19_1.png} is a place with a picture).
+            auto takes = [](const OpDef* d, const std::string& k) {
+                for (const std::string& x : d->extras)
+                    if (x == k) return true;
+                return false;
+            };
             for (const auto& kv : e) {
-                if (const OpDef* d = op_named(kv.first.Scalar())) {
-                    if (def) error(kv.first, "one effect per map: \"" + kv.first.Scalar() + "\" after \"" + def->name + "\"");
-                    def = d;
-                    main = kv.second;
-                }
+                const OpDef* d = op_named(kv.first.Scalar());
+                if (!d) continue;
+                if (def && takes(def, d->name)) continue;
+                if (def && !takes(d, def->name))
+                    error(kv.first, "one effect per map: \"" + kv.first.Scalar() + "\" after \"" + def->name + "\"");
+                def = d;
+                main = kv.second;
             }
             if (!def) {
                 error(e, "unknown effect \"" + (e.begin() != e.end() ? e.begin()->first.Scalar() : std::string()) + "\"");
@@ -182,7 +191,7 @@ public:
             }
             for (const auto& kv : e) {
                 const std::string& k = kv.first.Scalar();
-                if (k == def->name) continue;
+                if (k == def->name || k == "when") continue;
                 bool ok = false;
                 for (const std::string& x : def->extras) ok = ok || k == x;
                 if (!ok) error(kv.first, "effect \"" + std::string(def->name) + "\" takes no argument \"" + k + "\"");
@@ -233,6 +242,7 @@ public:
                 f.z = number(e["z"], "z");
                 f.has_z = true;
             }
+            f.when = condition(e["when"]);
             if (f.op == Op::Shop) f.kind = f.number;
             if (f.op == Op::Cover && f.name != "in" && f.name != "out") error(e, "cover is \"in\" or \"out\"");
             if (f.op == Op::Window && f.name != "hide" && f.name != "hold" && f.name != "show" && f.name != "resume")
@@ -303,7 +313,7 @@ public:
                                  flag(r["keeps_moving"], "keeps_moving")});
         }
         for (const YAML::Node& r : root["spots"]) {
-            only(r, {"no", "part", "at", "kind", "from", "talk", "when"}, "spots");
+            only(r, {"no", "part", "at", "kind", "from", "exact", "facing", "mark", "talk", "when"}, "spots");
             SpotDef s;
             s.line = line_of(r);
             s.no = number(r["no"], "no");
@@ -321,13 +331,21 @@ public:
                 else if (side == "right") s.from_right = true;
                 else error(f, "from lists above, left or right");
             }
+            s.exact = flag(r["exact"], "exact");
+            if (const YAML::Node f = r["facing"]) {
+                std::string side = text(f, "facing");
+                s.facing = side == "down" ? 1 : side == "left" ? 5 : side == "up" ? 9 : side == "right" ? 13 : 0;
+                if (s.facing == 0) error(f, "facing is up, down, left or right");
+            }
+            if (s.exact != (s.facing != 0)) error(r, "an exact spot gives its facing, and only an exact spot does");
+            if (r["mark"]) s.mark = point(r["mark"], "mark");
             s.talk = text(r["talk"], "talk");
             if (s.talk.empty()) error(r, "the spot names no talk");
             s.when = condition(r["when"]);
             c_.spots.push_back(std::move(s));
         }
         for (const YAML::Node& r : root["chests"]) {
-            only(r, {"no", "part", "talk", "key", "at", "item", "money", "shown", "sprite"}, "chests");
+            only(r, {"no", "part", "talk", "key", "at", "item", "money", "shown", "monster", "sprite"}, "chests");
             ChestDef ch;
             ch.line = line_of(r);
             ch.no = number(r["no"], "no");
@@ -342,6 +360,7 @@ public:
                 ch.shown_en = text(s["en"], "en");
             }
             ch.sprite = flag(r["sprite"], "sprite");
+            ch.monster = number(r["monster"], "monster");
             if ((ch.item == 0) == (ch.money == 0)) error(r, "a chest holds an item or money");
             c_.chests.push_back(std::move(ch));
         }

@@ -35,6 +35,7 @@ void TalkPlace::use_content(const content::PlaceContent* c) {
         Chest ch = d.item != 0 ? item_chest(d.no, d.part, d.talk, d.key, d.at.x, d.at.y, d.item)
                                : money_chest(d.no, d.part, d.talk, d.key, d.at.x, d.at.y, d.money, d.shown_ja, d.shown_en);
         ch.sprite = d.sprite;
+        if (d.monster != 0) ch = with_monsters(std::move(ch), ChestMonsters{d.monster, 0, 0, 0, 0, 0, 1});
         content_chests_.push_back(std::move(ch));
     }
     for (const content::SpotDef& d : c->spots) {
@@ -47,6 +48,9 @@ void TalkPlace::use_content(const content::PlaceContent* c) {
         s.from_above = d.from_above;
         s.from_left = d.from_left;
         s.from_right = d.from_right;
+        s.exact = d.exact;
+        s.facing = d.facing;
+        if (d.mark) s.mark = Pos{d.mark->x, d.mark->y};
         if (!d.when.empty()) s.when = [this, w = &d.when] { return w->holds(layer_.scene_values()); };
         int no = d.no;
         // Line counts are derived: the rows of the conversation this spot opens now.
@@ -307,6 +311,7 @@ void TalkPlace::run_effects(const Effects& list, std::size_t from, LineRun* run,
     bool wrote = false;
     for (std::size_t i = from; i < list.size(); ++i) {
         const CEffect& e = list[i];
+        if (!e.when.empty() && !e.when.holds(layer_.scene_values())) continue;
         auto rest = [this, &list, i, done] { run_effects(list, i + 1, nullptr, done); };
         auto hold_then = [&](engine::Node* node, engine::ActionPtr action) {
             if (wrote) flush();
