@@ -13,6 +13,12 @@ namespace ril::test {
 
 class GreatShrineTest : public TalkSceneTest {
 protected:
+    // No random battle breaks into a walk (the dungeons roll one on every step).
+    void SetUp() override {
+        TalkSceneTest::SetUp();
+        set_int("encount_cancel", 1);
+        flush();
+    }
     // Walks the leader to (x, y) so that its last step faces `dir` (1 up, 2 down, 3 right,
     // 4 left, as the pad writes "move"): first across, then along, then the one step.
     template <class L>
