@@ -262,4 +262,9 @@ std::string Common::story_hint() {
     return story_hint_of(get_int("story_flg"));
 }
 
+std::string unbuilt_place_notice(bool english) {
+    return english ? "This place is not built yet.\nTap to return to the title."
+                   : "この場所はまだできていません。\nタップするとタイトルに戻ります。";
+}
+
 }  // namespace ril

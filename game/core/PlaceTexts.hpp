@@ -8,5 +8,7 @@ namespace ril {
 std::string area_name_of(int map_id, bool english);
 // The Japanese hint of a story stage; the farewell line for stages without one.
 std::string story_hint_of(int stage);
+// The notice of the placeholder scene that stands in for a place not built yet.
+std::string unbuilt_place_notice(bool english);
 
 }  // namespace ril

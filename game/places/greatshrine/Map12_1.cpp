@@ -1,6 +1,5 @@
 #include "game/places/greatshrine/Map12_1.hpp"
 
-#include "game/core/Keys.hpp"
 #include "game/scenes/place/ContentTables.hpp"
 
 namespace ril {
@@ -10,8 +9,9 @@ using namespace place;
 Map12_1cls*& m12_1 = Map12_1::live_record();
 
 namespace {
-// The shrine's back wall with its two doors, and the walls that keep each door's chest room
-// apart from the Grand Priest's hall, for the map generated when the tile map is missing.
+// The shrine's back wall around its two doors (their gate tiles come from the content), and the
+// walls that keep each door's chest room apart from the Grand Priest's hall, for the map
+// generated when the tile map is missing.
 constexpr int kBackWallY = 2565;
 constexpr int kBlueDoorX = 742, kRedDoorX = 1552;
 constexpr int kHallX0 = 922, kHallX1 = 1327;        // the open way to the Grand Priest
@@ -27,15 +27,13 @@ void put_door_walls(PlaceGrid& g) {
     int y_end = g.origin_y + g.height * kStep;
     for (int i = 0; i < g.width; ++i) {
         int x = g.origin_x + kStep / 2 + i * kStep;  // a column's centre (the points' x)
-        if (x >= kHallX0 && x <= kHallX1) continue;
+        if ((x >= kHallX0 && x <= kHallX1) || x == kBlueDoorX || x == kRedDoorX) continue;
         put_tile(g, x, kBackWallY, 1);
     }
     for (int y = kBackWallY; y < y_end; y += kStep) {
         put_tile(g, kRoomWallX0, y, 1);
         put_tile(g, kRoomWallX1, y, 1);
     }
-    put_tile(g, kBlueDoorX, kBackWallY, Map12_1::kBlueDoorTile);
-    put_tile(g, kRedDoorX, kBackWallY, Map12_1::kRedDoorTile);
 }
 }  // namespace
 
@@ -53,12 +51,6 @@ const PlaceDef& Map12_1::data() {
         return d;
     }();
     return d;
-}
-
-bool Map12_1::door_passes(std::uint32_t gid) const {
-    if (gid == kBlueDoorTile) return get_int("key12_1_1") == 1;
-    if (gid == kRedDoorTile) return get_int("key12_1_2") == 1;
-    return false;
 }
 
 void Map12_1::on_build() {

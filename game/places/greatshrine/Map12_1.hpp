@@ -1,7 +1,8 @@
 #pragma once
 // Hikawa Shrine, the great shrine's town: an inn, a church, four shops, two locked doors with
 // four chests behind each, and the Grand Priest's story conversations. Tables, people, talks,
-// the inn and the fade chain are in Map12_1.yaml; the doors' tiles are here.
+// the doors' gates, the inn and the fade chain are in Map12_1.yaml; the walls around the doors
+// of a generated map are here.
 #include "game/scenes/place/talk/TalkScene.hpp"
 
 namespace ril {
@@ -13,11 +14,7 @@ public:
     static const place::PlaceDef& data();
     void shop_set(int kind) { talk.shop_set(kind); }
 
-    // The doors' collision tiles: blue 482 and red 484, each passable once its door is open.
-    static constexpr std::uint32_t kBlueDoorTile = 482, kRedDoorTile = 484;
-
 protected:
-    bool door_passes(std::uint32_t gid) const override;
     void on_build() override;
 };
 

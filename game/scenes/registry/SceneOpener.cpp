@@ -4,6 +4,7 @@
 #include "engine/label.hpp"
 #include "engine/node.hpp"
 #include "engine/store.hpp"
+#include "game/core/PlaceTexts.hpp"
 #include "game/scenes/registry/SceneRegistry.hpp"
 
 namespace ril {
@@ -15,8 +16,7 @@ constexpr const char* kTitleClass = "Newgame";
 
 std::string placeholder_text(const std::string& class_name, int entry) {
     const std::string head = class_name + "\nentry " + std::to_string(entry) + "\n\n";
-    if (engine::store().get_int("english") != 0) return head + "This place is not built yet.\nTap to return to the title.";
-    return head + "この場所はまだできていません。\nタップするとタイトルに戻ります。";
+    return head + unbuilt_place_notice(engine::store().get_int("english") != 0);
 }
 
 engine::Scene* make_placeholder_scene(const std::string& class_name, int entry) {
