@@ -350,6 +350,8 @@ void PlaceCore::move_check() {
 
 void PlaceCore::fire_exit(const ExitRow& row) {
     if (row.same_place) {
+        // A stair that writes keys writes them with the entry, in one flush.
+        for (const auto& k : row.keys) set_int(k.key, k.value);
         map_change(row.entry);
         return;
     }

@@ -1,5 +1,11 @@
 // Every built place class, by the name the registry opens it under.
 #include "game/places/homeland/Map2_1.hpp"
+#include "game/places/greatshrine/Map11_1.hpp"
+#include "game/places/greatshrine/Map12_1.hpp"
+#include "game/places/greatshrine/Map13_1.hpp"
+#include "game/places/greatshrine/Map14_1.hpp"
+#include "game/places/greatshrine/Map15_1.hpp"
+#include "game/places/greatshrine/Map17_1.hpp"
 #include "game/places/world/Map1.hpp"
 #include "game/places/world/Map116_1.hpp"
 #include "game/places/world/Map10_1.hpp"
@@ -64,6 +70,12 @@ void register_place_scenes() {
     add<Field13_5>();
     add<Map10_1>();
     add<Map2_1>();
+    add<Map11_1>();
+    add<Map12_1>();
+    add<Map13_1>();
+    add<Map14_1>();
+    add<Map15_1>();
+    add<Map17_1>();
 }
 
 std::vector<std::string> check_built_content() {
