@@ -2,6 +2,7 @@
 
 #include <yaml-cpp/yaml.h>
 
+#include <algorithm>
 #include <mutex>
 #include <unordered_map>
 
@@ -60,6 +61,10 @@ const std::vector<OpDef>& ops() {
         {"hold", Op::Hold, Arg::Flag, {}},
         {"people_timer", Op::PeopleTimer, Arg::Text, {}},
         {"leader", Op::Leader, Arg::Text, {}},
+        {"cycle", Op::Cycle, Arg::Text, {"frames", "seconds"}},
+        {"teach", Op::Teach, Arg::Number, {"chara"}},
+        {"give", Op::Give, Arg::Number, {"chara"}},
+        {"refill", Op::Refill, Arg::Number, {}},
     };
     return table;
 }
@@ -169,6 +174,9 @@ public:
             YAML::Node main;
             for (const auto& kv : e) {
                 if (const OpDef* d = op_named(kv.first.Scalar())) {
+                    // An argument that shares an effect's name ({place: x, picture: y}).
+                    if (def && std::find(def->extras.begin(), def->extras.end(), kv.first.Scalar()) != def->extras.end())
+                        continue;
                     if (def) error(kv.first, "one effect per map: \"" + kv.first.Scalar() + "\" after \"" + def->name + "\"");
                     def = d;
                     main = kv.second;
@@ -180,7 +188,7 @@ public:
             }
             for (const auto& kv : e) {
                 const std::string& k = kv.first.Scalar();
-                if (k == def->name) continue;
+                if (k == def->name || k == "when") continue;
                 bool ok = false;
                 for (const std::string& x : def->extras) ok = ok || k == x;
                 if (!ok) error(kv.first, "effect \"" + std::string(def->name) + "\" takes no argument \"" + k + "\"");
@@ -227,6 +235,10 @@ public:
             if (e["members"]) f.members = number(e["members"], "members");
             if (e["view"]) f.view = point(e["view"], "view");
             if (e["count_first"]) f.count_first = flag(e["count_first"], "count_first");
+            if (e["frames"]) f.frames = number(e["frames"], "frames");
+            if (e["chara"]) f.chara = number(e["chara"], "chara", 1);
+            f.when = condition(e["when"]);
+            if ((f.op == Op::Refill) && (f.number < 1 || f.number > 13)) error(e, "refill names a character 1-13");
             if (e["z"]) {
                 f.z = number(e["z"], "z");
                 f.has_z = true;
@@ -252,7 +264,8 @@ public:
             return;
         }
         static const char* const top[] = {"class", "speakers", "parts", "spawns", "views", "exits", "people",
-                                          "spots", "chests", "figures", "inn", "build", "triggers", "talks", "chains"};
+                                          "spots", "chests", "figures", "tiles", "inn", "build", "triggers", "talks",
+                                          "chains"};
         for (const auto& kv : root) {
             bool ok = false;
             for (const char* t : top) ok = ok || kv.first.Scalar() == t;
@@ -324,7 +337,7 @@ public:
             c_.spots.push_back(std::move(s));
         }
         for (const YAML::Node& r : root["chests"]) {
-            only(r, {"no", "part", "talk", "key", "at", "item", "money", "shown", "sprite"}, "chests");
+            only(r, {"no", "part", "talk", "key", "at", "item", "money", "shown", "sprite", "monsters"}, "chests");
             ChestDef ch;
             ch.line = line_of(r);
             ch.no = number(r["no"], "no");
@@ -339,11 +352,13 @@ public:
                 ch.shown_en = text(s["en"], "en");
             }
             ch.sprite = flag(r["sprite"], "sprite");
+            for (const YAML::Node& m : r["monsters"]) ch.monsters.push_back(number(m, "monsters"));
+            if (ch.monsters.size() > 3) error(r["monsters"], "at most three monsters (battle slots 5-7)");
             if ((ch.item == 0) == (ch.money == 0)) error(r, "a chest holds an item or money");
             c_.chests.push_back(std::move(ch));
         }
         for (const YAML::Node& r : root["figures"]) {
-            only(r, {"name", "part", "at", "picture", "code", "walk", "z", "shown", "when"}, "figures");
+            only(r, {"name", "part", "at", "picture", "code", "walk", "z", "shown", "hides_leader", "when"}, "figures");
             FigureDef f;
             f.line = line_of(r);
             f.name = text(r["name"], "name");
@@ -356,8 +371,31 @@ public:
             if (f.walk != 0 && f.walk != 2 && f.walk != 3) error(r["walk"], "walk is 2 (four frames) or 3 (two)");
             f.z = number(r["z"], "z", 3);
             f.shown = flag(r["shown"], "shown", true);
+            f.hides_leader = flag(r["hides_leader"], "hides_leader");
             f.when = condition(r["when"]);
             c_.figures.push_back(std::move(f));
+        }
+        for (const YAML::Node& r : root["tiles"]) {
+            only(r, {"part", "map", "at", "row", "gid", "opens"}, "tiles");
+            TileDef t;
+            t.line = line_of(r);
+            t.part = number(r["part"], "part");
+            t.map = number(r["map"], "map");
+            if (const YAML::Node at = r["at"]) {
+                if (at.IsSequence() && at.size() > 0 && at[0].IsSequence())
+                    for (const YAML::Node& p : at) t.at.push_back(point(p, "at"));
+                else
+                    t.at.push_back(point(at, "at"));
+            } else if (r["row"]) {
+                t.row = true;
+                t.at.push_back({0, number(r["row"], "row")});
+            } else {
+                error(r, "the tile has no place (at or row)");
+            }
+            t.gid = number(r["gid"], "gid", 1);
+            if (t.gid <= 0) error(r["gid"], "gid should be a tile code above 0");
+            t.opens = text(r["opens"], "opens");
+            c_.tiles.push_back(std::move(t));
         }
         if (const YAML::Node r = root["inn"]) read_inn(r);
         c_.build = effects(root["build"]);

@@ -120,6 +120,8 @@ protected:
     virtual void on_real_step() {}
     // A wall tile that lets the party pass (locked doors once their key is set).
     virtual bool door_passes(std::uint32_t /*gid*/) const { return false; }
+    // Codes a class puts on the map generated for a missing tile map (doors, a guard's wall).
+    virtual void generated_tiles(PlaceGrid& /*grid*/) {}
     // False while a scripted walk passes through walls.
     virtual bool walls_block() const { return true; }
     // True while a cut-scene holds the place: no exit or encounter is tested.

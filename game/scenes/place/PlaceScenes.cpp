@@ -1,4 +1,7 @@
 // Every built place class, by the name the registry opens it under.
+#include "game/places/homeland/Map6_1.hpp"
+#include "game/places/homeland/Map7_1.hpp"
+#include "game/places/homeland/Map9_1.hpp"
 #include "game/places/world/Map1.hpp"
 #include "game/scenes/Map10_1.hpp"
 #include "game/places/world/Field1.hpp"
@@ -60,6 +63,9 @@ void register_place_scenes() {
     add<Field13_4>();
     add<Field13_5>();
     add<Map10_1>();
+    add<Map6_1>();
+    add<Map7_1>();
+    add<Map9_1>();
 }
 
 std::vector<std::string> check_built_content() {

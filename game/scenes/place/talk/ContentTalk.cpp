@@ -1,7 +1,9 @@
 // The content side of a talk scene, written once: spots, chests, people and the inn from the
 // class's file, conversations built from its talks, story triggers, chains and the one
 // vocabulary of effects they all use.
+#include <algorithm>
 #include <cstdio>
+#include <memory>
 
 #include "engine/log.hpp"
 #include "game/core/Keys.hpp"
@@ -35,6 +37,13 @@ void TalkPlace::use_content(const content::PlaceContent* c) {
         Chest ch = d.item != 0 ? item_chest(d.no, d.part, d.talk, d.key, d.at.x, d.at.y, d.item)
                                : money_chest(d.no, d.part, d.talk, d.key, d.at.x, d.at.y, d.money, d.shown_ja, d.shown_en);
         ch.sprite = d.sprite;
+        if (!d.monsters.empty()) {
+            ChestMonsters m;
+            int* slots[3] = {&m.eno5, &m.eno6, &m.eno7};
+            for (std::size_t i = 0; i < d.monsters.size() && i < 3; ++i) *slots[i] = d.monsters[i];
+            m.count = static_cast<int>(std::min<std::size_t>(d.monsters.size(), 3));
+            ch = with_monsters(std::move(ch), m);
+        }
         content_chests_.push_back(std::move(ch));
     }
     for (const content::SpotDef& d : c->spots) {
@@ -224,6 +233,7 @@ void TalkPlace::make_content_cast() {
         f.sprite->set_position(static_cast<float>(d.at.x), static_cast<float>(d.at.y));
         f.sprite->set_visible(d.shown);
         layer_.record().field_layer->add_child(f.sprite, d.z);
+        if (d.hides_leader) stage_leader_visible(false);
     }
     // Chests drawn as sprites show open from their stored key.
     for (const Chest& c : content_chests_) {
@@ -285,6 +295,62 @@ void TalkPlace::step_figures() {
     }
 }
 
+void TalkPlace::cycle_figure(const std::string& name, int frames, double seconds) {
+    auto it = figures_.find(name);
+    if (it == figures_.end() || !it->second.sprite) return;
+    Figure& f = it->second;
+    f.frames = frames;
+    if (frames <= 0) return;  // stops at its next frame
+    f.code = 1;
+    f.sprite->set_texture(sheet_picture(f.sheet, f.code));
+    after(f.sprite, engine::delay_time(seconds), [this, name, seconds] { cycle_tick(name, seconds); });
+}
+
+// One picture on, then again after `seconds`, until the cycle is stopped.
+void TalkPlace::cycle_tick(const std::string& name, double seconds) {
+    auto it = figures_.find(name);
+    if (it == figures_.end() || it->second.frames <= 0 || !it->second.sprite) return;
+    Figure& f = it->second;
+    f.code = f.code >= f.frames ? 1 : f.code + 1;
+    f.sprite->set_texture(sheet_picture(f.sheet, f.code));
+    engine::TextureCache::instance().remove_unused();
+    after(f.sprite, engine::delay_time(seconds), [this, name, seconds] { cycle_tick(name, seconds); });
+}
+
+bool TalkPlace::content_door_passes(std::uint32_t gid) const {
+    if (!content_) return false;
+    for (const content::TileDef& t : content_->tiles) {
+        if (t.opens.empty() || static_cast<std::uint32_t>(t.gid) != gid) continue;
+        if (t.part != 0 && t.part != layer_.part) continue;
+        if (get_int(t.opens) == 1) return true;
+    }
+    return false;
+}
+
+void TalkPlace::stamp_content_tiles(PlaceGrid& grid) const {
+    if (!content_) return;
+    for (const content::TileDef& t : content_->tiles) {
+        if (t.part != 0 && t.part != layer_.part) continue;
+        if (t.map != 0 && t.map != layer_.map_no) continue;
+        auto put = [&](TileCoord c) {
+            if (c.x < 0 || c.y < 0 || c.x >= grid.width || c.y >= grid.height) return;
+            grid.meta[static_cast<std::size_t>(c.y) * static_cast<std::size_t>(grid.width) + static_cast<std::size_t>(c.x)] =
+                static_cast<std::uint32_t>(t.gid);
+        };
+        for (const content::Point2& p : t.at) {
+            // The tile a step onto the point probes (a point at y = 45m lies in the tile below it).
+            TileCoord c;
+            float probe_y = static_cast<float>(p.y) - 1.0f;
+            if (!grid.tile_at(static_cast<float>(t.row ? grid.origin_x : p.x), probe_y, c)) continue;
+            if (!t.row) {
+                put(c);
+                continue;
+            }
+            for (int x = 1; x + 1 < grid.width; ++x) put({x, c.y});
+        }
+    }
+}
+
 void TalkPlace::run_chain(const std::string& name) {
     const content::ChainDef* c = content_ ? content_->chain(name) : nullptr;
     if (!c) return;
@@ -307,6 +373,7 @@ void TalkPlace::run_effects(const Effects& list, std::size_t from, LineRun* run,
     bool wrote = false;
     for (std::size_t i = from; i < list.size(); ++i) {
         const CEffect& e = list[i];
+        if (!e.when.empty() && !e.when.holds(layer_.scene_values())) continue;
         auto rest = [this, &list, i, done] { run_effects(list, i + 1, nullptr, done); };
         auto hold_then = [&](engine::Node* node, engine::ActionPtr action) {
             if (wrote) flush();
@@ -401,6 +468,12 @@ void TalkPlace::run_one(const CEffect& e, LineRun* run, bool& wrote) {
         case Op::Battle: {
             if (wrote) flush();
             wrote = false;
+            if (e.name == "scripted") {
+                // The scripted battle picks its own fight and return.
+                stop_walk_timer();
+                open_scene("Battle2", 0, kBattleFade);
+                break;
+            }
             int x = e.has_at ? e.path[0].x : layer_.pc_x;
             int y = e.has_at ? e.path[0].y : layer_.pc_y;
             story_battle(talk, x, y, e.number);
@@ -517,6 +590,27 @@ void TalkPlace::run_one(const CEffect& e, LineRun* run, bool& wrote) {
             break;
         }
         case Op::PeopleTimer: start_figure_timer(e.name == "start"); break;
+        case Op::Cycle: cycle_figure(e.name, e.frames, e.seconds); break;
+        case Op::Teach:
+            if (wrote) flush();
+            wrote = false;
+            common.sido_mahou_check(e.chara, e.number);
+            break;
+        case Op::Give: {
+            // The next slot of the character's bag, and only while the bag has room.
+            std::string count = key("pc%d_item_cnt", e.chara);
+            int n = get_int(count);
+            if (n < 0 || n >= get_int("max_item")) break;
+            set_int(key("pc%d_item%d", e.chara, n + 1), e.number);
+            set_int(count, n + 1);
+            wrote = true;
+            break;
+        }
+        case Op::Refill:
+            set_int(key("now_hp%d", e.number), get_int(key("max_hp%d", e.number)));
+            set_int(key("now_mp%d", e.number), get_int(key("max_mp%d", e.number)));
+            wrote = true;
+            break;
         default: break;
     }
 }

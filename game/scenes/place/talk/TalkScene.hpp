@@ -83,6 +83,10 @@ protected:
 
     // Binds the record's nodes (made by the build) to the talk machinery.
     void adopt_nodes(PlaceRecord& rec);
+    // The file's door codes that pass once their key is 1, and the tiles it stamps on a
+    // generated map.
+    bool content_door_passes(std::uint32_t gid) const;
+    void stamp_content_tiles(PlaceGrid& grid) const;
     // Adds the talk spots and chests of every part to the points a generated map must hold.
     void add_talk_points(std::vector<Pos>& points) const;
 
@@ -108,8 +112,11 @@ private:
         std::string sheet;  // "pc5_%d.png": the picture of each walk code
         int code = 0;
         int walk = 0;       // 2: four frames (moveReturn2), 3: two frames (moveReturn3), 0: still
+        int frames = 0;     // a running picture cycle through 1..frames
     };
     void run_one(const content::Effect& e, LineRun* run, bool& wrote);
+    void cycle_figure(const std::string& name, int frames, double seconds);
+    void cycle_tick(const std::string& name, double seconds);
     engine::Node* mover(const std::string& name);
     Speaker speaker_of(const std::string& who) const;
     Conversation build_conversation(const content::TalkDef& t);
@@ -217,6 +224,8 @@ protected:
         return points;
     }
     void bikuri_check() override { talk.bikuri_check(talk_spots(), mark_pictures()); forget_forced_talk(); }
+    bool door_passes(std::uint32_t gid) const override { return content_door_passes(gid); }
+    void generated_tiles(PlaceGrid& grid) override { stamp_content_tiles(grid); }
     void mes_posset() override { talk.mes_posset(); }
     void kaiwa_end() override { talk.kaiwa_end(); }
 
