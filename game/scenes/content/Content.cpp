@@ -393,7 +393,7 @@ public:
                 error(r, "the tile has no place (at or row)");
             }
             t.gid = number(r["gid"], "gid", 1);
-            if (t.gid <= 0) error(r["gid"], "gid should be a tile code above 0");
+            if (t.gid < 0) error(r["gid"], "gid should be a tile code (0: a free tile the map must reach)");
             t.opens = text(r["opens"], "opens");
             c_.tiles.push_back(std::move(t));
         }

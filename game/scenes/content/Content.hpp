@@ -172,7 +172,8 @@ struct FigureDef {
 };
 
 // A tile of "meta" the generated map (for a missing tile map) carries: a door's code at its
-// point, or a wall across a row. `opens`: the code lets the party pass once that key is 1.
+// point, a wall across a row, or (gid 0) a free tile the map must reach, such as the far side
+// of an open-ended exit. `opens`: the code lets the party pass once that key is 1.
 struct TileDef {
     int line = 0;
     int part = 0, map = 0;

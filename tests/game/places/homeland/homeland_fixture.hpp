@@ -96,7 +96,7 @@ protected:
             set_int("move", c.move);
             for (int f = 0; f < 30 && l->pc_x == sx && l->pc_y == sy; ++f) g.advance();
             set_int("move", 0);
-            ASSERT_TRUE(until_request(0.5)) << where;
+            ASSERT_TRUE(until_request(0.5)) << where << " at (" << l->pc_x << ", " << l->pc_y << ")";
             EXPECT_EQ(l->pc_x, c.x) << where;
             EXPECT_EQ(l->pc_y, c.y) << where;
             ASSERT_EQ(scene_requests().size(), 1u) << where;
