@@ -36,6 +36,7 @@ public:
             if (e.to != "self") target(e.line, e.to);
         }
         for (const PersonDef& p : c_.people) condition(p.line, p.when);
+        for (const GateDef& g : c_.gates) condition(g.line, g.open);
         for (const SpotDef& s : c_.spots) {
             condition(s.line, s.when);
             if (!s.talk.empty() && s.talk != "inn" && !c_.talk(s.talk))
@@ -44,7 +45,6 @@ public:
         }
         for (const ChestDef& ch : c_.chests) key(ch.line, ch.key);
         for (const FigureDef& f : c_.figures) condition(f.line, f.when);
-        for (const TileDef& t : c_.tiles) key(t.line, t.opens);
         if (c_.inn.present) key(c_.inn.line, c_.inn.purse);
         effects(c_.build);
         if (const PlaceRow* row = find_place(c_.class_name); row && row->region && c_.file.rfind("game/places/", 0) == 0) {
@@ -102,9 +102,6 @@ private:
             for (const KeyValue& k : e.keys) key(e.line, k.key);
             condition(e.line, e.when);
             switch (e.op) {
-                case Op::Battle:
-                    if (e.name != "story" && e.name != "scripted") error(e.line, "battle is \"story\" or \"scripted\"");
-                    break;
                 case Op::Talk:
                     if (!c_.talk(e.name)) error(e.line, "talk \"" + e.name + "\" does not exist");
                     break;

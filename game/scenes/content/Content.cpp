@@ -35,7 +35,10 @@ const std::vector<OpDef>& ops() {
         {"battle", Op::Battle, Arg::Text, {"at", "dir"}},
         {"shop", Op::Shop, Arg::Number, {"stock"}},
         {"church", Op::Church, Arg::Flag, {}},
+        {"game_hall", Op::GameHall, Arg::Flag, {}},
+        {"check_in", Op::CheckIn, Arg::Flag, {}},
         {"ask", Op::Ask, Arg::Flag, {}},
+        {"voice_button", Op::VoiceButton, Arg::Flag, {}},
         {"choose", Op::Choose, Arg::Pictures, {}},
         {"self_close", Op::SelfClose, Arg::Seconds, {}},
         {"jingle", Op::Jingle, Arg::Seconds, {}},
@@ -49,6 +52,8 @@ const std::vector<OpDef>& ops() {
         {"wait", Op::Wait, Arg::Seconds, {}},
         {"level_set", Op::LevelSet, Arg::Number, {}},
         {"snap_view", Op::SnapView, Arg::Flag, {}},
+        {"pad", Op::Pad, Arg::Text, {}},
+        {"center_view", Op::CenterView, Arg::Flag, {}},
         {"reload", Op::Reload, Arg::Number, {"fade"}},
         {"open", Op::Open, Arg::Text, {"entry", "fade"}},
         {"window", Op::Window, Arg::Text, {"who"}},
@@ -249,6 +254,9 @@ public:
                 error(e, "window is \"hide\", \"hold\", \"show\" or \"resume\"");
             if ((f.op == Op::StandParty || f.op == Op::Teleport) && !f.has_at)
                 error(e, std::string(def->name) + " needs \"at\"");
+            if (f.op == Op::Battle && f.name != "story" && f.name != "event" && f.name != "scripted")
+                error(e, "battle is \"story\", \"event\" or \"scripted\"");
+            if (f.op == Op::Pad && f.name != "hide" && f.name != "show") error(e, "pad is \"hide\" or \"show\"");
             if (f.op == Op::PeopleTimer && f.name != "start" && f.name != "stop")
                 error(e, "people_timer is \"start\" or \"stop\"");
             if (f.op == Op::Move && f.path.empty()) error(e, "move needs \"to\"");
@@ -263,9 +271,9 @@ public:
             error(root, "a content file is a map (class:, parts:, talks: ...)");
             return;
         }
-        static const char* const top[] = {"class", "speakers", "parts", "spawns", "views", "exits", "people",
+        static const char* const top[] = {"class", "speakers", "parts", "spawns", "views", "exits", "gates", "people",
                                           "spots", "chests", "figures", "tiles", "inn", "build", "triggers", "talks",
-                                          "chains"};
+                                          "chains", "texts"};
         for (const auto& kv : root) {
             bool ok = false;
             for (const char* t : top) ok = ok || kv.first.Scalar() == t;
@@ -306,6 +314,18 @@ public:
             c_.views.push_back({line_of(r), entry(r["entry"]), point(r["offset"], "offset")});
         }
         for (const YAML::Node& r : root["exits"]) read_exit(r);
+        for (const YAML::Node& r : root["gates"]) {
+            only(r, {"part", "at", "tile", "open"}, "gates");
+            GateDef g;
+            g.line = line_of(r);
+            g.part = number(r["part"], "part");
+            g.at = point(r["at"], "at");
+            g.tile = number(r["tile"], "tile");
+            if (g.tile <= 0) error(r, "a gate needs its meta tile (tile:)");
+            g.open = condition(r["open"]);
+            if (!r["open"]) error(r, "a gate needs the condition that opens it (open:)");
+            c_.gates.push_back(std::move(g));
+        }
         for (const YAML::Node& r : root["people"]) {
             only(r, {"no", "part", "at", "picture", "anime", "when", "keeps_moving"}, "people");
             c_.people.push_back({line_of(r), number(r["no"], "no"), number(r["part"], "part"), point(r["at"], "at"),
@@ -376,7 +396,7 @@ public:
             c_.figures.push_back(std::move(f));
         }
         for (const YAML::Node& r : root["tiles"]) {
-            only(r, {"part", "map", "at", "row", "gid", "opens"}, "tiles");
+            only(r, {"part", "map", "at", "row", "gid"}, "tiles");
             TileDef t;
             t.line = line_of(r);
             t.part = number(r["part"], "part");
@@ -394,7 +414,6 @@ public:
             }
             t.gid = number(r["gid"], "gid", 1);
             if (t.gid < 0) error(r["gid"], "gid should be a tile code (0: a free tile the map must reach)");
-            t.opens = text(r["opens"], "opens");
             c_.tiles.push_back(std::move(t));
         }
         if (const YAML::Node r = root["inn"]) read_inn(r);
@@ -416,6 +435,11 @@ public:
             c_.triggers.push_back(std::move(t));
         }
         for (const auto& kv : root["talks"]) read_talk(kv.first.Scalar(), kv.first, kv.second);
+        for (const auto& kv : root["texts"]) {
+            only(kv.second, {"ja", "en"}, "texts");
+            if (!kv.second["ja"] || !kv.second["en"]) error(kv.second, "text \"" + kv.first.Scalar() + "\" needs ja and en");
+            c_.texts[kv.first.Scalar()] = {text(kv.second["ja"], "ja"), text(kv.second["en"], "en")};
+        }
         for (const auto& kv : root["chains"]) {
             ChainDef ch;
             ch.name = kv.first.Scalar();
@@ -572,6 +596,13 @@ const TalkDef* PlaceContent::talk(std::string_view name) const {
     return it == talks.end() ? nullptr : &it->second;
 }
 
+const std::string& PlaceContent::text(std::string_view name, bool english) const {
+    static const std::string none;
+    auto it = texts.find(std::string(name));
+    if (it == texts.end()) return none;
+    return english ? it->second.second : it->second.first;
+}
+
 const ChainDef* PlaceContent::chain(std::string_view name) const {
     auto it = chains.find(std::string(name));
     return it == chains.end() ? nullptr : &it->second;
@@ -611,10 +642,25 @@ std::string content_path(std::string_view class_name) {
     return {};
 }
 
-const PlaceContent* place_content(std::string_view class_name) {
-    static std::mutex lock;
+namespace {
+std::mutex cache_lock;
+std::unordered_map<std::string, std::unique_ptr<PlaceContent>>& cache_map() {
     static std::unordered_map<std::string, std::unique_ptr<PlaceContent>> cache;
-    std::lock_guard<std::mutex> hold(lock);
+    return cache;
+}
+}  // namespace
+
+bool put_content(std::string_view class_name, PlaceContent c) {
+    std::lock_guard<std::mutex> hold(cache_lock);
+    auto& slot = cache_map()[std::string(class_name)];
+    if (slot) return false;
+    slot = std::make_unique<PlaceContent>(std::move(c));
+    return true;
+}
+
+const PlaceContent* place_content(std::string_view class_name) {
+    auto& cache = cache_map();
+    std::lock_guard<std::mutex> hold(cache_lock);
     std::string name(class_name);
     auto it = cache.find(name);
     if (it != cache.end()) return it->second.get();

@@ -21,7 +21,7 @@ struct Point2 {
 enum class Op {
     Music, StopMusic, Sound, VoiceScene, Set, Add, Stage, Battle, Shop, Church, Ask, Choose, SelfClose, Jingle,
     Place, Move, Hide, Show, Turn, Picture, Cover, Wait, LevelSet, SnapView, Reload, Open, Window, Close, Talk,
-    Chain, Hook, Hold, PeopleTimer, Leader, StandParty, Teleport,
+    Chain, Hook, Hold, PeopleTimer, Leader, StandParty, Teleport, CenterView, Pad, GameHall, CheckIn, VoiceButton,
     Cycle, Teach, Give, Refill
 };
 
@@ -126,6 +126,14 @@ struct ExitDef {
     Expr when;
 };
 
+struct GateDef {
+    int line = 0;
+    int part = 0;
+    Point2 at;
+    int tile = 0;
+    Expr open;
+};
+
 struct PersonDef {
     int line = 0;
     int no = 0, part = 0;
@@ -171,16 +179,15 @@ struct FigureDef {
     Expr when;
 };
 
-// A tile of "meta" the generated map (for a missing tile map) carries: a door's code at its
-// point, a wall across a row, or (gid 0) a free tile the map must reach, such as the far side
-// of an open-ended exit. `opens`: the code lets the party pass once that key is 1.
+// A tile of "meta" the generated map (for a missing tile map) carries: a wall at a point or
+// across a row, or (gid 0) a free tile the map must reach, such as the far side of an
+// open-ended exit. (Doors that open are gates.)
 struct TileDef {
     int line = 0;
     int part = 0, map = 0;
     std::vector<Point2> at;
     bool row = false;  // at[0].y: the whole row
     int gid = 1;
-    std::string opens;
 };
 
 struct InnDef {
@@ -218,6 +225,7 @@ struct PlaceContent {
     std::vector<SpawnDef> spawns;
     std::vector<ViewDef> views;
     std::vector<ExitDef> exits;
+    std::vector<GateDef> gates;
     std::vector<PersonDef> people;
     std::vector<SpotDef> spots;
     std::vector<ChestDef> chests;
@@ -228,7 +236,12 @@ struct PlaceContent {
     std::vector<TriggerDef> triggers;
     std::map<std::string, TalkDef> talks;
     std::map<std::string, ChainDef> chains;
+    // Other texts a scene shows (captions), by name, in both languages.
+    std::map<std::string, std::pair<std::string, std::string>> texts;
     std::vector<std::string> errors;
+
+    // A text of `texts:` in the language in force ("" when missing).
+    const std::string& text(std::string_view name, bool english) const;
 
     const TalkDef* talk(std::string_view name) const;
     const ChainDef* chain(std::string_view name) const;
@@ -239,6 +252,9 @@ PlaceContent parse_content(std::string_view file, std::string_view text);
 // The content of a built class, parsed once from the embedded files and kept; null when the
 // class has no content file.
 const PlaceContent* place_content(std::string_view class_name);
+// Gives `class_name` this content, for a made-up class of a test. Only before its content was
+// first asked for (a class's tables point into it for good): false when it already has content.
+bool put_content(std::string_view class_name, PlaceContent c);
 // The embedded path of a class's content file, or "".
 std::string content_path(std::string_view class_name);
 

@@ -136,6 +136,8 @@ int TalkPlace::answer(int no, int tag) {
     return it == t->answers.end() ? 0 : it->second;
 }
 
+Speaker TalkPlace::content_speaker(const std::string& who) const { return speaker_of(who); }
+
 Speaker TalkPlace::speaker_of(const std::string& who) const {
     if (who.empty()) return Speaker{};
     std::string name = who;
@@ -317,16 +319,6 @@ void TalkPlace::cycle_tick(const std::string& name, double seconds) {
     after(f.sprite, engine::delay_time(seconds), [this, name, seconds] { cycle_tick(name, seconds); });
 }
 
-bool TalkPlace::content_door_passes(std::uint32_t gid) const {
-    if (!content_) return false;
-    for (const content::TileDef& t : content_->tiles) {
-        if (t.opens.empty() || static_cast<std::uint32_t>(t.gid) != gid) continue;
-        if (t.part != 0 && t.part != layer_.part) continue;
-        if (get_int(t.opens) == 1) return true;
-    }
-    return false;
-}
-
 void TalkPlace::stamp_content_tiles(PlaceGrid& grid) const {
     if (!content_) return;
     for (const content::TileDef& t : content_->tiles) {
@@ -474,6 +466,13 @@ void TalkPlace::run_one(const CEffect& e, LineRun* run, bool& wrote) {
                 open_scene("Battle2", 0, kBattleFade);
                 break;
             }
+            if (e.name == "event") {
+                // A story battle on "event_battle" alone: the battle picks the return.
+                stop_walk_timer();
+                flush();
+                open_battle(kBattleFade);
+                break;
+            }
             int x = e.has_at ? e.path[0].x : layer_.pc_x;
             int y = e.has_at ? e.path[0].y : layer_.pc_y;
             story_battle(talk, x, y, e.number);
@@ -491,7 +490,21 @@ void TalkPlace::run_one(const CEffect& e, LineRun* run, bool& wrote) {
             talk.shop_set(0);
             run->keep();
             break;
+        case Op::GameHall:
+        case Op::CheckIn:
+            // Their screens are stand-ins until they are built: the overlay shows over the line.
+            if (run) run->keep();
+            talk.shop_set(e.op == Op::GameHall ? 2 : 3);
+            break;
         case Op::Ask: talk.ask(); break;
+        case Op::VoiceButton:
+            // A voice on a line without a plate: the button beside the window.
+            if (nodes.voice_menu) {
+                nodes.voice_menu->set_position(static_cast<float>(layer_.mes_x - common.voice_ofs_x),
+                                               static_cast<float>(layer_.mes_y + common.namewin_ofs_y));
+                nodes.voice_menu->set_visible(common.voice_select(layer_.kaiwa_cnt) == 1);
+            }
+            break;
         case Op::Choose: talk.ask(e.pictures); break;
         case Op::Place: {
             Figure& f = figures_[e.name];
@@ -542,6 +555,11 @@ void TalkPlace::run_one(const CEffect& e, LineRun* run, bool& wrote) {
             layer_.common.member_level_set(e.number);
             break;
         case Op::SnapView: snap_view(); break;
+        case Op::Pad:
+            show(Overlay::Pad, e.name == "show");
+            show(Overlay::Menu, e.name == "show");
+            break;
+        case Op::CenterView: layer_.setViewPointCenter(); break;
         case Op::Reload:
         case Op::Open: {
             if (e.op == Op::Reload) set_int("start_pos", e.entry);
@@ -586,7 +604,7 @@ void TalkPlace::run_one(const CEffect& e, LineRun* run, bool& wrote) {
         case Op::Chain: run_chain(e.name); break;
         case Op::Hook: {
             auto it = hooks_.find(e.name);
-            if (it != hooks_.end()) it->second();
+            if (it != hooks_.end()) it->second(run);
             break;
         }
         case Op::PeopleTimer: start_figure_timer(e.name == "start"); break;

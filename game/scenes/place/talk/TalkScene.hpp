@@ -40,7 +40,13 @@ public:
 
     // --- content (the class's file: spots, chests, people, inn, triggers, talks, chains) ---
     // A named piece of real logic the content calls with {hook: NAME}.
-    void register_hook(const std::string& name, std::function<void()> fn) { hooks_[name] = std::move(fn); }
+    void register_hook(const std::string& name, std::function<void()> fn) {
+        hooks_[name] = [fn = std::move(fn)](LineRun*) { fn(); };
+    }
+    // A hook that works on the line being produced (null outside a line).
+    void register_line_hook(const std::string& name, std::function<void(LineRun*)> fn) { hooks_[name] = std::move(fn); }
+    // A speaker of the file ("unknown") or a party character with a face ("sid 13").
+    Speaker content_speaker(const std::string& who) const;
     // Starts or advances the chain `name` (calls after its last step do nothing).
     void run_chain(const std::string& name);
     // Runs `list` from `from`: an effect that takes time holds the rest until it ends; `done`
@@ -83,9 +89,7 @@ protected:
 
     // Binds the record's nodes (made by the build) to the talk machinery.
     void adopt_nodes(PlaceRecord& rec);
-    // The file's door codes that pass once their key is 1, and the tiles it stamps on a
-    // generated map.
-    bool content_door_passes(std::uint32_t gid) const;
+    // The tiles the file stamps on a generated map.
     void stamp_content_tiles(PlaceGrid& grid) const;
     // Adds the talk spots and chests of every part to the points a generated map must hold.
     void add_talk_points(std::vector<Pos>& points) const;
@@ -127,7 +131,7 @@ private:
     std::vector<Chest> content_chests_;
     std::unique_ptr<Inn> inn_;
     std::map<std::string, Conversation> built_;
-    std::map<std::string, std::function<void()>> hooks_;
+    std::map<std::string, std::function<void(LineRun*)>> hooks_;
     std::map<std::string, int> chain_step_;
     std::map<std::string, Figure> figures_;
     std::map<int, engine::Sprite*> chest_sprites_;
@@ -205,7 +209,10 @@ protected:
         else
             this->unschedule("figures");
     }
-    void snap_view() override { this->setViewPointCenter(); }
+    void snap_view() override {
+        ViewPoint vp = camera_view(this->grid, this->pc_pos[0].x, this->pc_pos[0].y);
+        this->set_position(vp.x, vp.y);
+    }
     void stage_leader_visible(bool v) override { this->rec().pc_sprite1->set_visible(v); }
     void stand_party(Point at, int members, Pos view) override { this->stage_party(at, members, view); }
     // The whole party on `at` at once, the view at `view`; the leader's step is taken from there.
@@ -224,7 +231,6 @@ protected:
         return points;
     }
     void bikuri_check() override { talk.bikuri_check(talk_spots(), mark_pictures()); forget_forced_talk(); }
-    bool door_passes(std::uint32_t gid) const override { return content_door_passes(gid); }
     void generated_tiles(PlaceGrid& grid) override { stamp_content_tiles(grid); }
     void mes_posset() override { talk.mes_posset(); }
     void kaiwa_end() override { talk.kaiwa_end(); }
