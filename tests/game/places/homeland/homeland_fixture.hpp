@@ -36,13 +36,14 @@ protected:
         g.advance_seconds(0.3);
         ok();
     }
-    // Taps until the open conversation of `l` has reached line `line` (or closed).
+    // Taps until the open conversation of `l` has reached line `line` (or closed, or the scene
+    // has been left).
     void tap_to(place::PlaceLayer* l, int line, int limit = 200) {
-        for (int i = 0; i < limit && l->kaiwa_cnt != 0 && l->kaiwa_cnt < line; ++i) next();
+        for (int i = 0; i < limit && layer() == l && l->kaiwa_cnt != 0 && l->kaiwa_cnt < line; ++i) next();
     }
-    // Taps until the conversation closes.
+    // Taps until the conversation closes (or the scene has been left).
     void tap_out(place::PlaceLayer* l, int limit = 200) {
-        for (int i = 0; i < limit && l->kaiwa_cnt != 0; ++i) next();
+        for (int i = 0; i < limit && layer() == l && l->kaiwa_cnt != 0; ++i) next();
     }
     bool until_request(double seconds) {
         for (int f = 0; f < static_cast<int>(seconds * 60) && scene_requests().empty(); ++f) g.advance();
