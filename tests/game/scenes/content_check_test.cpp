@@ -121,7 +121,9 @@ TEST(ContentCheck, NoSceneSourceHoldsDialogue) {
     const fs::path root = fs::path(RIL_FIXTURES) / ".." / "..";
     const std::vector<std::string> not_moved = {"Map10_1.cpp", "Map10_1.talk.cpp", "Map10_1.story.cpp",
                                                 "Map10_1.hpp", "Script.hpp", "StoryLines.hpp", "Chests.cpp",
-                                                "Inn.cpp"};
+                                                "Inn.cpp",
+                                                // the placeholder's notice of an unbuilt place, no scene's line
+                                                "SceneOpener.cpp"};
     for (const char* dir : {"game/places", "game/scenes"})
         for (const auto& e : fs::recursive_directory_iterator(root / dir)) {
             std::string ext = e.path().extension().string();
