@@ -1,4 +1,8 @@
 // Every built place class, by the name the registry opens it under.
+#include "game/places/colosseum/Map24_1.hpp"
+#include "game/places/colosseum/Map24_2.hpp"
+#include "game/places/colosseum/Map24_3.hpp"
+#include "game/places/colosseum/Map24_4.hpp"
 #include "game/places/world/Map1.hpp"
 #include "game/places/world/Map10_1.hpp"
 #include "game/places/world/Field1.hpp"
@@ -60,6 +64,10 @@ void register_place_scenes() {
     add<Field13_4>();
     add<Field13_5>();
     add<Map10_1>();
+    add<Map24_1>();
+    add<Map24_2>();
+    add<Map24_3>();
+    add<Map24_4>();
 }
 
 std::vector<std::string> check_built_content() {
