@@ -34,7 +34,10 @@ const std::vector<OpDef>& ops() {
         {"battle", Op::Battle, Arg::Text, {"at", "dir"}},
         {"shop", Op::Shop, Arg::Number, {"stock"}},
         {"church", Op::Church, Arg::Flag, {}},
+        {"game_hall", Op::GameHall, Arg::Flag, {}},
+        {"check_in", Op::CheckIn, Arg::Flag, {}},
         {"ask", Op::Ask, Arg::Flag, {}},
+        {"voice_button", Op::VoiceButton, Arg::Flag, {}},
         {"choose", Op::Choose, Arg::Pictures, {}},
         {"self_close", Op::SelfClose, Arg::Seconds, {}},
         {"jingle", Op::Jingle, Arg::Seconds, {}},
@@ -240,7 +243,7 @@ public:
             if ((f.op == Op::StandParty || f.op == Op::Teleport) && !f.has_at)
                 error(e, std::string(def->name) + " needs \"at\"");
             if (f.op == Op::Battle && f.name != "story" && f.name != "event")
-                error(e, "battle is \"story\" (returns to the battle position) or \"event\" (the battle decides)");
+                error(e, "battle is \"story\" or \"event\"");
             if (f.op == Op::Pad && f.name != "hide" && f.name != "show") error(e, "pad is \"hide\" or \"show\"");
             if (f.op == Op::PeopleTimer && f.name != "start" && f.name != "stop")
                 error(e, "people_timer is \"start\" or \"stop\"");
@@ -256,9 +259,9 @@ public:
             error(root, "a content file is a map (class:, parts:, talks: ...)");
             return;
         }
-        static const char* const top[] = {"class", "speakers", "parts", "spawns", "views", "exits", "people",
-                                          "spots", "chests", "figures", "walls", "party", "inn", "build", "triggers", "talks",
-                                          "chains", "texts"};
+        static const char* const top[] = {"class", "speakers", "parts", "spawns", "views", "exits", "gates", "people",
+                                          "spots", "chests", "figures", "walls", "party", "inn", "build", "triggers",
+                                          "talks", "chains", "texts"};
         for (const auto& kv : root) {
             bool ok = false;
             for (const char* t : top) ok = ok || kv.first.Scalar() == t;
@@ -299,6 +302,18 @@ public:
             c_.views.push_back({line_of(r), entry(r["entry"]), point(r["offset"], "offset")});
         }
         for (const YAML::Node& r : root["exits"]) read_exit(r);
+        for (const YAML::Node& r : root["gates"]) {
+            only(r, {"part", "at", "tile", "open"}, "gates");
+            GateDef g;
+            g.line = line_of(r);
+            g.part = number(r["part"], "part");
+            g.at = point(r["at"], "at");
+            g.tile = number(r["tile"], "tile");
+            if (g.tile <= 0) error(r, "a gate needs its meta tile (tile:)");
+            g.open = condition(r["open"]);
+            if (!r["open"]) error(r, "a gate needs the condition that opens it (open:)");
+            c_.gates.push_back(std::move(g));
+        }
         for (const YAML::Node& r : root["people"]) {
             only(r, {"no", "part", "at", "picture", "anime", "when", "keeps_moving", "bound"}, "people");
             c_.people.push_back({line_of(r), number(r["no"], "no"), number(r["part"], "part"), point(r["at"], "at"),
@@ -624,13 +639,12 @@ std::unordered_map<std::string, std::unique_ptr<PlaceContent>>& cache_map() {
 }
 }  // namespace
 
-void put_content(std::string_view class_name, PlaceContent c) {
+bool put_content(std::string_view class_name, PlaceContent c) {
     std::lock_guard<std::mutex> hold(cache_lock);
     auto& slot = cache_map()[std::string(class_name)];
-    if (slot)
-        *slot = std::move(c);  // the same object: PlaceDefs made from it keep pointing at it
-    else
-        slot = std::make_unique<PlaceContent>(std::move(c));
+    if (slot) return false;
+    slot = std::make_unique<PlaceContent>(std::move(c));
+    return true;
 }
 
 const PlaceContent* place_content(std::string_view class_name) {

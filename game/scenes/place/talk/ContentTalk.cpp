@@ -140,6 +140,8 @@ int TalkPlace::answer(int no, int tag) {
     return it == t->answers.end() ? 0 : it->second;
 }
 
+Speaker TalkPlace::content_speaker(const std::string& who) const { return speaker_of(who); }
+
 Speaker TalkPlace::speaker_of(const std::string& who) const {
     if (who.empty()) return Speaker{};
     std::string name = who;
@@ -416,9 +418,8 @@ void TalkPlace::run_one(const CEffect& e, LineRun* run, bool& wrote) {
             if (wrote) flush();
             wrote = false;
             if (e.name == "event") {
-                // A scripted fight the battle's own return decides: only "event_battle" is handed over.
+                // A story battle on "event_battle" alone: the battle picks the return.
                 stop_walk_timer();
-                set_int("event_battle", 1);
                 flush();
                 open_battle(kBattleFade);
                 break;
@@ -440,7 +441,21 @@ void TalkPlace::run_one(const CEffect& e, LineRun* run, bool& wrote) {
             talk.shop_set(0);
             run->keep();
             break;
+        case Op::GameHall:
+        case Op::CheckIn:
+            // Their screens are stand-ins until they are built: the overlay shows over the line.
+            if (run) run->keep();
+            talk.shop_set(e.op == Op::GameHall ? 2 : 3);
+            break;
         case Op::Ask: talk.ask(); break;
+        case Op::VoiceButton:
+            // A voice on a line without a plate: the button beside the window.
+            if (nodes.voice_menu) {
+                nodes.voice_menu->set_position(static_cast<float>(layer_.mes_x - common.voice_ofs_x),
+                                               static_cast<float>(layer_.mes_y + common.namewin_ofs_y));
+                nodes.voice_menu->set_visible(common.voice_select(layer_.kaiwa_cnt) == 1);
+            }
+            break;
         case Op::Choose: talk.ask(e.pictures); break;
         case Op::Place: {
             Figure& f = figures_[e.name];
@@ -542,7 +557,7 @@ void TalkPlace::run_one(const CEffect& e, LineRun* run, bool& wrote) {
         case Op::Chain: run_chain(e.name); break;
         case Op::Hook: {
             auto it = hooks_.find(e.name);
-            if (it != hooks_.end()) it->second();
+            if (it != hooks_.end()) it->second(run);
             break;
         }
         case Op::PeopleTimer: start_figure_timer(e.name == "start"); break;
