@@ -281,8 +281,8 @@ public:
             return;
         }
         static const char* const top[] = {"class", "speakers", "parts", "spawns", "views", "exits", "gates", "people",
-                                          "spots", "chests", "figures", "doors", "tiles", "inn", "build", "triggers",
-                                          "talks", "chains", "texts", "tile_maps"};
+                                          "spots", "chests", "figures", "doors", "tiles", "walls", "party", "inn",
+                                          "build", "triggers", "talks", "chains", "texts", "tile_maps"};
         for (const auto& kv : root) {
             bool ok = false;
             for (const char* t : top) ok = ok || kv.first.Scalar() == t;
@@ -336,10 +336,10 @@ public:
             c_.gates.push_back(std::move(g));
         }
         for (const YAML::Node& r : root["people"]) {
-            only(r, {"no", "part", "at", "picture", "anime", "when", "keeps_moving"}, "people");
+            only(r, {"no", "part", "at", "picture", "anime", "when", "keeps_moving", "bound"}, "people");
             c_.people.push_back({line_of(r), number(r["no"], "no"), number(r["part"], "part"), point(r["at"], "at"),
                                  text(r["picture"], "picture"), text(r["anime"], "anime"), condition(r["when"]),
-                                 flag(r["keeps_moving"], "keeps_moving")});
+                                 flag(r["keeps_moving"], "keeps_moving"), condition(r["bound"])});
         }
         for (const YAML::Node& r : root["spots"]) {
             only(r, {"no", "part", "at", "kind", "from", "exact", "facing", "mark", "mark_at", "talk", "when"}, "spots");
@@ -445,6 +445,22 @@ public:
             if (t.gid < 0) error(r["gid"], "gid should be a tile code (0: a free tile the map must reach)");
             c_.tiles.push_back(std::move(t));
         }
+        for (const YAML::Node& r : root["walls"]) {
+            only(r, {"part", "at", "row", "column", "box"}, "walls");
+            WallDef w;
+            w.line = line_of(r);
+            w.part = number(r["part"], "part");
+            read_points(r, w.where);
+            if (r["box"]) w.where.push_back(area(r["box"], AreaDef::Kind::Box));
+            if (w.where.empty()) error(r, "the wall has no area (at, row, column or box)");
+            c_.walls.push_back(std::move(w));
+        }
+        for (const YAML::Node& r : root["party"]) {
+            only(r, {"slot", "when"}, "party");
+            SlotDef d{line_of(r), number(r["slot"], "slot"), condition(r["when"])};
+            if (d.slot < 1 || d.slot > 4) error(r, "slot is 1 to 4");
+            c_.party.push_back(std::move(d));
+        }
         if (const YAML::Node r = root["inn"]) read_inn(r);
         c_.build = effects(root["build"]);
         for (const YAML::Node& r : root["triggers"]) {
@@ -505,24 +521,30 @@ private:
             case AreaDef::Kind::Row: a.x0 = bound(0, -kOpen), a.x1 = bound(1, kOpen), a.y0 = a.y1 = v(2); break;
             case AreaDef::Kind::Column: a.x0 = a.x1 = v(0), a.y0 = bound(1, -kOpen), a.y1 = bound(2, kOpen); break;
             case AreaDef::Kind::Outside:
+            case AreaDef::Kind::Box:
                 a.x0 = bound(0, -kOpen), a.x1 = bound(1, kOpen), a.y0 = bound(2, -kOpen), a.y1 = bound(3, kOpen);
                 break;
         }
         return a;
     }
 
+    // The at, row and column areas of a row.
+    void read_points(const YAML::Node& r, std::vector<AreaDef>& where) {
+        if (const YAML::Node at = r["at"]) {
+            if (at.IsSequence() && at.size() > 0 && at[0].IsSequence())
+                for (const YAML::Node& p : at) where.push_back(area(p, AreaDef::Kind::Point));
+            else
+                where.push_back(area(at, AreaDef::Kind::Point));
+        }
+        if (r["row"]) where.push_back(area(r["row"], AreaDef::Kind::Row));
+        if (r["column"]) where.push_back(area(r["column"], AreaDef::Kind::Column));
+    }
+
     void read_exit(const YAML::Node& r) {
         only(r, {"at", "row", "column", "outside", "to", "entry", "set", "part", "map", "when"}, "exits");
         ExitDef e;
         e.line = line_of(r);
-        if (const YAML::Node at = r["at"]) {
-            if (at.IsSequence() && at.size() > 0 && at[0].IsSequence())
-                for (const YAML::Node& p : at) e.where.push_back(area(p, AreaDef::Kind::Point));
-            else
-                e.where.push_back(area(at, AreaDef::Kind::Point));
-        }
-        if (r["row"]) e.where.push_back(area(r["row"], AreaDef::Kind::Row));
-        if (r["column"]) e.where.push_back(area(r["column"], AreaDef::Kind::Column));
+        read_points(r, e.where);
         if (r["outside"]) e.where.push_back(area(r["outside"], AreaDef::Kind::Outside));
         if (e.where.empty()) error(r, "the exit has no area (at, row, column or outside)");
         e.to = text(r["to"], "to");
@@ -581,7 +603,7 @@ private:
     }
 
     void read_inn(const YAML::Node& r) {
-        only(r, {"talk", "part", "price", "music", "greeting", "question", "again", "short", "rest"}, "inn");
+        only(r, {"talk", "part", "price", "music", "greeting", "question", "again", "short", "rest", "gather"}, "inn");
         InnDef& d = c_.inn;
         d.present = true;
         d.line = line_of(r);
@@ -600,7 +622,9 @@ private:
             if (!n["ja"] || !n["en"]) error(n, std::string("the inn's \"") + f + "\" line needs ja and en");
         };
         pair("greeting", d.greeting_ja, d.greeting_en);
-        pair("question", d.question_ja, d.question_en);
+        d.has_question = static_cast<bool>(r["question"]);
+        if (d.has_question) pair("question", d.question_ja, d.question_en);
+        d.gather = flag(r["gather"], "gather", true);
         pair("again", d.again_ja, d.again_en);
         pair("short", d.short_ja, d.short_en);
         pair("rest", d.rest_ja, d.rest_en);

@@ -119,7 +119,7 @@ struct ViewDef {
 };
 
 struct AreaDef {
-    enum class Kind { Point, Row, Column, Outside } kind = Kind::Point;
+    enum class Kind { Point, Row, Column, Outside, Box } kind = Kind::Point;
     int x0 = 0, x1 = 0, y0 = 0, y1 = 0;
 };
 
@@ -148,6 +148,22 @@ struct PersonDef {
     std::string picture, anime;
     Expr when;
     bool keeps_moving = false;  // not frozen while the menu is open
+    // Made at every build but hidden, its spots of the same number off, while this fails.
+    Expr bound;
+};
+
+// Blocked squares of the generated map (a scene without its tile map file): the layout's walls.
+struct WallDef {
+    int line = 0;
+    int part = 0;  // 0: every part
+    std::vector<AreaDef> where;
+};
+
+// A party slot (1-4) shown only while `when` holds, on top of the party-size rule.
+struct SlotDef {
+    int line = 0;
+    int slot = 0;
+    Expr when;
 };
 
 struct SpotDef {
@@ -236,6 +252,8 @@ struct InnDef {
     int part = 0;
     int price = 10;
     std::string music;
+    bool has_question = true;  // false: the greeting asks at once, no price line
+    bool gather = true;        // the followers gather on the leader during the night
     std::string greeting_ja, greeting_en, question_ja, question_en, again_ja, again_en, short_ja, short_en,
         rest_ja, rest_en;
 };
@@ -271,6 +289,8 @@ struct PlaceContent {
     std::vector<DoorDef> doors;
     std::map<std::string, TileMapDef> tile_maps;
     std::vector<TileDef> tiles;
+    std::vector<WallDef> walls;
+    std::vector<SlotDef> party;
     InnDef inn;
     Effects build;  // run at every build after the entry reset (flushed by the build)
     std::vector<TriggerDef> triggers;

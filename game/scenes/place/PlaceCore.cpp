@@ -88,7 +88,11 @@ void PlaceCore::build(const GridLoader& load) {
 
     std::optional<PlaceGrid> loaded = (load && !tmx.empty()) ? load(tmx) : std::nullopt;
     grid = loaded ? std::move(*loaded) : placeholder_grid(map_points());
-    if (!loaded) place_gates();
+    if (!loaded) {
+        place_gates();
+        for (const WallRow& w : def_.walls)
+            if (w.part == 0 || w.part == part) block_squares(grid, w.where);
+    }
     shape_grid(grid, !loaded);
     if (grid.placeholder) generated_tiles(grid);
 
@@ -124,6 +128,11 @@ void PlaceCore::build(const GridLoader& load) {
     int n = party_count(def_.party_size);
     view_->party_visible(0, true);
     for (int s = 1; s < 4; ++s) view_->party_visible(s, n > s);
+    if (!def_.slot_rules.empty()) {
+        SceneValues v = scene_values();
+        for (const SlotRule& r : def_.slot_rules)
+            if (r.slot >= 1 && r.slot <= 4 && r.when && !r.when(v)) view_->party_visible(r.slot - 1, false);
+    }
     for (int s = 0; s < 4; ++s) view_->party_z(s, 4 - s);
 
     pc_dir = pc_dir2 = pc_dir3 = pc_dir4 = 0;

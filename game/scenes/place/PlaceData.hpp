@@ -41,7 +41,7 @@ enum class PartySize { Default, DlcLineup, NoDlc };
 // Where a leader position matches: one point, a run of x on one row, a run of y on one column,
 // or anywhere outside a box. Bounds are inclusive.
 struct Area {
-    enum class Kind { Point, Row, Column, Outside } kind = Kind::Point;
+    enum class Kind { Point, Row, Column, Outside, Box } kind = Kind::Point;
     int x0 = 0, x1 = 0, y0 = 0, y1 = 0;
 
     static Area at(int x, int y) { return {Kind::Point, x, x, y, y}; }
@@ -133,6 +133,18 @@ struct PartChoice {
     static constexpr int kOwnEntry = INT_MIN;
 };
 
+// Squares a generated map blocks (the layout's walls where the tile map file is missing).
+struct WallRow {
+    std::vector<Area> where;
+    int part = 0;  // 0: every part
+};
+
+// A party slot (1-4) shown only while `when` holds, on top of the party-size rule.
+struct SlotRule {
+    int slot = 0;
+    std::function<bool(const SceneValues&)> when;
+};
+
 struct PlaceDef {
     const char* class_name = "";
     int map_id = 0;
@@ -176,6 +188,8 @@ struct PlaceDef {
     Pictures step_pictures = Pictures::Shared;
     int build_leader_chara = 0;  // non-zero: the leader is built from this character's sheet
     PartySize party_size = PartySize::Default;
+    std::vector<SlotRule> slot_rules;
+    std::vector<WallRow> walls;
 
     // Message nodes: the name plate, portraits and voice button (off where no talk shows a
     // speaker); the yes/no menu; the full-screen "area17.jpg" cover of inns and fade scripts.

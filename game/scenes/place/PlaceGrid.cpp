@@ -93,6 +93,17 @@ PlaceGrid placeholder_grid(const std::vector<Pos>& points) {
     return g;
 }
 
+void block_squares(PlaceGrid& g, const std::vector<Area>& where) {
+    for (int ry = 0; ry < g.height; ++ry)
+        for (int cx = 0; cx < g.width; ++cx) {
+            // The leader's point on this square: the middle of its columns, the top of its rows.
+            float x = static_cast<float>(g.origin_x + cx * g.tile_width + g.tile_width / 2);
+            float y = static_cast<float>(g.origin_y) + g.pixel_height() - static_cast<float>(ry * g.tile_height);
+            for (const Area& a : where)
+                if (a.contains(x, y)) g.meta[static_cast<std::size_t>(ry) * g.width + cx] = 1;
+        }
+}
+
 PlaceGrid placeholder_grid(const PlaceDef& def) { return placeholder_grid(named_points(def)); }
 
 ViewPoint camera_view(float px, float py, float map_w, float map_h, float view_w, float view_h) {

@@ -9,6 +9,10 @@
 #include "game/places/homeland/Map6_1.hpp"
 #include "game/places/homeland/Map7_1.hpp"
 #include "game/places/homeland/Map9_1.hpp"
+#include "game/places/colosseum/Map24_1.hpp"
+#include "game/places/colosseum/Map24_2.hpp"
+#include "game/places/colosseum/Map24_3.hpp"
+#include "game/places/colosseum/Map24_4.hpp"
 #include "game/places/world/Map1.hpp"
 #include "game/places/world/Map116_1.hpp"
 #include "game/places/world/Map10_1.hpp"
@@ -82,6 +86,10 @@ void register_place_scenes() {
     add<Map6_1>();
     add<Map7_1>();
     add<Map9_1>();
+    add<Map24_1>();
+    add<Map24_2>();
+    add<Map24_3>();
+    add<Map24_4>();
 }
 
 std::vector<std::string> check_built_content() {

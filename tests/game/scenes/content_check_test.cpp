@@ -120,7 +120,9 @@ namespace {
 TEST(ContentCheck, NoSceneSourceHoldsDialogue) {
     namespace fs = std::filesystem;
     const fs::path root = fs::path(RIL_FIXTURES) / ".." / "..";
-    const std::vector<std::string> not_moved = {"Script.hpp", "Chests.cpp", "Inn.cpp"};
+    const std::vector<std::string> not_moved = {"Script.hpp", "Chests.cpp", "Inn.cpp",
+                                                // the placeholder's notice of an unbuilt place, no scene's line
+                                                "SceneOpener.cpp"};
     for (const char* dir : {"game/places", "game/scenes"})
         for (const auto& e : fs::recursive_directory_iterator(root / dir)) {
             std::string ext = e.path().extension().string();

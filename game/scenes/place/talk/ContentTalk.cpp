@@ -67,7 +67,18 @@ void TalkPlace::use_content(const content::PlaceContent* c) {
         s.exact = d.exact;
         s.facing = d.facing;
         if (d.mark_at) s.mark_at = Pos{d.mark_at->x, d.mark_at->y};
-        if (!d.when.empty()) s.when = [this, w = &d.when] { return w->holds(layer_.scene_values()); };
+        // A person outside its bound stands hidden and its spots of the same number are off.
+        std::vector<const content::Expr*> bounds;
+        for (const content::PersonDef& p : c->people)
+            if (p.no == d.no && !p.bound.empty() && (p.part == 0 || d.part == 0 || p.part == d.part))
+                bounds.push_back(&p.bound);
+        if (!d.when.empty() || !bounds.empty())
+            s.when = [this, w = &d.when, bounds] {
+                SceneValues v = layer_.scene_values();
+                for (const content::Expr* b : bounds)
+                    if (!b->holds(v)) return false;
+                return w->holds(v);
+            };
         int no = d.no;
         // Line counts are derived: the rows of the conversation this spot opens now.
         s.lines_now = [this, no] {
@@ -99,6 +110,8 @@ void TalkPlace::use_content(const content::PlaceContent* c) {
         inn.price = d.price;
         inn.music = d.music;
         inn.greeting = {d.greeting_ja, d.greeting_en};
+        inn.asks_price = d.has_question;
+        inn.gather = d.gather;
         inn.price_question = {d.question_ja, d.question_en};
         inn.come_again = {d.again_ja, d.again_en};
         inn.short_of_money = {d.short_ja, d.short_en};
@@ -311,7 +324,8 @@ void TalkPlace::make_content_cast() {
     for (const content::PersonDef& p : content_->people) {
         if (p.part != 0 && p.part != layer_.part) continue;
         if (!p.when.holds(v)) continue;
-        layer_.HumCreate(p.no, static_cast<float>(p.at.x), static_cast<float>(p.at.y), p.picture, p.anime);
+        Human* h = layer_.HumCreate(p.no, static_cast<float>(p.at.x), static_cast<float>(p.at.y), p.picture, p.anime);
+        if (h && !p.bound.empty() && !p.bound.holds(v)) h->setVis(false);
     }
     for (const content::FigureDef& d : content_->figures) {
         if (d.part != 0 && d.part != layer_.part) continue;
@@ -655,6 +669,8 @@ void TalkPlace::run_one(const CEffect& e, LineRun* run, bool& wrote) {
                 stage_leader_visible(v);
             } else if (e.name == "party") {
                 for (int s = 0; s < 4; ++s) layer_.record().pc_sprite(s)->set_visible(v);
+            } else if (e.name.size() == 7 && e.name.compare(0, 6, "member") == 0 && e.name[6] >= '2' && e.name[6] <= '4') {
+                layer_.record().pc_sprite(e.name[6] - '1')->set_visible(v);
             } else if (engine::Sprite* f = figure(e.name)) {
                 f->set_visible(v);
             }

@@ -19,7 +19,6 @@ Conversation Inn::conversation() {
                 set_int("eventstop", 1);
                 flush();
             }),
-        say(def_.price_question.ja, def_.price_question.en),
         act([](LineRun& r) { r.talk.ask(); }),
         say(def_.come_again.ja, def_.come_again.en),
         act(close),
@@ -41,6 +40,7 @@ Conversation Inn::conversation() {
             after(cover, engine::fade_in(def_.cover_in), [this] { yado_set(); });
         }),
     };
+    if (def_.asks_price) c.lines.insert(c.lines.begin() + 1, say(def_.price_question.ja, def_.price_question.en));
     return c;
 }
 
@@ -49,10 +49,10 @@ std::string Inn::purse() const { return def_.purse.empty() ? active_purse_key() 
 int Inn::answer(int tag) {
     if (tag == 1) {
         talk_.common().se_select("se_btn.mp3");
-        return get_int(purse()) >= def_.price ? kRest : kShort;
+        return line(get_int(purse()) >= def_.price ? kRest : kShort);
     }
     talk_.common().se_select("battle_return.mp3");
-    return kComeAgain;
+    return line(kComeAgain);
 }
 
 void Inn::yado_set() {
@@ -63,7 +63,7 @@ void Inn::yado_set() {
             talk_.common().bgm_select("0");
             talk_.common().se_select("yado.mp3");
             talk_.common().yado(def_.price, purse());
-            talk_.host().gather_party();
+            if (def_.gather) talk_.host().gather_party();
             // Already opaque: the fade is the time the party sleeps.
             after(cover, engine::fade_in(def_.covered), [this] { yado_set(); });
             break;
