@@ -1,0 +1,37 @@
+#pragma once
+// The fourth world map: one part (a snow map late in the story), Crack's long talk on leaving
+// the castle, and the title card that carries the party into the temple.
+#include "game/scenes/place/talk/Chain.hpp"
+#include "game/scenes/place/talk/TalkScene.hpp"
+
+namespace ril {
+
+struct Field4cls : place::PlaceRecord {
+    // The temple's name shown by the title card.
+    engine::Label* caption = nullptr;
+};
+
+class Field4 : public place::talk::TalkScene<Field4, Field4cls> {
+public:
+    Field4();
+    static const place::PlaceDef& data();
+    static place::talk::TalkRules talk_rules();
+
+    bool init();
+    static std::vector<std::string> hook_names() { return {"title_card"}; }
+    // The title card, one step per call.
+    void event_set();
+
+protected:
+    std::string portrait_picture(int pc) const override;
+    std::string face_picture(int pc, int face) const override;
+
+private:
+    void title_card();
+    place::talk::Chain card_;
+};
+
+// The live build's record (null while no Field4 lives).
+extern Field4cls*& f4;
+
+}  // namespace ril
