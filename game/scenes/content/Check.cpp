@@ -45,6 +45,7 @@ public:
         for (const ChestDef& ch : c_.chests) key(ch.line, ch.key);
         for (const FigureDef& f : c_.figures) condition(f.line, f.when);
         if (c_.inn.present) key(c_.inn.line, c_.inn.purse);
+        for (const DoorDef& d : c_.doors) key(d.line, d.key);
         effects(c_.build);
         if (const PlaceRow* row = find_place(c_.class_name); row && row->region && c_.file.rfind("game/places/", 0) == 0) {
             std::string want = std::string("game/places/") + row->region + "/";
@@ -64,10 +65,15 @@ public:
                 effects(l.effects);
                 effects(l.en_effects);
             }
-            for (const auto& [tag, to] : t.answers)
-                if (to < 1 || to > t.count(false))
-                    error(t.line, "talk \"" + name + "\" answers " + std::to_string(tag) + " with line " +
-                                      std::to_string(to) + ", past its " + std::to_string(t.count(false)) + " lines");
+            for (const auto& [tag, a] : t.answers) {
+                for (const KeyValue& k : a.keys) key(a.line, k.key);
+                for (int to : {a.to, a.short_line}) {
+                    if (to == a.short_line && a.pay == 0) continue;
+                    if (to < 1 || to > t.count(false))
+                        error(t.line, "talk \"" + name + "\" answers " + std::to_string(tag) + " with line " +
+                                          std::to_string(to) + ", past its " + std::to_string(t.count(false)) + " lines");
+                }
+            }
         }
         for (const auto& [name, ch] : c_.chains)
             for (const Effects& s : ch.steps) effects(s);

@@ -255,7 +255,8 @@ public:
             return;
         }
         static const char* const top[] = {"class", "speakers", "parts", "spawns", "views", "exits", "people",
-                                          "spots", "chests", "figures", "inn", "build", "triggers", "talks", "chains", "texts"};
+                                          "spots", "chests", "figures", "inn", "doors", "tiles", "build", "triggers",
+                                          "talks", "chains", "texts"};
         for (const auto& kv : root) {
             bool ok = false;
             for (const char* t : top) ok = ok || kv.first.Scalar() == t;
@@ -303,7 +304,7 @@ public:
                                  flag(r["keeps_moving"], "keeps_moving")});
         }
         for (const YAML::Node& r : root["spots"]) {
-            only(r, {"no", "part", "at", "kind", "from", "talk", "when"}, "spots");
+            only(r, {"no", "part", "at", "kind", "from", "talk", "when", "mark"}, "spots");
             SpotDef s;
             s.line = line_of(r);
             s.no = number(r["no"], "no");
@@ -324,10 +325,16 @@ public:
             s.talk = text(r["talk"], "talk");
             if (s.talk.empty()) error(r, "the spot names no talk");
             s.when = condition(r["when"]);
+            if (r["mark"]) {
+                std::string mark = text(r["mark"], "mark");
+                if (mark == "bang") s.bang = true;
+                else if (mark != "talk") error(r["mark"], "mark is talk or bang");
+            }
             c_.spots.push_back(std::move(s));
         }
         for (const YAML::Node& r : root["chests"]) {
-            only(r, {"no", "part", "talk", "key", "at", "item", "money", "shown", "sprite"}, "chests");
+            only(r, {"no", "part", "talk", "key", "at", "item", "money", "shown", "sprite", "sprite_at", "monsters"},
+                 "chests");
             ChestDef ch;
             ch.line = line_of(r);
             ch.no = number(r["no"], "no");
@@ -342,6 +349,12 @@ public:
                 ch.shown_en = text(s["en"], "en");
             }
             ch.sprite = flag(r["sprite"], "sprite");
+            if (r["sprite_at"]) {
+                ch.sprite_at = point(r["sprite_at"], "sprite_at");
+                ch.has_sprite_at = ch.sprite = true;
+            }
+            for (const YAML::Node& m : r["monsters"]) ch.monsters.push_back(number(m, "monsters"));
+            if (ch.monsters.size() > 3) error(r["monsters"], "at most three monsters (battle slots 5-7)");
             if ((ch.item == 0) == (ch.money == 0)) error(r, "a chest holds an item or money");
             c_.chests.push_back(std::move(ch));
         }
@@ -363,6 +376,25 @@ public:
             c_.figures.push_back(std::move(f));
         }
         if (const YAML::Node r = root["inn"]) read_inn(r);
+        for (const YAML::Node& r : root["doors"]) {
+            only(r, {"gid", "key"}, "doors");
+            DoorDef d{line_of(r), number(r["gid"], "gid"), text(r["key"], "key")};
+            if (d.gid <= 0 || d.key.empty()) error(r, "a door names its tile (gid) and its key");
+            c_.doors.push_back(std::move(d));
+        }
+        for (const YAML::Node& r : root["tiles"]) {
+            only(r, {"map", "gid", "at", "row", "column"}, "tiles");
+            TileDef t;
+            t.line = line_of(r);
+            t.map = number(r["map"], "map");
+            t.gid = number(r["gid"], "gid", 1);
+            int areas = 0;
+            if (r["at"]) t.where = area(r["at"], AreaDef::Kind::Point), ++areas;
+            if (r["row"]) t.where = area(r["row"], AreaDef::Kind::Row), ++areas;
+            if (r["column"]) t.where = area(r["column"], AreaDef::Kind::Column), ++areas;
+            if (areas != 1) error(r, "a tile row has one area (at, row or column)");
+            c_.tiles.push_back(t);
+        }
         c_.build = effects(root["build"]);
         for (const YAML::Node& r : root["triggers"]) {
             only(r, {"slot", "when", "once", "go_on", "do"}, "triggers");
@@ -452,6 +484,25 @@ private:
         c_.exits.push_back(std::move(e));
     }
 
+    // An answer: a line number, or {to, sound, pay, set, short}.
+    AnswerDef answer(const YAML::Node& n) {
+        AnswerDef a;
+        a.line = line_of(n);
+        if (!n.IsMap()) {
+            a.to = number(n, "answer line");
+            return a;
+        }
+        only(n, {"to", "sound", "pay", "set", "short"}, "an answer");
+        a.to = number(n["to"], "to");
+        a.sound = text(n["sound"], "sound");
+        a.pay = number(n["pay"], "pay");
+        a.keys = keys(n["set"], "set");
+        a.short_line = number(n["short"], "short");
+        if (!n["to"]) error(n, "the answer leads to no line (to:)");
+        if ((a.pay > 0) != (a.short_line != 0)) error(n, "a paying answer gives both pay: and short:");
+        return a;
+    }
+
     void read_inn(const YAML::Node& r) {
         only(r, {"talk", "part", "price", "purse", "music", "greeting", "question", "again", "short", "rest"}, "inn");
         InnDef& d = c_.inn;
@@ -490,7 +541,7 @@ private:
             for (const auto& kv : body["answers"]) {
                 std::string k = kv.first.Scalar();
                 int tag = k == "yes" ? 1 : k == "no" ? 2 : number(kv.first, "answer");
-                t.answers[tag] = number(kv.second, "answer line");
+                t.answers[tag] = answer(kv.second);
             }
         }
         if (!rows || !rows.IsSequence()) {

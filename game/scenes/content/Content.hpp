@@ -74,12 +74,23 @@ struct LineRow {
     bool ja_only = false, en_only = false;
 };
 
+// What a yes/no answer (tag 1 / 2) or a button of a choice (tag n) does: the line it leads to,
+// after its sound; a toll answer tests the purse in force for `pay` and, when it holds enough,
+// takes the price and writes `keys` in one flush, else leads to `short_line`.
+struct AnswerDef {
+    int line = 0;
+    int to = 0;
+    std::string sound;
+    int pay = 0;
+    std::vector<KeyValue> keys;
+    int short_line = 0;
+};
+
 struct TalkDef {
     std::string name;
     int line = 0;
     std::vector<LineRow> rows;
-    // The line a yes/no answer (tag 1 / 2) or a button of a choice (tag n) leads to.
-    std::map<int, int> answers;
+    std::map<int, AnswerDef> answers;
     int count(bool english) const;
 };
 
@@ -139,6 +150,7 @@ struct SpotDef {
     bool from_above = false, from_left = false, from_right = false;
     std::string talk;
     Expr when;
+    bool bang = false;  // the mark is "bikuri.png" whatever the kind (a door)
 };
 
 struct ChestDef {
@@ -149,6 +161,25 @@ struct ChestDef {
     int item = 0, money = 0;
     std::string shown_ja, shown_en;
     bool sprite = false;  // drawn as takara1.png, takara2.png once opened (else part of the tile map)
+    bool has_sprite_at = false;
+    Point2 sprite_at;              // where the sprite stands when not on the talk position
+    std::vector<int> monsters;     // enemies of battle slots 5-7 that jump out after the content
+};
+
+// A wall tile of the "meta" layer that lets the party pass once `key` is set (a locked door).
+struct DoorDef {
+    int line = 0;
+    int gid = 0;
+    std::string key;
+};
+
+// A tile a generated map (the tile map file is missing) carries on its "meta" layer: the door
+// tiles and walls the place's story relies on. `map` 0: every map variant.
+struct TileDef {
+    int line = 0;
+    int map = 0;
+    int gid = 1;
+    AreaDef where;
 };
 
 // A figure made at the build: a plain sprite, standing still or walking on the people timer.
@@ -171,7 +202,7 @@ struct InnDef {
     int talk = 0;  // the counter's talk number
     int part = 0;
     int price = 10;
-    std::string purse = "gold";
+    std::string purse;  // empty: the purse in force ("gold", "gold2" in the second chapter)
     std::string music;
     std::string greeting_ja, greeting_en, question_ja, question_en, again_ja, again_en, short_ja, short_en,
         rest_ja, rest_en;
@@ -205,6 +236,8 @@ struct PlaceContent {
     std::vector<ChestDef> chests;
     std::vector<FigureDef> figures;
     InnDef inn;
+    std::vector<DoorDef> doors;
+    std::vector<TileDef> tiles;
     Effects build;  // run at every build after the entry reset (flushed by the build)
     std::vector<TriggerDef> triggers;
     std::map<std::string, TalkDef> talks;

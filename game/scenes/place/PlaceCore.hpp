@@ -120,6 +120,9 @@ protected:
     virtual void on_real_step() {}
     // A wall tile that lets the party pass (locked doors once their key is set).
     virtual bool door_passes(std::uint32_t /*gid*/) const { return false; }
+    // A map generated for a missing tile map file, before the party stands on it: the tiles a
+    // place's story relies on (door tiles, walls).
+    virtual void generated_map(PlaceGrid& /*grid*/) {}
     // A point on the map that is not a wall the party could not leave.
     bool standable(Point p) const;
     // False while a scripted walk passes through walls.

@@ -170,6 +170,7 @@ struct PlaceDef {
     bool talk_plates = true;
     bool yes_no = false;
     bool fade_overlay = false;
+    std::optional<Pos> overlay_at;  // where the cover waits (clear) until a fade moves it
 
     // Overlays the factory adds besides the pad, menu and money display.
     bool shop = false, church = false, casino = false, gps = false;

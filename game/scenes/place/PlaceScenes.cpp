@@ -1,4 +1,9 @@
 // Every built place class, by the name the registry opens it under.
+#include "game/places/kita/Map18_1.hpp"
+#include "game/places/kita/Map18_3.hpp"
+#include "game/places/kita/Map21_1.hpp"
+#include "game/places/kita/Map22_1.hpp"
+#include "game/places/kita/Map23_1.hpp"
 #include "game/places/world/Map1.hpp"
 #include "game/scenes/Map10_1.hpp"
 #include "game/places/world/Field1.hpp"
@@ -60,6 +65,11 @@ void register_place_scenes() {
     add<Field13_4>();
     add<Field13_5>();
     add<Map10_1>();
+    add<Map18_1>();
+    add<Map18_3>();
+    add<Map21_1>();
+    add<Map22_1>();
+    add<Map23_1>();
 }
 
 std::vector<std::string> check_built_content() {

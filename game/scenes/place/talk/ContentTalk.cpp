@@ -1,6 +1,7 @@
 // The content side of a talk scene, written once: spots, chests, people and the inn from the
 // class's file, conversations built from its talks, story triggers, chains and the one
 // vocabulary of effects they all use.
+#include <algorithm>
 #include <cstdio>
 
 #include "engine/log.hpp"
@@ -15,6 +16,7 @@ using content::Op;
 
 namespace {
 constexpr int kFigureZ = 3;
+constexpr int kChestZ = -50;
 constexpr float kBattleFade = 3.0f;
 
 bool english_now() { return get_int("english") == 1; }
@@ -35,6 +37,20 @@ void TalkPlace::use_content(const content::PlaceContent* c) {
         Chest ch = d.item != 0 ? item_chest(d.no, d.part, d.talk, d.key, d.at.x, d.at.y, d.item)
                                : money_chest(d.no, d.part, d.talk, d.key, d.at.x, d.at.y, d.money, d.shown_ja, d.shown_en);
         ch.sprite = d.sprite;
+        if (d.has_sprite_at) {
+            ch.sprite_x = d.sprite_at.x;
+            ch.sprite_y = d.sprite_at.y;
+        } else {
+            ch.sprite_x = d.at.x;
+            ch.sprite_y = d.at.y;
+        }
+        if (!d.monsters.empty()) {
+            ChestMonsters m;
+            int* slots[3] = {&m.eno5, &m.eno6, &m.eno7};
+            for (std::size_t i = 0; i < d.monsters.size() && i < 3; ++i) *slots[i] = d.monsters[i];
+            m.count = static_cast<int>(std::min<std::size_t>(d.monsters.size(), 3));
+            ch = with_monsters(std::move(ch), m);
+        }
         content_chests_.push_back(std::move(ch));
     }
     for (const content::SpotDef& d : c->spots) {
@@ -47,6 +63,7 @@ void TalkPlace::use_content(const content::PlaceContent* c) {
         s.from_above = d.from_above;
         s.from_left = d.from_left;
         s.from_right = d.from_right;
+        s.bang = d.bang;
         if (!d.when.empty()) s.when = [this, w = &d.when] { return w->holds(layer_.scene_values()); };
         int no = d.no;
         // Line counts are derived: the rows of the conversation this spot opens now.
@@ -124,7 +141,49 @@ int TalkPlace::answer(int no, int tag) {
     const content::TalkDef* t = content_->talk(name);
     if (!t) return 0;
     auto it = t->answers.find(tag);
-    return it == t->answers.end() ? 0 : it->second;
+    if (it == t->answers.end()) return 0;
+    const content::AnswerDef& a = it->second;
+    if (!a.sound.empty()) talk.common().se_select(a.sound);
+    if (a.pay <= 0) return a.to;
+    // A toll: the purse in force pays, and what the payment buys is stored with it in one flush,
+    // so a game closed after the answer has both or neither.
+    std::string purse = active_purse_key();
+    int held = get_int(purse);
+    if (held < a.pay) return a.short_line;
+    set_int(purse, held - a.pay);
+    for (const content::KeyValue& k : a.keys) set_int(k.key, k.value);
+    flush();
+    return a.to;
+}
+
+bool TalkPlace::content_door_passes(std::uint32_t gid) const {
+    if (!content_) return false;
+    for (const content::DoorDef& d : content_->doors)
+        if (static_cast<std::uint32_t>(d.gid) == gid && get_int(d.key) != 0) return true;
+    return false;
+}
+
+void TalkPlace::shape_generated_map(PlaceGrid& grid) const {
+    if (!content_) return;
+    for (const content::TileDef& t : content_->tiles) {
+        if (t.map != 0 && t.map != layer_.map_no) continue;
+        // The area's tiles, clipped to the inside of the wall ring.
+        const content::AreaDef& a = t.where;
+        auto clip = [](int v, int lo, int hi) { return v < lo ? lo : v > hi ? hi : v; };
+        float lo_x = static_cast<float>(grid.origin_x + kStep), hi_x = grid.origin_x + grid.pixel_width() - kStep - 1;
+        float lo_y = static_cast<float>(grid.origin_y + kStep), hi_y = grid.origin_y + grid.pixel_height() - kStep - 1;
+        int x0 = clip(a.x0, static_cast<int>(lo_x), static_cast<int>(hi_x));
+        int x1 = clip(a.x1, static_cast<int>(lo_x), static_cast<int>(hi_x));
+        int y0 = clip(a.y0, static_cast<int>(lo_y), static_cast<int>(hi_y));
+        int y1 = clip(a.y1, static_cast<int>(lo_y), static_cast<int>(hi_y));
+        for (int y = y0; y <= y1; y += kStep)
+            for (int x = x0; x <= x1; x += kStep) {
+                TileCoord c;
+                if (!grid.tile_at(static_cast<float>(x), static_cast<float>(y), c)) continue;
+                grid.meta[static_cast<std::size_t>(c.y) * static_cast<std::size_t>(grid.width) +
+                          static_cast<std::size_t>(c.x)] = static_cast<std::uint32_t>(t.gid);
+            }
+    }
 }
 
 Speaker TalkPlace::speaker_of(const std::string& who) const {
@@ -229,8 +288,8 @@ void TalkPlace::make_content_cast() {
     for (const Chest& c : content_chests_) {
         if (!c.sprite || (c.part != 0 && c.part != layer_.part)) continue;
         engine::Sprite* s = engine::Sprite::create(c.opened() ? "takara2.png" : "takara1.png");
-        s->set_position(static_cast<float>(c.x), static_cast<float>(c.y));
-        layer_.record().field_layer->add_child(s, kFigureZ);
+        s->set_position(static_cast<float>(c.sprite_x), static_cast<float>(c.sprite_y));
+        layer_.record().field_layer->add_child(s, kChestZ);
         chest_sprites_[c.no] = s;
     }
 }

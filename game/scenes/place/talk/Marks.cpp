@@ -40,7 +40,7 @@ MarkHit find_mark(Common& common, const std::vector<TalkSpot>& spots, int part, 
         hit.no = s.no;
         hit.x = s.mark_x();
         hit.y = s.mark_y();
-        hit.object = s.kind == SpotKind::Object;
+        hit.object = s.kind == SpotKind::Object || s.bang;
         int lines = s.lines_now ? s.lines_now() : s.lines;
         if (lines > 0) hit.max = lines;
     }

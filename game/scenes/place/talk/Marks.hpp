@@ -20,6 +20,7 @@ struct TalkSpot {
     std::function<int()> lines_now;  // a line count that depends on the story (overrides `lines`)
     std::function<bool()> when;      // story condition
     std::string chest_key;      // a chest: in reach only while this key is 0
+    bool bang = false;          // "bikuri.png" over a spot of any kind (a door)
 
     // Where the mark goes.
     int mark_x() const { return x; }

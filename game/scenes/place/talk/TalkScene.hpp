@@ -72,6 +72,10 @@ protected:
     // True for a person the menu does not freeze.
     bool keeps_moving(int no) const;
     int answer(int no, int tag) override;
+    // A door tile of the file whose key is set.
+    bool content_door_passes(std::uint32_t gid) const;
+    // The file's tiles on a generated map.
+    void shape_generated_map(PlaceGrid& grid) const;
     // The people timer of the figures with a walk code.
     virtual void start_figure_timer(bool on) = 0;
     void step_figures();
@@ -176,6 +180,8 @@ protected:
     }
 
     void make_cast() override { make_content_cast(); }
+    bool door_passes(std::uint32_t gid) const override { return content_door_passes(gid); }
+    void generated_map(PlaceGrid& g) override { shape_generated_map(g); }
     bool story_triggers() override { return content_triggers(content::TriggerDef::Slot::BeforeShop); }
     bool story_triggers_after_shop() override { return content_triggers(content::TriggerDef::Slot::AfterShop); }
     void on_real_step() override { content_real_step(); }
