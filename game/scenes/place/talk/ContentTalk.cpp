@@ -150,6 +150,9 @@ int TalkPlace::answer(int no, int tag) {
     std::string purse = active_purse_key();
     int held = get_int(purse);
     if (held < a.pay) return a.short_line;
+    // The keys it writes may be what chose this conversation: it runs on to its end.
+    forced_talk_ = name;
+    forced_no_ = no;
     set_int(purse, held - a.pay);
     for (const content::KeyValue& k : a.keys) set_int(k.key, k.value);
     flush();
