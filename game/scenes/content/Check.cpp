@@ -67,8 +67,11 @@ public:
             }
             for (const auto& [tag, a] : t.answers) {
                 for (const KeyValue& k : a.keys) key(a.line, k.key);
-                for (int to : {a.to, a.short_line}) {
-                    if (to == a.short_line && a.pay == 0) continue;
+                // The line it leads to, and a paying answer's refusal line where it gives one
+                // (the reader names a missing one).
+                std::vector<int> lines{a.to};
+                if (a.pay > 0 && a.short_line != 0) lines.push_back(a.short_line);
+                for (int to : lines) {
                     if (to < 1 || to > t.count(false))
                         error(t.line, "talk \"" + name + "\" answers " + std::to_string(tag) + " with line " +
                                           std::to_string(to) + ", past its " + std::to_string(t.count(false)) + " lines");
