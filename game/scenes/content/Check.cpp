@@ -36,6 +36,7 @@ public:
             if (e.to != "self") target(e.line, e.to);
         }
         for (const PersonDef& p : c_.people) condition(p.line, p.when);
+        for (const GateDef& g : c_.gates) condition(g.line, g.open);
         for (const SpotDef& s : c_.spots) {
             condition(s.line, s.when);
             if (!s.talk.empty() && s.talk != "inn" && !c_.talk(s.talk))
@@ -45,7 +46,6 @@ public:
         for (const ChestDef& ch : c_.chests) key(ch.line, ch.key);
         for (const FigureDef& f : c_.figures) condition(f.line, f.when);
         if (c_.inn.present) key(c_.inn.line, c_.inn.purse);
-        for (const DoorDef& d : c_.doors) key(d.line, d.key);
         effects(c_.build);
         if (const PlaceRow* row = find_place(c_.class_name); row && row->region && c_.file.rfind("game/places/", 0) == 0) {
             std::string want = std::string("game/places/") + row->region + "/";

@@ -34,7 +34,10 @@ const std::vector<OpDef>& ops() {
         {"battle", Op::Battle, Arg::Text, {"at", "dir"}},
         {"shop", Op::Shop, Arg::Number, {"stock"}},
         {"church", Op::Church, Arg::Flag, {}},
+        {"game_hall", Op::GameHall, Arg::Flag, {}},
+        {"check_in", Op::CheckIn, Arg::Flag, {}},
         {"ask", Op::Ask, Arg::Flag, {}},
+        {"voice_button", Op::VoiceButton, Arg::Flag, {}},
         {"choose", Op::Choose, Arg::Pictures, {}},
         {"self_close", Op::SelfClose, Arg::Seconds, {}},
         {"jingle", Op::Jingle, Arg::Seconds, {}},
@@ -239,6 +242,8 @@ public:
                 error(e, "window is \"hide\", \"hold\", \"show\" or \"resume\"");
             if ((f.op == Op::StandParty || f.op == Op::Teleport) && !f.has_at)
                 error(e, std::string(def->name) + " needs \"at\"");
+            if (f.op == Op::Battle && f.name != "story" && f.name != "event")
+                error(e, "battle is \"story\" or \"event\"");
             if (f.op == Op::Pad && f.name != "hide" && f.name != "show") error(e, "pad is \"hide\" or \"show\"");
             if (f.op == Op::PeopleTimer && f.name != "start" && f.name != "stop")
                 error(e, "people_timer is \"start\" or \"stop\"");
@@ -254,9 +259,8 @@ public:
             error(root, "a content file is a map (class:, parts:, talks: ...)");
             return;
         }
-        static const char* const top[] = {"class", "speakers", "parts", "spawns", "views", "exits", "people",
-                                          "spots", "chests", "figures", "inn", "doors", "tiles", "build", "triggers",
-                                          "talks", "chains", "texts"};
+        static const char* const top[] = {"class", "speakers", "parts", "spawns", "views", "exits", "gates", "people",
+                                          "spots", "chests", "figures", "inn", "build", "triggers", "talks", "chains", "texts"};
         for (const auto& kv : root) {
             bool ok = false;
             for (const char* t : top) ok = ok || kv.first.Scalar() == t;
@@ -297,6 +301,24 @@ public:
             c_.views.push_back({line_of(r), entry(r["entry"]), point(r["offset"], "offset")});
         }
         for (const YAML::Node& r : root["exits"]) read_exit(r);
+        for (const YAML::Node& r : root["gates"]) {
+            only(r, {"part", "at", "row", "column", "tile", "open"}, "gates");
+            GateDef g;
+            g.line = line_of(r);
+            g.part = number(r["part"], "part");
+            if (r["row"] || r["column"]) {
+                g.run = true;
+                g.along = r["row"] ? area(r["row"], AreaDef::Kind::Row) : area(r["column"], AreaDef::Kind::Column);
+                if (r["at"] || (r["row"] && r["column"])) error(r, "a gate stands at a point, a row or a column");
+            } else {
+                g.at = point(r["at"], "at");
+            }
+            g.tile = number(r["tile"], "tile");
+            if (g.tile <= 0) error(r, "a gate needs its meta tile (tile:)");
+            g.open = condition(r["open"]);
+            if (!r["open"]) error(r, "a gate needs the condition that opens it (open:)");
+            c_.gates.push_back(std::move(g));
+        }
         for (const YAML::Node& r : root["people"]) {
             only(r, {"no", "part", "at", "picture", "anime", "when", "keeps_moving"}, "people");
             c_.people.push_back({line_of(r), number(r["no"], "no"), number(r["part"], "part"), point(r["at"], "at"),
@@ -376,25 +398,6 @@ public:
             c_.figures.push_back(std::move(f));
         }
         if (const YAML::Node r = root["inn"]) read_inn(r);
-        for (const YAML::Node& r : root["doors"]) {
-            only(r, {"gid", "key"}, "doors");
-            DoorDef d{line_of(r), number(r["gid"], "gid"), text(r["key"], "key")};
-            if (d.gid <= 0 || d.key.empty()) error(r, "a door names its tile (gid) and its key");
-            c_.doors.push_back(std::move(d));
-        }
-        for (const YAML::Node& r : root["tiles"]) {
-            only(r, {"map", "gid", "at", "row", "column"}, "tiles");
-            TileDef t;
-            t.line = line_of(r);
-            t.map = number(r["map"], "map");
-            t.gid = number(r["gid"], "gid", 1);
-            int areas = 0;
-            if (r["at"]) t.where = area(r["at"], AreaDef::Kind::Point), ++areas;
-            if (r["row"]) t.where = area(r["row"], AreaDef::Kind::Row), ++areas;
-            if (r["column"]) t.where = area(r["column"], AreaDef::Kind::Column), ++areas;
-            if (areas != 1) error(r, "a tile row has one area (at, row or column)");
-            c_.tiles.push_back(t);
-        }
         c_.build = effects(root["build"]);
         for (const YAML::Node& r : root["triggers"]) {
             only(r, {"slot", "when", "once", "go_on", "do"}, "triggers");
@@ -639,10 +642,25 @@ std::string content_path(std::string_view class_name) {
     return {};
 }
 
-const PlaceContent* place_content(std::string_view class_name) {
-    static std::mutex lock;
+namespace {
+std::mutex cache_lock;
+std::unordered_map<std::string, std::unique_ptr<PlaceContent>>& cache_map() {
     static std::unordered_map<std::string, std::unique_ptr<PlaceContent>> cache;
-    std::lock_guard<std::mutex> hold(lock);
+    return cache;
+}
+}  // namespace
+
+bool put_content(std::string_view class_name, PlaceContent c) {
+    std::lock_guard<std::mutex> hold(cache_lock);
+    auto& slot = cache_map()[std::string(class_name)];
+    if (slot) return false;
+    slot = std::make_unique<PlaceContent>(std::move(c));
+    return true;
+}
+
+const PlaceContent* place_content(std::string_view class_name) {
+    auto& cache = cache_map();
+    std::lock_guard<std::mutex> hold(cache_lock);
     std::string name(class_name);
     auto it = cache.find(name);
     if (it != cache.end()) return it->second.get();

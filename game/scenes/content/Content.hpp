@@ -21,7 +21,7 @@ struct Point2 {
 enum class Op {
     Music, StopMusic, Sound, VoiceScene, Set, Add, Stage, Battle, Shop, Church, Ask, Choose, SelfClose, Jingle,
     Place, Move, Hide, Show, Turn, Picture, Cover, Wait, LevelSet, SnapView, Reload, Open, Window, Close, Talk,
-    Chain, Hook, Hold, PeopleTimer, Leader, StandParty, Teleport, CenterView, Pad
+    Chain, Hook, Hold, PeopleTimer, Leader, StandParty, Teleport, CenterView, Pad, GameHall, CheckIn, VoiceButton
 };
 
 struct KeyValue {
@@ -133,6 +133,18 @@ struct ExitDef {
     Expr when;
 };
 
+struct GateDef {
+    int line = 0;
+    int part = 0;
+    Point2 at;
+    // A run of tiles instead of one (a closed gate across a bridge): `at` to `to` on one row or
+    // column, an open end reaching the map's edge.
+    bool run = false;
+    AreaDef along;
+    int tile = 0;
+    Expr open;
+};
+
 struct PersonDef {
     int line = 0;
     int no = 0, part = 0;
@@ -166,21 +178,6 @@ struct ChestDef {
     std::vector<int> monsters;     // enemies of battle slots 5-7 that jump out after the content
 };
 
-// A wall tile of the "meta" layer that lets the party pass once `key` is set (a locked door).
-struct DoorDef {
-    int line = 0;
-    int gid = 0;
-    std::string key;
-};
-
-// A tile a generated map (the tile map file is missing) carries on its "meta" layer: the door
-// tiles and walls the place's story relies on. `map` 0: every map variant.
-struct TileDef {
-    int line = 0;
-    int map = 0;
-    int gid = 1;
-    AreaDef where;
-};
 
 // A figure made at the build: a plain sprite, standing still or walking on the people timer.
 struct FigureDef {
@@ -231,13 +228,12 @@ struct PlaceContent {
     std::vector<SpawnDef> spawns;
     std::vector<ViewDef> views;
     std::vector<ExitDef> exits;
+    std::vector<GateDef> gates;
     std::vector<PersonDef> people;
     std::vector<SpotDef> spots;
     std::vector<ChestDef> chests;
     std::vector<FigureDef> figures;
     InnDef inn;
-    std::vector<DoorDef> doors;
-    std::vector<TileDef> tiles;
     Effects build;  // run at every build after the entry reset (flushed by the build)
     std::vector<TriggerDef> triggers;
     std::map<std::string, TalkDef> talks;
@@ -258,6 +254,9 @@ PlaceContent parse_content(std::string_view file, std::string_view text);
 // The content of a built class, parsed once from the embedded files and kept; null when the
 // class has no content file.
 const PlaceContent* place_content(std::string_view class_name);
+// Gives `class_name` this content, for a made-up class of a test. Only before its content was
+// first asked for (a class's tables point into it for good): false when it already has content.
+bool put_content(std::string_view class_name, PlaceContent c);
 // The embedded path of a class's content file, or "".
 std::string content_path(std::string_view class_name);
 

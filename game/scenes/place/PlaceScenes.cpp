@@ -5,7 +5,7 @@
 #include "game/places/kita/Map22_1.hpp"
 #include "game/places/kita/Map23_1.hpp"
 #include "game/places/world/Map1.hpp"
-#include "game/scenes/Map10_1.hpp"
+#include "game/places/world/Map10_1.hpp"
 #include "game/places/world/Field1.hpp"
 #include "game/places/world/Field10_1.hpp"
 #include "game/places/world/Field10_2.hpp"

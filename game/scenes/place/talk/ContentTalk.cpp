@@ -159,35 +159,8 @@ int TalkPlace::answer(int no, int tag) {
     return a.to;
 }
 
-bool TalkPlace::content_door_passes(std::uint32_t gid) const {
-    if (!content_) return false;
-    for (const content::DoorDef& d : content_->doors)
-        if (static_cast<std::uint32_t>(d.gid) == gid && get_int(d.key) != 0) return true;
-    return false;
-}
 
-void TalkPlace::shape_generated_map(PlaceGrid& grid) const {
-    if (!content_) return;
-    for (const content::TileDef& t : content_->tiles) {
-        if (t.map != 0 && t.map != layer_.map_no) continue;
-        // The area's tiles, clipped to the inside of the wall ring.
-        const content::AreaDef& a = t.where;
-        auto clip = [](int v, int lo, int hi) { return v < lo ? lo : v > hi ? hi : v; };
-        float lo_x = static_cast<float>(grid.origin_x + kStep), hi_x = grid.origin_x + grid.pixel_width() - kStep - 1;
-        float lo_y = static_cast<float>(grid.origin_y + kStep), hi_y = grid.origin_y + grid.pixel_height() - kStep - 1;
-        int x0 = clip(a.x0, static_cast<int>(lo_x), static_cast<int>(hi_x));
-        int x1 = clip(a.x1, static_cast<int>(lo_x), static_cast<int>(hi_x));
-        int y0 = clip(a.y0, static_cast<int>(lo_y), static_cast<int>(hi_y));
-        int y1 = clip(a.y1, static_cast<int>(lo_y), static_cast<int>(hi_y));
-        for (int y = y0; y <= y1; y += kStep)
-            for (int x = x0; x <= x1; x += kStep) {
-                TileCoord c;
-                if (!grid.tile_at(static_cast<float>(x), static_cast<float>(y), c)) continue;
-                grid.meta[static_cast<std::size_t>(c.y) * static_cast<std::size_t>(grid.width) +
-                          static_cast<std::size_t>(c.x)] = static_cast<std::uint32_t>(t.gid);
-            }
-    }
-}
+Speaker TalkPlace::content_speaker(const std::string& who) const { return speaker_of(who); }
 
 Speaker TalkPlace::speaker_of(const std::string& who) const {
     if (who.empty()) return Speaker{};
@@ -463,6 +436,13 @@ void TalkPlace::run_one(const CEffect& e, LineRun* run, bool& wrote) {
         case Op::Battle: {
             if (wrote) flush();
             wrote = false;
+            if (e.name == "event") {
+                // A story battle on "event_battle" alone: the battle picks the return.
+                stop_walk_timer();
+                flush();
+                open_battle(kBattleFade);
+                break;
+            }
             int x = e.has_at ? e.path[0].x : layer_.pc_x;
             int y = e.has_at ? e.path[0].y : layer_.pc_y;
             story_battle(talk, x, y, e.number);
@@ -480,7 +460,21 @@ void TalkPlace::run_one(const CEffect& e, LineRun* run, bool& wrote) {
             talk.shop_set(0);
             run->keep();
             break;
+        case Op::GameHall:
+        case Op::CheckIn:
+            // Their screens are stand-ins until they are built: the overlay shows over the line.
+            if (run) run->keep();
+            talk.shop_set(e.op == Op::GameHall ? 2 : 3);
+            break;
         case Op::Ask: talk.ask(); break;
+        case Op::VoiceButton:
+            // A voice on a line without a plate: the button beside the window.
+            if (nodes.voice_menu) {
+                nodes.voice_menu->set_position(static_cast<float>(layer_.mes_x - common.voice_ofs_x),
+                                               static_cast<float>(layer_.mes_y + common.namewin_ofs_y));
+                nodes.voice_menu->set_visible(common.voice_select(layer_.kaiwa_cnt) == 1);
+            }
+            break;
         case Op::Choose: talk.ask(e.pictures); break;
         case Op::Place: {
             Figure& f = figures_[e.name];
@@ -580,7 +574,7 @@ void TalkPlace::run_one(const CEffect& e, LineRun* run, bool& wrote) {
         case Op::Chain: run_chain(e.name); break;
         case Op::Hook: {
             auto it = hooks_.find(e.name);
-            if (it != hooks_.end()) it->second();
+            if (it != hooks_.end()) it->second(run);
             break;
         }
         case Op::PeopleTimer: start_figure_timer(e.name == "start"); break;

@@ -40,7 +40,13 @@ public:
 
     // --- content (the class's file: spots, chests, people, inn, triggers, talks, chains) ---
     // A named piece of real logic the content calls with {hook: NAME}.
-    void register_hook(const std::string& name, std::function<void()> fn) { hooks_[name] = std::move(fn); }
+    void register_hook(const std::string& name, std::function<void()> fn) {
+        hooks_[name] = [fn = std::move(fn)](LineRun*) { fn(); };
+    }
+    // A hook that works on the line being produced (null outside a line).
+    void register_line_hook(const std::string& name, std::function<void(LineRun*)> fn) { hooks_[name] = std::move(fn); }
+    // A speaker of the file ("unknown") or a party character with a face ("sid 13").
+    Speaker content_speaker(const std::string& who) const;
     // Starts or advances the chain `name` (calls after its last step do nothing).
     void run_chain(const std::string& name);
     // Runs `list` from `from`: an effect that takes time holds the rest until it ends; `done`
@@ -72,10 +78,6 @@ protected:
     // True for a person the menu does not freeze.
     bool keeps_moving(int no) const;
     int answer(int no, int tag) override;
-    // A door tile of the file whose key is set.
-    bool content_door_passes(std::uint32_t gid) const;
-    // The file's tiles on a generated map.
-    void shape_generated_map(PlaceGrid& grid) const;
     // The people timer of the figures with a walk code.
     virtual void start_figure_timer(bool on) = 0;
     void step_figures();
@@ -124,7 +126,7 @@ private:
     std::vector<Chest> content_chests_;
     std::unique_ptr<Inn> inn_;
     std::map<std::string, Conversation> built_;
-    std::map<std::string, std::function<void()>> hooks_;
+    std::map<std::string, std::function<void(LineRun*)>> hooks_;
     std::map<std::string, int> chain_step_;
     std::map<std::string, Figure> figures_;
     std::map<int, engine::Sprite*> chest_sprites_;
@@ -180,8 +182,6 @@ protected:
     }
 
     void make_cast() override { make_content_cast(); }
-    bool door_passes(std::uint32_t gid) const override { return content_door_passes(gid); }
-    void generated_map(PlaceGrid& g) override { shape_generated_map(g); }
     bool story_triggers() override { return content_triggers(content::TriggerDef::Slot::BeforeShop); }
     bool story_triggers_after_shop() override { return content_triggers(content::TriggerDef::Slot::AfterShop); }
     void on_real_step() override { content_real_step(); }

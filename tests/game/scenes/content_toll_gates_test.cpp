@@ -1,5 +1,5 @@
-// Content rows added for tolls, doors and generated-map tiles: what is read, and the faults the
-// check names.
+// Content rows for tolls and for gates that run along a row or column: what is read, the faults
+// the check names.
 #include <gtest/gtest.h>
 
 #include "game/scenes/content/Check.hpp"
@@ -9,14 +9,11 @@
 namespace ril::test {
 namespace {
 
-TEST(ContentTollDoors, AnswersDoorsAndTilesAreRead) {
+TEST(ContentTollGates, AnswersAndGateRunsAreRead) {
     const char* text =
         "class: Map1\n"
-        "doors:\n"
-        "  - {gid: 482, key: key18_1_1}\n"
-        "tiles:\n"
-        "  - {map: 1, column: [1237, ~, ~]}\n"
-        "  - {gid: 482, at: [472, 2115]}\n"
+        "gates:\n"
+        "  - {column: [1237, ~, ~], tile: 2, open: \"map21flg != 0\"}\n"
         "talks:\n"
         "  toll:\n"
         "    lines:\n"
@@ -42,23 +39,18 @@ TEST(ContentTollDoors, AnswersDoorsAndTilesAreRead) {
     EXPECT_EQ(yes.keys[0].key, "map21flg");
     EXPECT_EQ(t->answers.at(2).to, 4);
     EXPECT_EQ(t->answers.at(2).pay, 0);
-    ASSERT_EQ(c.doors.size(), 1u);
-    EXPECT_EQ(c.doors[0].gid, 482);
-    ASSERT_EQ(c.tiles.size(), 2u);
-    EXPECT_EQ(c.tiles[0].gid, 1);
-    EXPECT_EQ(c.tiles[0].where.x0, 1237);
-    EXPECT_EQ(c.tiles[0].where.y1, 2147483647);
-    EXPECT_EQ(c.tiles[1].gid, 482);
+    ASSERT_EQ(c.gates.size(), 1u);
+    EXPECT_TRUE(c.gates[0].run);
+    EXPECT_EQ(c.gates[0].along.x0, 1237);
+    EXPECT_EQ(c.gates[0].along.y1, 2147483647);
 }
 
-TEST(ContentTollDoors, FaultsAreNamedByLine) {
+TEST(ContentTollGates, FaultsAreNamedByLine) {
     const char* text =
         "class: Map1\n"
-        "doors:\n"
-        "  - {gid: 482}\n"
-        "  - {gid: 484, key: kye18_1_1}\n"
-        "tiles:\n"
-        "  - {at: [1, 2], row: [1, 2, 3]}\n"
+        "gates:\n"
+        "  - {tile: 482, open: \"1\", row: [1, 90, 3], column: [1, 2, 3]}\n"
+        "  - {tile: 484, open: \"kye18_1_1\", at: [1, 2]}\n"
         "talks:\n"
         "  toll:\n"
         "    lines:\n"
@@ -69,12 +61,11 @@ TEST(ContentTollDoors, FaultsAreNamedByLine) {
     place::register_place_scenes();
     std::vector<std::string> f = content::check_content(content::parse_content("x/Map1.yaml", text));
     std::vector<std::string> want = {
-        "x/Map1.yaml:3: a door names its tile (gid) and its key",
-        "x/Map1.yaml:6: a tile row has one area (at, row or column)",
-        "x/Map1.yaml:12: a paying answer gives both pay: and short:",
+        "x/Map1.yaml:3: a gate stands at a point, a row or a column",
+        "x/Map1.yaml:10: a paying answer gives both pay: and short:",
         "x/Map1.yaml:4: unknown key \"kye18_1_1\" (not in the key catalogue)",
-        "x/Map1.yaml:13: unknown key \"nokey\" (not in the key catalogue)",
-        "x/Map1.yaml:8: talk \"toll\" answers 2 with line 9, past its 1 lines",
+        "x/Map1.yaml:11: unknown key \"nokey\" (not in the key catalogue)",
+        "x/Map1.yaml:6: talk \"toll\" answers 2 with line 9, past its 1 lines",
     };
     EXPECT_EQ(f, want);
 }
