@@ -1,5 +1,7 @@
 #include "game/places/kita/Map18_3.hpp"
 
+#include "game/scenes/place/Town.hpp"
+
 namespace ril {
 
 using namespace place;
@@ -8,12 +10,7 @@ Map18_3cls*& m18_3 = Map18_3::live_record();
 
 const PlaceDef& Map18_3::data() {
     static const PlaceDef d = [] {
-        PlaceDef d;
-        d.class_name = "Map18_3";
-        d.map_id = 33;
-        d.form = Form::Town;
-        d.step = StepForm::Town;
-        d.gate = SpellGate::Warp;
+        PlaceDef d = town("Map18_3", 33);
         apply_content(d, content_of("Map18_3"));
         return d;
     }();

@@ -1,5 +1,7 @@
 #include "game/places/kita/Map21_1.hpp"
 
+#include "game/scenes/place/Town.hpp"
+
 namespace ril {
 
 using namespace place;
@@ -8,12 +10,7 @@ Map21_1cls*& m21_1 = Map21_1::live_record();
 
 const PlaceDef& Map21_1::data() {
     static const PlaceDef d = [] {
-        PlaceDef d;
-        d.class_name = "Map21_1";
-        d.map_id = 38;
-        d.form = Form::Town;
-        d.step = StepForm::Town;
-        d.gate = SpellGate::Warp;
+        PlaceDef d = town("Map21_1", 38);
         d.yes_no = true;
         // The keeper's talk shows no speaker.
         d.talk_plates = false;
