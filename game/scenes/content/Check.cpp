@@ -64,10 +64,18 @@ public:
                 effects(l.effects);
                 effects(l.en_effects);
             }
-            for (const auto& [tag, to] : t.answers)
-                if (to < 1 || to > t.count(false))
-                    error(t.line, "talk \"" + name + "\" answers " + std::to_string(tag) + " with line " +
-                                      std::to_string(to) + ", past its " + std::to_string(t.count(false)) + " lines");
+            for (const auto& [tag, a] : t.answers) {
+                for (const KeyValue& k : a.keys) key(a.line, k.key);
+                // The line it leads to, and a paying answer's refusal line where it gives one
+                // (the reader names a missing one).
+                std::vector<int> lines{a.to};
+                if (a.pay > 0 && a.short_line != 0) lines.push_back(a.short_line);
+                for (int to : lines) {
+                    if (to < 1 || to > t.count(false))
+                        error(t.line, "talk \"" + name + "\" answers " + std::to_string(tag) + " with line " +
+                                          std::to_string(to) + ", past its " + std::to_string(t.count(false)) + " lines");
+                }
+            }
         }
         for (const auto& [name, ch] : c_.chains)
             for (const Effects& s : ch.steps) effects(s);

@@ -324,11 +324,17 @@ public:
         }
         for (const YAML::Node& r : root["exits"]) read_exit(r);
         for (const YAML::Node& r : root["gates"]) {
-            only(r, {"part", "at", "tile", "open"}, "gates");
+            only(r, {"part", "at", "row", "column", "tile", "open"}, "gates");
             GateDef g;
             g.line = line_of(r);
             g.part = number(r["part"], "part");
-            g.at = point(r["at"], "at");
+            if (r["row"] || r["column"]) {
+                g.run = true;
+                g.along = r["row"] ? area(r["row"], AreaDef::Kind::Row) : area(r["column"], AreaDef::Kind::Column);
+                if (r["at"] || (r["row"] && r["column"])) error(r, "a gate stands at a point, a row or a column");
+            } else {
+                g.at = point(r["at"], "at");
+            }
             g.tile = number(r["tile"], "tile");
             if (g.tile <= 0) error(r, "a gate needs its meta tile (tile:)");
             g.open = condition(r["open"]);
@@ -602,6 +608,25 @@ private:
         c_.tile_maps[name] = std::move(t);
     }
 
+    // An answer: a line number, or {to, sound, pay, set, short}.
+    AnswerDef answer(const YAML::Node& n) {
+        AnswerDef a;
+        a.line = line_of(n);
+        if (!n.IsMap()) {
+            a.to = number(n, "answer line");
+            return a;
+        }
+        only(n, {"to", "sound", "pay", "set", "short"}, "an answer");
+        a.to = number(n["to"], "to");
+        a.sound = text(n["sound"], "sound");
+        a.pay = number(n["pay"], "pay");
+        a.keys = keys(n["set"], "set");
+        a.short_line = number(n["short"], "short");
+        if (!n["to"]) error(n, "the answer leads to no line (to:)");
+        if ((a.pay > 0) != (a.short_line != 0)) error(n, "a paying answer gives both pay: and short:");
+        return a;
+    }
+
     void read_inn(const YAML::Node& r) {
         only(r, {"talk", "part", "price", "music", "greeting", "question", "again", "short", "rest", "gather"}, "inn");
         InnDef& d = c_.inn;
@@ -641,7 +666,7 @@ private:
             for (const auto& kv : body["answers"]) {
                 std::string k = kv.first.Scalar();
                 int tag = k == "yes" ? 1 : k == "no" ? 2 : number(kv.first, "answer");
-                t.answers[tag] = number(kv.second, "answer line");
+                t.answers[tag] = answer(kv.second);
             }
         }
         if (!rows || !rows.IsSequence()) {

@@ -85,12 +85,23 @@ struct LineRow {
     std::vector<Alt> alts;
 };
 
+// What a yes/no answer (tag 1 / 2) or a button of a choice (tag n) does: the line it leads to,
+// after its sound; a toll answer tests the purse in force for `pay` and, when it holds enough,
+// takes the price and writes `keys` in one flush, else leads to `short_line`.
+struct AnswerDef {
+    int line = 0;
+    int to = 0;
+    std::string sound;
+    int pay = 0;
+    std::vector<KeyValue> keys;
+    int short_line = 0;
+};
+
 struct TalkDef {
     std::string name;
     int line = 0;
     std::vector<LineRow> rows;
-    // The line a yes/no answer (tag 1 / 2) or a button of a choice (tag n) leads to.
-    std::map<int, int> answers;
+    std::map<int, AnswerDef> answers;
     int count(bool english) const;
 };
 
@@ -137,6 +148,10 @@ struct GateDef {
     int line = 0;
     int part = 0;
     Point2 at;
+    // A run of tiles instead of one (a closed gate across a bridge): `at` to `to` on one row or
+    // column, an open end reaching the map's edge.
+    bool run = false;
+    AreaDef along;
     int tile = 0;
     Expr open;
 };
@@ -195,6 +210,7 @@ struct ChestDef {
     std::string fanfare;        // a rare find: a jingle holds taps for 7 s, then this chain runs
     std::vector<int> monsters;  // enemy ids of battle slots 5-7 that jump out after the content
 };
+
 
 // A figure made at the build: a plain sprite, standing still or walking on the people timer.
 struct FigureDef {

@@ -68,6 +68,7 @@ void apply_content(PlaceDef& def, const content::PlaceContent& c) {
         GateRow r;
         r.part = g.part;
         r.at = {g.at.x, g.at.y};
+        if (g.run) r.along = area_of(g.along);
         r.tile = static_cast<std::uint32_t>(g.tile);
         if (!g.open.empty()) r.open = [o = &g.open](const SceneValues& s) { return o->holds(s); };
         def.gates.push_back(std::move(r));

@@ -1,5 +1,7 @@
 #include "game/scenes/place/PlaceCore.hpp"
 
+#include <algorithm>
+
 #include "game/core/CommonTrace.hpp"
 #include "game/core/Keys.hpp"
 
@@ -47,11 +49,23 @@ std::string PlaceCore::party_picture(int slot, int code, bool at_build) {
 std::vector<Pos> PlaceCore::map_points() const { return named_points(def_); }
 
 void PlaceCore::place_gates() {
+    auto put = [this](int x, int y, std::uint32_t tile) {
+        TileCoord t;
+        if (!grid.tile_at(static_cast<float>(x), static_cast<float>(y), t)) return;
+        grid.meta[static_cast<std::size_t>(t.y) * static_cast<std::size_t>(grid.width) + static_cast<std::size_t>(t.x)] = tile;
+    };
     for (const GateRow& g : def_.gates) {
         if (g.part != 0 && g.part != part) continue;
-        TileCoord t;
-        if (!grid.tile_at(static_cast<float>(g.at.x), static_cast<float>(g.at.y), t)) continue;
-        grid.meta[static_cast<std::size_t>(t.y) * static_cast<std::size_t>(grid.width) + static_cast<std::size_t>(t.x)] = g.tile;
+        if (!g.along) {
+            put(g.at.x, g.at.y, g.tile);
+            continue;
+        }
+        // A run: every tile of its row or column inside the wall ring, open ends to the ring.
+        const int lo_x = grid.origin_x + kStep, hi_x = grid.origin_x + static_cast<int>(grid.pixel_width()) - kStep - 1;
+        const int lo_y = grid.origin_y + kStep + 1, hi_y = grid.origin_y + static_cast<int>(grid.pixel_height()) - kStep;
+        const Area& a = *g.along;
+        for (int y = std::max(a.y0, lo_y); y <= std::min(a.y1, hi_y); y += kStep)
+            for (int x = std::max(a.x0, lo_x); x <= std::min(a.x1, hi_x); x += kStep) put(x, y, g.tile);
     }
 }
 

@@ -100,6 +100,7 @@ inline ExitRow when(ExitRow r, std::function<bool()> condition) {
 struct GateRow {
     int part = 0;  // 0: every part
     Pos at;
+    std::optional<Area> along;  // a run of tiles on a row or column instead of the one at `at`
     std::uint32_t tile = 0;
     std::function<bool(const SceneValues&)> open;  // empty: never opens
 };
@@ -196,6 +197,7 @@ struct PlaceDef {
     bool talk_plates = true;
     bool yes_no = false;
     bool fade_overlay = false;
+    std::optional<Pos> overlay_at;  // where the cover waits (clear) until a fade moves it
 
     // Overlays the factory adds besides the pad, menu and money display.
     bool shop = false, church = false, casino = false, gps = false;

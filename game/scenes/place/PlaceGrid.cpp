@@ -25,7 +25,8 @@ std::vector<Pos> named_points(const PlaceDef& def) {
     std::vector<Pos> pts;
     pts.push_back(def.spawn_default.start);
     for (const auto& s : def.spawns) pts.push_back(s.start);
-    for (const auto& g : def.gates) pts.push_back(g.at);
+    for (const auto& g : def.gates)
+        if (!g.along) pts.push_back(g.at);  // a run lies across the map the other points make
     for (const auto& e : def.exits)
         for (const auto& a : e.where) {
             if (a.kind == Area::Kind::Outside) {

@@ -13,6 +13,11 @@
 #include "game/places/colosseum/Map24_2.hpp"
 #include "game/places/colosseum/Map24_3.hpp"
 #include "game/places/colosseum/Map24_4.hpp"
+#include "game/places/kita/Map18_1.hpp"
+#include "game/places/kita/Map18_3.hpp"
+#include "game/places/kita/Map21_1.hpp"
+#include "game/places/kita/Map22_1.hpp"
+#include "game/places/kita/Map23_1.hpp"
 #include "game/places/world/Map1.hpp"
 #include "game/places/world/Map116_1.hpp"
 #include "game/places/world/Map10_1.hpp"
@@ -90,6 +95,11 @@ void register_place_scenes() {
     add<Map24_2>();
     add<Map24_3>();
     add<Map24_4>();
+    add<Map18_1>();
+    add<Map18_3>();
+    add<Map21_1>();
+    add<Map22_1>();
+    add<Map23_1>();
 }
 
 std::vector<std::string> check_built_content() {

@@ -18,11 +18,11 @@ using content::Op;
 
 namespace {
 constexpr int kFigureZ = 3;
-constexpr float kBattleFade = 3.0f;
 constexpr int kChestZ = -50;
+constexpr float kBattleFade = 3.0f;
 constexpr double kRareHold = 7.0;
 
-bool english_now() { return get_int("english") == 1; }
+bool english_now() { return english(); }
 
 std::string sheet_picture(const std::string& sheet, int code) {
     if (sheet.find('%') == std::string::npos) return sheet;
@@ -193,10 +193,24 @@ int TalkPlace::answer(int no, int tag) {
     if (!t) return 0;
     auto it = t->answers.find(tag);
     if (it == t->answers.end()) return 0;
-    // The usual yes and no sounds.
-    if (tag == 1) talk.common().se_select("se_btn.mp3");
-    if (tag == 2) talk.common().se_select("battle_return.mp3");
-    return it->second;
+    const content::AnswerDef& a = it->second;
+    // The usual yes and no sounds, unless the answer names its own.
+    if (!a.sound.empty()) talk.common().se_select(a.sound);
+    else if (tag == 1) talk.common().se_select("se_btn.mp3");
+    else if (tag == 2) talk.common().se_select("battle_return.mp3");
+    if (a.pay <= 0) return a.to;
+    // A toll: the purse in force pays, and what the payment buys is stored with it in one flush,
+    // so a game closed after the answer has both or neither.
+    std::string purse = active_purse_key();
+    int held = get_int(purse);
+    if (held < a.pay) return a.short_line;
+    // The keys it writes may be what chose this conversation: it runs on to its end.
+    forced_talk_ = name;
+    forced_no_ = no;
+    set_int(purse, held - a.pay);
+    for (const content::KeyValue& k : a.keys) set_int(k.key, k.value);
+    flush();
+    return a.to;
 }
 
 Conversation TalkPlace::door_conversation(const content::DoorDef& d) {
@@ -231,6 +245,7 @@ ClosedTiles TalkPlace::closed_tiles(const std::string& tmx) const {
     }
     return out;
 }
+
 
 Speaker TalkPlace::content_speaker(const std::string& who) const { return speaker_of(who); }
 
