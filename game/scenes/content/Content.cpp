@@ -34,6 +34,8 @@ const std::vector<OpDef>& ops() {
         {"battle", Op::Battle, Arg::Text, {"at", "dir"}},
         {"shop", Op::Shop, Arg::Number, {"stock"}},
         {"church", Op::Church, Arg::Flag, {}},
+        {"game_hall", Op::GameHall, Arg::Flag, {}},
+        {"check_in", Op::CheckIn, Arg::Flag, {}},
         {"ask", Op::Ask, Arg::Flag, {}},
         {"choose", Op::Choose, Arg::Pictures, {}},
         {"self_close", Op::SelfClose, Arg::Seconds, {}},
@@ -254,7 +256,7 @@ public:
             error(root, "a content file is a map (class:, parts:, talks: ...)");
             return;
         }
-        static const char* const top[] = {"class", "speakers", "parts", "spawns", "views", "exits", "people",
+        static const char* const top[] = {"class", "speakers", "parts", "spawns", "views", "exits", "gates", "people",
                                           "spots", "chests", "figures", "inn", "build", "triggers", "talks", "chains", "texts"};
         for (const auto& kv : root) {
             bool ok = false;
@@ -296,6 +298,18 @@ public:
             c_.views.push_back({line_of(r), entry(r["entry"]), point(r["offset"], "offset")});
         }
         for (const YAML::Node& r : root["exits"]) read_exit(r);
+        for (const YAML::Node& r : root["gates"]) {
+            only(r, {"part", "at", "tile", "open"}, "gates");
+            GateDef g;
+            g.line = line_of(r);
+            g.part = number(r["part"], "part");
+            g.at = point(r["at"], "at");
+            g.tile = number(r["tile"], "tile");
+            if (g.tile <= 0) error(r, "a gate needs its meta tile (tile:)");
+            g.open = condition(r["open"]);
+            if (!r["open"]) error(r, "a gate needs the condition that opens it (open:)");
+            c_.gates.push_back(std::move(g));
+        }
         for (const YAML::Node& r : root["people"]) {
             only(r, {"no", "part", "at", "picture", "anime", "when", "keeps_moving"}, "people");
             c_.people.push_back({line_of(r), number(r["no"], "no"), number(r["part"], "part"), point(r["at"], "at"),
@@ -587,10 +601,25 @@ std::string content_path(std::string_view class_name) {
     return {};
 }
 
-const PlaceContent* place_content(std::string_view class_name) {
-    static std::mutex lock;
+namespace {
+std::mutex cache_lock;
+std::unordered_map<std::string, std::unique_ptr<PlaceContent>>& cache_map() {
     static std::unordered_map<std::string, std::unique_ptr<PlaceContent>> cache;
-    std::lock_guard<std::mutex> hold(lock);
+    return cache;
+}
+}  // namespace
+
+bool put_content(std::string_view class_name, PlaceContent c) {
+    std::lock_guard<std::mutex> hold(cache_lock);
+    auto& slot = cache_map()[std::string(class_name)];
+    if (slot) return false;
+    slot = std::make_unique<PlaceContent>(std::move(c));
+    return true;
+}
+
+const PlaceContent* place_content(std::string_view class_name) {
+    auto& cache = cache_map();
+    std::lock_guard<std::mutex> hold(cache_lock);
     std::string name(class_name);
     auto it = cache.find(name);
     if (it != cache.end()) return it->second.get();

@@ -21,7 +21,7 @@ struct Point2 {
 enum class Op {
     Music, StopMusic, Sound, VoiceScene, Set, Add, Stage, Battle, Shop, Church, Ask, Choose, SelfClose, Jingle,
     Place, Move, Hide, Show, Turn, Picture, Cover, Wait, LevelSet, SnapView, Reload, Open, Window, Close, Talk,
-    Chain, Hook, Hold, PeopleTimer, Leader, StandParty, Teleport, CenterView, Pad
+    Chain, Hook, Hold, PeopleTimer, Leader, StandParty, Teleport, CenterView, Pad, GameHall, CheckIn
 };
 
 struct KeyValue {
@@ -122,6 +122,14 @@ struct ExitDef {
     Expr when;
 };
 
+struct GateDef {
+    int line = 0;
+    int part = 0;
+    Point2 at;
+    int tile = 0;
+    Expr open;
+};
+
 struct PersonDef {
     int line = 0;
     int no = 0, part = 0;
@@ -199,6 +207,7 @@ struct PlaceContent {
     std::vector<SpawnDef> spawns;
     std::vector<ViewDef> views;
     std::vector<ExitDef> exits;
+    std::vector<GateDef> gates;
     std::vector<PersonDef> people;
     std::vector<SpotDef> spots;
     std::vector<ChestDef> chests;
@@ -224,6 +233,9 @@ PlaceContent parse_content(std::string_view file, std::string_view text);
 // The content of a built class, parsed once from the embedded files and kept; null when the
 // class has no content file.
 const PlaceContent* place_content(std::string_view class_name);
+// Gives `class_name` this content, for a made-up class of a test. Only before its content was
+// first asked for (a class's tables point into it for good): false when it already has content.
+bool put_content(std::string_view class_name, PlaceContent c);
 // The embedded path of a class's content file, or "".
 std::string content_path(std::string_view class_name);
 

@@ -1,7 +1,7 @@
 // Every built place class, by the name the registry opens it under.
 #include "game/places/world/Map1.hpp"
 #include "game/places/world/Map116_1.hpp"
-#include "game/scenes/Map10_1.hpp"
+#include "game/places/world/Map10_1.hpp"
 #include "game/places/world/Field1.hpp"
 #include "game/places/world/Field10_1.hpp"
 #include "game/places/world/Field10_2.hpp"

@@ -417,6 +417,12 @@ void TalkPlace::run_one(const CEffect& e, LineRun* run, bool& wrote) {
             talk.shop_set(0);
             run->keep();
             break;
+        case Op::GameHall:
+        case Op::CheckIn:
+            // Their screens are stand-ins until they are built: the overlay shows over the line.
+            if (run) run->keep();
+            talk.shop_set(e.op == Op::GameHall ? 2 : 3);
+            break;
         case Op::Ask: talk.ask(); break;
         case Op::Choose: talk.ask(e.pictures); break;
         case Op::Place: {
