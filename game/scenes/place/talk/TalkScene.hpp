@@ -40,7 +40,13 @@ public:
 
     // --- content (the class's file: spots, chests, people, inn, triggers, talks, chains) ---
     // A named piece of real logic the content calls with {hook: NAME}.
-    void register_hook(const std::string& name, std::function<void()> fn) { hooks_[name] = std::move(fn); }
+    void register_hook(const std::string& name, std::function<void()> fn) {
+        hooks_[name] = [fn = std::move(fn)](LineRun*) { fn(); };
+    }
+    // A hook that works on the line being produced (null outside a line).
+    void register_line_hook(const std::string& name, std::function<void(LineRun*)> fn) { hooks_[name] = std::move(fn); }
+    // A speaker of the file ("unknown") or a party character with a face ("sid 13").
+    Speaker content_speaker(const std::string& who) const;
     // Starts or advances the chain `name` (calls after its last step do nothing).
     void run_chain(const std::string& name);
     // Runs `list` from `from`: an effect that takes time holds the rest until it ends; `done`
@@ -120,7 +126,7 @@ private:
     std::vector<Chest> content_chests_;
     std::unique_ptr<Inn> inn_;
     std::map<std::string, Conversation> built_;
-    std::map<std::string, std::function<void()>> hooks_;
+    std::map<std::string, std::function<void(LineRun*)>> hooks_;
     std::map<std::string, int> chain_step_;
     std::map<std::string, Figure> figures_;
     std::map<int, engine::Sprite*> chest_sprites_;
