@@ -99,7 +99,11 @@ private:
     void effects(const Effects& list) {
         for (const Effect& e : list) {
             for (const KeyValue& k : e.keys) key(e.line, k.key);
+            condition(e.line, e.when);
             switch (e.op) {
+                case Op::Battle:
+                    if (e.name != "story" && e.name != "event") error(e.line, "battle is \"story\" or \"event\"");
+                    break;
                 case Op::Talk:
                     if (!c_.talk(e.name)) error(e.line, "talk \"" + e.name + "\" does not exist");
                     break;

@@ -2,6 +2,7 @@
 
 #include <yaml-cpp/yaml.h>
 
+#include <algorithm>
 #include <mutex>
 #include <unordered_map>
 
@@ -65,6 +66,10 @@ const std::vector<OpDef>& ops() {
         {"hold", Op::Hold, Arg::Flag, {}},
         {"people_timer", Op::PeopleTimer, Arg::Text, {}},
         {"leader", Op::Leader, Arg::Text, {}},
+        {"cycle", Op::Cycle, Arg::Text, {"frames", "seconds"}},
+        {"teach", Op::Teach, Arg::Number, {"chara"}},
+        {"give", Op::Give, Arg::Number, {"chara"}},
+        {"refill", Op::Refill, Arg::Number, {}},
     };
     return table;
 }
@@ -174,6 +179,9 @@ public:
             YAML::Node main;
             for (const auto& kv : e) {
                 if (const OpDef* d = op_named(kv.first.Scalar())) {
+                    // An argument that shares an effect's name ({place: x, picture: y}).
+                    if (def && std::find(def->extras.begin(), def->extras.end(), kv.first.Scalar()) != def->extras.end())
+                        continue;
                     if (def) error(kv.first, "one effect per map: \"" + kv.first.Scalar() + "\" after \"" + def->name + "\"");
                     def = d;
                     main = kv.second;
@@ -185,7 +193,7 @@ public:
             }
             for (const auto& kv : e) {
                 const std::string& k = kv.first.Scalar();
-                if (k == def->name) continue;
+                if (k == def->name || k == "when") continue;
                 bool ok = false;
                 for (const std::string& x : def->extras) ok = ok || k == x;
                 if (!ok) error(kv.first, "effect \"" + std::string(def->name) + "\" takes no argument \"" + k + "\"");
@@ -232,6 +240,10 @@ public:
             if (e["members"]) f.members = number(e["members"], "members");
             if (e["view"]) f.view = point(e["view"], "view");
             if (e["count_first"]) f.count_first = flag(e["count_first"], "count_first");
+            if (e["frames"]) f.frames = number(e["frames"], "frames");
+            if (e["chara"]) f.chara = number(e["chara"], "chara", 1);
+            f.when = condition(e["when"]);
+            if ((f.op == Op::Refill) && (f.number < 1 || f.number > 13)) error(e, "refill names a character 1-13");
             if (e["z"]) {
                 f.z = number(e["z"], "z");
                 f.has_z = true;
@@ -344,7 +356,7 @@ public:
             c_.spots.push_back(std::move(s));
         }
         for (const YAML::Node& r : root["chests"]) {
-            only(r, {"no", "part", "talk", "key", "at", "item", "money", "shown", "sprite"}, "chests");
+            only(r, {"no", "part", "talk", "key", "at", "item", "money", "shown", "sprite", "monsters"}, "chests");
             ChestDef ch;
             ch.line = line_of(r);
             ch.no = number(r["no"], "no");
@@ -359,11 +371,13 @@ public:
                 ch.shown_en = text(s["en"], "en");
             }
             ch.sprite = flag(r["sprite"], "sprite");
+            for (const YAML::Node& m : r["monsters"]) ch.monsters.push_back(number(m, "monsters"));
+            if (ch.monsters.size() > 3) error(r["monsters"], "at most three monsters (battle slots 5-7)");
             if ((ch.item == 0) == (ch.money == 0)) error(r, "a chest holds an item or money");
             c_.chests.push_back(std::move(ch));
         }
         for (const YAML::Node& r : root["figures"]) {
-            only(r, {"name", "part", "at", "picture", "code", "walk", "z", "shown", "when"}, "figures");
+            only(r, {"name", "part", "at", "picture", "code", "walk", "z", "shown", "hides_leader", "when"}, "figures");
             FigureDef f;
             f.line = line_of(r);
             f.name = text(r["name"], "name");
@@ -376,6 +390,7 @@ public:
             if (f.walk != 0 && f.walk != 2 && f.walk != 3) error(r["walk"], "walk is 2 (four frames) or 3 (two)");
             f.z = number(r["z"], "z", 3);
             f.shown = flag(r["shown"], "shown", true);
+            f.hides_leader = flag(r["hides_leader"], "hides_leader");
             f.when = condition(r["when"]);
             c_.figures.push_back(std::move(f));
         }

@@ -21,7 +21,8 @@ struct Point2 {
 enum class Op {
     Music, StopMusic, Sound, VoiceScene, Set, Add, Stage, Battle, Shop, Church, Ask, Choose, SelfClose, Jingle,
     Place, Move, Hide, Show, Turn, Picture, Cover, Wait, LevelSet, SnapView, Reload, Open, Window, Close, Talk,
-    Chain, Hook, Hold, PeopleTimer, Leader, StandParty, Teleport, CenterView, Pad, GameHall, CheckIn, VoiceButton
+    Chain, Hook, Hold, PeopleTimer, Leader, StandParty, Teleport, CenterView, Pad, GameHall, CheckIn, VoiceButton,
+    Cycle, Teach, Give, Refill
 };
 
 struct KeyValue {
@@ -53,6 +54,9 @@ struct Effect {
     Point2 view;              // stand_party
     bool count_first = false; // talk: line 1 counts from the trigger on
     std::vector<std::string> pictures;  // choose
+    int frames = 0;           // cycle: pictures 1..frames, 0 stops
+    int chara = 1;            // teach / give: the character
+    Expr when;                // the effect runs only while this holds
 };
 using Effects = std::vector<Effect>;
 
@@ -157,6 +161,7 @@ struct ChestDef {
     int item = 0, money = 0;
     std::string shown_ja, shown_en;
     bool sprite = false;  // drawn as takara1.png, takara2.png once opened (else part of the tile map)
+    std::vector<int> monsters;  // enemy ids of battle slots 5-7 that jump out after the content
 };
 
 // A figure made at the build: a plain sprite, standing still or walking on the people timer.
@@ -170,6 +175,7 @@ struct FigureDef {
     int walk = 0;         // 2: four walk frames, 3: two, 0: still
     int z = 3;
     bool shown = true;
+    bool hides_leader = false;  // the leader's sprite is hidden while this figure stands in
     Expr when;
 };
 

@@ -1,7 +1,9 @@
 // The content side of a talk scene, written once: spots, chests, people and the inn from the
 // class's file, conversations built from its talks, story triggers, chains and the one
 // vocabulary of effects they all use.
+#include <algorithm>
 #include <cstdio>
+#include <memory>
 
 #include "engine/log.hpp"
 #include "game/core/Keys.hpp"
@@ -35,6 +37,13 @@ void TalkPlace::use_content(const content::PlaceContent* c) {
         Chest ch = d.item != 0 ? item_chest(d.no, d.part, d.talk, d.key, d.at.x, d.at.y, d.item)
                                : money_chest(d.no, d.part, d.talk, d.key, d.at.x, d.at.y, d.money, d.shown_ja, d.shown_en);
         ch.sprite = d.sprite;
+        if (!d.monsters.empty()) {
+            ChestMonsters m;
+            int* slots[3] = {&m.eno5, &m.eno6, &m.eno7};
+            for (std::size_t i = 0; i < d.monsters.size() && i < 3; ++i) *slots[i] = d.monsters[i];
+            m.count = static_cast<int>(std::min<std::size_t>(d.monsters.size(), 3));
+            ch = with_monsters(std::move(ch), m);
+        }
         content_chests_.push_back(std::move(ch));
     }
     for (const content::SpotDef& d : c->spots) {
@@ -225,6 +234,7 @@ void TalkPlace::make_content_cast() {
         f.sprite->set_position(static_cast<float>(d.at.x), static_cast<float>(d.at.y));
         f.sprite->set_visible(d.shown);
         layer_.record().field_layer->add_child(f.sprite, d.z);
+        if (d.hides_leader) stage_leader_visible(false);
     }
     // Chests drawn as sprites show open from their stored key.
     for (const Chest& c : content_chests_) {
@@ -286,6 +296,28 @@ void TalkPlace::step_figures() {
     }
 }
 
+void TalkPlace::cycle_figure(const std::string& name, int frames, double seconds) {
+    auto it = figures_.find(name);
+    if (it == figures_.end() || !it->second.sprite) return;
+    Figure& f = it->second;
+    f.frames = frames;
+    if (frames <= 0) return;  // stops at its next frame
+    f.code = 1;
+    f.sprite->set_texture(sheet_picture(f.sheet, f.code));
+    after(f.sprite, engine::delay_time(seconds), [this, name, seconds] { cycle_tick(name, seconds); });
+}
+
+// One picture on, then again after `seconds`, until the cycle is stopped.
+void TalkPlace::cycle_tick(const std::string& name, double seconds) {
+    auto it = figures_.find(name);
+    if (it == figures_.end() || it->second.frames <= 0 || !it->second.sprite) return;
+    Figure& f = it->second;
+    f.code = f.code >= f.frames ? 1 : f.code + 1;
+    f.sprite->set_texture(sheet_picture(f.sheet, f.code));
+    engine::TextureCache::instance().remove_unused();
+    after(f.sprite, engine::delay_time(seconds), [this, name, seconds] { cycle_tick(name, seconds); });
+}
+
 void TalkPlace::run_chain(const std::string& name) {
     const content::ChainDef* c = content_ ? content_->chain(name) : nullptr;
     if (!c) return;
@@ -308,6 +340,7 @@ void TalkPlace::run_effects(const Effects& list, std::size_t from, LineRun* run,
     bool wrote = false;
     for (std::size_t i = from; i < list.size(); ++i) {
         const CEffect& e = list[i];
+        if (!e.when.empty() && !e.when.holds(layer_.scene_values())) continue;
         auto rest = [this, &list, i, done] { run_effects(list, i + 1, nullptr, done); };
         auto hold_then = [&](engine::Node* node, engine::ActionPtr action) {
             if (wrote) flush();
@@ -544,6 +577,27 @@ void TalkPlace::run_one(const CEffect& e, LineRun* run, bool& wrote) {
             break;
         }
         case Op::PeopleTimer: start_figure_timer(e.name == "start"); break;
+        case Op::Cycle: cycle_figure(e.name, e.frames, e.seconds); break;
+        case Op::Teach:
+            if (wrote) flush();
+            wrote = false;
+            common.sido_mahou_check(e.chara, e.number);
+            break;
+        case Op::Give: {
+            // The next slot of the character's bag, and only while the bag has room.
+            std::string count = key("pc%d_item_cnt", e.chara);
+            int n = get_int(count);
+            if (n < 0 || n >= get_int("max_item")) break;
+            set_int(key("pc%d_item%d", e.chara, n + 1), e.number);
+            set_int(count, n + 1);
+            wrote = true;
+            break;
+        }
+        case Op::Refill:
+            set_int(key("now_hp%d", e.number), get_int(key("max_hp%d", e.number)));
+            set_int(key("now_mp%d", e.number), get_int(key("max_mp%d", e.number)));
+            wrote = true;
+            break;
         default: break;
     }
 }

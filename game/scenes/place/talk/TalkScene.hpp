@@ -114,8 +114,11 @@ private:
         std::string sheet;  // "pc5_%d.png": the picture of each walk code
         int code = 0;
         int walk = 0;       // 2: four frames (moveReturn2), 3: two frames (moveReturn3), 0: still
+        int frames = 0;     // a running picture cycle through 1..frames
     };
     void run_one(const content::Effect& e, LineRun* run, bool& wrote);
+    void cycle_figure(const std::string& name, int frames, double seconds);
+    void cycle_tick(const std::string& name, double seconds);
     engine::Node* mover(const std::string& name);
     Speaker speaker_of(const std::string& who) const;
     Conversation build_conversation(const content::TalkDef& t);
