@@ -122,6 +122,9 @@ protected:
     virtual void walk_tick() {}
     // After every step that really moved (clears latches a trigger set).
     virtual void on_real_step() {}
+    // The build's tile codes once read or generated: a class may close the tiles of its variant
+    // (generated) or check a loaded map against them.
+    virtual void shape_grid(PlaceGrid& /*grid*/, bool /*generated*/) {}
     // A wall tile that lets the party pass (locked doors once their key is set).
     // The default: the gates of the place's tables.
     virtual bool door_passes(std::uint32_t gid) const;
