@@ -56,7 +56,8 @@ const std::vector<OpDef>& ops() {
         {"center_view", Op::CenterView, Arg::Flag, {}},
         {"reload", Op::Reload, Arg::Number, {"fade"}},
         {"open", Op::Open, Arg::Text, {"entry", "fade"}},
-        {"window", Op::Window, Arg::Text, {"who"}},
+        {"window", Op::Window, Arg::Text, {"who", "at"}},
+        {"stand", Op::Stand, Arg::Text, {"at"}},
         {"close", Op::Close, Arg::Flag, {}},
         {"talk", Op::Talk, Arg::Text, {"no", "lead_in", "count_first"}},
         {"teleport", Op::Teleport, Arg::Flag, {"at", "view"}},
@@ -251,9 +252,11 @@ public:
             }
             if (f.op == Op::Shop) f.kind = f.number;
             if (f.op == Op::Cover && f.name != "in" && f.name != "out") error(e, "cover is \"in\" or \"out\"");
-            if (f.op == Op::Window && f.name != "hide" && f.name != "hold" && f.name != "show" && f.name != "resume")
-                error(e, "window is \"hide\", \"hold\", \"show\" or \"resume\"");
-            if ((f.op == Op::StandParty || f.op == Op::Teleport) && !f.has_at)
+            if (f.op == Op::Window && f.name != "hide" && f.name != "hold" && f.name != "show" && f.name != "resume" &&
+                f.name != "anchor")
+                error(e, "window is \"hide\", \"hold\", \"show\", \"resume\" or \"anchor\"");
+            if (f.op == Op::Window && (f.name == "anchor") != f.has_at) error(e, "window: anchor, and only it, takes \"at\"");
+            if ((f.op == Op::StandParty || f.op == Op::Teleport || f.op == Op::Stand) && !f.has_at)
                 error(e, std::string(def->name) + " needs \"at\"");
             if (f.op == Op::Battle && f.name != "story" && f.name != "event")
                 error(e, "battle is \"story\" or \"event\"");
@@ -374,7 +377,6 @@ public:
                 ch.shown_ja = text(s["ja"], "ja");
                 ch.shown_en = text(s["en"], "en");
             }
-            ch.sprite = flag(r["sprite"], "sprite");
             for (const YAML::Node& m : r["monsters"]) ch.monsters.push_back(number(m, "monsters"));
             if (ch.monsters.size() > 3) error(r["monsters"], "at most three monsters (battle slots 5-7)");
             if ((ch.item == 0) == (ch.money == 0)) error(r, "a chest holds an item or money");

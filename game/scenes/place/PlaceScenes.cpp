@@ -1,6 +1,9 @@
 // Every built place class, by the name the registry opens it under.
 #include "game/places/world/Map1.hpp"
 #include "game/places/world/Map116_1.hpp"
+#include "game/places/sakura/Map25_1.hpp"
+#include "game/places/sakura/Map26_1.hpp"
+#include "game/places/sakura/Map27_1.hpp"
 #include "game/places/world/Map10_1.hpp"
 #include "game/places/world/Field1.hpp"
 #include "game/places/world/Field10_1.hpp"
@@ -62,6 +65,9 @@ void register_place_scenes() {
     add<Field13_4>();
     add<Field13_5>();
     add<Map10_1>();
+    add<Map25_1>();
+    add<Map26_1>();
+    add<Map27_1>();
 }
 
 std::vector<std::string> check_built_content() {

@@ -130,6 +130,8 @@ private:
     std::map<const content::DoorDef*, engine::Sprite*> door_sprites_;
     bool purse_changed = false;
     engine::Node* mover(const std::string& name);
+    // "member2".."member4": that party slot's sprite.
+    engine::Sprite* member_sprite(const std::string& name) const;
     Speaker speaker_of(const std::string& who) const;
     Conversation build_conversation(const content::TalkDef& t);
     std::string talk_for(int no);
