@@ -47,7 +47,7 @@ const std::vector<OpDef>& ops() {
         {"hide", Op::Hide, Arg::Text, {}},
         {"show", Op::Show, Arg::Text, {}},
         {"turn", Op::Turn, Arg::Text, {"code"}},
-        {"picture", Op::Picture, Arg::Text, {"picture"}},
+        {"picture", Op::Picture, Arg::Text, {"file"}},
         {"cover", Op::Cover, Arg::Text, {"seconds", "picture"}},
         {"wait", Op::Wait, Arg::Seconds, {}},
         {"level_set", Op::LevelSet, Arg::Number, {}},
@@ -236,6 +236,7 @@ public:
             if (e["no"]) f.no = number(e["no"], "no");
             if (e["lead_in"]) f.lead_in = seconds(e["lead_in"], "lead_in");
             if (e["picture"]) f.picture = text(e["picture"], "picture");
+            if (e["file"]) f.picture = text(e["file"], "file");
             if (e["who"]) f.who = text(e["who"], "who");
             if (e["shown"]) f.shown = flag(e["shown"], "shown", true);
             if (e["walk"]) f.kind = number(e["walk"], "walk");
