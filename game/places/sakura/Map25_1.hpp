@@ -17,11 +17,7 @@ public:
     static const place::PlaceDef& data();
     static std::vector<std::string> hook_names() { return {"third_faces_left"}; }
     // Crack speaks in the look of his journey.
-    static place::talk::TalkRules talk_rules() {
-        place::talk::TalkRules r;
-        r.crack_journey_look = true;
-        return r;
-    }
+    static place::talk::TalkRules talk_rules() { return place::talk::TalkRules::with_crack_journey_look(); }
 };
 
 // The live build's record (null while no Map25_1 lives).

@@ -14,11 +14,7 @@ class Map26_1 : public place::talk::TalkScene<Map26_1, Map26_1cls> {
 public:
     static const place::PlaceDef& data();
     // Crack speaks in the look of his journey.
-    static place::talk::TalkRules talk_rules() {
-        place::talk::TalkRules r;
-        r.crack_journey_look = true;
-        return r;
-    }
+    static place::talk::TalkRules talk_rules() { return place::talk::TalkRules::with_crack_journey_look(); }
 };
 
 // The live build's record (null while no Map26_1 lives).

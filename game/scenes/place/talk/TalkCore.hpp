@@ -71,6 +71,11 @@ struct TalkRules {
     bool taps_read_animestop = true;
     // Crack (character 3) in the look of his journey: "pc3_event2.png" with the faces of set 10.
     bool crack_journey_look = false;
+    static TalkRules with_crack_journey_look() {
+        TalkRules r;
+        r.crack_journey_look = true;
+        return r;
+    }
 };
 
 class TalkCore {
