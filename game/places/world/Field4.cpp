@@ -16,7 +16,6 @@ constexpr int kTitleCard = 2;
 constexpr double kCardFade = 2.0;
 constexpr float kTempleFade = 1.0f;
 constexpr int kCardZ = 7;
-
 }  // namespace
 
 const PlaceDef& Field4::data() {

@@ -3,7 +3,6 @@
 #include "game/core/Keys.hpp"
 #include "game/scenes/place/ContentTables.hpp"
 #include "game/scenes/place/WorldMap.hpp"
-#include "game/scenes/place/talk/StoryLines.hpp"
 
 namespace ril {
 
@@ -11,11 +10,6 @@ using namespace place;
 using namespace place::talk;
 
 Field9cls*& f9 = Field9::live_record();
-
-namespace {
-
-
-}  // namespace
 
 const PlaceDef& Field9::data() {
     static const PlaceDef d = [] {

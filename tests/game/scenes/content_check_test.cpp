@@ -121,7 +121,7 @@ TEST(ContentCheck, NoSceneSourceHoldsDialogue) {
     namespace fs = std::filesystem;
     const fs::path root = fs::path(RIL_FIXTURES) / ".." / "..";
     // SceneOpener.cpp: the unbuilt-place notice, no dialogue.
-    const std::vector<std::string> not_moved = {"Script.hpp", "StoryLines.hpp", "Chests.cpp", "Inn.cpp", "SceneOpener.cpp"};
+    const std::vector<std::string> not_moved = {"Script.hpp", "Chests.cpp", "Inn.cpp", "SceneOpener.cpp"};
     for (const char* dir : {"game/places", "game/scenes"})
         for (const auto& e : fs::recursive_directory_iterator(root / dir)) {
             std::string ext = e.path().extension().string();
