@@ -47,7 +47,7 @@ const std::vector<OpDef>& ops() {
         {"hide", Op::Hide, Arg::Text, {}},
         {"show", Op::Show, Arg::Text, {}},
         {"turn", Op::Turn, Arg::Text, {"code"}},
-        {"picture", Op::Picture, Arg::Text, {"picture"}},
+        {"picture", Op::Picture, Arg::Text, {"file"}},
         {"cover", Op::Cover, Arg::Text, {"seconds", "picture"}},
         {"wait", Op::Wait, Arg::Seconds, {}},
         {"level_set", Op::LevelSet, Arg::Number, {}},
@@ -56,7 +56,8 @@ const std::vector<OpDef>& ops() {
         {"center_view", Op::CenterView, Arg::Flag, {}},
         {"reload", Op::Reload, Arg::Number, {"fade"}},
         {"open", Op::Open, Arg::Text, {"entry", "fade"}},
-        {"window", Op::Window, Arg::Text, {"who"}},
+        {"window", Op::Window, Arg::Text, {"who", "at"}},
+        {"stand", Op::Stand, Arg::Text, {"at"}},
         {"close", Op::Close, Arg::Flag, {}},
         {"talk", Op::Talk, Arg::Text, {"no", "lead_in", "count_first"}},
         {"teleport", Op::Teleport, Arg::Flag, {"at", "view"}},
@@ -241,6 +242,7 @@ public:
             if (e["no"]) f.no = number(e["no"], "no");
             if (e["lead_in"]) f.lead_in = seconds(e["lead_in"], "lead_in");
             if (e["picture"]) f.picture = text(e["picture"], "picture");
+            if (e["file"]) f.picture = text(e["file"], "file");
             if (e["who"]) f.who = text(e["who"], "who");
             if (e["shown"]) f.shown = flag(e["shown"], "shown", true);
             if (e["walk"]) f.kind = number(e["walk"], "walk");
@@ -258,9 +260,11 @@ public:
             f.when = condition(e["when"]);
             if (f.op == Op::Shop) f.kind = f.number;
             if (f.op == Op::Cover && f.name != "in" && f.name != "out") error(e, "cover is \"in\" or \"out\"");
-            if (f.op == Op::Window && f.name != "hide" && f.name != "hold" && f.name != "show" && f.name != "resume")
-                error(e, "window is \"hide\", \"hold\", \"show\" or \"resume\"");
-            if ((f.op == Op::StandParty || f.op == Op::Teleport) && !f.has_at)
+            if (f.op == Op::Window && f.name != "hide" && f.name != "hold" && f.name != "show" && f.name != "resume" &&
+                f.name != "anchor")
+                error(e, "window is \"hide\", \"hold\", \"show\", \"resume\" or \"anchor\"");
+            if (f.op == Op::Window && (f.name == "anchor") != f.has_at) error(e, "window: anchor, and only it, takes \"at\"");
+            if ((f.op == Op::StandParty || f.op == Op::Teleport || f.op == Op::Stand) && !f.has_at)
                 error(e, std::string(def->name) + " needs \"at\"");
             if (f.op == Op::Battle && f.name != "story" && f.name != "event" && f.name != "scripted")
                 error(e, "battle is \"story\", \"event\" or \"scripted\"");

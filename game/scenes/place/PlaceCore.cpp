@@ -373,6 +373,8 @@ void PlaceCore::move_check() {
 }
 
 void PlaceCore::fire_exit(const ExitRow& row) {
+    // A floor change writes its keys too (stairs that reset a story step).
+    for (const auto& k : row.keys) set_int(k.key, k.value);
     if (row.same_place) {
         // A stair that writes keys writes them with the entry, in one flush.
         for (const auto& k : row.keys) set_int(k.key, k.value);
@@ -385,7 +387,6 @@ void PlaceCore::fire_exit(const ExitRow& row) {
         view_->play_se("se_kaidan.mp3");
         change_flg = 1;
     }
-    for (const auto& k : row.keys) set_int(k.key, k.value);
     if (def_.exit_writes_start_pos) set_int("start_pos", row.entry);
     flush();
     leave_to(row.target ? row.target : def_.class_name, row.entry, kExitFade);

@@ -20,6 +20,9 @@
 #include "game/places/kita/Map23_1.hpp"
 #include "game/places/world/Map1.hpp"
 #include "game/places/world/Map116_1.hpp"
+#include "game/places/sakura/Map25_1.hpp"
+#include "game/places/sakura/Map26_1.hpp"
+#include "game/places/sakura/Map27_1.hpp"
 #include "game/places/world/Map10_1.hpp"
 #include "game/places/world/Field1.hpp"
 #include "game/places/world/Field10_1.hpp"
@@ -100,6 +103,9 @@ void register_place_scenes() {
     add<Map21_1>();
     add<Map22_1>();
     add<Map23_1>();
+    add<Map25_1>();
+    add<Map26_1>();
+    add<Map27_1>();
 }
 
 std::vector<std::string> check_built_content() {

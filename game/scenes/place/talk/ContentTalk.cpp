@@ -416,8 +416,14 @@ engine::Sprite* TalkPlace::figure(const std::string& name) const {
     return it == figures_.end() ? nullptr : it->second.sprite;
 }
 
+engine::Sprite* TalkPlace::member_sprite(const std::string& name) const {
+    if (name.size() != 7 || name.compare(0, 6, "member") != 0 || name[6] < '2' || name[6] > '4') return nullptr;
+    return layer_.record().pc_sprite(name[6] - '1');
+}
+
 engine::Node* TalkPlace::mover(const std::string& name) {
     if (name == "leader") return layer_.record().pc_sprite1;
+    if (engine::Sprite* m = member_sprite(name)) return m;
     return figure(name);
 }
 
@@ -684,8 +690,8 @@ void TalkPlace::run_one(const CEffect& e, LineRun* run, bool& wrote) {
                 stage_leader_visible(v);
             } else if (e.name == "party") {
                 for (int s = 0; s < 4; ++s) layer_.record().pc_sprite(s)->set_visible(v);
-            } else if (e.name.size() == 7 && e.name.compare(0, 6, "member") == 0 && e.name[6] >= '2' && e.name[6] <= '4') {
-                layer_.record().pc_sprite(e.name[6] - '1')->set_visible(v);
+            } else if (engine::Sprite* m = member_sprite(e.name)) {
+                m->set_visible(v);
             } else if (engine::Sprite* f = figure(e.name)) {
                 f->set_visible(v);
             }
@@ -706,6 +712,8 @@ void TalkPlace::run_one(const CEffect& e, LineRun* run, bool& wrote) {
         case Op::Picture:
             if (e.name == "leader")
                 layer_.record().pc_sprite1->set_texture(e.picture);
+            else if (engine::Sprite* m = member_sprite(e.name))
+                m->set_texture(e.picture);
             else if (engine::Sprite* f = figure(e.name))
                 f->set_texture(e.picture);
             break;
@@ -733,7 +741,28 @@ void TalkPlace::run_one(const CEffect& e, LineRun* run, bool& wrote) {
             open_scene(e.op == Op::Reload ? layer_.def().class_name : e.name, e.entry, static_cast<float>(e.fade));
             break;
         }
+        case Op::Stand: {
+            // At once, and the walk state with it: the next step starts from where it stands.
+            Point at{static_cast<float>(e.path[0].x), static_cast<float>(e.path[0].y)};
+            int slot = e.name == "leader" ? 0 : member_sprite(e.name) ? e.name[6] - '1' : -1;
+            if (slot < 0) break;
+            layer_.record().pc_sprite(slot)->stop_all_actions();
+            layer_.record().pc_sprite(slot)->set_position(at.x, at.y);
+            layer_.pc_pos[slot] = at;
+            if (slot == 0) {
+                layer_.pc_x = e.path[0].x;
+                layer_.pc_y = e.path[0].y;
+            }
+            break;
+        }
         case Op::Window: {
+            if (e.name == "anchor") {
+                // The window opens elsewhere than above the leader for the lines that follow.
+                layer_.mes_x = e.path[0].x;
+                layer_.mes_y = e.path[0].y;
+                if (nodes.mes_window) nodes.mes_window->set_position(static_cast<float>(layer_.mes_x), static_cast<float>(layer_.mes_y));
+                break;
+            }
             bool shown = e.name == "show" || e.name == "resume";
             if (e.name == "resume") {
                 Speaker who = speaker_of(e.who);
