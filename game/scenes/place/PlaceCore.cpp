@@ -71,6 +71,7 @@ SceneValues PlaceCore::scene_values() const {
     v.pc_x = pc_x;
     v.pc_y = pc_y;
     v.dir = pc_dir;
+    v.floor = floor;
     return v;
 }
 

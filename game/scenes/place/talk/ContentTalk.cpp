@@ -300,7 +300,8 @@ void TalkPlace::make_content_cast() {
     for (const content::PersonDef& p : content_->people) {
         if (p.part != 0 && p.part != layer_.part) continue;
         if (!p.when.holds(v)) continue;
-        layer_.HumCreate(p.no, static_cast<float>(p.at.x), static_cast<float>(p.at.y), p.picture, p.anime);
+        Human* h = layer_.HumCreate(p.no, static_cast<float>(p.at.x), static_cast<float>(p.at.y), p.picture, p.anime);
+        if (!p.shown) h->setVis(false);
     }
     for (const content::FigureDef& d : content_->figures) {
         if (d.part != 0 && d.part != layer_.part) continue;
@@ -373,6 +374,14 @@ void TalkPlace::content_real_step() {
 engine::Sprite* TalkPlace::figure(const std::string& name) const {
     auto it = figures_.find(name);
     return it == figures_.end() ? nullptr : it->second.sprite;
+}
+
+Human* TalkPlace::person_of(const std::string& name) const {
+    // "person N": person number N of the place.
+    if (name.rfind("person ", 0) != 0) return nullptr;
+    std::size_t no = static_cast<std::size_t>(std::atoi(name.c_str() + 7));
+    const std::vector<Human*>& hum = layer_.record().hum;
+    return no < hum.size() ? hum[no] : nullptr;
 }
 
 engine::Node* TalkPlace::mover(const std::string& name) {
@@ -590,6 +599,8 @@ void TalkPlace::run_one(const CEffect& e, LineRun* run, bool& wrote) {
                 stage_leader_visible(v);
             } else if (e.name == "party") {
                 for (int s = 0; s < 4; ++s) layer_.record().pc_sprite(s)->set_visible(v);
+            } else if (Human* h = person_of(e.name)) {
+                h->setVis(v);
             } else if (engine::Sprite* f = figure(e.name)) {
                 f->set_visible(v);
             }
@@ -627,7 +638,11 @@ void TalkPlace::run_one(const CEffect& e, LineRun* run, bool& wrote) {
             show(Overlay::Pad, e.name == "show");
             show(Overlay::Menu, e.name == "show");
             break;
-        case Op::CenterView: layer_.setViewPointCenter(); break;
+        case Op::CenterView:
+            // `at`: the view centres that point, as if the leader stood there, until the next tick.
+            if (e.has_at) layer_.pc_pos[0] = {static_cast<float>(e.path[0].x), static_cast<float>(e.path[0].y)};
+            layer_.setViewPointCenter();
+            break;
         case Op::Reload:
         case Op::Open: {
             if (e.op == Op::Reload) set_int("start_pos", e.entry);

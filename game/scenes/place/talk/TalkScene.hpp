@@ -61,6 +61,8 @@ public:
     const content::PlaceContent* content() const { return content_; }
     // A story figure of the content (null until placed).
     engine::Sprite* figure(const std::string& name) const;
+    // A person named "person N" (null when there is none).
+    Human* person_of(const std::string& name) const;
 
 protected:
     // Takes the class's content: its spots, chests and inn become the scene's.
