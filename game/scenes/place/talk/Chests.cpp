@@ -45,7 +45,8 @@ Conversation chest_conversation(const Chest& c) {
                              : r.talk.common().takarabako2(c.amount, r.english ? c.shown_en : c.shown_ja);
     }, {}});
     if (c.monster) {
-        talk.lines.push_back(say(Common().takara_enemy_mes, "A monster appeared from the treasure box!"));
+        const Common common;
+        talk.lines.push_back(say(common.takara_enemy_mes, common.takara_enemy_mes_en));
         talk.lines.push_back(act([c](LineRun& r) {
             TalkHost& host = r.talk.host();
             host.stop_walk_timer();
