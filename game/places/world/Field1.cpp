@@ -22,24 +22,16 @@ const PlaceDef& Field1::data() {
     static const PlaceDef d = [] {
         PlaceDef d = world_map("Field1", 400, "");
         d.fade_overlay = true;
+        apply_content(d, content_of("Field1"));
+        // The file's rows pick the map; the music and the opening's view rule are the shell's.
         d.choose_part = [](int start_no) {
-            PartChoice c;
+            PartChoice c = choose_part(content_of("Field1"), start_no);
             // The first road conversation brings its own music.
             if (!(get_int("f1event") == 1 && get_int("member") == 2)) c.music = "bgm_f1.mp3";
             // The opening is a scripted walk, not a visit: "lastmap" still names the shrine.
             c.view_init = !opening_pending();
-            if (snow_fallen()) {
-                c.map_no = 2;
-                c.tmx = "field1_snow.tmx";
-                return c;
-            }
-            c.map_no = 1;
-            bool first_half = start_no == 0 || start_no == 1 || start_no == 2 || start_no == 6 || start_no == 8 ||
-                              start_no == 10 || start_no == 13;
-            c.tmx = first_half ? "field1_1.tmx" : "field1_2.tmx";
             return c;
         };
-        apply_content(d, content_of("Field1"));
         return d;
     }();
     return d;
