@@ -3,6 +3,7 @@
 #include "game/places/world/Map10_1.hpp"
 
 #include "engine/log.hpp"
+#include "game/core/KeyNames.hpp"
 #include "game/core/Keys.hpp"
 #include "game/scenes/place/ContentTables.hpp"
 
@@ -48,8 +49,8 @@ const PlaceDef& Map10_1::data() {
 std::vector<std::string> Map10_1::hook_names() { return {"warp_asked", "heal_pair", "turn_lumberjack"}; }
 
 PartChoice Map10_1::part_choice(int) {
-    room_index = get_int("area_map");
-    story_stage = get_int("story_flg");
+    room_index = get_int(stored::area_map);
+    story_stage = get_int(stored::story_flg);
     shrine_variant = story_stage > 127 ? 2 : (story_stage >= 85 && story_stage <= 124 ? 1 : 0);
 
     PartChoice c;
@@ -64,10 +65,10 @@ PartChoice Map10_1::part_choice(int) {
     }
     engine::log("area_map %d", room_index);
     // The return from the first ambush battle is silent until the talk picks its music.
-    bool ambush_return = story_stage == 38 && get_int("event_battle") == 0 && get_int("map10flg") == 1 &&
+    bool ambush_return = story_stage == 38 && get_int(stored::event_battle) == 0 && get_int(stored::map10flg) == 1 &&
                          shrine_no() == 8;
     c.music = ambush_return ? "0" : "bgm_f6.mp3";
-    c.spawn_entry = get_int("area") != 0 ? 1 : 0;
+    c.spawn_entry = get_int(stored::area) != 0 ? 1 : 0;
     c.map_id = 300 + room_index;
     return c;
 }
@@ -133,7 +134,7 @@ void Map10_1::PushSelect(int tag) {
     common.se_select("battle_return.mp3");
     kaiwa_cnt = 3;
     r.yes_no_menu->set_visible(false);
-    set_int("animestop", 0);
+    set_int(stored::animestop, 0);
     flush();
     talk.kaiwa_set();
 }
@@ -149,9 +150,9 @@ void Map10_1::wapu_set() {
     if (!row) return;
     int partner = row->number("partner");
     stop_walk_timer();
-    set_int("area", 1);
+    set_int(stored::area, 1);
     flush();
-    set_int("area_map", partner);
+    set_int(stored::area_map, partner);
     flush();
     open_scene("Map10_1", partner, 3.0f);
 }

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "engine/log.hpp"
+#include "game/core/KeyNames.hpp"
 #include "game/core/Keys.hpp"
 #include "game/scenes/GoldLayer.hpp"
 #include "game/scenes/place/talk/TalkScene.hpp"
@@ -21,7 +22,7 @@ constexpr float kBattleFade = 3.0f;
 constexpr int kChestZ = -50;
 constexpr double kRareHold = 7.0;
 
-bool english_now() { return get_int("english") == 1; }
+bool english_now() { return get_int(stored::english) == 1; }
 
 std::string sheet_picture(const std::string& sheet, int code) {
     if (sheet.find('%') == std::string::npos) return sheet;
@@ -144,11 +145,11 @@ const Conversation* TalkPlace::conversation(int no) {
                 Effect give = cv.lines[0].effect;
                 cv.lines[0].effect = [this, give, then](LineRun& r) {
                     if (give) give(r);
-                    if (!get_bool("takara_check")) return;
+                    if (!get_bool(stored::takara_check)) return;
                     talk.common().bgm_select("0");
                     talk.common().se_select("se_rare.mp3");
-                    set_int("eventstop", 1);
-                    set_int("animestop", 1);
+                    set_int(stored::eventstop, 1);
+                    set_int(stored::animestop, 1);
                     flush();
                     after(nodes.mes_label, engine::fade_in(kRareHold), [this, then] { run_chain(then); });
                 };
@@ -237,7 +238,7 @@ Conversation TalkPlace::build_conversation(const content::TalkDef& t) {
         if (voice)
             l.first = [list](LineRun&) {
                 for (const CEffect& e : *list)
-                    if (e.op == Op::VoiceScene) set_int("voice_event", e.number);
+                    if (e.op == Op::VoiceScene) set_int(stored::voice_event, e.number);
                 flush();
             };
         bool action = !r.has_text;
@@ -436,7 +437,7 @@ void TalkPlace::run_effects(const Effects& list, std::size_t from, LineRun* run,
             }
             case Op::Jingle:
                 talk.common().bgm_select("0");
-                set_int("animestop", 1);
+                set_int(stored::animestop, 1);
                 flush();
                 wrote = false;
                 talk.common().se_select("se_rare.mp3");
@@ -444,12 +445,12 @@ void TalkPlace::run_effects(const Effects& list, std::size_t from, LineRun* run,
                 hold_then(nodes.overlay, engine::fade_out(e.seconds));
                 return;
             case Op::SelfClose:
-                set_int("animestop", 1);
+                set_int(stored::animestop, 1);
                 flush();
                 wrote = false;
                 hold_then(nodes.mes_label ? static_cast<engine::Node*>(nodes.mes_label) : nullptr,
                           engine::sequence(engine::delay_time(e.seconds), engine::call_func([] {
-                                               set_int("animestop", 0);
+                                               set_int(stored::animestop, 0);
                                                flush();
                                            }),
                                            engine::call_func([this] { talk.kaiwa_end(); })));
@@ -500,7 +501,7 @@ void TalkPlace::run_one(const CEffect& e, LineRun* run, bool& wrote) {
         case Op::VoiceScene:
             // Lines store it before their speaker (Line::first); elsewhere it is stored here.
             if (!run) {
-                set_int("voice_event", e.number);
+                set_int(stored::voice_event, e.number);
                 wrote = true;
             }
             break;
@@ -510,26 +511,26 @@ void TalkPlace::run_one(const CEffect& e, LineRun* run, bool& wrote) {
             break;
         case Op::Add:
             for (const content::KeyValue& k : e.keys) {
-                if (k.key == "gold") {
+                if (k.key == stored::gold) {
                     // Money goes to the purse in force, never past the cap, and shows at once.
                     const char* purse = active_purse_key();
                     long long sum = static_cast<long long>(get_int(purse)) + k.value;
-                    long long cap = get_int("max_gold");
+                    long long cap = get_int(stored::max_gold);
                     set_int(purse, static_cast<int>(std::clamp(sum, 0LL, std::max(cap, 0LL))));
                     purse_changed = true;
                 } else {
                     set_int(k.key, get_int(k.key) + k.value);
-                    if (k.key == "ruby") purse_changed = true;
+                    if (k.key == stored::ruby) purse_changed = true;
                 }
             }
             wrote = true;
             break;
         case Op::Stage:
-            set_int("story_flg", e.number);
+            set_int(stored::story_flg, e.number);
             wrote = true;
             break;
         case Op::Hold:
-            set_int("eventstop", 1);
+            set_int(stored::eventstop, 1);
             wrote = true;
             break;
         case Op::Battle: {
@@ -645,7 +646,7 @@ void TalkPlace::run_one(const CEffect& e, LineRun* run, bool& wrote) {
             break;
         case Op::Reload:
         case Op::Open: {
-            if (e.op == Op::Reload) set_int("start_pos", e.entry);
+            if (e.op == Op::Reload) set_int(stored::start_pos, e.entry);
             flush();
             wrote = false;
             stop_walk_timer();
@@ -657,13 +658,13 @@ void TalkPlace::run_one(const CEffect& e, LineRun* run, bool& wrote) {
             if (e.name == "resume") {
                 Speaker who = speaker_of(e.who);
                 talk.pc_event_set(who.name(english_now()), who.pc, who.face);
-                set_int("animestop", 0);
+                set_int(stored::animestop, 0);
                 wrote = true;
                 layer_.mes_cnt = 0;
             } else if (e.name == "hold") {
                 // A line typed while an action runs: taps wait until the line resumes.
                 if (nodes.voice_menu) nodes.voice_menu->set_visible(false);
-                set_int("animestop", 1);
+                set_int(stored::animestop, 1);
                 wrote = true;
             }
             if (nodes.mes_label) nodes.mes_label->set_visible(shown);

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "game/core/KeyNames.hpp"
 #include "game/core/Keys.hpp"
 #include "game/scenes/content/Content.hpp"
 #include "game/scenes/place/ContentTables.hpp"
@@ -225,7 +226,7 @@ protected:
     }
     void start_figure_timer(bool on) override {
         if (on)
-            this->schedule("figures", [this](float) { step_figures(); }, get_float("npcmove"));
+            this->schedule("figures", [this](float) { step_figures(); }, get_float(stored::npcmove));
         else
             this->unschedule("figures");
     }
