@@ -429,7 +429,10 @@ public:
             for (const YAML::Node& r : kv.second) {
                 TableRow row;
                 row.line = line_of(r);
-                if (!r.IsMap()) error(r, "a row of a table should be a map");
+                if (!r.IsMap()) {
+                    error(r, "a row of a table should be a map");
+                    continue;
+                }
                 for (const auto& f : r) row.fields[f.first.Scalar()] = text(f.second, "a table's field");
                 rows.push_back(std::move(row));
             }
