@@ -40,6 +40,7 @@ public:
     const char* const chara_name7 = "カーヤ";
     const char* const chara_name8 = "ソルヴィーテ";
     const char* const takara_enemy_mes = "宝箱の中からモンスターが現れた！";
+    const char* const takara_enemy_mes_en = "A monster appeared from the treasure box!";
 
     // --- message layout and walking -------------------------------------------------------
     // y of a message label for a window anchored at y, by the text's line breaks.

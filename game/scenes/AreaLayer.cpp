@@ -1,5 +1,6 @@
 #include "game/scenes/AreaLayer.hpp"
 
+#include "game/core/KeyNames.hpp"
 #include "game/core/Keys.hpp"
 
 namespace ril {
@@ -36,8 +37,8 @@ bool AreaLayer::init() {
 }
 
 void AreaLayer::Set_Area() {
-    set_int("start_pos", 0);
-    set_int("battle_flg", 0);
+    set_int(stored::start_pos, 0);
+    set_int(stored::battle_flg, 0);
     flush();
 }
 

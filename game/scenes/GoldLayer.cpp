@@ -1,6 +1,7 @@
 #include "game/scenes/GoldLayer.hpp"
 
 #include "game/core/Hooks.hpp"
+#include "game/core/KeyNames.hpp"
 #include "game/core/Keys.hpp"
 
 namespace ril {
@@ -8,8 +9,8 @@ namespace ril {
 GoldLayercls go;
 
 std::string GoldLayer::gold_text() { return key("%d R", get_int(active_purse_key())); }
-std::string GoldLayer::orb_text() { return key("×%d", get_int("orb")); }
-std::string GoldLayer::ruby_text() { return key("×%d", get_int("ruby")); }
+std::string GoldLayer::orb_text() { return key("×%d", get_int(stored::orb)); }
+std::string GoldLayer::ruby_text() { return key("×%d", get_int(stored::ruby)); }
 
 GoldLayer::~GoldLayer() {
     if (go.layer == this) go.reset();
@@ -43,7 +44,7 @@ bool GoldLayer::init() {
     go.orb_icon = sprite("orb_icon.png", 280);
     go.ruby_icon = sprite("ruby_icon.png", 470);
     auto label = [this](const std::string& text, float x) {
-        engine::Label* l = engine::Label::create(text, "Verdana-Bold", static_cast<float>(get_int("msize")));
+        engine::Label* l = engine::Label::create(text, "Verdana-Bold", static_cast<float>(get_int(stored::msize)));
         l->set_color({255, 255, 255, 255});
         l->set_anchor({0, 0});
         l->set_position(x, 1091);

@@ -1,6 +1,7 @@
 #include "game/scenes/KeyLayer.hpp"
 
 #include "game/core/Common.hpp"
+#include "game/core/KeyNames.hpp"
 #include "game/core/Keys.hpp"
 
 namespace ril {
@@ -77,7 +78,7 @@ bool KeyLayer::init() {
 
 void KeyLayer::Key_Pos_Change() {
     if (!btn_ue) return;
-    PadLayout l = pad_layout(get_int("key_pos"));
+    PadLayout l = pad_layout(get_int(stored::key_pos));
     btn_ue->set_position(l.up.x, l.up.y);
     btn_sita->set_position(l.down.x, l.down.y);
     btn_migi->set_position(l.right.x, l.right.y);
@@ -93,7 +94,7 @@ int KeyLayer::hit(engine::Vec2 p) {
 }
 
 void KeyLayer::push(int code) {
-    set_int("move", code);
+    set_int(stored::move, code);
     arrow(code)->set_texture(kPushed[code - 1]);
     btn_ok->set_visible(false);
 }
@@ -117,7 +118,7 @@ void KeyLayer::touch_moved(const engine::Touch& t) {
 }
 
 void KeyLayer::touch_ended(const engine::Touch&) {
-    set_int("move", 0);
+    set_int(stored::move, 0);
     flush();
     if (btn_ok) btn_ok->set_visible(true);
     all_normal();
@@ -125,7 +126,7 @@ void KeyLayer::touch_ended(const engine::Touch&) {
 
 void KeyLayer::PushOk(engine::Node*) {
     Common().se_select("se_btn2.mp3");
-    set_int("move", 5);
+    set_int(stored::move, 5);
     flush();
 }
 

@@ -1,5 +1,6 @@
 #include "game/places/homeland/Map2_1.hpp"
 
+#include "game/core/KeyNames.hpp"
 #include "game/core/Keys.hpp"
 #include "game/scenes/GoldLayer.hpp"
 
@@ -42,12 +43,12 @@ Map2_1::Map2_1() {
     register_hook("gather_party", [this] { gather_party(); });
     // Only the night after the report moves the story on.
     register_hook("rested", [] {
-        if (get_int("story_flg") == 5) set_int("story_flg", 6);
+        if (get_int(stored::story_flg) == 5) set_int(stored::story_flg, 6);
     });
     // The king's rubies are for a first journey only.
     register_hook("king_rubies", [this] {
         if (plus_flg != 0) return;
-        set_int("ruby", get_int("ruby") + 2);
+        set_int(stored::ruby, get_int(stored::ruby) + 2);
         GoldLayer::Set_Ruby();
     });
     register_hook("hero_refreshed", [] {
@@ -70,7 +71,7 @@ Map2_1::Map2_1() {
 }
 
 bool Map2_1::init() {
-    plus_flg = get_int("newgameplus");
+    plus_flg = get_int(stored::newgameplus);
     if (!TalkScene::init()) return false;
     if (rec().overlay) rec().overlay->set_position(787, 1305);
     return true;
@@ -78,7 +79,7 @@ bool Map2_1::init() {
 
 void Map2_1::start_figure_timer(bool on) {
     if (on)
-        schedule(kPeopleTick, [this](float dt) { npcmoveupdate(dt); }, get_float("npcmove"));
+        schedule(kPeopleTick, [this](float dt) { npcmoveupdate(dt); }, get_float(stored::npcmove));
     else
         unschedule(kPeopleTick);
 }

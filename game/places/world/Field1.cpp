@@ -1,5 +1,6 @@
 #include "game/places/world/Field1.hpp"
 
+#include "game/core/KeyNames.hpp"
 #include "game/core/Keys.hpp"
 #include "game/scenes/place/ContentTables.hpp"
 #include "game/scenes/place/WorldMap.hpp"
@@ -14,7 +15,7 @@ Field1cls*& f1 = Field1::live_record();
 
 namespace {
 
-bool opening_pending() { return get_int("opning") == 0; }
+bool opening_pending() { return get_int(stored::opning) == 0; }
 
 }  // namespace
 
@@ -22,24 +23,16 @@ const PlaceDef& Field1::data() {
     static const PlaceDef d = [] {
         PlaceDef d = world_map("Field1", 400, "");
         d.fade_overlay = true;
+        apply_content(d, content_of("Field1"));
+        // The file's rows pick the map; the music and the opening's view rule are the shell's.
         d.choose_part = [](int start_no) {
-            PartChoice c;
+            PartChoice c = choose_part(content_of("Field1"), start_no);
             // The first road conversation brings its own music.
-            if (!(get_int("f1event") == 1 && get_int("member") == 2)) c.music = "bgm_f1.mp3";
+            if (!(get_int(stored::f1event) == 1 && get_int(stored::member) == 2)) c.music = "bgm_f1.mp3";
             // The opening is a scripted walk, not a visit: "lastmap" still names the shrine.
             c.view_init = !opening_pending();
-            if (snow_fallen()) {
-                c.map_no = 2;
-                c.tmx = "field1_snow.tmx";
-                return c;
-            }
-            c.map_no = 1;
-            bool first_half = start_no == 0 || start_no == 1 || start_no == 2 || start_no == 6 || start_no == 8 ||
-                              start_no == 10 || start_no == 13;
-            c.tmx = first_half ? "field1_1.tmx" : "field1_2.tmx";
             return c;
         };
-        apply_content(d, content_of("Field1"));
         return d;
     }();
     return d;
@@ -87,13 +80,13 @@ bool Field1::touch_began(const engine::Touch& t) {
 }
 
 void Field1::opening_update(float) {
-    if (get_int("eventstop") == 1) return;
-    if (get_int("ruura") != 0) {
+    if (get_int(stored::eventstop) == 1) return;
+    if (get_int(stored::ruura) != 0) {
         unschedule(&Field1::opening_update);
         if (!common.rapido()) schedule(&Field1::opening_update, ril::pcmove());
         return;
     }
-    if (get_int("gold_hidden") == 1) {
+    if (get_int(stored::gold_hidden) == 1) {
         show(Overlay::Gold, false);
         return;
     }
@@ -116,7 +109,7 @@ void Field1::opening_update(float) {
     } else if (event_cnt == 0) {
         event_cnt = 1;
         unschedule(&Field1::opening_update);
-        set_int("eventstop", 1);
+        set_int(stored::eventstop, 1);
         flush();
         after(rec().overlay, engine::fade_in(3.0), [this] { event_set(); });
     }
@@ -127,7 +120,7 @@ void Field1::opening_update(float) {
 }
 
 void Field1::event_set() {
-    set_int("eventstop", 0);
+    set_int(stored::eventstop, 0);
     flush();
     open_scene("Map2_1", 0, 2.0f);
 }

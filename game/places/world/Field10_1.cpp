@@ -1,5 +1,6 @@
 #include "game/places/world/Field10_1.hpp"
 
+#include "game/core/KeyNames.hpp"
 #include "game/core/Keys.hpp"
 #include "game/scenes/place/ContentTables.hpp"
 #include "game/scenes/place/WorldMap.hpp"
@@ -18,7 +19,7 @@ constexpr double kLeadIn = 2.0;
 constexpr double kPanSeconds = 8.0;
 constexpr float kCastleFade = 2.0f;
 
-bool at_stage(int s) { return get_int("story_flg") == s; }
+bool at_stage(int s) { return get_int(stored::story_flg) == s; }
 
 }  // namespace
 
@@ -50,7 +51,7 @@ Field10_1::Field10_1()
               after(rec().overlay, engine::move_to(kPanSeconds, {340, 1395}), [this] { event_set(); });
           },
           [this] {
-              set_int("start_pos", 6);
+              set_int(stored::start_pos, 6);
               flush();
               leave_to("Map62_1", 6, kCastleFade);
           },
@@ -77,8 +78,8 @@ bool Field10_1::story_triggers() {
     if (at_stage(kOpeningStage)) {
         show(Overlay::Pad, false);
         show(Overlay::Menu, false);
-        set_int("animestop", 1);
-        set_int("eventstop", 1);
+        set_int(stored::animestop, 1);
+        set_int(stored::eventstop, 1);
         flush();
         stop_walk_timer();
         event_cnt = 0;

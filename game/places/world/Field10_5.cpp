@@ -1,5 +1,6 @@
 #include "game/places/world/Field10_5.hpp"
 
+#include "game/core/KeyNames.hpp"
 #include "game/core/Keys.hpp"
 #include "game/scenes/place/ContentTables.hpp"
 #include "game/scenes/place/WorldMap.hpp"
@@ -12,7 +13,7 @@ Field10_5cls*& f10_5 = Field10_5::live_record();
 
 namespace {
 // At the chapter's opening the map is only a backdrop under a black cover.
-bool opening_backdrop() { return get_int("story_flg") == 83; }
+bool opening_backdrop() { return get_int(stored::story_flg) == 83; }
 }  // namespace
 
 const PlaceDef& Field10_5::data() {

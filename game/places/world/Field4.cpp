@@ -1,5 +1,6 @@
 #include "game/places/world/Field4.hpp"
 
+#include "game/core/KeyNames.hpp"
 #include "game/core/Keys.hpp"
 #include "game/scenes/place/ContentTables.hpp"
 #include "game/scenes/place/WorldMap.hpp"
@@ -46,8 +47,8 @@ Field4::Field4()
           },
           [this] { after(rec().caption, engine::fade_out(kCardFade), [this] { event_set(); }); },
           [this] {
-              set_int("map28flg", 1);
-              set_int("start_pos", 1);
+              set_int(stored::map28flg, 1);
+              set_int(stored::start_pos, 1);
               flush();
               open_scene("Map28_1", 1, kTempleFade);
           },
@@ -58,7 +59,7 @@ Field4::Field4()
 bool Field4::init() {
     if (!TalkScene::init()) return false;
     Field4cls& r = rec();
-    r.caption = engine::Label::create(content()->text("temple", english()), "Verdana-Bold", static_cast<float>(get_int("msize")), {700, 200});
+    r.caption = engine::Label::create(content()->text("temple", english()), "Verdana-Bold", static_cast<float>(get_int(stored::msize)), {700, 200});
     r.caption->set_anchor({0, 0});
     r.caption->set_color({255, 255, 255, 255});
     r.caption->set_opacity(0);
@@ -68,8 +69,8 @@ bool Field4::init() {
 
 void Field4::title_card() {
     stop_walk_timer();
-    set_int("eventstop", 1);
-    set_int("animestop", 1);
+    set_int(stored::eventstop, 1);
+    set_int(stored::animestop, 1);
     flush();
     show(Overlay::Pad, false);
     show(Overlay::Menu, false);

@@ -1,5 +1,6 @@
 #include "game/places/world/Field7.hpp"
 
+#include "game/core/KeyNames.hpp"
 #include "game/core/Keys.hpp"
 #include "game/scenes/place/ContentTables.hpp"
 #include "game/scenes/place/WorldMap.hpp"
@@ -13,7 +14,7 @@ Field7cls*& f7 = Field7::live_record();
 namespace {
 
 // The castle has asked for the pan over the lake.
-bool pan_pending() { return get_int("map43flg") == 2; }
+bool pan_pending() { return get_int(stored::map43flg) == 2; }
 
 
 // The pan: 19 steps north, 40 south, 20 north, then back into the castle.
@@ -44,9 +45,9 @@ void Field7::on_build() {
 
 bool Field7::story_triggers() {
     if (!pan_pending()) return false;
-    set_int("animestop", 1);
-    set_int("eventstop", 1);
-    set_int("map43flg", 0);
+    set_int(stored::animestop, 1);
+    set_int(stored::eventstop, 1);
+    set_int(stored::map43flg, 0);
     flush();
     show(Overlay::Pad, false);
     show(Overlay::Menu, false);
@@ -65,8 +66,8 @@ void Field7::eventupdate(float) {
         return;
     }
     if (c == kPanSteps) {
-        set_int("map43flg", 3);
-        set_int("start_pos", 9);
+        set_int(stored::map43flg, 3);
+        set_int(stored::start_pos, 9);
         flush();
         leave_to("Map43_1", 9, kPanFade);
     }

@@ -1,5 +1,6 @@
 #include "game/places/world/Map116_1.hpp"
 
+#include "game/core/KeyNames.hpp"
 #include "game/games/rules/Checkin.hpp"
 
 namespace ril {
@@ -29,13 +30,13 @@ const PlaceDef& Map116_1::data() {
 Map116_1::Map116_1() { register_hook("keeper", [this] { keeper(); }); }
 
 bool Map116_1::init() {
-    dlc_flag = get_int("dlc");
-    area_map_no = get_int("area_map");
+    dlc_flag = get_int(stored::dlc);
+    area_map_no = get_int(stored::area_map);
     return TalkScene::init();
 }
 
 void Map116_1::keeper() {
-    if (get_int("english") == 0 && dlc_flag != 0) {
+    if (get_int(stored::english) == 0 && dlc_flag != 0) {
         if (dlc_flag == 1) talk.kaiwa_end();
         return;
     }
@@ -49,8 +50,8 @@ void Map116_1::gps_set() {
     show(Overlay::Pad, false);
     show(Overlay::Menu, false);
     if (rec().mes_window) rec().mes_window->set_visible(false);
-    set_int("eventstop", 1);
-    set_int("animestop", 1);
+    set_int(stored::eventstop, 1);
+    set_int(stored::animestop, 1);
     flush();
 }
 

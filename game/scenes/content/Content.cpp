@@ -3,6 +3,7 @@
 #include <yaml-cpp/yaml.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <mutex>
 #include <unordered_map>
 
@@ -53,7 +54,7 @@ const std::vector<OpDef>& ops() {
         {"level_set", Op::LevelSet, Arg::Number, {}},
         {"snap_view", Op::SnapView, Arg::Flag, {}},
         {"pad", Op::Pad, Arg::Text, {}},
-        {"center_view", Op::CenterView, Arg::Flag, {}},
+        {"center_view", Op::CenterView, Arg::Flag, {"at"}},
         {"reload", Op::Reload, Arg::Number, {"fade"}},
         {"open", Op::Open, Arg::Text, {"entry", "fade"}},
         {"window", Op::Window, Arg::Text, {"who", "at"}},
@@ -286,7 +287,7 @@ public:
         }
         static const char* const top[] = {"class", "speakers", "parts", "spawns", "views", "exits", "gates", "people",
                                           "spots", "chests", "figures", "doors", "tiles", "walls", "party", "inn",
-                                          "build", "triggers", "talks", "chains", "texts", "tile_maps"};
+                                          "build", "triggers", "talks", "chains", "texts", "tile_maps", "tables"};
         for (const auto& kv : root) {
             bool ok = false;
             for (const char* t : top) ok = ok || kv.first.Scalar() == t;
@@ -346,10 +347,11 @@ public:
             c_.gates.push_back(std::move(g));
         }
         for (const YAML::Node& r : root["people"]) {
-            only(r, {"no", "part", "at", "picture", "anime", "when", "keeps_moving", "bound"}, "people");
+            only(r, {"no", "part", "at", "picture", "anime", "when", "keeps_moving", "bound", "shown"}, "people");
             c_.people.push_back({line_of(r), number(r["no"], "no"), number(r["part"], "part"), point(r["at"], "at"),
                                  text(r["picture"], "picture"), text(r["anime"], "anime"), condition(r["when"]),
                                  flag(r["keeps_moving"], "keeps_moving"), condition(r["bound"])});
+            c_.people.back().shown = flag(r["shown"], "shown", true);
         }
         for (const YAML::Node& r : root["spots"]) {
             only(r, {"no", "part", "at", "kind", "from", "exact", "facing", "mark", "mark_at", "talk", "when"}, "spots");
@@ -494,6 +496,20 @@ public:
             only(kv.second, {"ja", "en"}, "texts");
             if (!kv.second["ja"] || !kv.second["en"]) error(kv.second, "text \"" + kv.first.Scalar() + "\" needs ja and en");
             c_.texts[kv.first.Scalar()] = {text(kv.second["ja"], "ja"), text(kv.second["en"], "en")};
+        }
+        for (const auto& kv : root["tables"]) {
+            std::vector<TableRow>& rows = c_.tables[kv.first.Scalar()];
+            if (!kv.second.IsSequence()) error(kv.second, "a table is a list of rows");
+            for (const YAML::Node& r : kv.second) {
+                TableRow row;
+                row.line = line_of(r);
+                if (!r.IsMap()) {
+                    error(r, "a row of a table should be a map");
+                    continue;
+                }
+                for (const auto& f : r) row.fields[f.first.Scalar()] = text(f.second, "a table's field");
+                rows.push_back(std::move(row));
+            }
         }
         for (const auto& kv : root["chains"]) {
             ChainDef ch;
@@ -743,6 +759,20 @@ const ChainDef* PlaceContent::chain(std::string_view name) const {
     auto it = chains.find(std::string(name));
     return it == chains.end() ? nullptr : &it->second;
 }
+
+const std::vector<TableRow>& PlaceContent::table(std::string_view name) const {
+    static const std::vector<TableRow> none;
+    auto it = tables.find(name);
+    return it == tables.end() ? none : it->second;
+}
+
+const std::string& TableRow::text(std::string_view field) const {
+    static const std::string none;
+    auto it = fields.find(field);
+    return it == fields.end() ? none : it->second;
+}
+
+int TableRow::number(std::string_view field) const { return std::atoi(text(field).c_str()); }
 
 int party_character(std::string_view name) {
     for (int i = 1; i <= 8; ++i)

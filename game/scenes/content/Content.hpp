@@ -165,6 +165,7 @@ struct PersonDef {
     bool keeps_moving = false;  // not frozen while the menu is open
     // Made at every build but hidden, its spots of the same number off, while this fails.
     Expr bound;
+    bool shown = true;  // false: hidden until an effect shows it
 };
 
 // Blocked squares of the generated map (a scene without its tile map file): the layout's walls.
@@ -289,6 +290,14 @@ struct ChainDef {
     std::vector<Effects> steps;
 };
 
+// A row of a table the shell reads itself (the shrine's rooms): field name to its text.
+struct TableRow {
+    int line = 0;
+    std::map<std::string, std::string, std::less<>> fields;
+    const std::string& text(std::string_view field) const;
+    int number(std::string_view field) const;  // 0 when missing or not a number
+};
+
 struct PlaceContent {
     std::string file;
     std::string class_name;
@@ -314,6 +323,8 @@ struct PlaceContent {
     std::map<std::string, ChainDef> chains;
     // Other texts a scene shows (captions), by name, in both languages.
     std::map<std::string, std::pair<std::string, std::string>> texts;
+    // Tables of the shell's own logic, by name, in order.
+    std::map<std::string, std::vector<TableRow>, std::less<>> tables;
     std::vector<std::string> errors;
 
     // A text of `texts:` in the language in force ("" when missing).
@@ -321,6 +332,8 @@ struct PlaceContent {
 
     const TalkDef* talk(std::string_view name) const;
     const ChainDef* chain(std::string_view name) const;
+    // The rows of `tables:` NAME (empty when missing).
+    const std::vector<TableRow>& table(std::string_view name) const;
 };
 
 // Reads a content file's text (the file name only names it in messages).

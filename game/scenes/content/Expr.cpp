@@ -3,6 +3,7 @@
 #include <cctype>
 #include <charconv>
 
+#include "game/core/KeyNames.hpp"
 #include "game/core/Keys.hpp"
 
 namespace ril::content {
@@ -31,8 +32,8 @@ int scene_value(Value v, const SceneValues& s) {
         case Value::PcY: return s.pc_y;
         case Value::Dir: return s.dir;
         case Value::Floor: return s.floor;
-        case Value::English: return get_int("english");
-        case Value::Member: return get_int("member");
+        case Value::English: return get_int(stored::english);
+        case Value::Member: return get_int(stored::member);
     }
     return 0;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/core/CommonTrace.hpp"
+#include "game/core/KeyNames.hpp"
 #include "game/core/Keys.hpp"
 
 namespace ril::place {
@@ -29,10 +30,10 @@ constexpr float kBattleFade = 3.0f;
 
 int party_count(PartySize rule) {
     if (rule == PartySize::NoDlc) return party_size();
-    int dlc = get_int("dlc");
+    int dlc = get_int(stored::dlc);
     if (rule == PartySize::DlcLineup) {
         if (dlc == 0) return party_size();
-        if (dlc == 1) return get_int("member_dlc1");
+        if (dlc == 1) return get_int(stored::member_dlc1);
         return 0;
     }
     return dlc != 0 ? 0 : party_size();
@@ -85,13 +86,14 @@ SceneValues PlaceCore::scene_values() const {
     v.pc_x = pc_x;
     v.pc_y = pc_y;
     v.dir = pc_dir;
+    v.floor = floor;
     return v;
 }
 
 PartChoice PlaceCore::part_choice(int start) { return def_.choose_part ? def_.choose_part(start) : PartChoice{}; }
 
 void PlaceCore::build(const GridLoader& load) {
-    start_no = get_int("start_pos");
+    start_no = get_int(stored::start_pos);
     PartChoice choice = part_choice(start_no);
     part = choice.part;
     map_no = choice.map_no;
@@ -112,21 +114,21 @@ void PlaceCore::build(const GridLoader& load) {
 
     Point start;
     int facing;
-    built_after_battle = def_.battle_return && get_int("battle_flg") == 1;
+    built_after_battle = def_.battle_return && get_int(stored::battle_flg) == 1;
     const SpawnRow& row = spawn_row(def_, entry_in_force);
     start = {static_cast<float>(row.start.x), static_cast<float>(row.start.y)};
     facing = row.facing;
     change_flg = 0;
     if (built_after_battle) {
-        Point at{static_cast<float>(get_int("bposx")), static_cast<float>(get_int("bposy"))};
+        Point at{static_cast<float>(get_int(stored::bposx)), static_cast<float>(get_int(stored::bposy))};
         // A stored position off the map or in a wall would strand the party: the entry's spawn
         // point stands in for it.
         if (standable(at)) {
             start = at;
-            facing = get_int("bmove");
+            facing = get_int(stored::bmove);
         }
-        set_int("battle_flg", 0);
-        set_int("start_pos", 0);
+        set_int(stored::battle_flg, 0);
+        set_int(stored::start_pos, 0);
         flush();
         change_flg = 1;
     }
@@ -153,7 +155,7 @@ void PlaceCore::build(const GridLoader& load) {
 
     if (choice.view_init && (def_.view_init_always || !built_after_battle)) common.view_init(choice.map_id ? choice.map_id : def_.map_id);
     // A pad code left over from before a battle must not walk the party by itself.
-    set_int("move", 0);
+    set_int(stored::move, 0);
     on_build();
     flush();
 
@@ -171,19 +173,19 @@ void PlaceCore::leave_to(const std::string& class_name, int entry, float fade) {
 void PlaceCore::moveupdate(float) {
     if (leaving_) return;
     // Rubies changed behind the display's back: this tick only shows the new count.
-    if (def_.ruby_step && get_int("gps_set_ruby") == 1) {
-        set_int("gps_set_ruby", 0);
+    if (def_.ruby_step && get_int(stored::gps_set_ruby) == 1) {
+        set_int(stored::gps_set_ruby, 0);
         flush();
         view_->refresh_ruby();
         return;
     }
     walk_tick();
-    if (get_int("eventstop") == 1) return;
+    if (get_int(stored::eventstop) == 1) return;
 
     switch (def_.gate) {
         case SpellGate::Warp:
         case SpellGate::Warp2:
-            if (get_int("ruura") != 0) {
+            if (get_int(stored::ruura) != 0) {
                 view_->stop_walk_timer();
                 if (view_->warp(def_.gate)) {
                     leaving_ = true;
@@ -195,13 +197,13 @@ void PlaceCore::moveupdate(float) {
             }
             break;
         case SpellGate::Escape:
-            if (get_int("riremito") == 1 && def_.escape_target) {
-                set_int("riremito", 0);
+            if (get_int(stored::riremito) == 1 && def_.escape_target) {
+                set_int(stored::riremito, 0);
                 flush();
-                int entry = (def_.escape_entry2 >= 0 && get_int("iriguti") != 0) ? def_.escape_entry2
+                int entry = (def_.escape_entry2 >= 0 && get_int(stored::iriguti) != 0) ? def_.escape_entry2
                                                                                  : def_.escape_entry;
-                set_int("menu", 0);
-                set_int("start_pos", entry);
+                set_int(stored::menu, 0);
+                set_int(stored::start_pos, entry);
                 flush();
                 leave_to(def_.escape_target, entry, kSpellFade);
                 return;
@@ -211,7 +213,7 @@ void PlaceCore::moveupdate(float) {
             break;
     }
 
-    if (get_int("gold_hidden") == 1) {
+    if (get_int(stored::gold_hidden) == 1) {
         view_->show(Overlay::Gold, false);
         return;
     }
@@ -222,8 +224,8 @@ void PlaceCore::moveupdate(float) {
     if (story_triggers()) return;
 
     bool overlays = def_.shop || def_.church || def_.casino || def_.gps;
-    if (overlays && get_int("shop") == 1) {
-        set_int("shop", 0);
+    if (overlays && get_int(stored::shop) == 1) {
+        set_int(stored::shop, 0);
         flush();
         for (Overlay o : {Overlay::Shop, Overlay::Church, Overlay::Casino, Overlay::Gps, Overlay::Gold})
             view_->show(o, false);
@@ -233,28 +235,28 @@ void PlaceCore::moveupdate(float) {
 
     if (story_triggers_after_shop()) return;
 
-    if (get_int("menu") == 1) {
+    if (get_int(stored::menu) == 1) {
         view_->show(Overlay::Pad, false);
         view_->show(Overlay::Gold, true);
-        if (get_int("stopAnime") == 0) {
-            set_int("stopAnime", 1);
+        if (get_int(stored::stopAnime) == 0) {
+            set_int(stored::stopAnime, 1);
             flush();
             view_->people_pause(true);
         }
         return;
     }
     if (kaiwa_cnt == 0) view_->show(Overlay::Pad, true);
-    if (get_int("stopAnime") == 1) {
+    if (get_int(stored::stopAnime) == 1) {
         // The menu has just closed: a walking speed changed there applies from now on.
         view_->restart_timers(def_.restart_npc_timer);
-        set_int("stopAnime", 0);
+        set_int(stored::stopAnime, 0);
         flush();
         view_->show(Overlay::Gold, false);
         view_->people_pause(false);
     }
     if (def_.form != Form::Town) view_->show(Overlay::Gold, false);
 
-    int move = get_int("move");
+    int move = get_int(stored::move);
     Point before = pc_pos[0];
     switch (move) {
         case 1: pc_pos[0].y += kStep; break;
@@ -273,7 +275,7 @@ void PlaceCore::moveupdate(float) {
 
     if (move == 5) {
         if (kaiwa_cnt == 0) mes_posset();
-        set_int("move", 0);
+        set_int(stored::move, 0);
         flush();
         return;
     }
@@ -354,30 +356,29 @@ void PlaceCore::move_check() {
         return;
     }
     if (!def_.encounters) return;
-    if (get_int("battle_flg") != 0 || get_int("encount_cancel") != 0) return;
+    if (get_int(stored::battle_flg) != 0 || get_int(stored::encount_cancel) != 0) return;
     if (move_vec.x == 0 && move_vec.y == 0) return;
     // A story scene holding the map ("eventstop" 1) never meets a random battle, in any place.
-    if (get_int("eventstop") == 1) return;
+    if (get_int(stored::eventstop) == 1) return;
     if (!encounter_allowed()) return;
     if (!common.battle_check(pc_x, pc_y, pc_dir)) return;
 
     leaving_ = true;
     view_->stop_walk_timer();
-    if (def_.battle_keeps_part) set_int("start_pos", start_no);
+    if (def_.battle_keeps_part) set_int(stored::start_pos, start_no);
     if (def_.form == Form::WorldMap) {
-        set_int("encount", static_cast<int>(grid.encount_gid(tile_pos)));
-        set_int("topography", static_cast<int>(grid.topography_gid(tile_pos)));
+        set_int(stored::encount, static_cast<int>(grid.encount_gid(tile_pos)));
+        set_int(stored::topography, static_cast<int>(grid.topography_gid(tile_pos)));
     }
     flush();
     view_->open_battle(kBattleFade);
 }
 
 void PlaceCore::fire_exit(const ExitRow& row) {
-    // A floor change writes its keys too (stairs that reset a story step).
+    // Every exit writes its keys first, a floor change too (stairs that reset a story step); they
+    // go to the store with the entry, in one flush.
     for (const auto& k : row.keys) set_int(k.key, k.value);
     if (row.same_place) {
-        // A stair that writes keys writes them with the entry, in one flush.
-        for (const auto& k : row.keys) set_int(k.key, k.value);
         map_change(row.entry);
         return;
     }
@@ -387,7 +388,7 @@ void PlaceCore::fire_exit(const ExitRow& row) {
         view_->play_se("se_kaidan.mp3");
         change_flg = 1;
     }
-    if (def_.exit_writes_start_pos) set_int("start_pos", row.entry);
+    if (def_.exit_writes_start_pos) set_int(stored::start_pos, row.entry);
     flush();
     leave_to(row.target ? row.target : def_.class_name, row.entry, kExitFade);
 }
@@ -403,7 +404,7 @@ void PlaceCore::map_change(int entry) {
     view_->play_se("se_kaidan.mp3");
     if (!def_.keep_music_on_change) view_->play_bgm("0");
     change_flg = 1;
-    set_int("start_pos", entry);
+    set_int(stored::start_pos, entry);
     flush();
     leave_to(def_.class_name, entry, kExitFade);
 }

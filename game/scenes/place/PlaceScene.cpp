@@ -1,6 +1,7 @@
 #include "game/scenes/place/PlaceScene.hpp"
 
 #include "engine/log.hpp"
+#include "game/core/KeyNames.hpp"
 #include "game/core/Keys.hpp"
 #include "game/scenes/place/Overlays.hpp"
 #include "game/scenes/registry/SceneRegistry.hpp"
@@ -140,7 +141,7 @@ void PlaceLayer::load_tile_map() {
 
 void PlaceLayer::make_message_nodes(Point at) {
     PlaceRecord& r = *rec_;
-    const float msize = static_cast<float>(get_int("msize"));
+    const float msize = static_cast<float>(get_int(stored::msize));
     if (def_.yes_no) {
         auto* yes = engine::MenuItemImage::create("yes.png", "yes.png");
         yes->set_tag(1);
@@ -148,7 +149,7 @@ void PlaceLayer::make_message_nodes(Point at) {
         no->set_tag(2);
         r.yes_no_menu = engine::Menu::create({yes, no});
         r.yes_no_menu->set_position(vec(at));
-        r.yes_no_menu->align_items_horizontally(static_cast<float>(get_int("smargin", 80)));
+        r.yes_no_menu->align_items_horizontally(static_cast<float>(get_int(stored::smargin, 80)));
         r.yes_no_menu->set_visible(false);
         add_child(r.yes_no_menu, 0);
     }

@@ -4,6 +4,7 @@
 // only the keys their row lists.
 #include <string>
 
+#include "game/core/KeyNames.hpp"
 #include "game/core/Keys.hpp"
 #include "game/scenes/place/PlaceData.hpp"
 
@@ -31,7 +32,7 @@ inline std::function<PartChoice(int)> one_part(const char* tmx) {
 }
 
 // From stage 128 on the first chapter's world lies under snow (map variant 2).
-inline bool snow_fallen() { return get_int("story_flg") > 127; }
+inline bool snow_fallen() { return get_int(stored::story_flg) > 127; }
 
 // Part `part` drawn from "<stem>.tmx", or from "<stem>_snow.tmx" once the snow has fallen.
 inline PartChoice snow_part(int part, const std::string& stem) {

@@ -89,13 +89,20 @@ TEST(ContentCheck, RowsOfTheWrongShapeAreNamedByLine) {
         "    - {ja: x, en: y, do: [{music: a.mp3, seconds: 2}]}\n"
         "    - {ja: x, en: y, do: [{hook: nowhere}]}\n"
         "    - {ja: x, en: y, who: nobody}\n"
-        "    - {ja: x, en_only: true, ja_only: true}\n";
+        "    - {ja: x, en_only: true, ja_only: true}\n"
+        "tables:\n"
+        "  rooms:\n"
+        "    - {tmx: a.tmx, partner: 3}\n"
+        "    - [1, 2]\n"
+        "    - {tmx: {x: 1}}\n";
     place::register_place_scenes();
     std::vector<std::string> f = content::check_content(content::parse_content("x/Map1.yaml", text));
     std::vector<std::string> want = {
         "x/Map1.yaml:3: unknown field \"lines\" in spots",
         "x/Map1.yaml:6: effect \"music\" takes no argument \"seconds\"",
         "x/Map1.yaml:9: a line cannot be ja_only and en_only",
+        "x/Map1.yaml:13: a row of a table should be a map",
+        "x/Map1.yaml:14: a table's field should be a text",
         "x/Map1.yaml:7: hook \"nowhere\" is not registered by Map1",
         "x/Map1.yaml:8: unknown speaker \"nobody\" (not a party character nor in speakers:)",
     };

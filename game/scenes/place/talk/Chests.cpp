@@ -1,5 +1,6 @@
 #include "game/scenes/place/talk/Chests.hpp"
 
+#include "game/core/KeyNames.hpp"
 #include "game/core/Keys.hpp"
 #include "game/scenes/place/talk/TalkCore.hpp"
 
@@ -45,15 +46,16 @@ Conversation chest_conversation(const Chest& c) {
                              : r.talk.common().takarabako2(c.amount, r.english ? c.shown_en : c.shown_ja);
     }, {}});
     if (c.monster) {
-        talk.lines.push_back(say(Common().takara_enemy_mes, "A monster appeared from the treasure box!"));
+        const Common common;
+        talk.lines.push_back(say(common.takara_enemy_mes, common.takara_enemy_mes_en));
         talk.lines.push_back(act([c](LineRun& r) {
             TalkHost& host = r.talk.host();
             host.stop_walk_timer();
             const ChestMonsters& m = c.monsters;
             r.talk.common().takara_enemy_deta(m.eno5, m.eno6, m.eno7, m.egr1, m.egr2, m.egr3, m.count,
                                               host.leader_x(), host.leader_y(), host.leader_dir());
-            set_int("start_pos", host.start_no());
-            set_int("takara_battle", 1);
+            set_int(stored::start_pos, host.start_no());
+            set_int(stored::takara_battle, 1);
             flush();
             host.open_battle(kBattleFade);
         }));
@@ -64,11 +66,11 @@ Conversation chest_conversation(const Chest& c) {
 void story_battle(TalkCore& talk, int x, int y, int dir) {
     TalkHost& host = talk.host();
     host.stop_walk_timer();
-    set_int("event_battle", 1);
-    set_int("battle_flg", 1);
-    set_int("bposx", x);
-    set_int("bposy", y);
-    set_int("bmove", dir);
+    set_int(stored::event_battle, 1);
+    set_int(stored::battle_flg, 1);
+    set_int(stored::bposx, x);
+    set_int(stored::bposy, y);
+    set_int(stored::bmove, dir);
     flush();
     host.open_battle(kBattleFade);
 }

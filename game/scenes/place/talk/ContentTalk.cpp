@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "engine/log.hpp"
+#include "game/core/KeyNames.hpp"
 #include "game/core/Keys.hpp"
 #include "game/scenes/GoldLayer.hpp"
 #include "game/scenes/place/talk/TalkScene.hpp"
@@ -168,11 +169,11 @@ const Conversation* TalkPlace::conversation(int no) {
                 Effect give = cv.lines[0].effect;
                 cv.lines[0].effect = [this, give, then](LineRun& r) {
                     if (give) give(r);
-                    if (!get_bool("takara_check")) return;
+                    if (!get_bool(stored::takara_check)) return;
                     talk.common().bgm_select("0");
                     talk.common().se_select("se_rare.mp3");
-                    set_int("eventstop", 1);
-                    set_int("animestop", 1);
+                    set_int(stored::eventstop, 1);
+                    set_int(stored::animestop, 1);
                     flush();
                     after(nodes.mes_label, engine::fade_in(kRareHold), [this, then] { run_chain(then); });
                 };
@@ -276,7 +277,7 @@ Conversation TalkPlace::build_conversation(const content::TalkDef& t) {
         if (voice)
             l.first = [list](LineRun&) {
                 for (const CEffect& e : *list)
-                    if (e.op == Op::VoiceScene) set_int("voice_event", e.number);
+                    if (e.op == Op::VoiceScene) set_int(stored::voice_event, e.number);
                 flush();
             };
         bool action = !r.has_text;
@@ -340,7 +341,7 @@ void TalkPlace::make_content_cast() {
         if (p.part != 0 && p.part != layer_.part) continue;
         if (!p.when.holds(v)) continue;
         Human* h = layer_.HumCreate(p.no, static_cast<float>(p.at.x), static_cast<float>(p.at.y), p.picture, p.anime);
-        if (h && !p.bound.empty() && !p.bound.holds(v)) h->setVis(false);
+        if (h && (!p.shown || (!p.bound.empty() && !p.bound.holds(v)))) h->setVis(false);
     }
     for (const content::FigureDef& d : content_->figures) {
         if (d.part != 0 && d.part != layer_.part) continue;
@@ -419,6 +420,14 @@ engine::Sprite* TalkPlace::figure(const std::string& name) const {
 engine::Sprite* TalkPlace::member_sprite(const std::string& name) const {
     if (name.size() != 7 || name.compare(0, 6, "member") != 0 || name[6] < '2' || name[6] > '4') return nullptr;
     return layer_.record().pc_sprite(name[6] - '1');
+}
+
+Human* TalkPlace::person_of(const std::string& name) const {
+    // "person N": person number N of the place.
+    if (name.rfind("person ", 0) != 0) return nullptr;
+    std::size_t no = static_cast<std::size_t>(std::atoi(name.c_str() + 7));
+    const std::vector<Human*>& hum = layer_.record().hum;
+    return no < hum.size() ? hum[no] : nullptr;
 }
 
 engine::Node* TalkPlace::mover(const std::string& name) {
@@ -521,7 +530,7 @@ void TalkPlace::run_effects(const Effects& list, std::size_t from, LineRun* run,
             }
             case Op::Jingle:
                 talk.common().bgm_select("0");
-                set_int("animestop", 1);
+                set_int(stored::animestop, 1);
                 flush();
                 wrote = false;
                 talk.common().se_select("se_rare.mp3");
@@ -529,12 +538,12 @@ void TalkPlace::run_effects(const Effects& list, std::size_t from, LineRun* run,
                 hold_then(nodes.overlay, engine::fade_out(e.seconds));
                 return;
             case Op::SelfClose:
-                set_int("animestop", 1);
+                set_int(stored::animestop, 1);
                 flush();
                 wrote = false;
                 hold_then(nodes.mes_label ? static_cast<engine::Node*>(nodes.mes_label) : nullptr,
                           engine::sequence(engine::delay_time(e.seconds), engine::call_func([] {
-                                               set_int("animestop", 0);
+                                               set_int(stored::animestop, 0);
                                                flush();
                                            }),
                                            engine::call_func([this] { talk.kaiwa_end(); })));
@@ -585,7 +594,7 @@ void TalkPlace::run_one(const CEffect& e, LineRun* run, bool& wrote) {
         case Op::VoiceScene:
             // Lines store it before their speaker (Line::first); elsewhere it is stored here.
             if (!run) {
-                set_int("voice_event", e.number);
+                set_int(stored::voice_event, e.number);
                 wrote = true;
             }
             break;
@@ -595,26 +604,26 @@ void TalkPlace::run_one(const CEffect& e, LineRun* run, bool& wrote) {
             break;
         case Op::Add:
             for (const content::KeyValue& k : e.keys) {
-                if (k.key == "gold") {
+                if (k.key == stored::gold) {
                     // Money goes to the purse in force, never past the cap, and shows at once.
                     const char* purse = active_purse_key();
                     long long sum = static_cast<long long>(get_int(purse)) + k.value;
-                    long long cap = get_int("max_gold");
+                    long long cap = get_int(stored::max_gold);
                     set_int(purse, static_cast<int>(std::clamp(sum, 0LL, std::max(cap, 0LL))));
                     purse_changed = true;
                 } else {
                     set_int(k.key, get_int(k.key) + k.value);
-                    if (k.key == "ruby") purse_changed = true;
+                    if (k.key == stored::ruby) purse_changed = true;
                 }
             }
             wrote = true;
             break;
         case Op::Stage:
-            set_int("story_flg", e.number);
+            set_int(stored::story_flg, e.number);
             wrote = true;
             break;
         case Op::Hold:
-            set_int("eventstop", 1);
+            set_int(stored::eventstop, 1);
             wrote = true;
             break;
         case Op::Battle: {
@@ -692,6 +701,8 @@ void TalkPlace::run_one(const CEffect& e, LineRun* run, bool& wrote) {
                 for (int s = 0; s < 4; ++s) layer_.record().pc_sprite(s)->set_visible(v);
             } else if (engine::Sprite* m = member_sprite(e.name)) {
                 m->set_visible(v);
+            } else if (Human* h = person_of(e.name)) {
+                h->setVis(v);
             } else if (engine::Sprite* f = figure(e.name)) {
                 f->set_visible(v);
             }
@@ -731,10 +742,14 @@ void TalkPlace::run_one(const CEffect& e, LineRun* run, bool& wrote) {
             show(Overlay::Pad, e.name == "show");
             show(Overlay::Menu, e.name == "show");
             break;
-        case Op::CenterView: layer_.setViewPointCenter(); break;
+        case Op::CenterView:
+            // `at`: the view centres that point, as if the leader stood there, until the next tick.
+            if (e.has_at) layer_.pc_pos[0] = {static_cast<float>(e.path[0].x), static_cast<float>(e.path[0].y)};
+            layer_.setViewPointCenter();
+            break;
         case Op::Reload:
         case Op::Open: {
-            if (e.op == Op::Reload) set_int("start_pos", e.entry);
+            if (e.op == Op::Reload) set_int(stored::start_pos, e.entry);
             flush();
             wrote = false;
             stop_walk_timer();
@@ -767,13 +782,13 @@ void TalkPlace::run_one(const CEffect& e, LineRun* run, bool& wrote) {
             if (e.name == "resume") {
                 Speaker who = speaker_of(e.who);
                 talk.pc_event_set(who.name(english_now()), who.pc, who.face);
-                set_int("animestop", 0);
+                set_int(stored::animestop, 0);
                 wrote = true;
                 layer_.mes_cnt = 0;
             } else if (e.name == "hold") {
                 // A line typed while an action runs: taps wait until the line resumes.
                 if (nodes.voice_menu) nodes.voice_menu->set_visible(false);
-                set_int("animestop", 1);
+                set_int(stored::animestop, 1);
                 wrote = true;
             }
             if (nodes.mes_label) nodes.mes_label->set_visible(shown);

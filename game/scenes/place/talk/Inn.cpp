@@ -1,5 +1,6 @@
 #include "game/scenes/place/talk/Inn.hpp"
 
+#include "game/core/KeyNames.hpp"
 #include "game/core/Keys.hpp"
 #include "game/scenes/place/talk/Chain.hpp"
 #include "game/scenes/place/talk/TalkCore.hpp"
@@ -16,7 +17,7 @@ Conversation Inn::conversation() {
         say(def_.greeting.ja, def_.greeting.en,
             [](LineRun& r) {
                 r.talk.host().show(Overlay::Gold, true);
-                set_int("eventstop", 1);
+                set_int(stored::eventstop, 1);
                 flush();
             }),
         act([](LineRun& r) { r.talk.ask(); }),
@@ -28,7 +29,7 @@ Conversation Inn::conversation() {
         act([this](LineRun& r) {
             TalkCore& t = r.talk;
             t.host().show(Overlay::Gold, false);
-            set_int("animestop", 1);
+            set_int(stored::animestop, 1);
             flush();
             t.nodes().mes_label->set_visible(false);
             t.nodes().mes_window->set_visible(false);
@@ -74,7 +75,7 @@ void Inn::yado_set() {
         case 3:
             if (!def_.music.empty()) talk_.common().bgm_select(def_.music);
             yado_cnt_ = 0;
-            set_int("animestop", 0);
+            set_int(stored::animestop, 0);
             flush();
             talk_.kaiwa_end();
             break;

@@ -1,5 +1,6 @@
 #include "game/scenes/place/talk/TalkCore.hpp"
 
+#include "game/core/KeyNames.hpp"
 #include "game/core/Keys.hpp"
 #include "game/scenes/place/talk/Chests.hpp"
 
@@ -67,7 +68,7 @@ void TalkCore::kaiwa_set() {
     }
     if (run.kept) return;
 
-    if (const Chest* c = chest_of_talk(r_.kaiwa_no); c && get_bool("takara_check")) {
+    if (const Chest* c = chest_of_talk(r_.kaiwa_no); c && get_bool(stored::takara_check)) {
         set_int(c->key, 1);
         flush();
         host_.chest_opened(*c);
@@ -90,8 +91,8 @@ void TalkCore::kaiwaupdate(float) {
 }
 
 bool TalkCore::touch_began() {
-    if (get_int("menu") == 1) return true;
-    if (rules_.taps_read_animestop && get_int("animestop") == 1) return true;
+    if (get_int(stored::menu) == 1) return true;
+    if (rules_.taps_read_animestop && get_int(stored::animestop) == 1) return true;
     // Nothing of ours is on screen (no conversation, or one whose window a lead-in has not
     // opened yet): the tap is not ours to act on, and "eventstop" may belong to someone else.
     if (!window_open_) return true;
@@ -122,7 +123,7 @@ void TalkCore::kaiwa_end() {
     r_.mes_cnt = r_.mes_len;
     window_open_ = false;
     if (rules_.end_clears_eventstop) {
-        set_int("eventstop", 0);
+        set_int(stored::eventstop, 0);
         flush();
     }
 }
@@ -182,7 +183,7 @@ void TalkCore::pc_event_set(const std::string& name, int pc, int face) {
 void TalkCore::VoiceSelect() { common_.voice_select(r_.kaiwa_cnt); }
 
 void TalkCore::ask() {
-    set_int("animestop", 1);
+    set_int(stored::animestop, 1);
     flush();
     if (!nodes_.yes_no_menu) return;
     Point at = host_.leader_target();
@@ -191,7 +192,7 @@ void TalkCore::ask() {
 }
 
 void TalkCore::ask(const std::vector<std::string>& pictures) {
-    set_int("animestop", 1);
+    set_int(stored::animestop, 1);
     flush();
     if (nodes_.choice_menu) nodes_.choice_menu->remove_from_parent();
     nodes_.choice_menu = nullptr;
@@ -215,7 +216,7 @@ void TalkCore::PushSelect(int tag) {
     if (to != 0) r_.kaiwa_cnt = to;
     if (nodes_.yes_no_menu) nodes_.yes_no_menu->set_visible(false);
     if (nodes_.choice_menu) nodes_.choice_menu->set_visible(false);
-    set_int("animestop", 0);
+    set_int(stored::animestop, 0);
     flush();
     kaiwa_set();
 }
@@ -228,8 +229,8 @@ void TalkCore::shop_set(int kind) {
     host_.show(Overlay::Pad, false);
     host_.show(Overlay::Menu, false);
     nodes_.mes_window->set_visible(false);
-    set_int("eventstop", 1);
-    set_int("animestop", 1);
+    set_int(stored::eventstop, 1);
+    set_int(stored::animestop, 1);
     flush();
 }
 

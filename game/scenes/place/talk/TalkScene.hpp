@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "game/core/KeyNames.hpp"
 #include "game/core/Keys.hpp"
 #include "game/scenes/content/Content.hpp"
 #include "game/scenes/place/ContentTables.hpp"
@@ -61,6 +62,8 @@ public:
     const content::PlaceContent* content() const { return content_; }
     // A story figure of the content (null until placed).
     engine::Sprite* figure(const std::string& name) const;
+    // A person named "person N" (null when there is none).
+    Human* person_of(const std::string& name) const;
 
 protected:
     // Takes the class's content: its spots, chests and inn become the scene's.
@@ -230,7 +233,7 @@ protected:
     }
     void start_figure_timer(bool on) override {
         if (on)
-            this->schedule("figures", [this](float) { step_figures(); }, get_float("npcmove"));
+            this->schedule("figures", [this](float) { step_figures(); }, get_float(stored::npcmove));
         else
             this->unschedule("figures");
     }
