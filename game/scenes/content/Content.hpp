@@ -22,7 +22,7 @@ enum class Op {
     Music, StopMusic, Sound, VoiceScene, Set, Add, Stage, Battle, Shop, Church, Ask, Choose, SelfClose, Jingle,
     Place, Move, Hide, Show, Turn, Picture, Cover, Wait, LevelSet, SnapView, Reload, Open, Window, Close, Talk,
     Chain, Hook, Hold, PeopleTimer, Leader, StandParty, Teleport, CenterView, Pad, GameHall, CheckIn, View,
-    VoiceButton
+    VoiceButton, Counter, CoinGame
 };
 
 struct KeyValue {
@@ -63,8 +63,19 @@ struct SpeakerDef {
     int pc = 0;
 };
 
+// Where an answer leads: a line number or a row's name, while `when` holds (the first case that
+// holds wins).
+struct AnswerCase {
+    Expr when;
+    int to = 0;
+    std::string name;
+};
+using Answers = std::map<int, std::vector<AnswerCase>>;
+
 struct LineRow {
     int line = 0;
+    std::string name;  // answers may lead here by name (its number differs by language)
+    Answers answers;   // a question row's own answers (tag → cases)
     bool has_text = false;  // false: an action row (the text on screen stays)
     std::string ja, en;
     std::string who, en_who;  // "" none; en_who unset → who
@@ -89,6 +100,12 @@ struct TalkDef {
     // The line a yes/no answer (tag 1 / 2) or a button of a choice (tag n) leads to.
     std::map<int, int> answers;
     int count(bool english) const;
+    // The row shown at line `step` in a language (null past the end).
+    const LineRow* row_at(int step, bool english) const;
+    // The line number of the row named `name` in a language (0: none).
+    int line_named(std::string_view name, bool english) const;
+    // The line an answer leads to from line `step` (the row's own answers, else the talk's); 0: none.
+    int answer(int step, int tag, bool english, const SceneValues& v) const;
 };
 
 struct PartRow {
@@ -105,6 +122,7 @@ struct PartRow {
 struct SpawnDef {
     int line = 0;
     int entry = -1;  // -1: the default row
+    bool unlisted = false;  // entry: [N, default]: every entry without a row is built as entry N
     Point2 at;
     int facing = 1;
 };
@@ -128,6 +146,7 @@ struct ExitDef {
     std::vector<KeyValue> keys;
     int part = 0, map = 0;
     Expr when;
+    double fade = 0;  // seconds; 0: the usual
 };
 
 struct GateDef {
@@ -156,6 +175,7 @@ struct SpotDef {
     std::string talk;
     Expr when;
     std::string mark;  // the mark's picture where it is not the kind's ("bikuri.png" over a bookshelf)
+    bool clears = false;  // faced while `when` fails: no talk at all (earlier rows' hit cleared)
 };
 
 struct ChestDef {
@@ -241,6 +261,7 @@ struct PlaceContent {
     std::map<std::string, SpeakerDef> speakers;
     std::vector<PartRow> parts;
     std::vector<SpawnDef> spawns;
+    int unlisted_entry = -1;  // an entry without a spawn row is built as this one (-1: default rows)
     std::vector<ViewDef> views;
     std::vector<ExitDef> exits;
     std::vector<GateDef> gates;
@@ -258,6 +279,8 @@ struct PlaceContent {
     // Other texts a scene shows (captions), by name, in both languages.
     std::map<std::string, std::pair<std::string, std::string>> texts;
     std::vector<std::string> errors;
+    // Shared files this one uses (game/places/shared/), read into it with their parameters.
+    std::vector<std::string> uses;
 
     // A text of `texts:` in the language in force ("" when missing).
     const std::string& text(std::string_view name, bool english) const;
@@ -265,6 +288,9 @@ struct PlaceContent {
     const TalkDef* talk(std::string_view name) const;
     const ChainDef* chain(std::string_view name) const;
 };
+
+// Where the files a content file may `use:` live (shared content with parameters).
+inline constexpr std::string_view kSharedFolder = "game/places/shared/";
 
 // Reads a content file's text (the file name only names it in messages).
 PlaceContent parse_content(std::string_view file, std::string_view text);

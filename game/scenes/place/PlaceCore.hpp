@@ -17,7 +17,6 @@
 
 namespace ril::place {
 
-enum class Overlay { Pad, Menu, Gold, Shop, Church, Casino, Gps };
 
 class PlaceView {
 public:
@@ -96,6 +95,7 @@ public:
     int start_no = 0;
     int part = 1;  // the part (sub-map) chosen by the entry
     int entry_in_force = 0;  // the spawn row the build used
+    bool entry_unlisted = false;  // "start_pos" had no row and was built as the class's unlisted entry
 
     // --- record state ---
     Point pc_pos[4];

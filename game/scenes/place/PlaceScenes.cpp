@@ -1,5 +1,9 @@
 // Every built place class, by the name the registry opens it under.
+#include "game/places/greatshrine/Map16_1.hpp"
+#include "game/places/halls/Map35_1.hpp"
+#include "game/places/halls/Map42_1.hpp"
 #include "game/places/homeland/Map2_1.hpp"
+#include "game/places/sakura/Map29_1.hpp"
 #include "game/places/world/Map1.hpp"
 #include "game/places/world/Map116_1.hpp"
 #include "game/places/world/Map10_1.hpp"
@@ -64,6 +68,10 @@ void register_place_scenes() {
     add<Field13_5>();
     add<Map10_1>();
     add<Map2_1>();
+    add<Map16_1>();
+    add<Map29_1>();
+    add<Map35_1>();
+    add<Map42_1>();
 }
 
 std::vector<std::string> check_built_content() {

@@ -56,6 +56,7 @@ void TalkPlace::use_content(const content::PlaceContent* c) {
         s.from_left = d.from_left;
         s.from_right = d.from_right;
         s.mark = d.mark;
+        s.clears = d.clears;
         if (!d.when.empty()) s.when = [this, w = &d.when] { return w->holds(layer_.scene_values()); };
         int no = d.no;
         // Line counts are derived: the rows of the conversation this spot opens now.
@@ -167,12 +168,12 @@ int TalkPlace::answer(int no, int tag) {
     if (name == "inn") return inn_->answer(tag);
     const content::TalkDef* t = content_->talk(name);
     if (!t) return 0;
-    auto it = t->answers.find(tag);
-    if (it == t->answers.end()) return 0;
+    int to = t->answer(layer_.kaiwa_cnt, tag, english_now(), layer_.scene_values());
+    if (to == 0) return 0;
     // The usual yes and no sounds.
     if (tag == 1) talk.common().se_select("se_btn.mp3");
     if (tag == 2) talk.common().se_select("battle_return.mp3");
-    return it->second;
+    return to;
 }
 
 Conversation TalkPlace::door_conversation(const content::DoorDef& d) {
@@ -555,6 +556,21 @@ void TalkPlace::run_one(const CEffect& e, LineRun* run, bool& wrote) {
             // Their screens are stand-ins until they are built: the overlay shows over the line.
             if (run) run->keep();
             talk.shop_set(e.op == Op::GameHall ? 2 : 3);
+            break;
+        case Op::Counter:
+            // The game hall's counter: coins for Ril (1) or prizes for coins (2), the line its greeting.
+            if (!run) break;
+            bare_casino_.Casino_select(run->text, e.name == "coins" ? 1 : 2);
+            talk.shop_set(10);
+            run->keep();
+            break;
+        case Op::CoinGame:
+            // The games are scenes of their own; they find the hall again by "yuugi".
+            if (wrote) flush();
+            wrote = false;
+            if (run) run->keep();
+            stop_walk_timer();
+            open_scene(e.name == "high_low" ? "Game1" : "Game2", 0, static_cast<float>(e.fade > 0 ? e.fade : 3.0));
             break;
         case Op::Ask: talk.ask(); break;
         case Op::VoiceButton:

@@ -35,7 +35,10 @@ MarkHit find_mark(Common& common, const std::vector<TalkSpot>& spots, int part, 
                                 s.from_left ? 1 : 0, s.from_right ? 1 : 0))
             continue;
         if (!s.chest_key.empty() && get_int(s.chest_key) != 0) continue;
-        if (s.when && !s.when()) continue;
+        if (s.when && !s.when()) {
+            if (s.clears) hit = MarkHit{};
+            continue;
+        }
         hit.found = true;
         hit.no = s.no;
         hit.x = s.mark_x();

@@ -21,6 +21,7 @@ struct TalkSpot {
     std::function<bool()> when;      // story condition
     std::string chest_key;      // a chest: in reach only while this key is 0
     std::string mark;           // the mark's picture where it is not the kind's
+    bool clears = false;        // faced while `when` fails: clears any earlier hit (no talk)
 
     // Where the mark goes.
     int mark_x() const { return x; }
