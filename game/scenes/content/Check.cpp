@@ -1,5 +1,6 @@
 #include "game/scenes/content/Check.hpp"
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 
@@ -76,6 +77,16 @@ public:
                                           std::to_string(to) + ", past its " + std::to_string(t.count(false)) + " lines");
                 }
             }
+            for (const LineRow& l : t.rows)
+                for (const auto& [tag, cases] : l.answers)
+                    for (const AnswerCase& a : cases) {
+                        condition(l.line, a.when);
+                        if (!a.name.empty() && !t.line_named(a.name, false) && !t.line_named(a.name, true))
+                            error(l.line, "talk \"" + name + "\" answers with line \"" + a.name + "\", which it has not");
+                        if (a.name.empty() && (a.to < 1 || a.to > std::max(t.count(false), t.count(true))))
+                            error(l.line, "talk \"" + name + "\" answers with line " + std::to_string(a.to) +
+                                              ", past its lines");
+                    }
         }
         for (const auto& [name, ch] : c_.chains)
             for (const Effects& s : ch.steps) effects(s);
@@ -156,6 +167,8 @@ std::vector<std::string> check_content(const PlaceContent& c) {
 std::vector<std::string> check_all_content() {
     std::vector<std::string> out;
     for (const EmbeddedFile& f : embedded_files()) {
+        // Shared files are read (and checked) as part of each file that uses them.
+        if (std::string_view(f.path).rfind(kSharedFolder, 0) == 0) continue;
         PlaceContent c = parse_content(f.path, f.text);
         for (std::string& e : check_content(c)) out.push_back(std::move(e));
     }

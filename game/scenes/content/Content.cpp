@@ -73,6 +73,8 @@ const std::vector<OpDef>& ops() {
         {"teach", Op::Teach, Arg::Number, {"chara"}},
         {"give", Op::Give, Arg::Number, {"chara"}},
         {"refill", Op::Refill, Arg::Number, {}},
+        {"counter", Op::Counter, Arg::Text, {}},
+        {"coin_game", Op::CoinGame, Arg::Text, {"fade"}},
     };
     return table;
 }
@@ -273,6 +275,9 @@ public:
             if (f.op == Op::PeopleTimer && f.name != "start" && f.name != "stop")
                 error(e, "people_timer is \"start\" or \"stop\"");
             if (f.op == Op::Move && f.path.empty()) error(e, "move needs \"to\"");
+            if (f.op == Op::Counter && f.name != "coins" && f.name != "prizes") error(e, "counter is \"coins\" or \"prizes\"");
+            if (f.op == Op::CoinGame && f.name != "high_low" && f.name != "hit_and_blow")
+                error(e, "coin_game is \"high_low\" or \"hit_and_blow\"");
             if (f.op == Op::Reload) f.entry = f.number;
             if (f.op == Op::View) f.path.push_back(point(main, "view"));
             out.push_back(std::move(f));
@@ -280,21 +285,33 @@ public:
         return out;
     }
 
-    void read(const YAML::Node& root) {
+    // A shared file (`shared`) has no class and uses no other file.
+    void read(const YAML::Node& root, bool shared = false) {
         if (!root.IsMap()) {
             error(root, "a content file is a map (class:, parts:, talks: ...)");
             return;
         }
         static const char* const top[] = {"class", "speakers", "parts", "spawns", "views", "exits", "gates", "people",
                                           "spots", "chests", "figures", "doors", "tiles", "walls", "party", "inn",
-                                          "build", "triggers", "talks", "chains", "texts", "tile_maps", "tables"};
+                                          "build", "triggers", "talks", "chains", "texts", "tile_maps", "tables", "use"};
         for (const auto& kv : root) {
             bool ok = false;
             for (const char* t : top) ok = ok || kv.first.Scalar() == t;
+            if (shared && (kv.first.Scalar() == "class" || kv.first.Scalar() == "use")) ok = false;
             if (!ok) error(kv.first, "unknown section \"" + kv.first.Scalar() + "\"");
         }
-        c_.class_name = text(root["class"], "class");
-        if (c_.class_name.empty()) error(root, "the file names no class");
+        if (!shared) {
+            c_.class_name = text(root["class"], "class");
+            if (c_.class_name.empty()) error(root, "the file names no class");
+        }
+        if (!shared)
+            for (const YAML::Node& u : root["use"]) {
+                only(u, {"file", "with"}, "use");
+                Use use{line_of(u), text(u["file"], "file"), {}};
+                if (use.file.empty()) error(u, "use names no file");
+                for (const auto& kv : u["with"]) use.with[kv.first.Scalar()] = text(kv.second, "with");
+                uses_.push_back(std::move(use));
+            }
         for (const auto& kv : root["speakers"]) {
             only(kv.second, {"ja", "en", "pc"}, "speakers");
             c_.speakers[kv.first.Scalar()] = {text(kv.second["ja"], "ja"), text(kv.second["en"], "en"),
@@ -318,7 +335,16 @@ public:
             only(r, {"entry", "at", "facing"}, "spawns");
             SpawnDef s;
             s.line = line_of(r);
-            s.entry = entry(r["entry"]);
+            // entry: [N, default]: the row of entry N, which every entry without a row is built as.
+            if (const YAML::Node e = r["entry"]; e && e.IsSequence()) {
+                if (e.size() != 2 || !e[1].IsScalar() || e[1].Scalar() != "default")
+                    error(e, "entry is N, default or [N, default]");
+                s.entry = number(e[0], "entry", 0);
+                s.unlisted = true;
+                c_.unlisted_entry = s.entry;
+            } else {
+                s.entry = entry(r["entry"]);
+            }
             s.at = point(r["at"], "at");
             s.facing = number(r["facing"], "facing", 1);
             c_.spawns.push_back(s);
@@ -354,7 +380,8 @@ public:
             c_.people.back().shown = flag(r["shown"], "shown", true);
         }
         for (const YAML::Node& r : root["spots"]) {
-            only(r, {"no", "part", "at", "kind", "from", "exact", "facing", "mark", "mark_at", "talk", "when"}, "spots");
+            only(r, {"no", "part", "at", "kind", "from", "exact", "facing", "mark", "mark_at", "talk", "when", "clears"},
+                 "spots");
             SpotDef s;
             s.line = line_of(r);
             s.no = number(r["no"], "no");
@@ -384,6 +411,8 @@ public:
             if (s.talk.empty()) error(r, "the spot names no talk");
             s.when = condition(r["when"]);
             s.mark = text(r["mark"], "mark");
+            s.clears = flag(r["clears"], "clears");
+            if (s.clears && !r["when"]) error(r, "a spot that clears needs its condition (when:)");
             c_.spots.push_back(std::move(s));
         }
         for (const YAML::Node& r : root["chests"]) {
@@ -567,7 +596,7 @@ private:
     }
 
     void read_exit(const YAML::Node& r) {
-        only(r, {"at", "row", "column", "outside", "to", "entry", "set", "part", "map", "when"}, "exits");
+        only(r, {"at", "row", "column", "outside", "to", "entry", "set", "part", "map", "when", "fade"}, "exits");
         ExitDef e;
         e.line = line_of(r);
         read_points(r, e.where);
@@ -580,6 +609,7 @@ private:
         e.part = number(r["part"], "part");
         e.map = number(r["map"], "map");
         e.when = condition(r["when"]);
+        e.fade = seconds(r["fade"], "fade");
         c_.exits.push_back(std::move(e));
     }
 
@@ -695,9 +725,32 @@ private:
             return;
         }
         for (const YAML::Node& r : rows) {
-            only(r, {"ja", "en", "who", "en_who", "do", "en_do", "ja_only", "en_only", "alt"}, "a line");
+            only(r, {"ja", "en", "who", "en_who", "do", "en_do", "ja_only", "en_only", "alt", "name", "answers"}, "a line");
             LineRow l;
             l.line = line_of(r);
+            l.name = text(r["name"], "name");
+            for (const auto& kv : r["answers"]) {
+                std::string k = kv.first.Scalar();
+                int tag = k == "yes" ? 1 : k == "no" ? 2 : number(kv.first, "answer");
+                auto one = [&](const YAML::Node& n, Expr when) {
+                    AnswerCase a;
+                    a.when = std::move(when);
+                    if (n.IsScalar() && !n.Scalar().empty() && n.Scalar().find_first_not_of("0123456789") == std::string::npos)
+                        a.to = number(n, "answer line");
+                    else
+                        a.name = text(n, "answer line");
+                    l.answers[tag].push_back(std::move(a));
+                };
+                // yes: LINE, or yes: [{when: COND, to: LINE}, ..., {to: LINE}]
+                if (kv.second.IsSequence())
+                    for (const YAML::Node& c : kv.second) {
+                        only(c, {"when", "to"}, "an answer");
+                        if (!c["to"]) error(c, "an answer case needs to:");
+                        one(c["to"], condition(c["when"]));
+                    }
+                else
+                    one(kv.second, {});
+            }
             l.has_text = r["ja"] || r["en"];
             l.ja = text(r["ja"], "ja");
             l.en = text(r["en"], "en");
@@ -731,8 +784,94 @@ private:
         c_.talks[name] = std::move(t);
     }
 
+public:
+    struct Use {
+        int line = 0;
+        std::string file;
+        std::map<std::string, std::string> with;
+    };
+    std::vector<Use> uses_;
+
+private:
     PlaceContent& c_;
 };
+
+// Full-width digits ("25" → "２５"), as Japanese lines write prices.
+std::string wide_digits(const std::string& s) {
+    std::string out;
+    for (char ch : s) {
+        if (ch >= '0' && ch <= '9') {
+            out += "\xEF\xBC";
+            out += static_cast<char>(0x90 + (ch - '0'));
+        } else {
+            out += ch;
+        }
+    }
+    return out;
+}
+
+// The shared file's text with ${name} (or ${name:wide}) replaced by the user's values; a name
+// without a value is a fault at its line.
+std::string fill_in(const std::string& text, const std::map<std::string, std::string>& with, const std::string& file,
+                    std::vector<std::string>& errors) {
+    std::string out;
+    int line = 1;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\n') ++line;
+        if (text.compare(i, 2, "${") != 0) {
+            out += text[i];
+            continue;
+        }
+        std::size_t end = text.find('}', i);
+        if (end == std::string::npos) {
+            out += text.substr(i);
+            break;
+        }
+        std::string name = text.substr(i + 2, end - i - 2);
+        bool wide = false;
+        if (auto colon = name.find(':'); colon != std::string::npos) {
+            wide = name.substr(colon + 1) == "wide";
+            if (!wide) errors.push_back(file + ":" + std::to_string(line) + ": unknown form \"" + name + "\" (only :wide)");
+            name = name.substr(0, colon);
+        }
+        auto it = with.find(name);
+        if (it == with.end())
+            errors.push_back(file + ":" + std::to_string(line) + ": no value for ${" + name + "} (use: with:)");
+        else
+            out += wide ? wide_digits(it->second) : it->second;
+        i = end;
+    }
+    return out;
+}
+
+template <class Map>
+void merge_named(Map& into, Map& from, const char* what, const std::string& file, std::vector<std::string>& errors) {
+    for (auto& [name, v] : from) {
+        if (into.count(name)) {
+            errors.push_back(file + ": " + what + " \"" + name + "\" is given both here and by the file that uses it");
+            continue;
+        }
+        into.emplace(name, std::move(v));
+    }
+}
+
+// A shared file's sections join the user's: named things must not clash, lists go after its own.
+void merge(PlaceContent& c, PlaceContent& f) {
+    for (std::string& e : f.errors) c.errors.push_back(std::move(e));
+    merge_named(c.talks, f.talks, "talk", f.file, c.errors);
+    merge_named(c.chains, f.chains, "chain", f.file, c.errors);
+    merge_named(c.texts, f.texts, "text", f.file, c.errors);
+    merge_named(c.speakers, f.speakers, "speaker", f.file, c.errors);
+    if (f.inn.present) {
+        if (c.inn.present) c.errors.push_back(f.file + ": the inn is given both here and by the file that uses it");
+        else c.inn = std::move(f.inn);
+    }
+    auto append = [](auto& to, auto& from) { for (auto& x : from) to.push_back(std::move(x)); };
+    append(c.spots, f.spots);
+    append(c.people, f.people);
+    append(c.build, f.build);
+    append(c.triggers, f.triggers);
+}
 
 }  // namespace
 
@@ -741,6 +880,38 @@ int TalkDef::count(bool english) const {
     for (const LineRow& r : rows)
         if (english ? !r.ja_only : !r.en_only) ++n;
     return n;
+}
+
+const LineRow* TalkDef::row_at(int step, bool english) const {
+    int n = 0;
+    for (const LineRow& r : rows)
+        if ((english ? !r.ja_only : !r.en_only) && ++n == step) return &r;
+    return nullptr;
+}
+
+int TalkDef::line_named(std::string_view wanted, bool english) const {
+    int n = 0;
+    for (const LineRow& r : rows) {
+        if (english ? r.ja_only : r.en_only) continue;
+        ++n;
+        if (r.name == wanted) return n;
+    }
+    return 0;
+}
+
+int TalkDef::answer(int step, int tag, bool english, const SceneValues& v) const {
+    if (const LineRow* r = row_at(step, english)) {
+        auto it = r->answers.find(tag);
+        if (it != r->answers.end()) {
+            for (const AnswerCase& a : it->second) {
+                if (!a.when.holds(v)) continue;
+                return a.name.empty() ? a.to : line_named(a.name, english);
+            }
+            return 0;
+        }
+    }
+    auto it = answers.find(tag);
+    return it == answers.end() ? 0 : it->second.to;
 }
 
 const TalkDef* PlaceContent::talk(std::string_view name) const {
@@ -789,6 +960,25 @@ PlaceContent parse_content(std::string_view file, std::string_view text) {
         r.read(root);
     } catch (const YAML::Exception& e) {
         r.error(e.mark.line + 1, e.msg);
+    }
+    for (const Reader::Use& u : r.uses_) {
+        std::string path = std::string(kSharedFolder) + u.file + ".yaml";
+        const EmbeddedFile* f = find_embedded(path);
+        if (!f) {
+            r.error(u.line, "no shared file " + path);
+            continue;
+        }
+        c.uses.push_back(path);
+        PlaceContent part;
+        part.file = path;
+        std::string filled = fill_in(std::string(f->text), u.with, path, part.errors);
+        Reader fr(part);
+        try {
+            fr.read(YAML::Load(filled), true);
+        } catch (const YAML::Exception& e) {
+            fr.error(e.mark.line + 1, e.msg);
+        }
+        merge(c, part);
     }
     return c;
 }

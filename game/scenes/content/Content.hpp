@@ -22,7 +22,7 @@ enum class Op {
     Music, StopMusic, Sound, VoiceScene, Set, Add, Stage, Battle, Shop, Church, Ask, Choose, SelfClose, Jingle,
     Place, Move, Hide, Show, Turn, Picture, Cover, Wait, LevelSet, SnapView, Reload, Open, Window, Close, Talk,
     Chain, Hook, Hold, PeopleTimer, Leader, StandParty, Teleport, CenterView, Pad, GameHall, CheckIn, View,
-    VoiceButton, Cycle, Teach, Give, Refill, Stand
+    VoiceButton, Cycle, Teach, Give, Refill, Stand, Counter, CoinGame
 };
 
 struct KeyValue {
@@ -66,8 +66,19 @@ struct SpeakerDef {
     int pc = 0;
 };
 
+// Where an answer leads: a line number or a row's name, while `when` holds (the first case that
+// holds wins).
+struct AnswerCase {
+    Expr when;
+    int to = 0;
+    std::string name;
+};
+using Answers = std::map<int, std::vector<AnswerCase>>;
+
 struct LineRow {
     int line = 0;
+    std::string name;  // answers may lead here by name (its number differs by language)
+    Answers answers;   // a question row's own answers (tag → cases)
     bool has_text = false;  // false: an action row (the text on screen stays)
     std::string ja, en;
     std::string who, en_who;  // "" none; en_who unset → who
@@ -103,6 +114,12 @@ struct TalkDef {
     std::vector<LineRow> rows;
     std::map<int, AnswerDef> answers;
     int count(bool english) const;
+    // The row shown at line `step` in a language (null past the end).
+    const LineRow* row_at(int step, bool english) const;
+    // The line number of the row named `name` in a language (0: none).
+    int line_named(std::string_view name, bool english) const;
+    // The line an answer leads to from line `step` (the row's own answers, else the talk's); 0: none.
+    int answer(int step, int tag, bool english, const SceneValues& v) const;
 };
 
 struct PartRow {
@@ -119,6 +136,7 @@ struct PartRow {
 struct SpawnDef {
     int line = 0;
     int entry = -1;  // -1: the default row
+    bool unlisted = false;  // entry: [N, default]: every entry without a row is built as entry N
     Point2 at;
     int facing = 1;
 };
@@ -142,6 +160,7 @@ struct ExitDef {
     std::vector<KeyValue> keys;
     int part = 0, map = 0;
     Expr when;
+    double fade = 0;  // seconds; 0: the usual
 };
 
 struct GateDef {
@@ -195,6 +214,7 @@ struct SpotDef {
     std::string talk;
     Expr when;
     std::string mark;  // the mark's picture where it is not the kind's ("bikuri.png" over a bookshelf)
+    bool clears = false;  // faced while `when` fails: no talk at all (earlier rows' hit cleared)
 };
 
 struct ChestDef {
@@ -304,6 +324,7 @@ struct PlaceContent {
     std::map<std::string, SpeakerDef> speakers;
     std::vector<PartRow> parts;
     std::vector<SpawnDef> spawns;
+    int unlisted_entry = -1;  // an entry without a spawn row is built as this one (-1: default rows)
     std::vector<ViewDef> views;
     std::vector<ExitDef> exits;
     std::vector<GateDef> gates;
@@ -326,6 +347,8 @@ struct PlaceContent {
     // Tables of the shell's own logic, by name, in order.
     std::map<std::string, std::vector<TableRow>, std::less<>> tables;
     std::vector<std::string> errors;
+    // Shared files this one uses (game/places/shared/), read into it with their parameters.
+    std::vector<std::string> uses;
 
     // A text of `texts:` in the language in force ("" when missing).
     const std::string& text(std::string_view name, bool english) const;
@@ -335,6 +358,9 @@ struct PlaceContent {
     // The rows of `tables:` NAME (empty when missing).
     const std::vector<TableRow>& table(std::string_view name) const;
 };
+
+// Where the files a content file may `use:` live (shared content with parameters).
+inline constexpr std::string_view kSharedFolder = "game/places/shared/";
 
 // Reads a content file's text (the file name only names it in messages).
 PlaceContent parse_content(std::string_view file, std::string_view text);

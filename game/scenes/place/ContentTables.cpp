@@ -49,6 +49,7 @@ void apply_content(PlaceDef& def, const content::PlaceContent& c) {
     const content::PlaceContent* cp = &c;
     if (!c.parts.empty()) def.choose_part = [cp](int start_no) { return choose_part(*cp, start_no); };
     def.spawns.clear();
+    def.unlisted_entry = c.unlisted_entry;
     for (const content::SpawnDef& s : c.spawns) {
         SpawnRow row{s.entry, {s.at.x, s.at.y}, s.facing};
         if (s.entry < 0)
@@ -83,6 +84,7 @@ void apply_content(PlaceDef& def, const content::PlaceContent& c) {
         for (const content::KeyValue& k : e.keys) r.keys.push_back({k.key.c_str(), k.value});
         r.part = e.part;
         r.map_no = e.map;
+        r.fade = static_cast<float>(e.fade);
         if (!e.when.empty()) r.when = [w = &e.when](const SceneValues& s) { return w->holds(s); };
         def.exits.push_back(std::move(r));
     }

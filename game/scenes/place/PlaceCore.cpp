@@ -94,6 +94,15 @@ PartChoice PlaceCore::part_choice(int start) { return def_.choose_part ? def_.ch
 
 void PlaceCore::build(const GridLoader& load) {
     start_no = get_int(stored::start_pos);
+    entry_unlisted = false;
+    if (def_.unlisted_entry >= 0) {
+        bool listed = false;
+        for (const SpawnRow& r : def_.spawns) listed = listed || r.entry == start_no;
+        if (!listed) {
+            start_no = def_.unlisted_entry;
+            entry_unlisted = true;
+        }
+    }
     PartChoice choice = part_choice(start_no);
     part = choice.part;
     map_no = choice.map_no;
@@ -390,7 +399,7 @@ void PlaceCore::fire_exit(const ExitRow& row) {
     }
     if (def_.exit_writes_start_pos) set_int(stored::start_pos, row.entry);
     flush();
-    leave_to(row.target ? row.target : def_.class_name, row.entry, kExitFade);
+    leave_to(row.target ? row.target : def_.class_name, row.entry, row.fade > 0 ? row.fade : kExitFade);
 }
 
 void PlaceCore::map_change() {

@@ -17,7 +17,6 @@
 
 namespace ril::place {
 
-enum class Overlay { Pad, Menu, Gold, Shop, Church, Casino, Gps };
 
 class PlaceView {
 public:
@@ -97,6 +96,7 @@ public:
     int part = 1;  // the part (sub-map) chosen by the entry
     int entry_in_force = 0;  // the spawn row the build used
     int floor = 0;  // the floor or room of a class that serves several (0: none)
+    bool entry_unlisted = false;  // "start_pos" had no row and was built as the class's unlisted entry
 
     // --- record state ---
     Point pc_pos[4];

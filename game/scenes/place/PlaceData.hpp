@@ -27,6 +27,8 @@ struct Pos {
 constexpr int kStep = 45;  // one grid step in points
 
 enum class Form { WorldMap, Dungeon, Town };
+// The layers a place scene stacks over its own.
+enum class Overlay { Pad, Menu, Gold, Shop, Church, Casino, Gps };
 // Town step: followers' targets move right after the pad step. Battle step: followers move
 // only after the leader really moved, and the step keeps the probed tile for the encounter.
 enum class StepForm { Town, Battle };
@@ -74,6 +76,7 @@ struct ExitRow {
     int map_no = 0;                // 0: any map variant
     std::function<bool(const SceneValues&)> when;  // story condition, empty for none
     bool same_place = false;
+    float fade = 0;  // 0: the usual 2 s
 };
 
 inline ExitRow exit_to(std::vector<Area> where, const char* target, int entry, std::vector<KeyWrite> keys = {},
@@ -175,6 +178,8 @@ struct PlaceDef {
     std::function<PartChoice(int start_no)> choose_part;
     std::vector<SpawnRow> spawns;
     SpawnRow spawn_default;
+    // ≥ 0: an entry without a spawn row is built as this entry, part, spawn and view alike.
+    int unlisted_entry = -1;
     std::vector<OffsetRow> offsets;
     Pos offset_default;
     std::vector<ExitRow> exits;
@@ -201,6 +206,9 @@ struct PlaceDef {
 
     // Overlays the factory adds besides the pad, menu and money display.
     bool shop = false, church = false, casino = false, gps = false;
+    // The order those overlays and the money display are stacked in, lowest first (empty: shop,
+    // church, casino, check-in, money display).
+    std::vector<Overlay> overlay_order;
     bool no_overlays = false;  // the ending adds only its own layer
     // The walk tick begins with the "gps_set_ruby" step (before the locks).
     bool ruby_step = false;

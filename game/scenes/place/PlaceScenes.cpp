@@ -1,4 +1,7 @@
 // Every built place class, by the name the registry opens it under.
+#include "game/places/greatshrine/Map16_1.hpp"
+#include "game/places/halls/Map35_1.hpp"
+#include "game/places/halls/Map42_1.hpp"
 #include "game/places/homeland/Map2_1.hpp"
 #include "game/places/greatshrine/Map11_1.hpp"
 #include "game/places/greatshrine/Map12_1.hpp"
@@ -18,6 +21,7 @@
 #include "game/places/kita/Map21_1.hpp"
 #include "game/places/kita/Map22_1.hpp"
 #include "game/places/kita/Map23_1.hpp"
+#include "game/places/sakura/Map29_1.hpp"
 #include "game/places/world/Map1.hpp"
 #include "game/places/world/Map116_1.hpp"
 #include "game/places/sakura/Map25_1.hpp"
@@ -106,6 +110,10 @@ void register_place_scenes() {
     add<Map25_1>();
     add<Map26_1>();
     add<Map27_1>();
+    add<Map16_1>();
+    add<Map29_1>();
+    add<Map35_1>();
+    add<Map42_1>();
 }
 
 std::vector<std::string> check_built_content() {

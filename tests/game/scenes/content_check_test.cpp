@@ -156,3 +156,55 @@ TEST(ContentCheck, NoSceneSourceHoldsDialogue) {
 
 }  // namespace
 }  // namespace ril::test
+
+namespace ril::test {
+namespace {
+
+TEST(ContentUse, ASharedFileJoinsWithItsParametersAndReportsWhatItLacks) {
+    content::PlaceContent c = content::parse_content(
+        "x/Probe.yaml", "class: Probe\nuse:\n  - {file: GameHall, with: {yuugi: 7, inn_talk: 3, inn_part: 2, price: 120}}\n");
+    EXPECT_TRUE(c.errors.empty()) << (c.errors.empty() ? "" : c.errors[0]);
+    ASSERT_TRUE(c.inn.present);
+    EXPECT_EQ(c.inn.price, 120);
+    EXPECT_EQ(c.inn.talk, 3);
+    // Japanese prices are written in full-width digits.
+    EXPECT_NE(c.inn.question_ja.find("１２０"), std::string::npos);
+    EXPECT_NE(c.inn.question_en.find("120"), std::string::npos);
+    ASSERT_EQ(c.build.size(), 1u);
+    EXPECT_EQ(c.build[0].keys[0].value, 7);
+    EXPECT_NE(c.talk("hit_and_blow"), nullptr);
+
+    content::PlaceContent bad = content::parse_content(
+        "x/Probe.yaml", "class: Probe\nuse:\n  - {file: GameHall, with: {yuugi: 7, inn_talk: 3, inn_part: 2}}\n"
+                        "talks:\n  coins:\n    - {ja: あ, en: a}\n");
+    std::string all;
+    for (const std::string& e : bad.errors) all += e + "\n";
+    EXPECT_NE(all.find("game/places/shared/GameHall.yaml:"), std::string::npos) << all;
+    EXPECT_NE(all.find("no value for ${price}"), std::string::npos) << all;
+    EXPECT_NE(all.find("talk \"coins\" is given both"), std::string::npos) << all;
+}
+
+TEST(ContentAnswers, AQuestionRowLeadsByNameAndConditionInEachLanguage) {
+    content::PlaceContent c = content::parse_content("x/Probe.yaml", R"(class: Probe
+talks:
+  t:
+    - {ja: 一, en: one}
+    - {do: [{ask: true}], answers: {yes: [{when: "coin >= 10", to: rich}, {to: poor}], no: 1}}
+    - {en_only: true, en: extra}
+    - {name: rich, ja: 金持ち, en: rich}
+    - {name: poor, ja: 貧乏, en: poor}
+)");
+    ASSERT_TRUE(c.errors.empty()) << c.errors[0];
+    const content::TalkDef* t = c.talk("t");
+    content::SceneValues v;
+    set_int("coin", 10);
+    EXPECT_EQ(t->answer(2, 1, false, v), 3);
+    EXPECT_EQ(t->answer(2, 1, true, v), 4);
+    set_int("coin", 9);
+    EXPECT_EQ(t->answer(2, 1, false, v), 4);
+    EXPECT_EQ(t->answer(2, 2, true, v), 1);
+    EXPECT_EQ(t->answer(1, 1, false, v), 0);  // no question on that line
+}
+
+}  // namespace
+}  // namespace ril::test

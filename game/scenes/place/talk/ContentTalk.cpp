@@ -65,6 +65,7 @@ void TalkPlace::use_content(const content::PlaceContent* c) {
         s.from_left = d.from_left;
         s.from_right = d.from_right;
         s.mark = d.mark;
+        s.clears = d.clears;
         s.exact = d.exact;
         s.facing = d.facing;
         if (d.mark_at) s.mark_at = Pos{d.mark_at->x, d.mark_at->y};
@@ -192,6 +193,14 @@ int TalkPlace::answer(int no, int tag) {
     if (name == "inn") return inn_->answer(tag);
     const content::TalkDef* t = content_->talk(name);
     if (!t) return 0;
+    // A question row's own answers first (several questions in one talk), else the talk's.
+    if (const content::LineRow* row = t->row_at(layer_.kaiwa_cnt, english_now()); row && row->answers.count(tag)) {
+        int to = t->answer(layer_.kaiwa_cnt, tag, english_now(), layer_.scene_values());
+        if (to == 0) return 0;
+        if (tag == 1) talk.common().se_select("se_btn.mp3");
+        if (tag == 2) talk.common().se_select("battle_return.mp3");
+        return to;
+    }
     auto it = t->answers.find(tag);
     if (it == t->answers.end()) return 0;
     const content::AnswerDef& a = it->second;
@@ -664,6 +673,21 @@ void TalkPlace::run_one(const CEffect& e, LineRun* run, bool& wrote) {
             // Their screens are stand-ins until they are built: the overlay shows over the line.
             if (run) run->keep();
             talk.shop_set(e.op == Op::GameHall ? 2 : 3);
+            break;
+        case Op::Counter:
+            // The game hall's counter: coins for Ril (1) or prizes for coins (2), the line its greeting.
+            if (!run) break;
+            bare_casino_.Casino_select(run->text, e.name == "coins" ? 1 : 2);
+            talk.shop_set(10);
+            run->keep();
+            break;
+        case Op::CoinGame:
+            // The games are scenes of their own; they find the hall again by "yuugi".
+            if (wrote) flush();
+            wrote = false;
+            if (run) run->keep();
+            stop_walk_timer();
+            open_scene(e.name == "high_low" ? "Game1" : "Game2", 0, static_cast<float>(e.fade > 0 ? e.fade : 3.0));
             break;
         case Op::Ask: talk.ask(); break;
         case Op::VoiceButton:

@@ -39,7 +39,10 @@ MarkHit find_mark(Common& common, const std::vector<TalkSpot>& spots, int part, 
         if (s.part != 0 && s.part != part) continue;
         if (!s.in_reach(common, px, py, dir)) continue;
         if (!s.chest_key.empty() && get_int(s.chest_key) != 0) continue;
-        if (s.when && !s.when()) continue;
+        if (s.when && !s.when()) {
+            if (s.clears) hit = MarkHit{};
+            continue;
+        }
         hit.found = true;
         hit.no = s.no;
         hit.x = s.mark_x();

@@ -28,6 +28,7 @@ struct TalkSpot {
     bool exact = false;
     int facing = 0;
     std::optional<Pos> mark_at; // the mark's place, when not over the spot
+    bool clears = false;        // faced while `when` fails: clears any earlier hit (no talk)
 
     // Where the mark goes.
     int mark_x() const { return mark_at ? mark_at->x : x; }

@@ -159,6 +159,7 @@ private:
     // Overlay objects the scripts prepare the overlays on; never set up nor added.
     ShopLayer bare_shop_;
     ChurchLayer bare_church_;
+    CasinoLayer bare_casino_;
 };
 
 template <class Cls, class Rec = PlaceRecord>

@@ -1,0 +1,341 @@
+// The four game halls on the real scenes: every exit, the inns, the tables into the games and
+// back by "yuugi", the counters' clerks, and Crack joining at stage 40.
+#include <algorithm>
+#include <vector>
+
+#include "game/games/rules/CoinRules.hpp"
+#include "game/scenes/fields_b_fixture.hpp"
+#include "game/scenes/place/talk/TalkScene.hpp"
+
+namespace ril::test {
+namespace {
+
+class Halls : public FieldsB {
+protected:
+    void SetUp() override {
+        FieldsB::SetUp();
+        set_int("member", 1);
+        set_int("max_gold", 9999999);
+        set_int("npcmove", 0);
+        set_float("npcmove", 0.5f);
+        flush();
+    }
+    // Puts the leader on (x, y) facing `dir`; the next tick looks for a spot from there.
+    void face(place::PlaceLayer* l, int x, int y, int dir) {
+        stand(l, x, y);
+        for (int s = 0; s < 4; ++s) l->pc_pos[s] = {static_cast<float>(x), static_cast<float>(y)};
+        l->pc_dir = dir;
+        g.advance(10);
+    }
+    void ok() {
+        hold(5);
+        g.advance(10);
+        hold(0);
+    }
+    // Finishes the line shown and goes to the next.
+    void next() {
+        g.tap(320, 300);
+        g.tap(320, 300);
+        g.advance();
+    }
+    // Taps on until a question is up, the talk ends or a scene is asked for.
+    void next_until_question(place::PlaceLayer* l) {
+        for (int i = 0; i < 40 && l->kaiwa_cnt != 0 && !l->record().yes_no_menu->visible() && scene_requests().empty(); ++i)
+            next();
+    }
+};
+
+struct HallExit {
+    const char* cls;
+    int start_pos;
+    int x, y, move;
+    const char* target;  // nullptr: the class itself (another part)
+    int entry;
+    float fade;
+};
+
+TEST_F(Halls, EveryExitRowOpensItsTargetAndEveryBuildWritesItsYuugi) {
+    const HallExit cases[] = {
+        {"Map16_1", 0, 922, 720, 2, "Field2", 8, 2},   {"Map16_1", 0, 877, 1575, 1, nullptr, 3, 2},
+        {"Map16_1", 0, 1192, 1440, 1, nullptr, 4, 2},  {"Map16_1", 3, 832, 900, 2, nullptr, 1, 2},
+        {"Map16_1", 4, 472, 900, 2, nullptr, 2, 2},    {"Map29_1", 0, 832, 675, 2, "Field4", 5, 2},
+        {"Map29_1", 0, 832, 1395, 1, nullptr, 4, 2},   {"Map29_1", 0, 1147, 1125, 1, nullptr, 5, 2},
+        {"Map29_1", 0, 517, 1125, 1, nullptr, 6, 2},   {"Map29_1", 4, 832, 900, 2, nullptr, 1, 2},
+        {"Map29_1", 5, 517, 855, 2, nullptr, 2, 2},    {"Map29_1", 6, 517, 1125, 1, nullptr, 3, 2},
+        {"Map35_1", 0, 832, 720, 2, "Field13_2", 4, 3}, {"Map35_1", 0, 787, 1440, 1, nullptr, 3, 2},
+        {"Map35_1", 0, 472, 1440, 1, nullptr, 4, 2},   {"Map35_1", 3, 832, 1170, 2, nullptr, 1, 2},
+        {"Map35_1", 4, 697, 945, 1, nullptr, 2, 2},    {"Map42_1", 0, 832, 675, 2, "Field6", 13, 2},
+        {"Map42_1", 0, 877, 1305, 1, nullptr, 2, 2},   {"Map42_1", 2, 832, 900, 2, nullptr, 1, 2},
+    };
+    const std::vector<std::pair<std::string, std::pair<int, int>>> yuugi = {
+        {"Map16_1", {1, 26}}, {"Map29_1", {2, 52}}, {"Map35_1", {3, 89}}, {"Map42_1", {4, 102}}};
+    for (const HallExit& c : cases) {
+        engine::set_store(engine::make_memory_store());
+        SetUp();
+        set_int("yuugi", 0);
+        place::PlaceLayer* l = open(c.cls, c.start_pos, c.start_pos);
+        std::string where = std::string(c.cls) + " (" + std::to_string(c.x) + ", " + std::to_string(c.y) + ")";
+        ASSERT_NE(l, nullptr) << where;
+        for (const auto& [cls, v] : yuugi)
+            if (cls == c.cls) {
+                EXPECT_EQ(get_int("yuugi"), v.first) << where;
+                EXPECT_EQ(get_int("lastmap"), v.second) << where;
+            }
+        int sx = c.x, sy = c.y;
+        if (c.move == 1) sy -= 45;
+        if (c.move == 2) sy += 45;
+        stand(l, sx, sy);
+        hold(c.move);
+        for (int f = 0; f < 30 && l->pc_x == sx && l->pc_y == sy; ++f) g.advance();
+        hold(0);
+        ASSERT_TRUE(until_request(0.5)) << where;
+        const char* target = c.target ? c.target : c.cls;
+        EXPECT_EQ(scene_requests()[0], (SceneRequest{target, c.entry, c.fade})) << where;
+        EXPECT_TRUE(g.played("play_effect", "se_kaidan.mp3")) << where;
+    }
+}
+
+TEST_F(Halls, AnEntryWithoutARowBuildsEntryZeroPartIncluded) {
+    place::PlaceLayer* l = open("Map16_1", 9, 9);
+    ASSERT_NE(l, nullptr);
+    EXPECT_EQ(l->part, 1);
+    EXPECT_EQ(l->tmx, "map16_1.tmx");
+    EXPECT_EQ(l->pc_x, 922);
+    EXPECT_EQ(l->pc_y, 855);
+    EXPECT_EQ(l->position(), (engine::Vec2{-602, -287}));
+}
+
+TEST_F(Halls, TheMoneyDisplayStandsUnderTheCounter) {
+    for (const char* cls : {"Map16_1", "Map29_1", "Map35_1", "Map42_1"}) {
+        place::PlaceLayer* l = open(cls, 0);
+        const auto& kids = g.scene()->children();
+        auto at = [&](engine::Node* n) { return std::find(kids.begin(), kids.end(), n) - kids.begin(); };
+        EXPECT_LT(at(l->record().gold_layer), at(l->record().casino_layer)) << cls;
+        if (l->record().church_layer) {
+            EXPECT_LT(at(l->record().church_layer), at(l->record().gold_layer)) << cls;
+        }
+    }
+}
+
+struct InnCase {
+    const char* cls;
+    int start_pos;
+    int x, y, dir;  // where the leader faces the innkeeper from
+    int price;
+};
+
+TEST_F(Halls, InnsRefuseOneRilShortAndTakeThePartyInAtThePrice) {
+    const InnCase cases[] = {{"Map16_1", 4, 472, 1035, 9, 25},
+                             {"Map29_1", 6, 427, 945, 13, 50},
+                             {"Map35_1", 0, 607, 1305, 9, 50},
+                             {"Map42_1", 0, 472, 1170, 13, 100}};
+    for (const InnCase& c : cases)
+        for (int short_by : {1, 0}) {
+            engine::set_store(engine::make_memory_store());
+            SetUp();
+            set_int("gold", c.price - short_by);
+            set_int("max_hp1", 40);
+            set_int("now_hp1", 3);
+            flush();
+            std::string where = std::string(c.cls) + " short by " + std::to_string(short_by);
+            place::PlaceLayer* l = open(c.cls, c.start_pos);
+            face(l, c.x, c.y, c.dir);
+            ASSERT_NE(l->kaiwa_no, 0) << where;
+            ok();
+            EXPECT_TRUE(l->record().gold_layer->visible()) << where;
+            EXPECT_EQ(get_int("eventstop"), 1) << where;
+            next_until_question(l);
+            ASSERT_TRUE(l->record().yes_no_menu->visible()) << where;
+            ASSERT_TRUE(g.tap_picture("yes.png")) << where;
+            g.advance();
+            if (short_by) {
+                for (int i = 0; i < 6 && l->kaiwa_cnt != 0; ++i) next();
+                EXPECT_EQ(l->kaiwa_cnt, 0) << where;
+                EXPECT_EQ(get_int("gold"), c.price - 1) << where;
+                EXPECT_EQ(get_int("now_hp1"), 3) << where;
+                continue;
+            }
+            next();
+            g.clear_audio();
+            g.advance_seconds(8.5);
+            EXPECT_EQ(get_int("gold"), 0) << where;
+            EXPECT_EQ(get_int("now_hp1"), 40) << where;
+            EXPECT_EQ(g.music(), "bgm_f8.mp3") << where;
+            EXPECT_EQ(l->kaiwa_cnt, 0) << where;
+            EXPECT_EQ(get_int("eventstop"), 0) << where;
+        }
+}
+
+struct TableCase {
+    const char* cls;
+    int start_pos;  // the entry a game returns to, in front of its dealer
+    int dealer;     // the dealer's talk number
+    coin_rules::Game game;
+};
+
+TEST_F(Halls, TablesCheckTheCoinsStartTheirGameAndTheGameComesBackToTheDealer) {
+    using coin_rules::Game;
+    const TableCase cases[] = {
+        {"Map16_1", 5, 9, Game::HitAndBlow},  {"Map16_1", 6, 10, Game::HighLow}, {"Map29_1", 7, 9, Game::HitAndBlow},
+        {"Map29_1", 8, 10, Game::HighLow},    {"Map35_1", 5, 12, Game::HitAndBlow}, {"Map35_1", 6, 13, Game::HighLow},
+        {"Map42_1", 3, 1, Game::HitAndBlow},  {"Map42_1", 4, 2, Game::HighLow},
+    };
+    for (const TableCase& c : cases) {
+        const bool hb = c.game == Game::HitAndBlow;
+        const int price = hb ? 100 : 30;
+        for (int english : {0, 1})
+            for (int coins : {price - 1, price}) {
+                engine::set_store(engine::make_memory_store());
+                SetUp();
+                set_int("english", english);
+                set_int("coin", coins);
+                flush();
+                std::string where = std::string(c.cls) + " " + std::to_string(c.dealer) + " coins " +
+                                    std::to_string(coins) + " en " + std::to_string(english);
+                place::PlaceLayer* l = open(c.cls, c.start_pos);
+                // The game's way back stands the party two steps below the dealer, in reach once
+                // it faces him.
+                face(l, l->pc_x, l->pc_y, 9);
+                ASSERT_EQ(l->kaiwa_no, c.dealer) << where;
+                ok();
+                EXPECT_EQ(get_int("eventstop"), 1) << where;
+                next_until_question(l);
+                ASSERT_TRUE(g.tap_picture("yes.png")) << where;
+                g.advance();
+                if (coins < price) {
+                    EXPECT_FALSE(l->record().yes_no_menu->visible()) << where;
+                    for (int i = 0; i < 4 && l->kaiwa_cnt != 0; ++i) next();
+                    EXPECT_EQ(l->kaiwa_cnt, 0) << where;
+                    EXPECT_TRUE(scene_requests().empty()) << where;
+                    EXPECT_EQ(get_int("coin"), coins) << where;
+                    continue;
+                }
+                next_until_question(l);
+                ASSERT_TRUE(l->record().yes_no_menu->visible()) << where;  // the explanation question
+                // English explains Hit-and-Blow in one line more: its game starts a step later.
+                ASSERT_TRUE(g.tap_picture(english ? "yes.png" : "no.png")) << where;
+                g.advance();
+                next_until_question(l);
+                ASSERT_EQ(scene_requests().size(), 1u) << where;
+                EXPECT_EQ(scene_requests()[0], (SceneRequest{hb ? "Game2" : "Game1", 0, 3.0f})) << where;
+                if (english) {
+                    EXPECT_EQ(l->kaiwa_cnt, hb ? 14 : 11) << where;
+                } else {
+                    EXPECT_EQ(l->kaiwa_cnt, 7) << where;
+                }
+                EXPECT_EQ(get_int("eventstop"), 1) << where;
+                EXPECT_EQ(get_int("coin"), coins) << where;
+                EXPECT_EQ(get_int("start_pos"), 0) << where;
+                // The game leaves by "yuugi" to this dealer.
+                coin_rules::HallReturn back = coin_rules::Leave_Game(c.game);
+                EXPECT_EQ(std::string(back.class_name), c.cls) << where;
+                EXPECT_EQ(back.entry, c.start_pos) << where;
+            }
+    }
+}
+
+TEST_F(Halls, JapaneseHitAndBlowExplainsInThreeLines) {
+    set_int("coin", 100);
+    place::PlaceLayer* l = open("Map16_1", 5);
+    face(l, l->pc_x, l->pc_y, 9);
+    ok();
+    next_until_question(l);
+    ASSERT_TRUE(g.tap_picture("yes.png"));
+    g.advance();
+    next_until_question(l);
+    ASSERT_TRUE(g.tap_picture("yes.png"));
+    g.advance();
+    next_until_question(l);
+    EXPECT_EQ(l->kaiwa_cnt, 13);
+    EXPECT_EQ(scene_requests()[0], (SceneRequest{"Game2", 0, 3.0f}));
+}
+
+TEST_F(Halls, TheTapThatClosesACounterEndsTheTalkAndTheNextTickShowsThePad) {
+    struct Clerk {
+        const char* cls;
+        int start_pos, x, y, dir;
+        bool casino;
+    } clerks[] = {{"Map16_1", 3, 922, 1035, 9, true}, {"Map29_1", 5, 517, 1125, 9, false}};
+    for (const Clerk& c : clerks) {
+        engine::set_store(engine::make_memory_store());
+        SetUp();
+        place::PlaceLayer* l = open(c.cls, c.start_pos);
+        face(l, c.x, c.y, c.dir);
+        ASSERT_NE(l->kaiwa_no, 0) << c.cls;
+        ok();
+        engine::Node* overlay = c.casino ? l->record().casino_layer : l->record().church_layer;
+        ASSERT_TRUE(overlay->visible()) << c.cls;
+        EXPECT_EQ(get_int("animestop"), 1) << c.cls;
+        // The overlay closes itself (as its quit button does), then the same tap reaches the hall.
+        set_int("shop", 1);
+        set_int("eventstop", 0);
+        set_int("animestop", 0);
+        flush();
+        g.tap(320, 300);
+        EXPECT_EQ(l->kaiwa_cnt, 0) << c.cls;
+        g.advance_seconds(0.3);
+        EXPECT_FALSE(overlay->visible()) << c.cls;
+        EXPECT_TRUE(l->record().key_layer->visible()) << c.cls;
+        EXPECT_TRUE(l->record().menu_layer->visible()) << c.cls;
+    }
+}
+
+TEST_F(Halls, CrackJoinsAtStageFortyAndTheHallIsBuiltAgainWithAPartyOfThree) {
+    set_int("story_flg", 40);
+    set_int("member", 2);
+    set_int("voice_cancel", 1);
+    set_int("lv1", 12);
+    flush();
+    place::PlaceLayer* l = open("Map29_1", 4);
+    EXPECT_EQ(l->tmx, "map29_5.tmx");
+    ASSERT_GT(l->record().hum.size(), 13u);
+    ASSERT_NE(l->record().hum[13], nullptr);
+    EXPECT_EQ(l->record().hum_anime[13], "BACK13");
+    face(l, 652, 1035, 9);
+    ASSERT_EQ(l->kaiwa_no, 13);
+    EXPECT_EQ(l->kaiwa_max, 31);
+    ok();
+    EXPECT_EQ(get_int("voice_event"), 67);
+    while (l->kaiwa_cnt < 27) next();
+    ASSERT_EQ(l->kaiwa_cnt, 27);
+    EXPECT_EQ(get_int("animestop"), 1);
+    for (int i = 0; i < 6; ++i) {
+        g.advance_seconds(1.0);
+        next();
+    }
+    EXPECT_EQ(l->kaiwa_cnt, 27);  // taps do nothing through the pause
+    g.advance_seconds(1.2);
+    next();
+    EXPECT_EQ(l->kaiwa_cnt, 28);
+    EXPECT_EQ(g.music(), "bgm_f8.mp3");
+    while (l->kaiwa_cnt != 0 && scene_requests().empty()) next();
+    ASSERT_EQ(scene_requests().size(), 1u);
+    EXPECT_EQ(scene_requests()[0], (SceneRequest{"Map29_1", 1, 3.0f}));
+    EXPECT_EQ(get_int("story_flg"), 41);
+    EXPECT_EQ(get_int("member"), 3);
+    EXPECT_EQ(get_int("member3"), 3);
+    EXPECT_EQ(get_int("ktype_auto3"), 1);
+    EXPECT_EQ(get_int("lv3"), get_int("lv1"));
+
+    l = open("Map29_1", 1);
+    EXPECT_EQ(get_int("start_pos"), 0);
+    for (int s = 0; s < 3; ++s) {
+        EXPECT_TRUE(l->record().pc_sprite(s)->visible()) << s;
+        EXPECT_EQ(l->record().pc_sprite(s)->position(), (engine::Vec2{832, 1305})) << s;
+    }
+    EXPECT_FALSE(l->record().pc_sprite(3)->visible());
+    EXPECT_EQ(l->record().pc_sprite(2)->picture(), "pc10_1.png");
+}
+
+TEST_F(Halls, AtOtherStagesCracksPlaceGivesNoMarkAndNoTalk) {
+    set_int("story_flg", 41);
+    place::PlaceLayer* l = open("Map29_1", 4);
+    EXPECT_EQ(l->tmx, "map29_2.tmx");
+    EXPECT_TRUE(l->record().hum.size() <= 13 || l->record().hum[13] == nullptr);
+    face(l, 652, 1035, 9);
+    EXPECT_EQ(l->kaiwa_no, 0);
+    EXPECT_FALSE(l->record().bikuri->visible());
+}
+
+}  // namespace
+}  // namespace ril::test
