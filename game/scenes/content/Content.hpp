@@ -22,7 +22,7 @@ enum class Op {
     Music, StopMusic, Sound, VoiceScene, Set, Add, Stage, Battle, Shop, Church, Ask, Choose, SelfClose, Jingle,
     Place, Move, Hide, Show, Turn, Picture, Cover, Wait, LevelSet, SnapView, Reload, Open, Window, Close, Talk,
     Chain, Hook, Hold, PeopleTimer, Leader, StandParty, Teleport, CenterView, Pad, GameHall, CheckIn, View,
-    VoiceButton, Cycle, Teach, Give, Refill
+    VoiceButton, Cycle, Teach, Give, Refill, Record
 };
 
 struct KeyValue {
@@ -249,6 +249,14 @@ struct TriggerDef {
     Effects effects;
 };
 
+// A character's record, written in one go by {record: N}: every key in order, then the blessing.
+struct RecordDef {
+    int line = 0;
+    int chara = 0;
+    std::vector<KeyValue> keys;
+    bool blessing = false;  // "jobchange%d" true
+};
+
 struct ChainDef {
     std::string name;
     int line = 0;
@@ -276,6 +284,7 @@ struct PlaceContent {
     std::vector<TriggerDef> triggers;
     std::map<std::string, TalkDef> talks;
     std::map<std::string, ChainDef> chains;
+    std::vector<RecordDef> records;
     // Other texts a scene shows (captions), by name, in both languages.
     std::map<std::string, std::pair<std::string, std::string>> texts;
     std::vector<std::string> errors;
@@ -285,6 +294,7 @@ struct PlaceContent {
 
     const TalkDef* talk(std::string_view name) const;
     const ChainDef* chain(std::string_view name) const;
+    const RecordDef* record(int chara) const;
 };
 
 // Reads a content file's text (the file name only names it in messages).

@@ -389,7 +389,19 @@ engine::Sprite* TalkPlace::figure(const std::string& name) const {
 
 engine::Node* TalkPlace::mover(const std::string& name) {
     if (name == "leader") return layer_.record().pc_sprite1;
+    if (int slot = member_slot(name)) return layer_.record().pc_sprite(slot - 1);
     return figure(name);
+}
+
+int TalkPlace::member_slot(const std::string& name) {
+    if (name == "member2") return 2;
+    if (name == "member3") return 3;
+    if (name == "member4") return 4;
+    return 0;
+}
+
+int& TalkPlace::member_dir(int slot) {
+    return slot == 2 ? layer_.pc_dir2 : slot == 3 ? layer_.pc_dir3 : layer_.pc_dir4;
 }
 
 void TalkPlace::step_figures() {
@@ -397,6 +409,12 @@ void TalkPlace::step_figures() {
         if (f.walk == 0 || !f.sprite) continue;
         f.code = f.walk == 3 ? layer_.common.moveReturn3(f.code) : layer_.common.moveReturn2(f.code);
         f.sprite->set_texture(sheet_picture(f.sheet, f.code));
+    }
+    // Members a story scene stands apart keep facing where their walk codes say.
+    for (int slot = 2; slot <= std::min(party_tick_, 4); ++slot) {
+        int& d = member_dir(slot);
+        d = layer_.common.moveReturn2(d);
+        layer_.record().pc_sprite(slot - 1)->set_texture(layer_.common.GetPlayerSprite(slot, d));
     }
 }
 
@@ -653,6 +671,8 @@ void TalkPlace::run_one(const CEffect& e, LineRun* run, bool& wrote) {
             bool v = e.op == Op::Show;
             if (e.name == "leader") {
                 stage_leader_visible(v);
+            } else if (int slot = member_slot(e.name)) {
+                layer_.record().pc_sprite(slot - 1)->set_visible(v);
             } else if (e.name == "party") {
                 for (int s = 0; s < 4; ++s) layer_.record().pc_sprite(s)->set_visible(v);
             } else if (engine::Sprite* f = figure(e.name)) {
@@ -664,6 +684,18 @@ void TalkPlace::run_one(const CEffect& e, LineRun* run, bool& wrote) {
             if (e.name == "leader") {
                 layer_.pc_dir = e.number;
                 layer_.record().pc_sprite1->set_texture(layer_.common.GetPlayerSprite(1, e.number));
+                break;
+            }
+            if (int slot = member_slot(e.name)) {
+                // A member stood apart: its walk code, its picture and (with `at`) its place.
+                member_dir(slot) = e.number;
+                engine::Sprite* s = layer_.record().pc_sprite(slot - 1);
+                s->set_texture(layer_.common.GetPlayerSprite(slot, e.number));
+                if (e.has_at) {
+                    Point at{static_cast<float>(e.path[0].x), static_cast<float>(e.path[0].y)};
+                    s->set_position(at.x, at.y);
+                    layer_.pc_pos[slot - 1] = at;
+                }
                 break;
             }
             auto it = figures_.find(e.name);
@@ -740,7 +772,10 @@ void TalkPlace::run_one(const CEffect& e, LineRun* run, bool& wrote) {
             if (it != hooks_.end()) it->second(run);
             break;
         }
-        case Op::PeopleTimer: start_figure_timer(e.name == "start"); break;
+        case Op::PeopleTimer:
+            party_tick_ = e.name == "start" ? e.members : 1;
+            start_figure_timer(e.name == "start");
+            break;
         case Op::Cycle: cycle_figure(e.name, e.frames, e.seconds); break;
         case Op::Teach:
             if (wrote) flush();
@@ -757,6 +792,14 @@ void TalkPlace::run_one(const CEffect& e, LineRun* run, bool& wrote) {
             wrote = true;
             break;
         }
+        case Op::Record:
+            // The whole record goes out with the list's other writes, in one flush.
+            if (const content::RecordDef* r = content_ ? content_->record(e.number) : nullptr) {
+                for (const content::KeyValue& k : r->keys) set_int(k.key, k.value);
+                if (r->blessing) set_bool(key("jobchange%d", r->chara), true);
+                wrote = true;
+            }
+            break;
         case Op::Refill:
             set_int(key("now_hp%d", e.number), get_int(key("max_hp%d", e.number)));
             set_int(key("now_mp%d", e.number), get_int(key("max_mp%d", e.number)));
