@@ -426,7 +426,7 @@ TEST_F(Map2_1FarewellTest, StageFifteenStepThirtyFaceDiffersByLanguage) {
         talk_to(m);
         to_line(m, 30);
         EXPECT_EQ(m->rec().pc_face->picture(), english ? "face1_17.png" : "face1_18.png");
-        EXPECT_EQ(m->rec().name_label->text(), english ? "Sid" : m->rec().name_label->text());
+        if (english) EXPECT_EQ(m->rec().name_label->text(), "Sid");
     }
 }
 
