@@ -90,6 +90,10 @@ public:
         }
         for (const auto& [name, ch] : c_.chains)
             for (const Effects& s : ch.steps) effects(s);
+        for (const RecordDef& r : c_.records) {
+            for (const KeyValue& k : r.keys) key(r.line, k.key);
+            if (r.blessing) key(r.line, "jobchange" + std::to_string(r.chara));
+        }
     }
 
 private:
@@ -127,6 +131,9 @@ private:
                     if (!c_.chain(e.name)) error(e.line, "chain \"" + e.name + "\" does not exist");
                     break;
                 case Op::Open: target(e.line, e.name); break;
+                case Op::Record:
+                    if (!c_.record(e.number)) error(e.line, "no record of character " + std::to_string(e.number));
+                    break;
                 case Op::Window:
                     if (e.name == "resume") speaker(e.line, e.who);
                     break;

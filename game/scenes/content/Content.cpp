@@ -47,7 +47,7 @@ const std::vector<OpDef>& ops() {
         {"move", Op::Move, Arg::Text, {"to", "seconds"}},
         {"hide", Op::Hide, Arg::Text, {}},
         {"show", Op::Show, Arg::Text, {}},
-        {"turn", Op::Turn, Arg::Text, {"code"}},
+        {"turn", Op::Turn, Arg::Text, {"code", "at"}},
         {"picture", Op::Picture, Arg::Text, {"file"}},
         {"cover", Op::Cover, Arg::Text, {"seconds", "picture"}},
         {"wait", Op::Wait, Arg::Seconds, {}},
@@ -66,7 +66,7 @@ const std::vector<OpDef>& ops() {
         {"chain", Op::Chain, Arg::Text, {}},
         {"hook", Op::Hook, Arg::Text, {}},
         {"hold", Op::Hold, Arg::Flag, {}},
-        {"people_timer", Op::PeopleTimer, Arg::Text, {}},
+        {"people_timer", Op::PeopleTimer, Arg::Text, {"party"}},
         {"leader", Op::Leader, Arg::Text, {}},
         {"view", Op::View, Arg::None, {}},
         {"cycle", Op::Cycle, Arg::Text, {"frames", "seconds"}},
@@ -75,6 +75,7 @@ const std::vector<OpDef>& ops() {
         {"refill", Op::Refill, Arg::Number, {}},
         {"counter", Op::Counter, Arg::Text, {}},
         {"coin_game", Op::CoinGame, Arg::Text, {"fade"}},
+        {"record", Op::Record, Arg::Number, {}},
     };
     return table;
 }
@@ -250,6 +251,7 @@ public:
             if (e["shown"]) f.shown = flag(e["shown"], "shown", true);
             if (e["walk"]) f.kind = number(e["walk"], "walk");
             if (e["members"]) f.members = number(e["members"], "members");
+            if (e["party"]) f.members = number(e["party"], "party");
             if (e["view"]) f.view = point(e["view"], "view");
             if (e["count_first"]) f.count_first = flag(e["count_first"], "count_first");
             if (e["frames"]) f.frames = number(e["frames"], "frames");
@@ -293,7 +295,8 @@ public:
         }
         static const char* const top[] = {"class", "speakers", "parts", "spawns", "views", "exits", "gates", "people",
                                           "spots", "chests", "figures", "doors", "tiles", "walls", "party", "inn",
-                                          "build", "triggers", "talks", "chains", "texts", "tile_maps", "tables", "use"};
+                                          "build", "triggers", "talks", "chains", "texts", "tile_maps", "tables", "use",
+                                          "records"};
         for (const auto& kv : root) {
             bool ok = false;
             for (const char* t : top) ok = ok || kv.first.Scalar() == t;
@@ -548,9 +551,47 @@ public:
             for (const YAML::Node& step : kv.second) ch.steps.push_back(effects(step));
             c_.chains[ch.name] = std::move(ch);
         }
+        for (const YAML::Node& r : root["records"]) read_record(r);
     }
 
 private:
+    // A character's record: `values` are stored under their name and the character's number
+    // ("pw" of 12 is "pw12"), in order; then the bag, the spell slots cleared up to `clear_spells`
+    // and filled from slot 1, and the blessing.
+    void read_record(const YAML::Node& r) {
+        only(r, {"chara", "values", "bag", "clear_spells", "spells", "blessing"}, "records");
+        RecordDef d;
+        d.line = line_of(r);
+        d.chara = number(r["chara"], "chara");
+        if (d.chara < 1) error(r, "the record names no character");
+        std::string n = std::to_string(d.chara);
+        for (const KeyValue& k : keys(r["values"], "values")) d.keys.push_back({k.key + n, k.value});
+        auto list = [&](const char* field) {
+            std::vector<int> out;
+            if (const YAML::Node l = r[field]) {
+                if (!l.IsSequence()) error(l, std::string(field) + " should be a list of numbers");
+                else for (const YAML::Node& v : l) out.push_back(number(v, field));
+            }
+            return out;
+        };
+        std::vector<int> bag = list("bag"), spells = list("spells");
+        if (r["bag"]) {
+            for (std::size_t i = 0; i < bag.size(); ++i) d.keys.push_back({"pc" + n + "_item" + std::to_string(i + 1), bag[i]});
+            d.keys.push_back({"pc" + n + "_item_cnt", static_cast<int>(bag.size())});
+        }
+        int clear = number(r["clear_spells"], "clear_spells");
+        for (int i = 1; i <= clear; ++i) d.keys.push_back({"pc" + n + "_mahou" + std::to_string(i), 0});
+        if (r["spells"]) {
+            for (std::size_t i = 0; i < spells.size(); ++i)
+                d.keys.push_back({"pc" + n + "_mahou" + std::to_string(i + 1), spells[i]});
+            d.keys.push_back({"pc" + n + "_mahoucnt", static_cast<int>(spells.size())});
+        }
+        d.blessing = flag(r["blessing"], "blessing");
+        for (const RecordDef& o : c_.records)
+            if (o.chara == d.chara) error(r, "a second record of character " + n);
+        c_.records.push_back(std::move(d));
+    }
+
     int entry(const YAML::Node& n) {
         if (n && n.IsScalar() && n.Scalar() == "default") return -1;
         if (!n) {
@@ -944,6 +985,12 @@ const std::string& TableRow::text(std::string_view field) const {
 }
 
 int TableRow::number(std::string_view field) const { return std::atoi(text(field).c_str()); }
+
+const RecordDef* PlaceContent::record(int chara) const {
+    for (const RecordDef& r : records)
+        if (r.chara == chara) return &r;
+    return nullptr;
+}
 
 int party_character(std::string_view name) {
     for (int i = 1; i <= 8; ++i)

@@ -22,7 +22,7 @@ enum class Op {
     Music, StopMusic, Sound, VoiceScene, Set, Add, Stage, Battle, Shop, Church, Ask, Choose, SelfClose, Jingle,
     Place, Move, Hide, Show, Turn, Picture, Cover, Wait, LevelSet, SnapView, Reload, Open, Window, Close, Talk,
     Chain, Hook, Hold, PeopleTimer, Leader, StandParty, Teleport, CenterView, Pad, GameHall, CheckIn, View,
-    VoiceButton, Cycle, Teach, Give, Refill, Stand, Counter, CoinGame
+    VoiceButton, Cycle, Teach, Give, Refill, Stand, Counter, CoinGame, Record
 };
 
 struct KeyValue {
@@ -304,6 +304,14 @@ struct TriggerDef {
     Effects effects;
 };
 
+// A character's record, written in one go by {record: N}: every key in order, then the blessing.
+struct RecordDef {
+    int line = 0;
+    int chara = 0;
+    std::vector<KeyValue> keys;
+    bool blessing = false;  // "jobchange%d" true
+};
+
 struct ChainDef {
     std::string name;
     int line = 0;
@@ -342,6 +350,7 @@ struct PlaceContent {
     std::vector<TriggerDef> triggers;
     std::map<std::string, TalkDef> talks;
     std::map<std::string, ChainDef> chains;
+    std::vector<RecordDef> records;
     // Other texts a scene shows (captions), by name, in both languages.
     std::map<std::string, std::pair<std::string, std::string>> texts;
     // Tables of the shell's own logic, by name, in order.
@@ -357,6 +366,7 @@ struct PlaceContent {
     const ChainDef* chain(std::string_view name) const;
     // The rows of `tables:` NAME (empty when missing).
     const std::vector<TableRow>& table(std::string_view name) const;
+    const RecordDef* record(int chara) const;
 };
 
 // Where the files a content file may `use:` live (shared content with parameters).

@@ -1,6 +1,7 @@
 // The content side of the talk pattern on a made-up place: chests drawn from their key, figures
 // walking on the people timer, trigger rows that fire once, chains that run on through timed
 // steps and wait at the others, and talks picked by part and story stage with derived counts.
+#include "game/scenes/content/Check.hpp"
 #include "game/scenes/content/Content.hpp"
 #include "game/scenes/place/talk/TalkScene.hpp"
 #include "talk_scene_fixture.hpp"
@@ -63,6 +64,12 @@ chains:
     - [{people_timer: start}, {move: walker, to: [[517, 990], [607, 990]], seconds: 0.5}]
     - [{turn: walker, code: 13}, {set: {map10flg3: 1}}]
     - [{wait: 1}, {people_timer: stop}, {set: {map10flg3: 2}}]
+  apart:
+    - [{record: 12}, {turn: member2, code: 9, at: [607, 720]}, {people_timer: start, party: 2}]
+    - [{turn: member2, code: 1}, {move: member2, to: [607, 900], seconds: 0.5}]
+    - [{hide: member2}, {people_timer: stop}]
+records:
+  - {chara: 12, values: {pw: 16, lv: 14}, bag: [107, 203], clear_spells: 3, spells: [1], blessing: true}
 )";
 
 class ContentSceneTest : public TalkSceneTest {
@@ -141,6 +148,61 @@ TEST_F(ContentSceneTest, FiguresStandOrWalkAndChainsRunOnThroughTimedSteps) {
     p->run_chain("walk");                 // past the last step: nothing
     EXPECT_EQ(p->event_cnt, 3);
     EXPECT_EQ(get_int("map10flg2"), 1);
+}
+
+TEST_F(ContentSceneTest, ARecordIsWrittenWholeAndAMemberStandsApartFacingItsWalkCode) {
+    set_int("member", 2);
+    set_int("member2", 12);
+    set_int("pc12_mahou2", 9);
+    set_int("pc12_mahou3", 9);
+    set_int("pc12_mahou4", 9);
+    set_int("pc12_item_cnt", 7);
+    flush();
+    ContentProbe* p = open<ContentProbe>(0, 0);
+    set_int("eventstop", 1);  // a story scene holds the map
+    flush();
+    long flushes = g.store().flush_count();
+    p->run_chain("apart");
+    EXPECT_GT(g.store().flush_count(), flushes);
+    struct Case {
+        const char* key;
+        int value;
+    } cases[] = {{"pw12", 16},        {"lv12", 14},         {"pc12_item1", 107}, {"pc12_item2", 203},
+                 {"pc12_item_cnt", 2}, {"pc12_mahou1", 1},  {"pc12_mahou2", 0},  {"pc12_mahou3", 0},
+                 {"pc12_mahou4", 9},   {"pc12_mahoucnt", 1}};
+    for (const Case& c : cases) EXPECT_EQ(get_int(c.key), c.value) << c.key;
+    EXPECT_TRUE(get_bool("jobchange12"));
+
+    engine::Sprite* member = p->record().pc_sprite(1);
+    EXPECT_EQ(member->position(), (engine::Vec2{607, 720}));
+    EXPECT_EQ(member->picture(), "pc12_9.png");
+    g.advance_seconds(1.1);  // the people tick steps its frames within the way it faces
+    EXPECT_EQ(p->pc_dir2 / 4, 9 / 4);
+    EXPECT_NE(member->picture(), "pc12_9.png");
+    EXPECT_EQ(member->picture(), key("pc12_%d.png", p->pc_dir2));
+    p->run_chain("apart");
+    g.advance_seconds(0.6);
+    EXPECT_EQ(member->position(), (engine::Vec2{607, 900}));
+    EXPECT_EQ(p->pc_dir2 / 4, 0);  // faced down all the way
+    EXPECT_FALSE(member->visible());
+}
+
+TEST(ContentRecords, ARecordNamedButMissingOrWithAnUnknownKeyIsAFault) {
+    content::PlaceContent c = content::parse_content("game/places/world/Map1.yaml", R"(class: Map1
+records:
+  - {chara: 12, values: {pw: 16, nonsense: 3}}
+chains:
+  join:
+    - [{record: 13}]
+)");
+    std::vector<std::string> faults = content::check_content(c);
+    auto has = [&](const std::string& what) {
+        for (const std::string& f : faults)
+            if (f.find(what) != std::string::npos) return true;
+        return false;
+    };
+    EXPECT_TRUE(has(":3: unknown key \"nonsense12\""));
+    EXPECT_TRUE(has(":6: no record of character 13"));
 }
 
 TEST_F(ContentSceneTest, AGateOfTheContentHoldsOnTheGeneratedMapUntilItOpens) {

@@ -427,8 +427,8 @@ engine::Sprite* TalkPlace::figure(const std::string& name) const {
 }
 
 engine::Sprite* TalkPlace::member_sprite(const std::string& name) const {
-    if (name.size() != 7 || name.compare(0, 6, "member") != 0 || name[6] < '2' || name[6] > '4') return nullptr;
-    return layer_.record().pc_sprite(name[6] - '1');
+    int slot = member_slot(name);
+    return slot ? layer_.record().pc_sprite(slot - 1) : nullptr;
 }
 
 Human* TalkPlace::person_of(const std::string& name) const {
@@ -445,11 +445,28 @@ engine::Node* TalkPlace::mover(const std::string& name) {
     return figure(name);
 }
 
+int TalkPlace::member_slot(const std::string& name) {
+    if (name == "member2") return 2;
+    if (name == "member3") return 3;
+    if (name == "member4") return 4;
+    return 0;
+}
+
+int& TalkPlace::member_dir(int slot) {
+    return slot == 2 ? layer_.pc_dir2 : slot == 3 ? layer_.pc_dir3 : layer_.pc_dir4;
+}
+
 void TalkPlace::step_figures() {
     for (auto& [name, f] : figures_) {
         if (f.walk == 0 || !f.sprite) continue;
         f.code = f.walk == 3 ? layer_.common.moveReturn3(f.code) : layer_.common.moveReturn2(f.code);
         f.sprite->set_texture(sheet_picture(f.sheet, f.code));
+    }
+    // Members a story scene stands apart keep facing where their walk codes say.
+    for (int slot = 2; slot <= std::min(party_tick_, 4); ++slot) {
+        int& d = member_dir(slot);
+        d = layer_.common.moveReturn2(d);
+        layer_.record().pc_sprite(slot - 1)->set_texture(layer_.common.GetPlayerSprite(slot, d));
     }
 }
 
@@ -738,6 +755,18 @@ void TalkPlace::run_one(const CEffect& e, LineRun* run, bool& wrote) {
                 layer_.record().pc_sprite1->set_texture(layer_.common.GetPlayerSprite(1, e.number));
                 break;
             }
+            if (int slot = member_slot(e.name)) {
+                // A member stood apart: its walk code, its picture and (with `at`) its place.
+                member_dir(slot) = e.number;
+                engine::Sprite* s = layer_.record().pc_sprite(slot - 1);
+                s->set_texture(layer_.common.GetPlayerSprite(slot, e.number));
+                if (e.has_at) {
+                    Point at{static_cast<float>(e.path[0].x), static_cast<float>(e.path[0].y)};
+                    s->set_position(at.x, at.y);
+                    layer_.pc_pos[slot - 1] = at;
+                }
+                break;
+            }
             auto it = figures_.find(e.name);
             if (it == figures_.end() || !it->second.sprite) break;
             it->second.code = e.number;
@@ -839,7 +868,10 @@ void TalkPlace::run_one(const CEffect& e, LineRun* run, bool& wrote) {
             if (it != hooks_.end()) it->second(run);
             break;
         }
-        case Op::PeopleTimer: start_figure_timer(e.name == "start"); break;
+        case Op::PeopleTimer:
+            party_tick_ = e.name == "start" ? e.members : 1;
+            start_figure_timer(e.name == "start");
+            break;
         case Op::Cycle: cycle_figure(e.name, e.frames, e.seconds); break;
         case Op::Teach:
             if (wrote) flush();
@@ -856,6 +888,14 @@ void TalkPlace::run_one(const CEffect& e, LineRun* run, bool& wrote) {
             wrote = true;
             break;
         }
+        case Op::Record:
+            // The whole record goes out with the list's other writes, in one flush.
+            if (const content::RecordDef* r = content_ ? content_->record(e.number) : nullptr) {
+                for (const content::KeyValue& k : r->keys) set_int(k.key, k.value);
+                if (r->blessing) set_bool(key("jobchange%d", r->chara), true);
+                wrote = true;
+            }
+            break;
         case Op::Refill:
             set_int(key("now_hp%d", e.number), get_int(key("max_hp%d", e.number)));
             set_int(key("now_mp%d", e.number), get_int(key("max_mp%d", e.number)));

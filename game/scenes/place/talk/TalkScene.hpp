@@ -131,6 +131,10 @@ private:
     Conversation door_conversation(const content::DoorDef& d);
     const content::TileMapDef* tile_map_def(const std::string& tmx) const;
     std::map<const content::DoorDef*, engine::Sprite*> door_sprites_;
+    // Party slot 2-4 named by an effect ("member2"), else 0; and that slot's walk code.
+    static int member_slot(const std::string& name);
+    int& member_dir(int slot);
+    int party_tick_ = 1;  // the people timer also steps party members 2 .. this from their walk codes
     bool purse_changed = false;
     void cycle_figure(const std::string& name, int frames, double seconds);
     void cycle_tick(const std::string& name, double seconds);

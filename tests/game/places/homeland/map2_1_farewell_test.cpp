@@ -1,0 +1,463 @@
+// The opening castle's prologue, second half: the saint's farewell and the guests joining
+// (stage 10), the second test (13), the departure (15), and the king's lines between them.
+#include <cstdlib>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "map2_1_fixture.hpp"
+
+namespace ril::test {
+namespace {
+
+using KeyValues = std::vector<std::pair<std::string, int>>;
+
+class Map2_1FarewellTest : public Map2_1Test {
+protected:
+    // The walk code a sheet picture is drawn at ("pc12_9.png" → 9).
+    static int code_of(const std::string& picture) {
+        auto u = picture.rfind('_');
+        return u == std::string::npos ? 0 : std::atoi(picture.c_str() + u + 1);
+    }
+    // 0 down, 1 left, 2 up, 3 right.
+    static int facing(const std::string& picture) { return (code_of(picture) - 1) / 4; }
+    static constexpr int kDown = 0, kLeft = 1, kUp = 2, kRight = 3;
+
+    // Taps until the talk stands on line `n` (or the window is held).
+    void to_line(Map2_1* m, int n) {
+        for (int i = 0; i < 4 * n && m->kaiwa_cnt < n; ++i) {
+            next();
+            if (get_int("animestop") == 1) g.advance_seconds(2.5);
+        }
+        ASSERT_EQ(m->kaiwa_cnt, n);
+    }
+    // The stage-10 scene up to its first typed line.
+    Map2_1* stage10() {
+        Map2_1* m = castle(4, 10);
+        ticks(1);
+        g.advance_seconds(1.9);
+        return m;
+    }
+    engine::Sprite* sprite(Map2_1* m, int slot) { return m->rec().pc_sprite(slot); }
+    // Steps frame by frame until `s` has stood on each of `points` in turn (or `max` seconds
+    // passed); the seconds it took, or -1 when a point was missed.
+    double passes(engine::Sprite* s, std::vector<engine::Vec2> points, double max) {
+        std::size_t at = 0;
+        int frames = 0;
+        for (; frames < static_cast<int>(max * 60) && at < points.size(); ++frames) {
+            g.advance();
+            if (s->position() == points[at]) ++at;
+        }
+        return at == points.size() ? frames / 60.0 : -1;
+    }
+};
+
+// The guests' records as they join.
+const KeyValues& sayo_record() {
+    static const KeyValues r = [] {
+        KeyValues r = {{"pw12", 16},         {"mi12", 29},          {"at12", 40},          {"df12", 72},
+                       {"sp12", 43},         {"old_sp12", 43},      {"max_hp12", 85},      {"max_mp12", 84},
+                       {"old_hp12", 85},     {"old_mp12", 84},      {"now_hp12", 85},      {"now_mp12", 84},
+                       {"exp12", 16000},     {"lv12", 14},          {"pc_buki12", 107},    {"pc_yoroi12", 203},
+                       {"pc_tate12", 302},   {"pc_kabuto12", 404},  {"pc_akuse12", 502},   {"buki_pos12", 1},
+                       {"yoroi_pos12", 2},   {"tate_pos12", 3},     {"kabuto_pos12", 4},   {"akuse_pos12", 5},
+                       {"pc12_item1", 107},  {"pc12_item2", 203},   {"pc12_item3", 302},   {"pc12_item4", 404},
+                       {"pc12_item5", 502},  {"pc12_item_cnt", 5},  {"pc12_mahoucnt", 10}, {"jobchange12", 1},
+                       {"ktype_auto2", 1}};
+        int spells[] = {1, 40, 60, 64, 71, 69, 61, 8, 70, 2};
+        for (int i = 1; i <= 19; ++i) r.push_back({key("pc12_mahou%d", i), i <= 10 ? spells[i - 1] : 0});
+        return r;
+    }();
+    return r;
+}
+const KeyValues& minamo_record() {
+    static const KeyValues r = [] {
+        KeyValues r = {{"pw13", 60},         {"mi13", 28},          {"at13", 85},          {"df13", 76},
+                       {"sp13", 62},         {"old_sp13", 62},      {"max_hp13", 117},     {"max_mp13", 56},
+                       {"old_hp13", 117},    {"old_mp13", 56},      {"now_hp13", 117},     {"now_mp13", 56},
+                       {"exp13", 16000},     {"lv13", 14},          {"pc_buki13", 105},    {"pc_yoroi13", 207},
+                       {"pc_tate13", 302},   {"pc_kabuto13", 404},  {"pc_akuse13", 501},   {"buki_pos13", 1},
+                       {"yoroi_pos13", 2},   {"tate_pos13", 3},     {"kabuto_pos13", 4},   {"akuse_pos13", 5},
+                       {"pc13_item1", 105},  {"pc13_item2", 207},   {"pc13_item3", 302},   {"pc13_item4", 404},
+                       {"pc13_item5", 501},  {"pc13_item_cnt", 5},  {"pc13_mahoucnt", 6},  {"jobchange13", 1},
+                       {"ktype_auto3", 1}};
+        int spells[] = {30, 1, 33, 36, 31, 34};
+        for (int i = 1; i <= 14; ++i) r.push_back({key("pc13_mahou%d", i), i <= 6 ? spells[i - 1] : 0});
+        return r;
+    }();
+    return r;
+}
+int stored(const std::string& k) { return k.rfind("jobchange", 0) == 0 ? (get_bool(k) ? 1 : 0) : get_int(k); }
+// Fills a record's keys with stale values, as an earlier save might have them.
+void soil(const KeyValues& r) {
+    for (const auto& [k, v] : r) {
+        if (k.rfind("jobchange", 0) == 0) set_bool(k, false);
+        else set_int(k, 999);
+    }
+    flush();
+}
+
+TEST_F(Map2_1FarewellTest, StageTenWalksTheHeroUpAndTurnsTheSaintBeforeTheFirstLine) {
+    Map2_1* m = castle(4, 10);
+    ticks(1);
+    EXPECT_EQ(m->kaiwa_no, 5);
+    EXPECT_EQ(m->kaiwa_max, 105);
+    EXPECT_EQ(get_int("eventstop"), 1);
+    EXPECT_EQ(get_int("voice_event"), 27);
+    EXPECT_EQ(g.music(), "bgm_e1.mp3");
+    EXPECT_EQ(m->pc_x, 787);
+    EXPECT_EQ(m->pc_y, 1170);
+    EXPECT_FALSE(window_shown(m));
+    engine::Sprite* saint = m->figure("figure0");
+    ASSERT_NE(saint, nullptr);
+    next();  // taps while they move do nothing
+    EXPECT_EQ(m->kaiwa_cnt, 1);
+    g.advance_seconds(1.45);
+    EXPECT_FALSE(window_shown(m));
+    EXPECT_EQ(sprite(m, 0)->position(), (engine::Vec2{787, 1170}));
+    g.advance_seconds(0.4);
+    EXPECT_EQ(saint->position(), (engine::Vec2{832, 1260}));
+    EXPECT_EQ(facing(saint->picture()), kDown);
+    EXPECT_TRUE(window_shown(m));
+    EXPECT_EQ(m->rec().name_label->text(), "王");
+    EXPECT_EQ(get_int("animestop"), 0);
+    next();
+    EXPECT_EQ(m->kaiwa_cnt, 2);
+}
+
+TEST_F(Map2_1FarewellTest, StepFiftyOneWalksTheSaintOutThenTheHeroSpeaks) {
+    Map2_1* m = stage10();
+    to_line(m, 50);
+    next();
+    EXPECT_EQ(m->kaiwa_cnt, 51);
+    EXPECT_FALSE(window_shown(m));
+    engine::Sprite* saint = m->figure("figure0");
+    EXPECT_NEAR(passes(saint, {{832, 1125}, {787, 1125}}, 2), 1.2, 0.1);
+    EXPECT_TRUE(saint->visible());
+    next();
+    EXPECT_EQ(m->kaiwa_cnt, 51);
+    EXPECT_NEAR(passes(saint, {{787, 900}}, 2), 1.5, 0.1);
+    g.advance(2);
+    EXPECT_FALSE(saint->visible());
+    EXPECT_EQ(g.music(), "");
+    EXPECT_TRUE(window_shown(m));
+    EXPECT_EQ(m->rec().pc_face->picture(), "face1_8.png");
+    EXPECT_EQ(get_int("animestop"), 0);
+}
+
+TEST_F(Map2_1FarewellTest, StepSeventyNineBringsTheGuestsInAndOnlyTheLaterReopensTheWindow) {
+    Map2_1* m = stage10();
+    to_line(m, 78);
+    next();
+    EXPECT_EQ(m->kaiwa_cnt, 79);
+    EXPECT_EQ(facing(sprite(m, 0)->picture()), kDown);
+    engine::Sprite* sayo = m->figure("figure1");
+    engine::Sprite* minamo = m->figure("figure2");
+    g.advance_seconds(1.85);
+    EXPECT_EQ(sayo->position(), (engine::Vec2{742, 1125}));
+    EXPECT_EQ(facing(sayo->picture()), kUp);
+    EXPECT_NE(minamo->position(), (engine::Vec2{832, 1125}));
+    EXPECT_FALSE(window_shown(m));
+    EXPECT_EQ(get_int("animestop"), 1);
+    g.advance_seconds(0.3);
+    EXPECT_EQ(minamo->position(), (engine::Vec2{832, 1125}));
+    EXPECT_EQ(facing(minamo->picture()), kUp);
+    EXPECT_EQ(facing(sayo->picture()), kUp);
+    EXPECT_TRUE(window_shown(m));
+    EXPECT_EQ(get_int("animestop"), 0);
+    EXPECT_EQ(m->rec().pc_face->picture(), "face1_3.png");
+    next();
+    EXPECT_EQ(m->kaiwa_cnt, 80);
+    EXPECT_EQ(facing(sprite(m, 0)->picture()), kUp);
+}
+
+TEST_F(Map2_1FarewellTest, StepSeventyEightPlaysItsVoiceWithoutAPortrait) {
+    g.put_data_file("event27_78.mp3");
+    Map2_1* m = stage10();
+    to_line(m, 77);
+    auto& nodes = m->nodes;
+    next();
+    EXPECT_EQ(m->kaiwa_cnt, 78);
+    EXPECT_FALSE(nodes.pc_event->visible());
+    EXPECT_TRUE(g.played("play_effect", g.data_folder() + "event27_78.mp3"));
+    EXPECT_TRUE(nodes.voice_menu->visible());
+    // Without its file the button stays hidden.
+    m = stage10();
+    std::remove((g.data_folder() + "event27_78.mp3").c_str());
+    to_line(m, 78);
+    EXPECT_FALSE(m->nodes.voice_menu->visible());
+}
+
+TEST_F(Map2_1FarewellTest, StepOneHundredFiveWritesTheRecordsAtOnceAndRebuildsSevenSecondsLater) {
+    soil(sayo_record());
+    soil(minamo_record());
+    Map2_1* m = stage10();
+    to_line(m, 104);
+    long flushes = g.store().flush_count();
+    next();
+    EXPECT_EQ(m->kaiwa_cnt, 105);
+    EXPECT_GT(g.store().flush_count(), flushes);
+    for (const auto* rec : {&sayo_record(), &minamo_record()})
+        for (const auto& [k, v] : *rec) EXPECT_EQ(stored(k), v) << k;
+    EXPECT_TRUE(g.played("play_effect", "se_rare.mp3"));
+    next();
+    g.advance_seconds(6.8);
+    EXPECT_EQ(get_int("story_flg"), 10);  // a kill now leaves stage 10
+    EXPECT_TRUE(scene_requests().empty());
+    g.advance_seconds(0.3);
+    EXPECT_EQ(get_int("story_flg"), 11);
+    EXPECT_EQ(get_int("member"), 3);
+    EXPECT_EQ(get_int("member2"), 12);
+    EXPECT_EQ(get_int("member3"), 13);
+    ASSERT_EQ(scene_requests().size(), 1u);
+    EXPECT_EQ(scene_requests()[0], (SceneRequest{"Map2_1", 4, 2.0f}));
+    EXPECT_FALSE(m->is_scheduled("figures"));
+
+    m = castle(4, 11);
+    ticks();
+    EXPECT_EQ(sprite(m, 0)->position(), (engine::Vec2{787, 945}));
+    EXPECT_EQ(facing(sprite(m, 0)->picture()), kUp);
+    EXPECT_EQ(sprite(m, 1)->picture().rfind("pc12_", 0), 0u);
+    EXPECT_EQ(sprite(m, 2)->picture().rfind("pc13_", 0), 0u);
+    EXPECT_TRUE(sprite(m, 1)->visible());
+    EXPECT_TRUE(sprite(m, 2)->visible());
+    EXPECT_EQ(m->kaiwa_no, 0);
+    EXPECT_EQ(get_int("animestop"), 0);
+}
+
+TEST_F(Map2_1FarewellTest, EachGuestRecordIsTheTableOverEveryKey) {
+    struct Case {
+        const char* who;
+        const KeyValues* rec;
+    } cases[] = {{"Sayo", &sayo_record()}, {"Minamo", &minamo_record()}};
+    Map2_1* m = stage10();
+    to_line(m, 105);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.who);
+        for (const auto& [k, v] : *c.rec) EXPECT_EQ(stored(k), v) << k;
+    }
+}
+
+TEST_F(Map2_1FarewellTest, AKillDuringTheWaitReplaysStageTenWithTheSameRecords) {
+    Map2_1* m = stage10();
+    to_line(m, 105);
+    g.advance_seconds(3);
+    ASSERT_EQ(get_int("story_flg"), 10);
+    KeyValues first;
+    for (const auto* rec : {&sayo_record(), &minamo_record()})
+        for (const auto& [k, v] : *rec) first.push_back({k, stored(k)});
+    soil(sayo_record());
+    soil(minamo_record());
+    // The app is gone; the next visit to the throne floor runs the whole scene again.
+    m = stage10();
+    EXPECT_EQ(m->kaiwa_no, 5);
+    to_line(m, 105);
+    for (const auto& [k, v] : first) EXPECT_EQ(stored(k), v) << k;
+    g.advance_seconds(7.2);
+    EXPECT_EQ(get_int("story_flg"), 11);
+}
+
+TEST_F(Map2_1FarewellTest, StageThirteenShowsThirteenLinesAndItsFourteenthStepCloses) {
+    Map2_1* m = castle(4, 13);
+    stand(m, 787, 1305, 9);
+    talk_to(m);
+    EXPECT_EQ(get_int("voice_event"), 28);
+    EXPECT_EQ(get_int("eventstop"), 1);
+    EXPECT_EQ(g.music(), "bgm_e1.mp3");
+    to_line(m, 13);
+    EXPECT_EQ(get_int("story_flg"), 13);
+    next();
+    EXPECT_EQ(m->kaiwa_cnt, 0);
+    EXPECT_FALSE(window_shown(m));
+    EXPECT_EQ(get_int("story_flg"), 14);
+    EXPECT_EQ(g.music(), "bgm_f2.mp3");
+    EXPECT_EQ(get_int("eventstop"), 0);
+}
+
+// The party as the first region leaves it for the departure: Sid and the two guests.
+void guests_in_party() {
+    set_int("member", 3);
+    set_int("member2", 12);
+    set_int("member3", 13);
+    flush();
+}
+
+TEST_F(Map2_1FarewellTest, StageFifteenStandsTheGuestsHoldsTheStoneThenWalksThemOut) {
+    guests_in_party();
+    set_int("pw12", 16);
+    set_int("pc13_mahoucnt", 6);
+    flush();
+    Map2_1* m = castle(4, 15);
+    stand(m, 787, 1305, 9);
+    talk_to(m);
+    EXPECT_EQ(get_int("voice_event"), 31);
+    EXPECT_EQ(get_int("eventstop"), 1);
+    EXPECT_EQ(sprite(m, 1)->position(), (engine::Vec2{787, 1260}));
+    EXPECT_EQ(sprite(m, 2)->position(), (engine::Vec2{787, 1215}));
+    g.advance_seconds(1.2);  // the people tick keeps them facing up
+    for (int s = 0; s < 3; ++s) EXPECT_EQ(facing(sprite(m, s)->picture()), kUp) << s;
+    EXPECT_EQ(sprite(m, 1)->picture().rfind("pc12_", 0), 0u);
+
+    to_line(m, 33);
+    next();
+    EXPECT_EQ(m->kaiwa_cnt, 34);
+    EXPECT_EQ(get_int("animestop"), 1);
+    EXPECT_TRUE(g.played("play_effect", "se_rare.mp3"));
+    g.advance_seconds(6.8);
+    next();
+    EXPECT_EQ(m->kaiwa_cnt, 34);
+    g.advance_seconds(0.3);
+    EXPECT_EQ(g.music(), "bgm_f2.mp3");
+    EXPECT_EQ(get_int("animestop"), 0);
+
+    to_line(m, 43);
+    next();
+    EXPECT_EQ(m->kaiwa_cnt, 44);
+    EXPECT_FALSE(window_shown(m));
+    EXPECT_EQ(get_int("animestop"), 1);
+    g.advance_seconds(0.6);  // past a people tick: they still walk out facing down
+    EXPECT_EQ(facing(sprite(m, 1)->picture()), kDown);
+    EXPECT_EQ(facing(sprite(m, 2)->picture()), kDown);
+    g.advance_seconds(1.55);
+    EXPECT_FALSE(sprite(m, 2)->visible());
+    EXPECT_TRUE(sprite(m, 1)->visible());
+    EXPECT_EQ(get_int("story_flg"), 15);  // a kill now leaves 15
+    g.advance_seconds(0.3);
+    EXPECT_FALSE(sprite(m, 1)->visible());
+    EXPECT_EQ(get_int("story_flg"), 16);
+    EXPECT_EQ(get_int("member"), 1);
+    EXPECT_EQ(get_int("member2"), 2);
+    EXPECT_EQ(get_int("member3"), 3);
+    ASSERT_EQ(scene_requests().size(), 1u);
+    EXPECT_EQ(scene_requests()[0], (SceneRequest{"Map2_1", 4, 2.0f}));
+    EXPECT_EQ(get_int("pw12"), 16);  // the guests' records stay
+    EXPECT_EQ(get_int("pc13_mahoucnt"), 6);
+
+    m = castle(4, 16);
+    ticks();
+    EXPECT_TRUE(sprite(m, 0)->visible());
+    EXPECT_EQ(sprite(m, 0)->position(), (engine::Vec2{787, 945}));
+    EXPECT_EQ(m->kaiwa_no, 0);
+}
+
+TEST_F(Map2_1FarewellTest, AKillDuringTheWalkOutLeavesStageFifteenAndTheTalkReplays) {
+    guests_in_party();
+    Map2_1* m = castle(4, 15);
+    stand(m, 787, 1305, 9);
+    talk_to(m);
+    to_line(m, 43);
+    next();
+    g.advance_seconds(1.0);
+    ASSERT_EQ(get_int("story_flg"), 15);
+    m = castle(4, 15);
+    stand(m, 787, 1305, 9);
+    EXPECT_EQ(m->kaiwa_max, 44);
+    talk_to(m);
+    EXPECT_EQ(get_int("voice_event"), 31);
+}
+
+TEST_F(Map2_1FarewellTest, TheKingsOneLinersWriteNothing) {
+    struct Case {
+        int stage, lines;
+    } cases[] = {{8, 1}, {11, 1}, {12, 1}, {14, 1}, {16, 1}, {17, 1}, {18, 1}, {19, 2}, {20, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "stage " << c.stage);
+        Map2_1* m = castle(4, c.stage);
+        stand(m, 787, 1305, 9);
+        ASSERT_EQ(m->kaiwa_no, 5);
+        EXPECT_EQ(m->kaiwa_max, c.lines);
+        talk_to(m);
+        EXPECT_TRUE(window_shown(m));
+        EXPECT_FALSE(m->talk.text().empty());
+        EXPECT_EQ(m->rec().name_label->text(), "");
+        EXPECT_EQ(tap_through(m), c.lines);
+        EXPECT_EQ(m->kaiwa_cnt, 0);
+        EXPECT_EQ(get_int("story_flg"), c.stage);
+        EXPECT_TRUE(scene_requests().empty());
+    }
+}
+
+TEST_F(Map2_1FarewellTest, EnglishPlatesAndFacesAndNoMusicFromTheSaintsExit) {
+    set_int("english", 1);
+    guests_in_party();
+    set_int("member", 1);
+    flush();
+    Map2_1* m = stage10();
+    EXPECT_EQ(m->rec().name_label->text(), "King");
+    struct Face {
+        int line;
+        const char* plate;
+        const char* face;
+    } faces[] = {{4, "Loussier", "face2_5.png"}, {5, "Sid", "face1_0.png"}, {20, "Sid", "face1_20.png"},
+                 {52, "Sid", "face1_7.png"},     {86, "Sayo", nullptr}, {100, "Minamo", "face13_3.png"}};
+    for (const Face& f : faces) {
+        to_line(m, f.line);
+        SCOPED_TRACE(f.line);
+        EXPECT_EQ(m->rec().name_label->text(), f.plate);
+        if (f.face && std::string(f.face) != "face1_0.png") EXPECT_EQ(m->rec().pc_face->picture(), f.face);
+        if (f.line >= 52) EXPECT_EQ(g.music(), "");
+    }
+    to_line(m, 104);
+    EXPECT_EQ(g.music(), "");
+}
+
+TEST_F(Map2_1FarewellTest, JapaneseFacesAndMusicWhereEnglishDiffers) {
+    Map2_1* m = stage10();
+    struct Row {
+        int line;
+        const char* face;
+        const char* music;
+    } rows[] = {{20, "face1_21.png", "bgm_e1.mp3"}, {34, nullptr, ""},        {35, nullptr, "bgm_e2.mp3"},
+                {52, "face1_8.png", "bgm_e4.mp3"},  {69, nullptr, "bgm_e2.mp3"}};
+    for (const Row& r : rows) {
+        to_line(m, r.line);
+        SCOPED_TRACE(r.line);
+        if (r.face) EXPECT_EQ(m->rec().pc_face->picture(), r.face);
+        EXPECT_EQ(g.music(), r.music);
+    }
+}
+
+TEST_F(Map2_1FarewellTest, StageFifteenStepThirtyFaceDiffersByLanguage) {
+    for (int english : {0, 1}) {
+        set_int("english", english);
+        guests_in_party();
+        Map2_1* m = castle(4, 15);
+        stand(m, 787, 1305, 9);
+        talk_to(m);
+        to_line(m, 30);
+        EXPECT_EQ(m->rec().pc_face->picture(), english ? "face1_17.png" : "face1_18.png");
+        if (english) EXPECT_EQ(m->rec().name_label->text(), "Sid");
+    }
+}
+
+TEST_F(Map2_1FarewellTest, AfterEachRebuildThePartyTakesTheStairsAndTheGate) {
+    struct Case {
+        int stage, member, sprites;
+    } cases[] = {{11, 3, 3}, {16, 1, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "stage " << c.stage);
+        set_int("member", c.member);
+        set_int("member2", c.member == 3 ? 12 : 2);
+        set_int("member3", c.member == 3 ? 13 : 3);
+        flush();
+        clear_scene_requests();
+        Map2_1* m = castle(4, c.stage);
+        ticks();
+        int shown = 0;
+        for (int s = 0; s < 4; ++s) shown += sprite(m, s)->visible() ? 1 : 0;
+        EXPECT_EQ(shown, c.sprites);
+        walk(m, 2, 1);  // down the throne stairs
+        ASSERT_EQ(scene_requests().size(), 1u);
+        EXPECT_EQ(scene_requests()[0], (SceneRequest{"Map2_1", 1, 2.0f}));
+        clear_scene_requests();
+        m = castle(1, c.stage);
+        ticks();
+        stand(m, 1552, 675, 1);
+        walk(m, 2, 1);
+        ASSERT_EQ(scene_requests().size(), 1u);
+        EXPECT_EQ(scene_requests()[0], (SceneRequest{"Field1", 0, 2.0f}));
+    }
+}
+
+}  // namespace
+}  // namespace ril::test
