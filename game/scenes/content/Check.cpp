@@ -46,6 +46,11 @@ public:
         }
         for (const ChestDef& ch : c_.chests) key(ch.line, ch.key);
         for (const FigureDef& f : c_.figures) condition(f.line, f.when);
+        // A wall's tile map file is one the part rows choose (a shell's own chooser has no rows).
+        for (const WallDef& w : c_.walls)
+            for (const std::string& t : w.tmx)
+                if (!c_.parts.empty() && std::none_of(c_.parts.begin(), c_.parts.end(), [&](const PartRow& p) { return p.tmx == t; }))
+                    error(w.line, "wall names tile map \"" + t + "\", which no part row chooses");
         effects(c_.build);
         if (const PlaceRow* row = find_place(c_.class_name); row && row->region && c_.file.rfind("game/places/", 0) == 0) {
             std::string want = std::string("game/places/") + row->region + "/";

@@ -294,9 +294,8 @@ public:
             return;
         }
         static const char* const top[] = {"class", "speakers", "parts", "spawns", "views", "exits", "gates", "people",
-                                          "spots", "chests", "figures", "doors", "tiles", "walls", "party", "inn",
-                                          "build", "triggers", "talks", "chains", "texts", "tile_maps", "tables", "use",
-                                          "records"};
+                                          "spots", "chests", "figures", "doors", "walls", "party", "inn",
+                                          "build", "triggers", "talks", "chains", "texts", "tables", "use", "records"};
         for (const auto& kv : root) {
             bool ok = false;
             for (const char* t : top) ok = ok || kv.first.Scalar() == t;
@@ -467,36 +466,23 @@ public:
             c_.figures.push_back(std::move(f));
         }
         for (const YAML::Node& r : root["doors"]) read_door(r);
-        for (const auto& kv : root["tile_maps"]) read_tile_map(kv.first.Scalar(), kv.second);
-        for (const YAML::Node& r : root["tiles"]) {
-            only(r, {"part", "map", "at", "row", "gid"}, "tiles");
-            TileDef t;
-            t.line = line_of(r);
-            t.part = number(r["part"], "part");
-            t.map = number(r["map"], "map");
-            if (const YAML::Node at = r["at"]) {
-                if (at.IsSequence() && at.size() > 0 && at[0].IsSequence())
-                    for (const YAML::Node& p : at) t.at.push_back(point(p, "at"));
-                else
-                    t.at.push_back(point(at, "at"));
-            } else if (r["row"]) {
-                t.row = true;
-                t.at.push_back({0, number(r["row"], "row")});
-            } else {
-                error(r, "the tile has no place (at or row)");
-            }
-            t.gid = number(r["gid"], "gid", 1);
-            if (t.gid < 0) error(r["gid"], "gid should be a tile code (0: a free tile the map must reach)");
-            c_.tiles.push_back(std::move(t));
-        }
         for (const YAML::Node& r : root["walls"]) {
-            only(r, {"part", "at", "row", "column", "box"}, "walls");
+            only(r, {"part", "map", "tmx", "at", "row", "column", "box", "code"}, "walls");
             WallDef w;
             w.line = line_of(r);
             w.part = number(r["part"], "part");
+            w.map = number(r["map"], "map");
+            if (const YAML::Node t = r["tmx"]) {
+                if (t.IsSequence())
+                    for (const YAML::Node& n : t) w.tmx.push_back(text(n, "tmx"));
+                else
+                    w.tmx.push_back(text(t, "tmx"));
+            }
             read_points(r, w.where);
             if (r["box"]) w.where.push_back(area(r["box"], AreaDef::Kind::Box));
             if (w.where.empty()) error(r, "the wall has no area (at, row, column or box)");
+            w.code = number(r["code"], "code", 1);
+            if (w.code < 0) error(r["code"], "code is a tile code (0: a free tile the map must reach)");
             c_.walls.push_back(std::move(w));
         }
         for (const YAML::Node& r : root["party"]) {
@@ -672,31 +658,6 @@ private:
         d.locked_en = text(r["locked"]["en"], "en");
         if (d.key.empty() || d.needs.empty()) error(r, "a door names its key and the key it needs");
         c_.doors.push_back(std::move(d));
-    }
-
-    void read_tile_map(const std::string& name, const YAML::Node& r) {
-        only(r, {"like", "closed", "open"}, "tile_maps");
-        TileMapDef t;
-        t.line = line_of(r);
-        t.like = text(r["like"], "like");
-        auto points = [&](const YAML::Node& n, std::vector<Point2>& out) {
-            for (const YAML::Node& p : n) out.push_back(point(p, "at"));
-        };
-        for (const YAML::Node& c : r["closed"]) {
-            only(c, {"at", "row", "column"}, "closed tiles");
-            points(c["at"], t.points);
-            for (const char* k : {"row", "column"}) {
-                const YAML::Node run = c[k];
-                if (!run) continue;
-                if (!run.IsSequence() || run.size() != 3) {
-                    error(run, std::string(k) + " is [" + (k[0] == 'r' ? "y" : "x") + ", from, to]");
-                    continue;
-                }
-                t.runs.push_back({k[0] == 'r', number(run[0], k), number(run[1], k), number(run[2], k)});
-            }
-        }
-        points(r["open"], t.open);
-        c_.tile_maps[name] = std::move(t);
     }
 
     // An answer: a line number, or {to, sound, pay, set, short}.

@@ -187,11 +187,15 @@ struct PersonDef {
     bool shown = true;  // false: hidden until an effect shows it
 };
 
-// Blocked squares of the generated map (a scene without its tile map file): the layout's walls.
+// Tiles of "meta" a generated map (a scene without its tile map file) carries: the layout's
+// walls, a guard barring a floor, or (code 0) a free tile the map must reach. A loaded map is
+// checked against the rows of its build. Later rows win where they overlap.
 struct WallDef {
     int line = 0;
-    int part = 0;  // 0: every part
+    int part = 0, map = 0;          // 0: every part, every variant
+    std::vector<std::string> tmx;   // empty: every tile map file
     std::vector<AreaDef> where;
+    int code = 1;
 };
 
 // A party slot (1-4) shown only while `when` holds, on top of the party-size rule.
@@ -259,29 +263,6 @@ struct DoorDef {
     std::string opened_ja, opened_en, locked_ja, locked_en;
 };
 
-// The closed tiles of a tile-map variant (in scene points), optionally on top of another's.
-struct TileMapDef {
-    int line = 0;
-    std::string like;
-    struct Run {
-        bool row = true;
-        int at = 0, from = 0, to = 0;
-    };
-    std::vector<Point2> points, open;
-    std::vector<Run> runs;
-};
-
-// A tile of "meta" the generated map (for a missing tile map) carries: a wall at a point or
-// across a row, or (gid 0) a free tile the map must reach, such as the far side of an
-// open-ended exit. (Doors that open are gates.)
-struct TileDef {
-    int line = 0;
-    int part = 0, map = 0;
-    std::vector<Point2> at;
-    bool row = false;  // at[0].y: the whole row
-    int gid = 1;
-};
-
 struct InnDef {
     int line = 0;
     bool present = false;
@@ -341,8 +322,6 @@ struct PlaceContent {
     std::vector<ChestDef> chests;
     std::vector<FigureDef> figures;
     std::vector<DoorDef> doors;
-    std::map<std::string, TileMapDef> tile_maps;
-    std::vector<TileDef> tiles;
     std::vector<WallDef> walls;
     std::vector<SlotDef> party;
     InnDef inn;

@@ -92,6 +92,9 @@ void apply_content(PlaceDef& def, const content::PlaceContent& c) {
     for (const content::WallDef& w : c.walls) {
         WallRow r;
         r.part = w.part;
+        r.map_no = w.map;
+        r.tmx = w.tmx;
+        r.code = static_cast<std::uint32_t>(w.code);
         for (const content::AreaDef& a : w.where) r.where.push_back(area_of(a));
         def.walls.push_back(std::move(r));
     }

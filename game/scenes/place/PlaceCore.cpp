@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/log.hpp"
 #include "game/core/CommonTrace.hpp"
 #include "game/core/KeyNames.hpp"
 #include "game/core/Keys.hpp"
@@ -47,7 +48,19 @@ std::string PlaceCore::party_picture(int slot, int code, bool at_build) {
     return common.GetPlayerSprite(slot, code);
 }
 
-std::vector<Pos> PlaceCore::map_points() const { return named_points(def_); }
+std::vector<Pos> PlaceCore::map_points() const {
+    std::vector<Pos> points = named_points(def_);
+    for (const WallRow& w : walls_in_force())
+        for (const Area& a : w.where) area_ends(a, points);
+    return points;
+}
+
+std::vector<WallRow> PlaceCore::walls_in_force() const {
+    std::vector<WallRow> out;
+    for (const WallRow& w : def_.walls)
+        if (w.applies(part, map_no, tmx)) out.push_back(w);
+    return out;
+}
 
 void PlaceCore::place_gates() {
     auto put = [this](int x, int y, std::uint32_t tile) {
@@ -114,12 +127,12 @@ void PlaceCore::build(const GridLoader& load) {
     std::optional<PlaceGrid> loaded = (load && !tmx.empty()) ? load(tmx) : std::nullopt;
     grid = loaded ? std::move(*loaded) : placeholder_grid(map_points());
     if (!loaded) {
+        // The gates stand on top of the walls (a locked door in a room's wall).
+        put_walls(grid, walls_in_force());
         place_gates();
-        for (const WallRow& w : def_.walls)
-            if (w.part == 0 || w.part == part) block_squares(grid, w.where);
+    } else {
+        for (const std::string& f : wall_faults(grid, walls_in_force())) engine::log("%s: %s", tmx.c_str(), f.c_str());
     }
-    shape_grid(grid, !loaded);
-    if (grid.placeholder) generated_tiles(grid);
 
     Point start;
     int facing;

@@ -123,17 +123,11 @@ protected:
     virtual void walk_tick() {}
     // After every step that really moved (clears latches a trigger set).
     virtual void on_real_step() {}
-    // The build's tile codes once read or generated: a class may close the tiles of its variant
-    // (generated) or check a loaded map against them.
-    virtual void shape_grid(PlaceGrid& /*grid*/, bool /*generated*/) {}
     // A wall tile that lets the party pass (locked doors once their key is set).
     // The default: the gates of the place's tables.
     virtual bool door_passes(std::uint32_t gid) const;
     // A point on the map that is not a wall the party could not leave.
     bool standable(Point p) const;
-    // Codes a class puts on the map generated for a missing tile map (a guard's wall, a free
-    // tile an open-ended exit needs).
-    virtual void generated_tiles(PlaceGrid& /*grid*/) {}
     // False while a scripted walk passes through walls.
     virtual bool walls_block() const { return true; }
     // True while a cut-scene holds the place: no exit or encounter is tested.
@@ -148,6 +142,8 @@ protected:
     // Every point the generated map (for a missing tile map) must hold with its margin: the
     // place tables' points, and whatever else a scene stands someone or something on.
     virtual std::vector<Pos> map_points() const;
+    // The walls of the place's tables that apply to this build (part, variant, tile map file).
+    std::vector<WallRow> walls_in_force() const;
 
     // Picture of a party slot (1-4) for a walk code, at the build or on a step: the PlaceDef's
     // rule, unless a class shows a member in another look for a stage.

@@ -3,6 +3,7 @@
 // encounter rule, party-picture rule and the flags that tell the three forms of place apart.
 // A scene class is this data plus a few hooks; the walking, camera, exits and encounters are
 // written once in PlaceCore.
+#include <algorithm>
 #include <climits>
 #include <cstdint>
 #include <functional>
@@ -137,10 +138,18 @@ struct PartChoice {
     static constexpr int kOwnEntry = INT_MIN;
 };
 
-// Squares a generated map blocks (the layout's walls where the tile map file is missing).
+// Tiles of "meta" a generated map carries (the layout's walls where the tile map file is
+// missing; code 0 a free tile the map must reach). A loaded map is checked against them.
 struct WallRow {
     std::vector<Area> where;
-    int part = 0;  // 0: every part
+    int part = 0, map_no = 0;      // 0: every part, every variant
+    std::vector<std::string> tmx;  // empty: every tile map file
+    std::uint32_t code = 1;
+
+    bool applies(int p, int m, const std::string& file) const {
+        return (part == 0 || part == p) && (map_no == 0 || map_no == m) &&
+               (tmx.empty() || std::find(tmx.begin(), tmx.end(), file) != tmx.end());
+    }
 };
 
 // A party slot (1-4) shown only while `when` holds, on top of the party-size rule.

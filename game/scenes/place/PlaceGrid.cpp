@@ -1,6 +1,8 @@
 #include "game/scenes/place/PlaceGrid.hpp"
 
 #include <algorithm>
+#include <climits>
+#include <string>
 
 namespace ril::place {
 
@@ -42,8 +44,7 @@ std::vector<Pos> named_points(const PlaceDef& def) {
                 continue;
             }
             // Open-ended runs ("x at most 2362") cover only their bounded end.
-            if (a.x0 > -kNoLimit && a.y0 > -kNoLimit) pts.push_back({a.x0, a.y0});
-            if (a.x1 < kNoLimit && a.y1 < kNoLimit) pts.push_back({a.x1, a.y1});
+            area_ends(a, pts);
         }
     return pts;
 }
@@ -94,15 +95,69 @@ PlaceGrid placeholder_grid(const std::vector<Pos>& points) {
     return g;
 }
 
-void block_squares(PlaceGrid& g, const std::vector<Area>& where) {
+namespace {
+constexpr std::uint32_t kUncovered = UINT32_MAX;
+
+// The code each square takes from the walls, kUncovered where no row covers it.
+std::vector<std::uint32_t> wall_codes(const PlaceGrid& g, const std::vector<WallRow>& walls) {
+    std::vector<std::uint32_t> codes(static_cast<std::size_t>(g.width) * static_cast<std::size_t>(g.height), kUncovered);
+    auto at = [&](int cx, int ry) -> std::uint32_t& {
+        return codes[static_cast<std::size_t>(ry) * static_cast<std::size_t>(g.width) + static_cast<std::size_t>(cx)];
+    };
+    for (const WallRow& w : walls)
+        for (const Area& a : w.where) {
+            if (a.kind == Area::Kind::Point) {
+                TileCoord t;
+                if (g.tile_at(static_cast<float>(a.x0), static_cast<float>(a.y0), t)) at(t.x, t.y) = w.code;
+                continue;
+            }
+            for (int ry = 0; ry < g.height; ++ry)
+                for (int cx = 0; cx < g.width; ++cx) {
+                    Pos p = square_point(g, cx, ry);
+                    if (a.contains(static_cast<float>(p.x), static_cast<float>(p.y))) at(cx, ry) = w.code;
+                }
+        }
+    return codes;
+}
+}  // namespace
+
+Pos square_point(const PlaceGrid& g, int cx, int ry) {
+    // The leader's point on a square: the middle of its column, the top of its row.
+    return {g.origin_x + cx * g.tile_width + g.tile_width / 2,
+            g.origin_y + g.height * g.tile_height - ry * g.tile_height};
+}
+
+void area_ends(const Area& a, std::vector<Pos>& out) {
+    if (a.x0 > -kNoLimit && a.y0 > -kNoLimit) out.push_back({a.x0, a.y0});
+    if (a.x1 < kNoLimit && a.y1 < kNoLimit) out.push_back({a.x1, a.y1});
+}
+
+void put_walls(PlaceGrid& g, const std::vector<WallRow>& walls) {
+    std::vector<std::uint32_t> codes = wall_codes(g, walls);
+    // The ring stays: the party never walks off the map.
+    for (int ry = 1; ry + 1 < g.height; ++ry)
+        for (int cx = 1; cx + 1 < g.width; ++cx) {
+            std::size_t i = static_cast<std::size_t>(ry) * static_cast<std::size_t>(g.width) + static_cast<std::size_t>(cx);
+            if (codes[i] != kUncovered) g.meta[i] = codes[i];
+        }
+}
+
+std::vector<std::string> wall_faults(const PlaceGrid& g, const std::vector<WallRow>& walls) {
+    std::vector<std::uint32_t> codes = wall_codes(g, walls);
+    std::vector<std::string> faults;
     for (int ry = 0; ry < g.height; ++ry)
         for (int cx = 0; cx < g.width; ++cx) {
-            // The leader's point on this square: the middle of its columns, the top of its rows.
-            float x = static_cast<float>(g.origin_x + cx * g.tile_width + g.tile_width / 2);
-            float y = static_cast<float>(g.origin_y) + g.pixel_height() - static_cast<float>(ry * g.tile_height);
-            for (const Area& a : where)
-                if (a.contains(x, y)) g.meta[static_cast<std::size_t>(ry) * g.width + cx] = 1;
+            std::uint32_t want = codes[static_cast<std::size_t>(ry) * static_cast<std::size_t>(g.width) + static_cast<std::size_t>(cx)];
+            if (want == kUncovered) continue;
+            std::uint32_t is = g.meta_gid({cx, ry});
+            Pos p = square_point(g, cx, ry);
+            std::string where = "(" + std::to_string(p.x) + ", " + std::to_string(p.y) + ")";
+            if (want == 1 && is == 0) faults.push_back(where + " should be closed");
+            else if (want == 0 && is != 0) faults.push_back(where + " should be open");
+            else if (want > 1 && is != want)
+                faults.push_back(where + " should be tile " + std::to_string(want) + ", is " + std::to_string(is));
         }
+    return faults;
 }
 
 PlaceGrid placeholder_grid(const PlaceDef& def) { return placeholder_grid(named_points(def)); }

@@ -48,8 +48,19 @@ PlaceGrid placeholder_grid(const std::vector<Pos>& points);
 // (PlaceCore::map_points).
 std::vector<Pos> named_points(const PlaceDef& def);
 
-// Blocks on "meta" every square of `g` a leader standing in one of `where` would stand on.
-void block_squares(PlaceGrid& g, const std::vector<Area>& where);
+// The leader's point on square (cx, ry) of a grid: the middle of its column, the top of its row.
+Pos square_point(const PlaceGrid& g, int cx, int ry);
+
+// The bounded ends of an area (an open end reaches the map's edge and names no point).
+void area_ends(const Area& a, std::vector<Pos>& out);
+
+// Writes the walls' codes on a generated map's "meta", inside its ring: a point closes the
+// square it lies in, a row, column or box every square whose leader point it holds. Later rows
+// win where they overlap.
+void put_walls(PlaceGrid& g, const std::vector<WallRow>& walls);
+// What a loaded map's "meta" gets wrong against the walls: a wall that is free, a free tile that
+// is closed, a tile of another code. Empty when it agrees.
+std::vector<std::string> wall_faults(const PlaceGrid& g, const std::vector<WallRow>& walls);
 
 // Camera: the view point that centres `p`, clamped so the view never leaves the map.
 struct ViewPoint {

@@ -94,15 +94,23 @@ TEST(ContentCheck, RowsOfTheWrongShapeAreNamedByLine) {
         "  rooms:\n"
         "    - {tmx: a.tmx, partner: 3}\n"
         "    - [1, 2]\n"
-        "    - {tmx: {x: 1}}\n";
+        "    - {tmx: {x: 1}}\n"
+        "parts:\n"
+        "  - {part: 1, tmx: map1.tmx}\n"
+        "walls:\n"
+        "  - {tmx: [map1.tmx, mapl.tmx], row: [~, 652, 1800], code: -1}\n"
+        "  - {part: 1}\n";
     place::register_place_scenes();
     std::vector<std::string> f = content::check_content(content::parse_content("x/Map1.yaml", text));
     std::vector<std::string> want = {
         "x/Map1.yaml:3: unknown field \"lines\" in spots",
+        "x/Map1.yaml:18: code is a tile code (0: a free tile the map must reach)",
+        "x/Map1.yaml:19: the wall has no area (at, row, column or box)",
         "x/Map1.yaml:6: effect \"music\" takes no argument \"seconds\"",
         "x/Map1.yaml:9: a line cannot be ja_only and en_only",
         "x/Map1.yaml:13: a row of a table should be a map",
         "x/Map1.yaml:14: a table's field should be a text",
+        "x/Map1.yaml:18: wall names tile map \"mapl.tmx\", which no part row chooses",
         "x/Map1.yaml:7: hook \"nowhere\" is not registered by Map1",
         "x/Map1.yaml:8: unknown speaker \"nobody\" (not a party character nor in speakers:)",
     };

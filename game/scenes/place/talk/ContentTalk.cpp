@@ -237,26 +237,6 @@ Conversation TalkPlace::door_conversation(const content::DoorDef& d) {
     return c;
 }
 
-const content::TileMapDef* TalkPlace::tile_map_def(const std::string& tmx) const {
-    if (!content_) return nullptr;
-    auto it = content_->tile_maps.find(tmx);
-    return it == content_->tile_maps.end() ? nullptr : &it->second;
-}
-
-ClosedTiles TalkPlace::closed_tiles(const std::string& tmx) const {
-    ClosedTiles out;
-    const content::TileMapDef* t = tile_map_def(tmx);
-    for (int depth = 0; t && depth < 8; ++depth) {
-        for (const auto& p : t->points) out.points.push_back({p.x, p.y});
-        for (const auto& p : t->open) out.open.push_back({p.x, p.y});
-        for (const auto& r : t->runs)
-            out.runs.push_back({r.row ? ClosedTiles::Run::Kind::Row : ClosedTiles::Run::Kind::Column, r.at, r.from, r.to});
-        t = t->like.empty() ? nullptr : tile_map_def(t->like);
-    }
-    return out;
-}
-
-
 Speaker TalkPlace::content_speaker(const std::string& who) const { return speaker_of(who); }
 
 Speaker TalkPlace::speaker_of(const std::string& who) const {
@@ -490,30 +470,6 @@ void TalkPlace::cycle_tick(const std::string& name, double seconds) {
     f.sprite->set_texture(sheet_picture(f.sheet, f.code));
     engine::TextureCache::instance().remove_unused();
     after(f.sprite, engine::delay_time(seconds), [this, name, seconds] { cycle_tick(name, seconds); });
-}
-
-void TalkPlace::stamp_content_tiles(PlaceGrid& grid) const {
-    if (!content_) return;
-    for (const content::TileDef& t : content_->tiles) {
-        if (t.part != 0 && t.part != layer_.part) continue;
-        if (t.map != 0 && t.map != layer_.map_no) continue;
-        auto put = [&](TileCoord c) {
-            if (c.x < 0 || c.y < 0 || c.x >= grid.width || c.y >= grid.height) return;
-            grid.meta[static_cast<std::size_t>(c.y) * static_cast<std::size_t>(grid.width) + static_cast<std::size_t>(c.x)] =
-                static_cast<std::uint32_t>(t.gid);
-        };
-        for (const content::Point2& p : t.at) {
-            // The tile a step onto the point probes (a point at y = 45m lies in the tile below it).
-            TileCoord c;
-            float probe_y = static_cast<float>(p.y) - 1.0f;
-            if (!grid.tile_at(static_cast<float>(t.row ? grid.origin_x : p.x), probe_y, c)) continue;
-            if (!t.row) {
-                put(c);
-                continue;
-            }
-            for (int x = 1; x + 1 < grid.width; ++x) put({x, c.y});
-        }
-    }
 }
 
 void TalkPlace::run_chain(const std::string& name) {

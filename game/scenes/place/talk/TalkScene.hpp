@@ -14,8 +14,6 @@
 #include "game/core/Keys.hpp"
 #include "game/scenes/content/Content.hpp"
 #include "game/scenes/place/ContentTables.hpp"
-#include "engine/log.hpp"
-#include "game/scenes/place/ClosedTiles.hpp"
 #include "game/scenes/place/Overlays.hpp"
 #include "game/scenes/place/PlaceScene.hpp"
 #include "game/scenes/place/talk/Chain.hpp"
@@ -82,8 +80,6 @@ protected:
     void show_chest_opened(const Chest& c);
     // The file's shut doors of this part.
     void make_content_things();
-    // The closed tiles the file gives for a tile map (with those of the variants it is like).
-    ClosedTiles closed_tiles(const std::string& tmx) const;
     // True for a person the menu does not freeze.
     bool keeps_moving(int no) const;
     int answer(int no, int tag) override;
@@ -98,8 +94,6 @@ protected:
 
     // Binds the record's nodes (made by the build) to the talk machinery.
     void adopt_nodes(PlaceRecord& rec);
-    // The tiles the file stamps on a generated map.
-    void stamp_content_tiles(PlaceGrid& grid) const;
     // Adds the talk spots and chests of every part to the points a generated map must hold.
     void add_talk_points(std::vector<Pos>& points) const;
 
@@ -129,7 +123,6 @@ private:
     };
     void run_one(const content::Effect& e, LineRun* run, bool& wrote);
     Conversation door_conversation(const content::DoorDef& d);
-    const content::TileMapDef* tile_map_def(const std::string& tmx) const;
     std::map<const content::DoorDef*, engine::Sprite*> door_sprites_;
     // Party slot 2-4 named by an effect ("member2"), else 0; and that slot's walk code.
     static int member_slot(const std::string& name);
@@ -210,16 +203,6 @@ protected:
         make_content_cast();
         make_content_things();
     }
-    void shape_grid(PlaceGrid& grid, bool generated) override {
-        ClosedTiles closed = closed_tiles(this->tmx);
-        if (closed.empty()) return;
-        if (generated) {
-            close_tiles(grid, closed);
-            return;
-        }
-        for (const std::string& f : check_meta(grid, closed))
-            engine::log("%s: %s", this->tmx.c_str(), f.c_str());
-    }
     bool story_triggers() override { return content_triggers(content::TriggerDef::Slot::BeforeShop); }
     bool story_triggers_after_shop() override { return content_triggers(content::TriggerDef::Slot::AfterShop); }
     void on_real_step() override { content_real_step(); }
@@ -261,11 +244,9 @@ protected:
     std::vector<Pos> map_points() const override {
         std::vector<Pos> points = PlaceLayer::map_points();
         add_talk_points(points);
-        for (Pos p : closed_tiles(this->tmx).extent()) points.push_back(p);
         return points;
     }
     void bikuri_check() override { talk.bikuri_check(talk_spots(), mark_pictures()); forget_forced_talk(); }
-    void generated_tiles(PlaceGrid& grid) override { stamp_content_tiles(grid); }
     void mes_posset() override { talk.mes_posset(); }
     void kaiwa_end() override { talk.kaiwa_end(); }
 
