@@ -17,6 +17,7 @@
 #include "engine/settings.hpp"
 #include "engine/store.hpp"
 #include "game/core/AppDelegate.hpp"
+#include "game/scenes/place/PlaceScene.hpp"
 
 namespace ril::host {
 
@@ -100,6 +101,12 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     if (o.help) {
         out << usage();
         return 0;
+    }
+    if (o.check_content) {
+        std::vector<std::string> faults = ril::place::check_built_content();
+        for (const std::string& f : faults) err << f << "\n";
+        out << (faults.empty() ? "content: no faults\n" : "content: " + std::to_string(faults.size()) + " faults\n");
+        return faults.empty() ? 0 : 1;
     }
     if (o.version) {
         out << "ril " << RIL_VERSION << "\n";

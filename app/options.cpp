@@ -24,6 +24,7 @@ const char* usage() {
            "  --put KEY=VALUE     write a key into the save before the game starts (the key keeps\n"
            "                      its stored type; a new key is an int, or a string if not a number)\n"
            "  --print-store       print every stored key as \"key type value\", sorted, and exit\n"
+           "  --check-content     check the built-in scene content (file:line per fault) and exit\n"
            "  --help, --version\n";
 }
 
@@ -92,6 +93,7 @@ std::optional<Options> parse_options(const std::vector<std::string>& args, std::
                 (set ? o.settings : o.puts).emplace_back(v->substr(0, eq), v->substr(eq + 1));
             }
         } else if ((a == "--headless" && flag(o.headless)) || (a == "--print-store" && flag(o.print_store)) ||
+                   (a == "--check-content" && flag(o.check_content)) ||
                    ((a == "--help" || a == "-h") && flag(o.help)) || (a == "--version" && flag(o.version))) {
         } else {
             return fail("unknown option '" + args[i] + "'");

@@ -11,7 +11,7 @@
 #include "engine/store.hpp"
 #include "engine/tilemap_data.hpp"
 #include "game/core/Keys.hpp"
-#include "game/scenes/fields/Field5.hpp"
+#include "game/places/world/Field5.hpp"
 #include "game/scenes/place/PlaceCore.hpp"
 
 namespace {

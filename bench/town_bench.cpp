@@ -8,7 +8,7 @@
 #include "engine/store.hpp"
 #include "game/core/Common_data.hpp"
 #include "game/core/Keys.hpp"
-#include "game/scenes/Map1.hpp"
+#include "game/places/world/Map1.hpp"
 
 namespace {
 

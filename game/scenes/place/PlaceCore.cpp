@@ -46,6 +46,18 @@ std::string PlaceCore::party_picture(int slot, int code, bool at_build) {
 
 std::vector<Pos> PlaceCore::map_points() const { return named_points(def_); }
 
+SceneValues PlaceCore::scene_values() const {
+    SceneValues v;
+    v.part = part;
+    v.map = map_no;
+    v.entry = entry_in_force;
+    v.start = start_no;
+    v.pc_x = pc_x;
+    v.pc_y = pc_y;
+    v.dir = pc_dir;
+    return v;
+}
+
 PartChoice PlaceCore::part_choice(int start) { return def_.choose_part ? def_.choose_part(start) : PartChoice{}; }
 
 void PlaceCore::build(const GridLoader& load) {
@@ -54,6 +66,7 @@ void PlaceCore::build(const GridLoader& load) {
     part = choice.part;
     map_no = choice.map_no;
     tmx = choice.tmx;
+    entry_in_force = choice.spawn_entry == PartChoice::kOwnEntry ? start_no : choice.spawn_entry;
     const std::string& music = choice.music ? *choice.music : def_.music;
     if (!music.empty()) view_->play_bgm(music);
 
@@ -71,8 +84,7 @@ void PlaceCore::build(const GridLoader& load) {
         flush();
         change_flg = 1;
     } else {
-        const SpawnRow& row =
-            spawn_row(def_, choice.spawn_entry == PartChoice::kOwnEntry ? start_no : choice.spawn_entry);
+        const SpawnRow& row = spawn_row(def_, entry_in_force);
         start = {static_cast<float>(row.start.x), static_cast<float>(row.start.y)};
         facing = row.facing;
         change_flg = 0;
@@ -164,6 +176,8 @@ void PlaceCore::moveupdate(float) {
         view_->show(Overlay::Pad, true);
         view_->show(Overlay::Menu, true);
     }
+
+    if (story_triggers_after_shop()) return;
 
     if (get_int("menu") == 1) {
         view_->show(Overlay::Pad, false);
@@ -274,7 +288,7 @@ void PlaceCore::setViewPointCenter() {
 void PlaceCore::move_check() {
     if (leaving_ || exits_paused() || change_flg == 1) return;
 
-    if (const ExitRow* row = find_exit(def_, part, map_no, static_cast<float>(pc_x), static_cast<float>(pc_y))) {
+    if (const ExitRow* row = find_exit(def_, part, map_no, static_cast<float>(pc_x), static_cast<float>(pc_y), scene_values())) {
         fire_exit(*row);
         return;
     }

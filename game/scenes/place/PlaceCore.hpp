@@ -77,6 +77,8 @@ public:
     // True once an exit, encounter or spell has started a change of scene: nothing more fires
     // until the scene is replaced.
     bool leaving() const { return leaving_; }
+    // What the scene's conditions see now.
+    SceneValues scene_values() const;
 
     // --- layer members ---
     int pc_dir = 0, pc_dir2 = 0, pc_dir3 = 0, pc_dir4 = 0;
@@ -91,6 +93,7 @@ public:
     int map_no = 0;
     int start_no = 0;
     int part = 1;  // the part (sub-map) chosen by the entry
+    int entry_in_force = 0;  // the spawn row the build used
 
     // --- record state ---
     Point pc_pos[4];
@@ -106,6 +109,8 @@ protected:
     // spawn rows, exits, encounter and picture rules) belongs in the PlaceDef instead.
     // Story triggers of the tick, after the position copy; true when one fired (it ends the tick).
     virtual bool story_triggers() { return false; }
+    // The second trigger slot, after the shop step and before the menu test.
+    virtual bool story_triggers_after_shop() { return false; }
     // The "!" mark test after each tick's frames.
     virtual void bikuri_check() { kaiwa_no = 0; }
     // OK on the pad with no conversation open.

@@ -9,7 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "game/scenes/content/Expr.hpp"
+
 namespace ril::place {
+
+// What a condition sees of the scene (part, map variant, entry, leader position and facing).
+using content::SceneValues;
 
 // A point of the tile map in whole points (x to the right, y upwards).
 struct Pos {
@@ -66,7 +71,7 @@ struct ExitRow {
     std::vector<KeyWrite> keys;    // written (then flushed) before the target is built
     int part = 0;                  // 0: any part
     int map_no = 0;                // 0: any map variant
-    std::function<bool()> when;    // story condition, empty for none
+    std::function<bool(const SceneValues&)> when;  // story condition, empty for none
     bool same_place = false;
 };
 
@@ -84,7 +89,7 @@ inline ExitRow exit_to(std::vector<Area> where, const char* target, int entry, s
 
 // The same row, firing only while `condition` holds (a story stage, a flag, the facing).
 inline ExitRow when(ExitRow r, std::function<bool()> condition) {
-    r.when = std::move(condition);
+    r.when = [c = std::move(condition)](const SceneValues&) { return c(); };
     return r;
 }
 
@@ -180,6 +185,6 @@ const SpawnRow& spawn_row(const PlaceDef& def, int entry);
 // The view offset of an entry (the default row for any other entry).
 Pos entry_offset(const PlaceDef& def, int entry);
 // The first exit row that matches, or nullptr.
-const ExitRow* find_exit(const PlaceDef& def, int part, int map_no, float x, float y);
+const ExitRow* find_exit(const PlaceDef& def, int part, int map_no, float x, float y, const SceneValues& scene = {});
 
 }  // namespace ril::place

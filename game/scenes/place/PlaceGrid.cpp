@@ -113,11 +113,11 @@ Pos entry_offset(const PlaceDef& def, int entry) {
     return def.offset_default;
 }
 
-const ExitRow* find_exit(const PlaceDef& def, int part, int map_no, float x, float y) {
+const ExitRow* find_exit(const PlaceDef& def, int part, int map_no, float x, float y, const SceneValues& scene) {
     for (const auto& e : def.exits) {
         if (e.part != 0 && e.part != part) continue;
         if (e.map_no != 0 && e.map_no != map_no) continue;
-        if (e.when && !e.when()) continue;
+        if (e.when && !e.when(scene)) continue;
         for (const auto& a : e.where)
             if (a.contains(x, y)) return &e;
     }

@@ -150,9 +150,14 @@ public:
         return live;
     }
     Rec& rec() { return static_cast<Rec&>(record()); }
+    // The hook names the class registers for its content (none for a plain place).
+    static std::vector<std::string> hook_names() { return {}; }
 };
 
 // Registers the factory of every built place class in the scene registry.
 void register_place_scenes();
+// The content check over every built-in content file (the hooks of the built classes known):
+// one "file:line: what" per fault.
+std::vector<std::string> check_built_content();
 
 }  // namespace ril::place

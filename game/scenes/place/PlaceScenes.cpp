@@ -1,27 +1,28 @@
 // Every built place class, by the name the registry opens it under.
-#include "game/scenes/Map1.hpp"
+#include "game/places/world/Map1.hpp"
 #include "game/scenes/Map10_1.hpp"
-#include "game/scenes/fields/Field1.hpp"
-#include "game/scenes/fields/Field10_1.hpp"
-#include "game/scenes/fields/Field10_2.hpp"
-#include "game/scenes/fields/Field10_3.hpp"
-#include "game/scenes/fields/Field10_4.hpp"
-#include "game/scenes/fields/Field10_5.hpp"
-#include "game/scenes/fields/Field11.hpp"
-#include "game/scenes/fields/Field12.hpp"
-#include "game/scenes/fields/Field13_1.hpp"
-#include "game/scenes/fields/Field13_2.hpp"
-#include "game/scenes/fields/Field13_3.hpp"
-#include "game/scenes/fields/Field13_4.hpp"
-#include "game/scenes/fields/Field13_5.hpp"
-#include "game/scenes/fields/Field2.hpp"
-#include "game/scenes/fields/Field3.hpp"
-#include "game/scenes/fields/Field4.hpp"
-#include "game/scenes/fields/Field5.hpp"
-#include "game/scenes/fields/Field6.hpp"
-#include "game/scenes/fields/Field7.hpp"
-#include "game/scenes/fields/Field8.hpp"
-#include "game/scenes/fields/Field9.hpp"
+#include "game/places/world/Field1.hpp"
+#include "game/places/world/Field10_1.hpp"
+#include "game/places/world/Field10_2.hpp"
+#include "game/places/world/Field10_3.hpp"
+#include "game/places/world/Field10_4.hpp"
+#include "game/places/world/Field10_5.hpp"
+#include "game/places/world/Field11.hpp"
+#include "game/places/world/Field12.hpp"
+#include "game/places/world/Field13_1.hpp"
+#include "game/places/world/Field13_2.hpp"
+#include "game/places/world/Field13_3.hpp"
+#include "game/places/world/Field13_4.hpp"
+#include "game/places/world/Field13_5.hpp"
+#include "game/places/world/Field2.hpp"
+#include "game/places/world/Field3.hpp"
+#include "game/places/world/Field4.hpp"
+#include "game/places/world/Field5.hpp"
+#include "game/places/world/Field6.hpp"
+#include "game/places/world/Field7.hpp"
+#include "game/places/world/Field8.hpp"
+#include "game/places/world/Field9.hpp"
+#include "game/scenes/content/Check.hpp"
 #include "game/scenes/place/PlaceScene.hpp"
 #include "game/scenes/registry/SceneRegistry.hpp"
 
@@ -31,6 +32,7 @@ namespace {
 template <class Cls>
 void add() {
     register_scene(Cls::data().class_name, &Cls::createScene);
+    content::declare_hooks(Cls::data().class_name, Cls::hook_names());
 }
 }  // namespace
 
@@ -58,6 +60,11 @@ void register_place_scenes() {
     add<Field13_4>();
     add<Field13_5>();
     add<Map10_1>();
+}
+
+std::vector<std::string> check_built_content() {
+    register_place_scenes();
+    return content::check_all_content();
 }
 
 }  // namespace ril::place

@@ -1,5 +1,5 @@
 // The first world map: the opening walk, the snow map and the two road conversations.
-#include "game/scenes/fields/Field1.hpp"
+#include "game/places/world/Field1.hpp"
 #include "talk_scene_fixture.hpp"
 
 namespace ril::test {

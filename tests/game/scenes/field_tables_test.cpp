@@ -1,12 +1,12 @@
 // The plain world maps: every spawn and exit row, parts, snow and the battle return.
-#include "game/scenes/fields/Field11.hpp"
-#include "game/scenes/fields/Field12.hpp"
-#include "game/scenes/fields/Field13_1.hpp"
-#include "game/scenes/fields/Field13_2.hpp"
-#include "game/scenes/fields/Field13_3.hpp"
-#include "game/scenes/fields/Field13_4.hpp"
-#include "game/scenes/fields/Field13_5.hpp"
-#include "game/scenes/fields/Field5.hpp"
+#include "game/places/world/Field11.hpp"
+#include "game/places/world/Field12.hpp"
+#include "game/places/world/Field13_1.hpp"
+#include "game/places/world/Field13_2.hpp"
+#include "game/places/world/Field13_3.hpp"
+#include "game/places/world/Field13_4.hpp"
+#include "game/places/world/Field13_5.hpp"
+#include "game/places/world/Field5.hpp"
 #include "place_fake_view.hpp"
 
 namespace ril::test {

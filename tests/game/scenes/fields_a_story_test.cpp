@@ -4,10 +4,10 @@
 
 #include "engine/files.hpp"
 #include "engine/random.hpp"
-#include "game/scenes/fields/Field2.hpp"
-#include "game/scenes/fields/Field3.hpp"
-#include "game/scenes/fields/Field4.hpp"
-#include "game/scenes/fields/Field6.hpp"
+#include "game/places/world/Field2.hpp"
+#include "game/places/world/Field3.hpp"
+#include "game/places/world/Field4.hpp"
+#include "game/places/world/Field6.hpp"
 #include "talk_scene_fixture.hpp"
 
 namespace ril::test {

@@ -1,9 +1,9 @@
 // World maps two, three, four and six: every exit row, the spawn and view rows, parts and snow
 // maps, and which part a battle's return reopens.
-#include "game/scenes/fields/Field2.hpp"
-#include "game/scenes/fields/Field3.hpp"
-#include "game/scenes/fields/Field4.hpp"
-#include "game/scenes/fields/Field6.hpp"
+#include "game/places/world/Field2.hpp"
+#include "game/places/world/Field3.hpp"
+#include "game/places/world/Field4.hpp"
+#include "game/places/world/Field6.hpp"
 #include "place_fake_view.hpp"
 
 namespace ril::test {

@@ -5,8 +5,8 @@
 
 #include "engine/random.hpp"
 #include "fields_b_fixture.hpp"
-#include "game/scenes/fields/Field10_1.hpp"
-#include "game/scenes/fields/Field7.hpp"
+#include "game/places/world/Field10_1.hpp"
+#include "game/places/world/Field7.hpp"
 
 namespace ril::test {
 namespace {

@@ -1,6 +1,6 @@
 // The first town: revival, the saint joining the party, the stairs, the way out and the inn.
-#include "game/scenes/Map1.hpp"
-#include "game/scenes/fields/Field1.hpp"
+#include "game/places/world/Map1.hpp"
+#include "game/places/world/Field1.hpp"
 #include "talk_scene_fixture.hpp"
 
 namespace ril::test {
@@ -58,7 +58,7 @@ TEST_F(Map1Test, TheSaintJoinsAndTheTownIsRebuiltWithAPartyOfTwo) {
     walk(town, 2, 1);
     walk(town, 1, 1);
     EXPECT_EQ(town->kaiwa_no, 14);
-    EXPECT_EQ(town->kaiwa_max, 78);
+    EXPECT_EQ(town->kaiwa_max, 77);  // derived from the 77 rows (the written count said 78)
     EXPECT_EQ(r.bikuri->picture(), "hanasu.png");
     ok();
     EXPECT_EQ(town->talk.text(), "おや？");

@@ -1,8 +1,8 @@
 // The build of a place: default rows, party sprites and sizes, the generated map.
 #include "engine/files.hpp"
-#include "game/scenes/fields/Field13_1.hpp"
-#include "game/scenes/fields/Field13_2.hpp"
-#include "game/scenes/fields/Field5.hpp"
+#include "game/places/world/Field13_1.hpp"
+#include "game/places/world/Field13_2.hpp"
+#include "game/places/world/Field5.hpp"
 #include "game/scenes/place/WorldMap.hpp"
 #include "place_fake_view.hpp"
 

@@ -6,7 +6,7 @@
 #include "game/core/Keys.hpp"
 #include "game/scenes/GoldLayer.hpp"
 #include "game/scenes/KeyLayer.hpp"
-#include "game/scenes/fields/Field5.hpp"
+#include "game/places/world/Field5.hpp"
 #include "game/scenes/place/PlaceScene.hpp"
 #include "game/scenes/place/WorldMap.hpp"
 #include "game/scenes/registry/SceneOpener.hpp"

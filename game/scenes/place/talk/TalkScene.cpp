@@ -8,16 +8,6 @@ TalkPlace::TalkPlace(PlaceLayer& layer, TalkRules rules)
            nodes, *this, rules),
       layer_(layer) {}
 
-const std::vector<TalkSpot>& TalkPlace::talk_spots() const {
-    static const std::vector<TalkSpot> none;
-    return none;
-}
-
-const Conversation* TalkPlace::conversation(int no) {
-    auto it = conversations.find(no);
-    return it == conversations.end() ? nullptr : &it->second;
-}
-
 void TalkPlace::add_talk_points(std::vector<Pos>& points) const {
     for (const TalkSpot& s : talk_spots()) points.push_back({s.x, s.y});
     if (const std::vector<Chest>* chests = chest_table())

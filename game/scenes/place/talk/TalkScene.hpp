@@ -10,10 +10,14 @@
 #include <string>
 #include <vector>
 
+#include "game/core/Keys.hpp"
+#include "game/scenes/content/Content.hpp"
+#include "game/scenes/place/ContentTables.hpp"
 #include "game/scenes/place/Overlays.hpp"
 #include "game/scenes/place/PlaceScene.hpp"
 #include "game/scenes/place/talk/Chain.hpp"
 #include "game/scenes/place/talk/Chests.hpp"
+#include "game/scenes/place/talk/Inn.hpp"
 #include "game/scenes/place/talk/TalkCore.hpp"
 
 namespace ril::place::talk {
@@ -34,7 +38,47 @@ public:
     // numbers mean other talks by part or story stage overrides conversation() instead.
     std::map<int, Conversation> conversations;
 
+    // --- content (the class's file: spots, chests, people, inn, triggers, talks, chains) ---
+    // A named piece of real logic the content calls with {hook: NAME}.
+    void register_hook(const std::string& name, std::function<void()> fn) { hooks_[name] = std::move(fn); }
+    // Starts or advances the chain `name` (calls after its last step do nothing).
+    void run_chain(const std::string& name);
+    // Runs `list` from `from`: an effect that takes time holds the rest until it ends; `done`
+    // runs after the last. `run` is the line being produced (null in chains and triggers).
+    void run_effects(const content::Effects& list, std::size_t from, LineRun* run, std::function<void()> done = {});
+    // Opens the talk `name` as conversation number `no`, behind a lead-in when `lead_in` >= 0.
+    void open_talk(const std::string& name, int no, double lead_in);
+    // The conversation built from a talk of the file (null when it has none of that name).
+    const Conversation* content_talk(const std::string& name);
+    const content::PlaceContent* content() const { return content_; }
+    // A story figure of the content (null until placed).
+    engine::Sprite* figure(const std::string& name) const;
+
 protected:
+    // Takes the class's content: its spots, chests and inn become the scene's.
+    void use_content(const content::PlaceContent* c);
+    // The file's people of this part and story state.
+    void make_content_cast();
+    // The file's trigger rows of a slot, in order; true when one ended the tick.
+    bool content_triggers(content::TriggerDef::Slot slot);
+    // A real step clears the rows that hold until the next one.
+    void content_real_step();
+    // A mark check leaves the talk a script opened.
+    void forget_forced_talk() {
+        if (layer_.kaiwa_no != 0 && !talk.window_open()) forced_talk_.clear();
+    }
+    // A chest of the file drawn as a sprite shows it open.
+    void show_chest_opened(const Chest& c);
+    // True for a person the menu does not freeze.
+    bool keeps_moving(int no) const;
+    int answer(int no, int tag) override;
+    // The people timer of the figures with a walk code.
+    virtual void start_figure_timer(bool on) = 0;
+    void step_figures();
+    // The view's hooks the effects need (carried out by the place layer).
+    virtual void snap_view() = 0;
+    virtual void stage_leader_visible(bool v) = 0;
+
     // Binds the record's nodes (made by the build) to the talk machinery.
     void adopt_nodes(PlaceRecord& rec);
     // Adds the talk spots and chests of every part to the points a generated map must hold.
@@ -43,7 +87,7 @@ protected:
     // A scene's talk data.
     virtual const std::vector<TalkSpot>& talk_spots() const;
     virtual MarkPictures mark_pictures() const { return MarkPictures::ByKind; }
-    virtual const std::vector<Chest>* chest_table() const { return nullptr; }
+    virtual const std::vector<Chest>* chest_table() const;
 
     // TalkHost
     Point leader_target() const override { return layer_.pc_pos[0]; }
@@ -57,6 +101,32 @@ protected:
     void church_select(const std::string& greeting) override { bare_church_.church_select(greeting); }
 
 private:
+    struct Figure {
+        engine::Sprite* sprite = nullptr;
+        std::string sheet;  // "pc5_%d.png": the picture of each walk code
+        int code = 0;
+        int walk = 0;       // 2: four frames (moveReturn2), 3: two frames (moveReturn3), 0: still
+    };
+    void run_one(const content::Effect& e, LineRun* run, bool& wrote);
+    engine::Node* mover(const std::string& name);
+    Speaker speaker_of(const std::string& who) const;
+    Conversation build_conversation(const content::TalkDef& t);
+    std::string talk_for(int no);
+
+    const content::PlaceContent* content_ = nullptr;
+    std::vector<TalkSpot> content_spots_;
+    std::vector<Chest> content_chests_;
+    std::unique_ptr<Inn> inn_;
+    std::map<std::string, Conversation> built_;
+    std::map<std::string, std::function<void()>> hooks_;
+    std::map<std::string, int> chain_step_;
+    std::map<std::string, Figure> figures_;
+    std::map<int, engine::Sprite*> chest_sprites_;
+    std::vector<char> fired_;  // trigger rows latched for the build or the step
+    std::string forced_talk_;
+    int forced_no_ = 0;
+    engine::Node* clock_ = nullptr;
+
     PlaceLayer& layer_;
     // Overlay objects the scripts prepare the overlays on; never set up nor added.
     ShopLayer bare_shop_;
@@ -68,7 +138,7 @@ class TalkScene : public PlaceScene<Cls, Rec>, public TalkPlace {
     using Base = PlaceScene<Cls, Rec>;
 
 public:
-    TalkScene() : TalkPlace(*this, Cls::talk_rules()) {}
+    TalkScene() : TalkPlace(*this, Cls::talk_rules()) { use_content(content::place_content(Cls::data().class_name)); }
 
     bool init() {
         if (!Base::init()) return false;
@@ -76,6 +146,9 @@ public:
         talk.set_chests(chest_table());
         return true;
     }
+
+    // The hook names the class registers (the content check accepts only these).
+    static std::vector<std::string> hook_names() { return {}; }
 
     bool touch_began(const engine::Touch&) override { return talk.touch_began(); }
     void kaiwaupdate(float dt) override { talk.kaiwaupdate(dt); }
@@ -100,12 +173,38 @@ protected:
         after(this->rec().mes_label, engine::fade_in(seconds), [this] { event_start(); });
     }
 
+    void make_cast() override { make_content_cast(); }
+    bool story_triggers() override { return content_triggers(content::TriggerDef::Slot::BeforeShop); }
+    bool story_triggers_after_shop() override { return content_triggers(content::TriggerDef::Slot::AfterShop); }
+    void on_real_step() override { content_real_step(); }
+    void on_build() override {
+        if (content()) run_effects(content()->build, 0, nullptr);
+    }
+    void people_pause(bool paused) override {
+        PlaceRecord& r = this->record();
+        for (std::size_t i = 0; i < r.hum.size(); ++i) {
+            if (!r.hum[i] || keeps_moving(static_cast<int>(i))) continue;
+            if (paused)
+                r.hum[i]->stopAnime();
+            else
+                r.hum[i]->ranAnime(r.hum_anime[i]);
+        }
+    }
+    void start_figure_timer(bool on) override {
+        if (on)
+            this->schedule("figures", [this](float) { step_figures(); }, get_float("npcmove"));
+        else
+            this->unschedule("figures");
+    }
+    void snap_view() override { this->setViewPointCenter(); }
+    void stage_leader_visible(bool v) override { this->rec().pc_sprite1->set_visible(v); }
+
     std::vector<Pos> map_points() const override {
         std::vector<Pos> points = PlaceLayer::map_points();
         add_talk_points(points);
         return points;
     }
-    void bikuri_check() override { talk.bikuri_check(talk_spots(), mark_pictures()); }
+    void bikuri_check() override { talk.bikuri_check(talk_spots(), mark_pictures()); forget_forced_talk(); }
     void mes_posset() override { talk.mes_posset(); }
     void kaiwa_end() override { talk.kaiwa_end(); }
 
@@ -114,7 +213,10 @@ protected:
     void stop_walk_timer() override { PlaceLayer::stop_walk_timer(); }
     void open_scene(const std::string& c, int entry, float fade) override { PlaceLayer::open_scene(c, entry, fade); }
     void open_battle(float fade) override { PlaceLayer::open_battle(fade); }
-    void chest_opened(const Chest& c) override { Cls::chest_sprite_opened(this->rec(), c); }
+    void chest_opened(const Chest& c) override {
+        show_chest_opened(c);
+        Cls::chest_sprite_opened(this->rec(), c);
+    }
     void gather_party() override {
         for (int s = 1; s < 4; ++s) this->pc_pos[s] = this->pc_pos[0];
         PlaceLayer::party_z(0, 4);

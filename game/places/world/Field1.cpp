@@ -1,0 +1,172 @@
+#include "game/places/world/Field1.hpp"
+
+#include "game/core/Keys.hpp"
+#include "game/scenes/place/ContentTables.hpp"
+#include "game/scenes/place/WorldMap.hpp"
+#include "game/scenes/place/talk/Chain.hpp"
+
+namespace ril {
+
+using namespace place;
+using namespace place::talk;
+
+Field1cls*& f1 = Field1::live_record();
+
+namespace {
+
+constexpr int kRoad1Lines = 46;
+constexpr int kRoad2Lines = 11;
+
+// The build being shown, for exit rows that read the leader's facing.
+Field1* live_field = nullptr;
+
+bool opening_pending() { return get_int("opning") == 0; }
+
+bool facing_down() { return live_field && live_field->pc_dir >= 1 && live_field->pc_dir <= 4; }
+
+}  // namespace
+
+const PlaceDef& Field1::data() {
+    static const PlaceDef d = [] {
+        PlaceDef d = world_map("Field1", 400, "");
+        d.fade_overlay = true;
+        d.choose_part = [](int start_no) {
+            PartChoice c;
+            // The first road conversation brings its own music.
+            if (!(get_int("f1event") == 1 && get_int("member") == 2)) c.music = "bgm_f1.mp3";
+            // The opening is a scripted walk, not a visit: "lastmap" still names the shrine.
+            c.view_init = !opening_pending();
+            if (snow_fallen()) {
+                c.map_no = 2;
+                c.tmx = "field1_snow.tmx";
+                return c;
+            }
+            c.map_no = 1;
+            bool first_half = start_no == 0 || start_no == 1 || start_no == 2 || start_no == 6 || start_no == 8 ||
+                              start_no == 10 || start_no == 13;
+            c.tmx = first_half ? "field1_1.tmx" : "field1_2.tmx";
+            return c;
+        };
+        apply_content(d, content_of("Field1"));
+        return d;
+    }();
+    return d;
+}
+
+TalkRules Field1::talk_rules() {
+    TalkRules r;
+    r.taps_read_animestop = false;
+    return r;
+}
+
+Field1::Field1() {
+    live_field = this;
+    conversations[1] = field1_road_conversation1();
+    conversations[2] = field1_road_conversation2();
+}
+
+Field1::~Field1() {
+    if (live_field == this) live_field = nullptr;
+}
+
+void Field1::on_build() {
+    if (!opening_pending()) return;
+    // Only the heroine shows, at the shrine's door, facing up.
+    constexpr Point kShrineDoor{1057, 540};
+    party_picture(0, "pc2_5.png");
+    party_place(0, kShrineDoor);
+    party_z(0, 0);
+    for (int s = 1; s < 4; ++s) party_visible(s, false);
+    for (Point& p : pc_pos) p = kShrineDoor;
+    pc_x = 1057;
+    pc_y = 540;
+    pc_dir = 9;
+    event_cnt = 0;
+    opening_flg = 1;
+}
+
+bool Field1::init() {
+    if (!TalkScene::init()) return false;
+    if (opening_flg == 1) {
+        if (engine::Sprite* cover = rec().overlay) {
+            cover->set_position(2362, 1800);
+            cover->set_z(0);
+        }
+        stop_walk_timer();
+        unschedule(static_cast<PlaceLayer*>(this), &PlaceLayer::kaiwaupdate);
+        schedule(&Field1::opening_update, get_float("pcmove"));
+    }
+    return true;
+}
+
+bool Field1::touch_began(const engine::Touch& t) {
+    if (opening_pending()) return true;
+    return TalkScene::touch_began(t);
+}
+
+void Field1::opening_update(float) {
+    if (get_int("eventstop") == 1) return;
+    if (get_int("ruura") != 0) {
+        unschedule(&Field1::opening_update);
+        if (!common.rapido()) schedule(&Field1::opening_update, get_float("pcmove"));
+        return;
+    }
+    if (get_int("gold_hidden") == 1) {
+        show(Overlay::Gold, false);
+        return;
+    }
+    Point p = party_position(0);
+    Point target = p;
+    if (p.y < 1400) {
+        show(Overlay::Pad, false);
+        show(Overlay::Menu, false);
+        target.y += kStep;
+    } else if (p.x < 1900) {
+        target.x += kStep;
+        opening_step = 0;
+        if (pc_dir >= 9 && pc_dir <= 12) pc_dir = 13;
+    } else if (p.x < 2362 && p.y < 1900) {
+        if (opening_step < 6) {
+            ++opening_step;
+            party_visible(0, false);
+        }
+        if (opening_step >= 6) target = {p.x + kStep, p.y + kStep};
+    } else if (event_cnt == 0) {
+        event_cnt = 1;
+        unschedule(&Field1::opening_update);
+        set_int("eventstop", 1);
+        flush();
+        after(rec().overlay, engine::fade_in(3.0), [this] { event_set(); });
+    }
+    pc_dir = common.moveReturn2(pc_dir);
+    party_picture(0, key("pc2_%d.png", pc_dir));
+    pc_pos[0] = target;
+    setPlayerPosition();
+}
+
+void Field1::event_set() {
+    set_int("eventstop", 0);
+    flush();
+    open_scene("Map2_1", 0, 2.0f);
+}
+
+bool Field1::story_triggers() {
+    if (get_int("f1event") == 1 && get_int("member") == 2) {
+        set_int("eventstop", 1);
+        flush();
+        ViewPoint vp = camera_view(grid, pc_pos[0].x, pc_pos[0].y);
+        set_position(vp.x, vp.y);
+        kaiwa_cnt = 1;
+        open_after_lead_in(1, kRoad1Lines, 1.0);
+        return true;
+    }
+    if (get_int("map4flg2") == 0 && pc_x > 1866 && pc_y >= 3420 && pc_y <= 3510) {
+        set_int("eventstop", 1);
+        flush();
+        talk.start(2, kRoad2Lines);
+        return true;
+    }
+    return false;
+}
+
+}  // namespace ril

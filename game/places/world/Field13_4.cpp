@@ -1,0 +1,26 @@
+#include "game/places/world/Field13_4.hpp"
+
+#include "game/scenes/place/ContentTables.hpp"
+#include "game/scenes/place/WorldMap.hpp"
+
+namespace ril {
+
+using namespace place;
+
+Field13_4cls*& f13_4 = Field13_4::live_record();
+
+const PlaceDef& Field13_4::data() {
+    static const PlaceDef d = [] {
+        PlaceDef d = world_map("Field13_4", 419, "bgm_f1.mp3");
+        d.talk_plates = false;
+        // Character 1 leads at the build; from the first step every slot shows its stored character.
+        d.build_leader_chara = 1;
+        d.build_pictures = d.step_pictures = Pictures::SlotKeys;
+        d.party_size = PartySize::NoDlc;
+        apply_content(d, content_of("Field13_4"));
+        return d;
+    }();
+    return d;
+}
+
+}  // namespace ril

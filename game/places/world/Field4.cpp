@@ -1,0 +1,130 @@
+#include "game/places/world/Field4.hpp"
+
+#include "game/core/Keys.hpp"
+#include "game/scenes/place/ContentTables.hpp"
+#include "game/scenes/place/WorldMap.hpp"
+
+namespace ril {
+
+using namespace place;
+using namespace place::talk;
+
+Field4cls*& f4 = Field4::live_record();
+
+namespace {
+constexpr int kCrack = 1, kCrackMax = 34;
+constexpr int kTitleCard = 2, kTitleCardMax = 2;
+constexpr double kLeadIn = 2.0;
+constexpr double kCardFade = 2.0;
+constexpr float kTempleFade = 1.0f;
+constexpr int kCardZ = 7;
+
+// The two stages whose scenes bring their own music.
+bool silent_stage() { return story_flg() == 43 || story_flg() == 47; }
+}  // namespace
+
+const PlaceDef& Field4::data() {
+    static const PlaceDef d = [] {
+        PlaceDef d = world_map("Field4", 403, "");
+        d.no_encounter_while_held = true;
+        d.battle_keeps_part = false;
+        d.fade_overlay = true;
+        d.choose_part = [](int) {
+            PartChoice c = snow_part(1, "field4");
+            c.music = silent_stage() ? "0" : "bgm_f1.mp3";
+            return c;
+        };
+        apply_content(d, content_of("Field4"));
+        return d;
+    }();
+    return d;
+}
+
+TalkRules Field4::talk_rules() {
+    TalkRules r;
+    r.quotes = QuoteRule::WithoutOpenQuote;
+    return r;
+}
+
+Field4::Field4()
+    : card_({
+          [this] {
+              show(Overlay::Pad, false);
+              show(Overlay::Menu, false);
+              engine::Label* caption = rec().caption;
+              caption->set_visible(true);
+              after(caption, engine::fade_in(kCardFade), [this] { event_set(); });
+          },
+          [this] { after(rec().caption, engine::fade_out(kCardFade), [this] { event_set(); }); },
+          [this] {
+              set_int("map28flg", 1);
+              set_int("start_pos", 1);
+              flush();
+              open_scene("Map28_1", 1, kTempleFade);
+          },
+      }) {
+    conversations[kCrack] = field4_crack();
+    conversations[kTitleCard] = field4_title_card();
+}
+
+bool Field4::init() {
+    if (!TalkScene::init()) return false;
+    Field4cls& r = rec();
+    const char* name = english() ? "Hinata Fudo Temple" : "サニープレイス";
+    r.caption = engine::Label::create(name, "Verdana-Bold", static_cast<float>(get_int("msize")), {700, 200});
+    r.caption->set_anchor({0, 0});
+    r.caption->set_color({255, 255, 255, 255});
+    r.caption->set_opacity(0);
+    add_child(r.caption, kCardZ);
+    return true;
+}
+
+bool Field4::story_triggers() {
+    int stage = story_flg();
+    if (stage == 43) {
+        set_int("eventstop", 1);
+        flush();
+        setViewPointCenter();
+        open_after_lead_in(kCrack, kCrackMax, kLeadIn);
+        return true;
+    }
+    if (stage == 47) {
+        title_card();
+        return true;
+    }
+    return false;
+}
+
+void Field4::title_card() {
+    stop_walk_timer();
+    set_int("eventstop", 1);
+    set_int("animestop", 1);
+    flush();
+    show(Overlay::Pad, false);
+    show(Overlay::Menu, false);
+    Field4cls& r = rec();
+    Point at = pc_pos[0];
+    r.overlay->set_position(at.x, at.y);
+    r.caption->set_position(at.x - 100, at.y - 200);
+    setViewPointCenter();
+    event_cnt = 0;
+    card_.reset();
+    after(r.overlay, engine::fade_in(kCardFade), [this] { event_set(); });
+    talk.start(kTitleCard, kTitleCardMax);
+}
+
+void Field4::event_set() {
+    card_.next();
+    event_cnt = card_.count();
+}
+
+
+// Crack shows in the look he has on this map.
+std::string Field4::portrait_picture(int pc) const {
+    return pc == 3 ? "pc3_event2.png" : TalkScene::portrait_picture(pc);
+}
+std::string Field4::face_picture(int pc, int face) const {
+    return TalkScene::face_picture(pc == 3 ? 10 : pc, face);
+}
+
+}  // namespace ril

@@ -1,0 +1,99 @@
+#include "game/places/world/Field7.hpp"
+
+#include "game/core/Keys.hpp"
+#include "game/scenes/place/ContentTables.hpp"
+#include "game/scenes/place/WorldMap.hpp"
+
+namespace ril {
+
+using namespace place;
+
+Field7cls*& f7 = Field7::live_record();
+
+namespace {
+
+// The castle has asked for the pan over the lake.
+bool pan_pending() { return get_int("map43flg") == 2; }
+
+// The live map's leader is walking down (the bridge plaza is entered from its north end).
+bool walking_down() {
+    if (!f7 || !f7->field_layer) return false;
+    int code = static_cast<Field7*>(f7->field_layer)->pc_dir;
+    return code >= 1 && code <= 4;
+}
+
+// The pan: 19 steps north, 40 south, 20 north, then back into the castle.
+constexpr int kNorth1 = 19, kSouth = 40, kNorth2 = 20;
+constexpr int kPanSteps = kNorth1 + kSouth + kNorth2;
+constexpr float kPanTick = 0.1f;
+constexpr float kPanFade = 3.0f;
+
+}  // namespace
+
+const PlaceDef& Field7::data() {
+    static const PlaceDef d = [] {
+        PlaceDef d = world_map("Field7", 406, "");
+        d.talk_plates = false;
+        d.choose_part = [](int start_no) {
+            PartChoice c;
+            c.music = pan_pending() ? "bgm_e7.mp3" : "bgm_f1.mp3";
+            c.part = (start_no >= 3 && start_no <= 5) ? 2 : 1;
+            int s = get_int("story_flg");
+            const char* first = "field7_1_1.tmx";
+            const char* second = "field7_1_2.tmx";
+            if ((s != 64 && s <= 69) || get_int("map43flg") != 0) {
+                // The lake-event maps.
+                first = "field7_2_1.tmx";
+                second = "field7_2_2.tmx";
+            } else if (s > 127) {
+                c.map_no = 2;
+                first = second = "field7_snow.tmx";
+            }
+            c.tmx = c.part == 2 ? second : first;
+            return c;
+        };
+        apply_content(d, content_of("Field7"));
+        return d;
+    }();
+    return d;
+}
+
+void Field7::on_build() {
+    // The pan shows the lake only.
+    if (pan_pending())
+        for (int s = 0; s < 4; ++s) party_visible(s, false);
+    event_cnt = 0;
+    auto_walk = 0;
+}
+
+bool Field7::story_triggers() {
+    if (!pan_pending()) return false;
+    set_int("animestop", 1);
+    set_int("eventstop", 1);
+    set_int("map43flg", 0);
+    flush();
+    show(Overlay::Pad, false);
+    show(Overlay::Menu, false);
+    event_cnt = 0;
+    auto_walk = 1;
+    schedule(&Field7::eventupdate, kPanTick);
+    return true;
+}
+
+void Field7::eventupdate(float) {
+    if (auto_walk != 1) return;
+    int c = event_cnt++;
+    if (c < kPanSteps) {
+        pc_pos[0].y += (c < kNorth1 || c >= kNorth1 + kSouth) ? kStep : -kStep;
+        setPlayerPosition();
+        return;
+    }
+    if (c == kPanSteps) {
+        set_int("map43flg", 3);
+        set_int("start_pos", 9);
+        flush();
+        leave_to("Map43_1", 9, kPanFade);
+    }
+}
+
+}  // namespace ril

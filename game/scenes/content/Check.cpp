@@ -1,0 +1,156 @@
+#include "game/scenes/content/Check.hpp"
+
+#include <cstdio>
+#include <map>
+
+#include "game/core/KeyCatalogue.hpp"
+#include "game/scenes/content/Embedded.hpp"
+#include "game/scenes/registry/PlaceCatalogue.hpp"
+
+namespace ril::content {
+
+namespace {
+
+std::map<std::string, std::vector<std::string>, std::less<>>& hooks() {
+    static std::map<std::string, std::vector<std::string>, std::less<>> h;
+    return h;
+}
+
+class Checker {
+public:
+    Checker(const PlaceContent& c, std::vector<std::string>& out) : c_(c), out_(out) {}
+
+    void run() {
+        for (const std::string& e : c_.errors) out_.push_back(e);
+        if (!c_.class_name.empty()) {
+            std::string path = c_.file;
+            std::string tail = "/" + c_.class_name + ".yaml";
+            if (path.size() < tail.size() || path.compare(path.size() - tail.size(), tail.size(), tail) != 0)
+                error(1, "class \"" + c_.class_name + "\" should live in a file named " + c_.class_name + ".yaml");
+            if (!find_place(c_.class_name)) error(1, "class \"" + c_.class_name + "\" is not in the place catalogue");
+        }
+        for (const PartRow& p : c_.parts) condition(p.line, p.when);
+        for (const ExitDef& e : c_.exits) {
+            condition(e.line, e.when);
+            for (const KeyValue& k : e.keys) key(e.line, k.key);
+            if (e.to != "self") target(e.line, e.to);
+        }
+        for (const PersonDef& p : c_.people) condition(p.line, p.when);
+        for (const SpotDef& s : c_.spots) {
+            condition(s.line, s.when);
+            if (!s.talk.empty() && s.talk != "inn" && !c_.talk(s.talk))
+                error(s.line, "spot " + std::to_string(s.no) + " names talk \"" + s.talk + "\", which does not exist");
+            if (s.talk == "inn" && !c_.inn.present) error(s.line, "spot names the inn, but the file has no inn:");
+        }
+        for (const ChestDef& ch : c_.chests) key(ch.line, ch.key);
+        for (const FigureDef& f : c_.figures) condition(f.line, f.when);
+        if (c_.inn.present) key(c_.inn.line, c_.inn.purse);
+        effects(c_.build);
+        if (const PlaceRow* row = find_place(c_.class_name); row && row->region && c_.file.rfind("game/places/", 0) == 0) {
+            std::string want = std::string("game/places/") + row->region + "/";
+            if (c_.file.compare(0, want.size(), want) != 0)
+                error(1, "class \"" + c_.class_name + "\" belongs in " + want);
+        }
+        for (const TriggerDef& t : c_.triggers) {
+            condition(t.line, t.when);
+            effects(t.effects);
+        }
+        for (const auto& [name, t] : c_.talks) {
+            int n = 0;
+            for (const LineRow& l : t.rows) {
+                ++n;
+                speaker(l.line, l.who);
+                if (l.has_en_who) speaker(l.line, l.en_who);
+                effects(l.effects);
+                effects(l.en_effects);
+            }
+            for (const auto& [tag, to] : t.answers)
+                if (to < 1 || to > t.count(false))
+                    error(t.line, "talk \"" + name + "\" answers " + std::to_string(tag) + " with line " +
+                                      std::to_string(to) + ", past its " + std::to_string(t.count(false)) + " lines");
+        }
+        for (const auto& [name, ch] : c_.chains)
+            for (const Effects& s : ch.steps) effects(s);
+    }
+
+private:
+    void error(int line, const std::string& what) { out_.push_back(c_.file + ":" + std::to_string(line) + ": " + what); }
+    void key(int line, const std::string& k) {
+        if (!k.empty() && !keys::known_key(k)) error(line, "unknown key \"" + k + "\" (not in the key catalogue)");
+    }
+    void condition(int line, const Expr& e) {
+        for (const std::string& k : e.keys()) key(line, k);
+    }
+    void target(int line, const std::string& cls) {
+        if (!find_place(cls)) error(line, "\"" + cls + "\" is not in the place catalogue");
+    }
+    void speaker(int line, const std::string& who) {
+        if (who.empty()) return;
+        std::string name = who, face;
+        if (auto sp = who.find(' '); sp != std::string::npos) {
+            name = who.substr(0, sp);
+            face = who.substr(sp + 1);
+        }
+        if (!face.empty() && face.find_first_not_of("0123456789") != std::string::npos)
+            error(line, "speaker \"" + who + "\": the face is a number");
+        if (!party_character(name) && !c_.speakers.count(name))
+            error(line, "unknown speaker \"" + name + "\" (not a party character nor in speakers:)");
+    }
+    void effects(const Effects& list) {
+        for (const Effect& e : list) {
+            for (const KeyValue& k : e.keys) key(e.line, k.key);
+            switch (e.op) {
+                case Op::Talk:
+                    if (!c_.talk(e.name)) error(e.line, "talk \"" + e.name + "\" does not exist");
+                    break;
+                case Op::Chain:
+                    if (!c_.chain(e.name)) error(e.line, "chain \"" + e.name + "\" does not exist");
+                    break;
+                case Op::Open: target(e.line, e.name); break;
+                case Op::Window:
+                    if (e.name == "resume") speaker(e.line, e.who);
+                    break;
+                case Op::Hook: {
+                    const std::vector<std::string>* h = declared_hooks(c_.class_name);
+                    bool ok = false;
+                    if (h)
+                        for (const std::string& n : *h) ok = ok || n == e.name;
+                    if (!ok) error(e.line, "hook \"" + e.name + "\" is not registered by " + c_.class_name);
+                    break;
+                }
+                default: break;
+            }
+        }
+    }
+
+    const PlaceContent& c_;
+    std::vector<std::string>& out_;
+};
+
+}  // namespace
+
+void declare_hooks(std::string_view class_name, std::vector<std::string> names) {
+    hooks()[std::string(class_name)] = std::move(names);
+}
+
+const std::vector<std::string>* declared_hooks(std::string_view class_name) {
+    auto it = hooks().find(class_name);
+    return it == hooks().end() ? nullptr : &it->second;
+}
+
+std::vector<std::string> check_content(const PlaceContent& c) {
+    std::vector<std::string> out;
+    Checker(c, out).run();
+    return out;
+}
+
+std::vector<std::string> check_all_content() {
+    std::vector<std::string> out;
+    for (const EmbeddedFile& f : embedded_files()) {
+        PlaceContent c = parse_content(f.path, f.text);
+        for (std::string& e : check_content(c)) out.push_back(std::move(e));
+    }
+    return out;
+}
+
+}  // namespace ril::content

@@ -1,0 +1,583 @@
+#include "game/scenes/content/Content.hpp"
+
+#include <yaml-cpp/yaml.h>
+
+#include <mutex>
+#include <unordered_map>
+
+#include "game/scenes/content/Embedded.hpp"
+
+namespace ril::content {
+
+namespace {
+
+constexpr const char* kParty[] = {"", "sid", "lou", "crack", "dyze", "crowley", "zuzize", "kaya", "solvite"};
+
+// What an effect takes besides its own value.
+enum class Arg { None, Text, Number, Seconds, Keys, Flag, Pictures };
+struct OpDef {
+    const char* name;
+    Op op;
+    Arg main;
+    std::vector<std::string> extras;
+};
+
+const std::vector<OpDef>& ops() {
+    static const std::vector<OpDef> table = {
+        {"music", Op::Music, Arg::Text, {}},
+        {"stop_music", Op::StopMusic, Arg::Flag, {}},
+        {"sound", Op::Sound, Arg::Text, {}},
+        {"voice_scene", Op::VoiceScene, Arg::Number, {}},
+        {"set", Op::Set, Arg::Keys, {}},
+        {"add", Op::Add, Arg::Keys, {}},
+        {"stage", Op::Stage, Arg::Number, {}},
+        {"battle", Op::Battle, Arg::Text, {"at", "dir"}},
+        {"shop", Op::Shop, Arg::Number, {"stock"}},
+        {"church", Op::Church, Arg::Flag, {}},
+        {"ask", Op::Ask, Arg::Flag, {}},
+        {"choose", Op::Choose, Arg::Pictures, {}},
+        {"self_close", Op::SelfClose, Arg::Seconds, {}},
+        {"jingle", Op::Jingle, Arg::Seconds, {}},
+        {"place", Op::Place, Arg::Text, {"picture", "at", "shown", "z", "walk", "code"}},
+        {"move", Op::Move, Arg::Text, {"to", "seconds"}},
+        {"hide", Op::Hide, Arg::Text, {}},
+        {"show", Op::Show, Arg::Text, {}},
+        {"turn", Op::Turn, Arg::Text, {"code"}},
+        {"picture", Op::Picture, Arg::Text, {"picture"}},
+        {"cover", Op::Cover, Arg::Text, {"seconds", "picture"}},
+        {"wait", Op::Wait, Arg::Seconds, {}},
+        {"level_set", Op::LevelSet, Arg::Number, {}},
+        {"snap_view", Op::SnapView, Arg::Flag, {}},
+        {"reload", Op::Reload, Arg::Number, {"fade"}},
+        {"open", Op::Open, Arg::Text, {"entry", "fade"}},
+        {"window", Op::Window, Arg::Text, {"who"}},
+        {"close", Op::Close, Arg::Flag, {}},
+        {"talk", Op::Talk, Arg::Text, {"no", "lead_in"}},
+        {"chain", Op::Chain, Arg::Text, {}},
+        {"hook", Op::Hook, Arg::Text, {}},
+        {"hold", Op::Hold, Arg::Flag, {}},
+        {"people_timer", Op::PeopleTimer, Arg::Text, {}},
+        {"leader", Op::Leader, Arg::Text, {}},
+    };
+    return table;
+}
+
+const OpDef* op_named(const std::string& name) {
+    for (const OpDef& d : ops())
+        if (name == d.name) return &d;
+    return nullptr;
+}
+
+class Reader {
+public:
+    Reader(PlaceContent& c) : c_(c) {}
+
+    void error(const YAML::Node& n, const std::string& what) { error(line_of(n), what); }
+    void error(int line, const std::string& what) {
+        c_.errors.push_back(c_.file + ":" + std::to_string(line) + ": " + what);
+    }
+    static int line_of(const YAML::Node& n) { return n.Mark().line + 1; }
+
+    // Each reader reports a wrong type once and gives the fallback.
+    int number(const YAML::Node& n, const char* what, int fallback = 0) {
+        if (!n) return fallback;
+        try {
+            return n.as<int>();
+        } catch (const YAML::Exception&) {
+            error(n, std::string(what) + " should be a whole number");
+            return fallback;
+        }
+    }
+    double seconds(const YAML::Node& n, const char* what) {
+        if (!n) return 0;
+        try {
+            return n.as<double>();
+        } catch (const YAML::Exception&) {
+            error(n, std::string(what) + " should be a number of seconds");
+            return 0;
+        }
+    }
+    std::string text(const YAML::Node& n, const char* what) {
+        if (!n) return {};
+        if (!n.IsScalar()) {
+            error(n, std::string(what) + " should be a text");
+            return {};
+        }
+        return n.Scalar();
+    }
+    bool flag(const YAML::Node& n, const char* what, bool fallback = false) {
+        if (!n) return fallback;
+        try {
+            return n.as<bool>();
+        } catch (const YAML::Exception&) {
+            error(n, std::string(what) + " should be true or false");
+            return fallback;
+        }
+    }
+    Point2 point(const YAML::Node& n, const char* what) {
+        if (n && n.IsSequence() && n.size() == 2) return {number(n[0], what), number(n[1], what)};
+        if (n) error(n, std::string(what) + " should be a point [x, y]");
+        return {};
+    }
+    Expr condition(const YAML::Node& n) {
+        if (!n) return {};
+        std::string t = text(n, "when");
+        std::string err;
+        Expr e = Expr::parse(t, err);
+        if (!err.empty()) error(n, "condition \"" + t + "\": " + err);
+        return e;
+    }
+    std::vector<KeyValue> keys(const YAML::Node& n, const char* what) {
+        std::vector<KeyValue> out;
+        if (!n) return out;
+        if (!n.IsMap()) {
+            error(n, std::string(what) + " should be a map of keys to numbers");
+            return out;
+        }
+        for (const auto& kv : n) out.push_back({kv.first.Scalar(), number(kv.second, what)});
+        return out;
+    }
+    // Only the listed fields may appear in a row.
+    void only(const YAML::Node& row, std::initializer_list<const char*> fields, const char* table) {
+        if (!row.IsMap()) {
+            error(row, std::string("a row of ") + table + " should be a map");
+            return;
+        }
+        for (const auto& kv : row) {
+            const std::string& k = kv.first.Scalar();
+            bool ok = false;
+            for (const char* f : fields) ok = ok || k == f;
+            if (!ok) error(kv.first, std::string("unknown field \"") + k + "\" in " + table);
+        }
+    }
+
+    Effects effects(const YAML::Node& n) {
+        Effects out;
+        if (!n) return out;
+        if (!n.IsSequence()) {
+            error(n, "an effect list should be a list");
+            return out;
+        }
+        for (const YAML::Node& e : n) {
+            if (!e.IsMap()) {
+                error(e, "an effect should be a map such as {music: bgm_e2.mp3}");
+                continue;
+            }
+            const OpDef* def = nullptr;
+            YAML::Node main;
+            for (const auto& kv : e) {
+                if (const OpDef* d = op_named(kv.first.Scalar())) {
+                    if (def) error(kv.first, "one effect per map: \"" + kv.first.Scalar() + "\" after \"" + def->name + "\"");
+                    def = d;
+                    main = kv.second;
+                }
+            }
+            if (!def) {
+                error(e, "unknown effect \"" + (e.begin() != e.end() ? e.begin()->first.Scalar() : std::string()) + "\"");
+                continue;
+            }
+            for (const auto& kv : e) {
+                const std::string& k = kv.first.Scalar();
+                if (k == def->name) continue;
+                bool ok = false;
+                for (const std::string& x : def->extras) ok = ok || k == x;
+                if (!ok) error(kv.first, "effect \"" + std::string(def->name) + "\" takes no argument \"" + k + "\"");
+            }
+            Effect f;
+            f.op = def->op;
+            f.line = line_of(e);
+            switch (def->main) {
+                case Arg::Text: f.name = text(main, def->name); break;
+                case Arg::Number: f.number = number(main, def->name); break;
+                case Arg::Seconds: f.seconds = seconds(main, def->name); break;
+                case Arg::Keys: f.keys = keys(main, def->name); break;
+                case Arg::Flag: flag(main, def->name, true); break;
+                case Arg::Pictures:
+                    if (main.IsSequence())
+                        for (const YAML::Node& p : main) f.pictures.push_back(text(p, def->name));
+                    else
+                        error(main, std::string(def->name) + " should be a list of pictures");
+                    break;
+                case Arg::None: break;
+            }
+            if (e["at"]) {
+                f.path.push_back(point(e["at"], "at"));
+                f.has_at = true;
+            }
+            if (const YAML::Node to = e["to"]) {
+                if (to.IsSequence() && to.size() > 0 && to[0].IsSequence())
+                    for (const YAML::Node& p : to) f.path.push_back(point(p, "to"));
+                else
+                    f.path.push_back(point(to, "to"));
+            }
+            if (e["seconds"]) f.seconds = seconds(e["seconds"], "seconds");
+            if (e["dir"]) f.number = number(e["dir"], "dir");
+            if (e["code"]) f.number = number(e["code"], "code");
+            if (e["stock"]) f.stock = number(e["stock"], "stock");
+            if (e["entry"]) f.entry = number(e["entry"], "entry");
+            if (e["fade"]) f.fade = seconds(e["fade"], "fade");
+            if (e["no"]) f.no = number(e["no"], "no");
+            if (e["lead_in"]) f.lead_in = seconds(e["lead_in"], "lead_in");
+            if (e["picture"]) f.picture = text(e["picture"], "picture");
+            if (e["who"]) f.who = text(e["who"], "who");
+            if (e["shown"]) f.shown = flag(e["shown"], "shown", true);
+            if (e["walk"]) f.kind = number(e["walk"], "walk");
+            if (e["z"]) {
+                f.z = number(e["z"], "z");
+                f.has_z = true;
+            }
+            if (f.op == Op::Shop) f.kind = f.number;
+            if (f.op == Op::Cover && f.name != "in" && f.name != "out") error(e, "cover is \"in\" or \"out\"");
+            if (f.op == Op::Window && f.name != "hide" && f.name != "show" && f.name != "resume")
+                error(e, "window is \"hide\", \"show\" or \"resume\"");
+            if (f.op == Op::PeopleTimer && f.name != "start" && f.name != "stop")
+                error(e, "people_timer is \"start\" or \"stop\"");
+            if (f.op == Op::Move && f.path.empty()) error(e, "move needs \"to\"");
+            if (f.op == Op::Reload) f.entry = f.number;
+            out.push_back(std::move(f));
+        }
+        return out;
+    }
+
+    void read(const YAML::Node& root) {
+        if (!root.IsMap()) {
+            error(root, "a content file is a map (class:, parts:, talks: ...)");
+            return;
+        }
+        static const char* const top[] = {"class", "speakers", "parts", "spawns", "views", "exits", "people",
+                                          "spots", "chests", "figures", "inn", "build", "triggers", "talks", "chains"};
+        for (const auto& kv : root) {
+            bool ok = false;
+            for (const char* t : top) ok = ok || kv.first.Scalar() == t;
+            if (!ok) error(kv.first, "unknown section \"" + kv.first.Scalar() + "\"");
+        }
+        c_.class_name = text(root["class"], "class");
+        if (c_.class_name.empty()) error(root, "the file names no class");
+        for (const auto& kv : root["speakers"]) {
+            only(kv.second, {"ja", "en", "pc"}, "speakers");
+            c_.speakers[kv.first.Scalar()] = {text(kv.second["ja"], "ja"), text(kv.second["en"], "en"),
+                                             number(kv.second["pc"], "pc")};
+        }
+        for (const YAML::Node& r : root["parts"]) {
+            only(r, {"when", "part", "map", "tmx", "music", "spawn", "map_id", "view_init"}, "parts");
+            PartRow p;
+            p.line = line_of(r);
+            p.when = condition(r["when"]);
+            p.part = number(r["part"], "part", 1);
+            p.map = number(r["map"], "map", 1);
+            p.tmx = text(r["tmx"], "tmx");
+            if (r["music"]) p.music = text(r["music"], "music");
+            if (r["spawn"]) p.spawn = number(r["spawn"], "spawn");
+            p.map_id = number(r["map_id"], "map_id");
+            p.view_init = flag(r["view_init"], "view_init", true);
+            c_.parts.push_back(std::move(p));
+        }
+        for (const YAML::Node& r : root["spawns"]) {
+            only(r, {"entry", "at", "facing"}, "spawns");
+            SpawnDef s;
+            s.line = line_of(r);
+            s.entry = entry(r["entry"]);
+            s.at = point(r["at"], "at");
+            s.facing = number(r["facing"], "facing", 1);
+            c_.spawns.push_back(s);
+        }
+        for (const YAML::Node& r : root["views"]) {
+            only(r, {"entry", "offset"}, "views");
+            c_.views.push_back({line_of(r), entry(r["entry"]), point(r["offset"], "offset")});
+        }
+        for (const YAML::Node& r : root["exits"]) read_exit(r);
+        for (const YAML::Node& r : root["people"]) {
+            only(r, {"no", "part", "at", "picture", "anime", "when", "keeps_moving"}, "people");
+            c_.people.push_back({line_of(r), number(r["no"], "no"), number(r["part"], "part"), point(r["at"], "at"),
+                                 text(r["picture"], "picture"), text(r["anime"], "anime"), condition(r["when"]),
+                                 flag(r["keeps_moving"], "keeps_moving")});
+        }
+        for (const YAML::Node& r : root["spots"]) {
+            only(r, {"no", "part", "at", "kind", "from", "talk", "when"}, "spots");
+            SpotDef s;
+            s.line = line_of(r);
+            s.no = number(r["no"], "no");
+            s.part = number(r["part"], "part");
+            s.at = point(r["at"], "at");
+            std::string kind = r["kind"] ? text(r["kind"], "kind") : "person";
+            if (kind == "person") s.kind = 0;
+            else if (kind == "counter") s.kind = 1;
+            else if (kind == "object") s.kind = 2;
+            else error(r["kind"], "kind is person, counter or object");
+            for (const YAML::Node& f : r["from"]) {
+                std::string side = text(f, "from");
+                if (side == "above") s.from_above = true;
+                else if (side == "left") s.from_left = true;
+                else if (side == "right") s.from_right = true;
+                else error(f, "from lists above, left or right");
+            }
+            s.talk = text(r["talk"], "talk");
+            if (s.talk.empty()) error(r, "the spot names no talk");
+            s.when = condition(r["when"]);
+            c_.spots.push_back(std::move(s));
+        }
+        for (const YAML::Node& r : root["chests"]) {
+            only(r, {"no", "part", "talk", "key", "at", "item", "money", "shown", "sprite"}, "chests");
+            ChestDef ch;
+            ch.line = line_of(r);
+            ch.no = number(r["no"], "no");
+            ch.part = number(r["part"], "part");
+            ch.talk = number(r["talk"], "talk");
+            ch.key = text(r["key"], "key");
+            ch.at = point(r["at"], "at");
+            ch.item = number(r["item"], "item");
+            ch.money = number(r["money"], "money");
+            if (const YAML::Node s = r["shown"]) {
+                ch.shown_ja = text(s["ja"], "ja");
+                ch.shown_en = text(s["en"], "en");
+            }
+            ch.sprite = flag(r["sprite"], "sprite");
+            if ((ch.item == 0) == (ch.money == 0)) error(r, "a chest holds an item or money");
+            c_.chests.push_back(std::move(ch));
+        }
+        for (const YAML::Node& r : root["figures"]) {
+            only(r, {"name", "part", "at", "picture", "code", "walk", "z", "shown", "when"}, "figures");
+            FigureDef f;
+            f.line = line_of(r);
+            f.name = text(r["name"], "name");
+            if (f.name.empty()) error(r, "the figure has no name");
+            f.part = number(r["part"], "part");
+            f.at = point(r["at"], "at");
+            f.picture = text(r["picture"], "picture");
+            f.code = number(r["code"], "code");
+            f.walk = number(r["walk"], "walk");
+            if (f.walk != 0 && f.walk != 2 && f.walk != 3) error(r["walk"], "walk is 2 (four frames) or 3 (two)");
+            f.z = number(r["z"], "z", 3);
+            f.shown = flag(r["shown"], "shown", true);
+            f.when = condition(r["when"]);
+            c_.figures.push_back(std::move(f));
+        }
+        if (const YAML::Node r = root["inn"]) read_inn(r);
+        c_.build = effects(root["build"]);
+        for (const YAML::Node& r : root["triggers"]) {
+            only(r, {"slot", "when", "once", "go_on", "do"}, "triggers");
+            TriggerDef t;
+            t.line = line_of(r);
+            std::string slot = r["slot"] ? text(r["slot"], "slot") : "before_shop";
+            if (slot == "after_shop") t.slot = TriggerDef::Slot::AfterShop;
+            else if (slot != "before_shop") error(r["slot"], "slot is before_shop or after_shop");
+            t.when = condition(r["when"]);
+            std::string once = r["once"] ? text(r["once"], "once") : "";
+            if (once == "build") t.once = TriggerDef::Once::Build;
+            else if (once == "step") t.once = TriggerDef::Once::Step;
+            else if (!once.empty()) error(r["once"], "once is build or step");
+            t.go_on = flag(r["go_on"], "go_on");
+            t.effects = effects(r["do"]);
+            c_.triggers.push_back(std::move(t));
+        }
+        for (const auto& kv : root["talks"]) read_talk(kv.first.Scalar(), kv.first, kv.second);
+        for (const auto& kv : root["chains"]) {
+            ChainDef ch;
+            ch.name = kv.first.Scalar();
+            ch.line = line_of(kv.first);
+            if (!kv.second.IsSequence()) error(kv.second, "a chain is a list of steps");
+            for (const YAML::Node& step : kv.second) ch.steps.push_back(effects(step));
+            c_.chains[ch.name] = std::move(ch);
+        }
+    }
+
+private:
+    int entry(const YAML::Node& n) {
+        if (n && n.IsScalar() && n.Scalar() == "default") return -1;
+        if (!n) {
+            error(-1, "a row names no entry");
+            return -1;
+        }
+        return number(n, "entry", -1);
+    }
+
+    AreaDef area(const YAML::Node& n, AreaDef::Kind kind) {
+        AreaDef a;
+        a.kind = kind;
+        auto v = [&](std::size_t i) { return n.IsSequence() && n.size() > i ? number(n[i], "area") : 0; };
+        constexpr int kOpen = 2147483647;
+        auto bound = [&](std::size_t i, int open) {
+            if (n.IsSequence() && n.size() > i && n[i].IsScalar() && n[i].Scalar() == "~") return open;
+            if (n.IsSequence() && n.size() > i && n[i].IsNull()) return open;
+            return v(i);
+        };
+        switch (kind) {
+            case AreaDef::Kind::Point: a.x0 = a.x1 = v(0), a.y0 = a.y1 = v(1); break;
+            // row: [x0, x1, y]; column: [x, y0, y1]; outside: [x0, x1, y0, y1]; "~" leaves an end open.
+            case AreaDef::Kind::Row: a.x0 = bound(0, -kOpen), a.x1 = bound(1, kOpen), a.y0 = a.y1 = v(2); break;
+            case AreaDef::Kind::Column: a.x0 = a.x1 = v(0), a.y0 = bound(1, -kOpen), a.y1 = bound(2, kOpen); break;
+            case AreaDef::Kind::Outside:
+                a.x0 = bound(0, -kOpen), a.x1 = bound(1, kOpen), a.y0 = bound(2, -kOpen), a.y1 = bound(3, kOpen);
+                break;
+        }
+        return a;
+    }
+
+    void read_exit(const YAML::Node& r) {
+        only(r, {"at", "row", "column", "outside", "to", "entry", "set", "part", "map", "when"}, "exits");
+        ExitDef e;
+        e.line = line_of(r);
+        if (const YAML::Node at = r["at"]) {
+            if (at.IsSequence() && at.size() > 0 && at[0].IsSequence())
+                for (const YAML::Node& p : at) e.where.push_back(area(p, AreaDef::Kind::Point));
+            else
+                e.where.push_back(area(at, AreaDef::Kind::Point));
+        }
+        if (r["row"]) e.where.push_back(area(r["row"], AreaDef::Kind::Row));
+        if (r["column"]) e.where.push_back(area(r["column"], AreaDef::Kind::Column));
+        if (r["outside"]) e.where.push_back(area(r["outside"], AreaDef::Kind::Outside));
+        if (e.where.empty()) error(r, "the exit has no area (at, row, column or outside)");
+        e.to = text(r["to"], "to");
+        if (e.to.empty()) error(r, "the exit leads nowhere (to:)");
+        e.entry = number(r["entry"], "entry");
+        e.keys = keys(r["set"], "set");
+        e.part = number(r["part"], "part");
+        e.map = number(r["map"], "map");
+        e.when = condition(r["when"]);
+        c_.exits.push_back(std::move(e));
+    }
+
+    void read_inn(const YAML::Node& r) {
+        only(r, {"talk", "part", "price", "purse", "music", "greeting", "question", "again", "short", "rest"}, "inn");
+        InnDef& d = c_.inn;
+        d.present = true;
+        d.line = line_of(r);
+        d.talk = number(r["talk"], "talk");
+        d.part = number(r["part"], "part");
+        d.price = number(r["price"], "price", 10);
+        if (r["purse"]) d.purse = text(r["purse"], "purse");
+        d.music = text(r["music"], "music");
+        auto pair = [&](const char* f, std::string& ja, std::string& en) {
+            const YAML::Node n = r[f];
+            if (!n) {
+                error(r, std::string("the inn has no \"") + f + "\" line");
+                return;
+            }
+            ja = text(n["ja"], "ja");
+            en = text(n["en"], "en");
+            if (!n["ja"] || !n["en"]) error(n, std::string("the inn's \"") + f + "\" line needs ja and en");
+        };
+        pair("greeting", d.greeting_ja, d.greeting_en);
+        pair("question", d.question_ja, d.question_en);
+        pair("again", d.again_ja, d.again_en);
+        pair("short", d.short_ja, d.short_en);
+        pair("rest", d.rest_ja, d.rest_en);
+    }
+
+    void read_talk(const std::string& name, const YAML::Node& at, const YAML::Node& body) {
+        TalkDef t;
+        t.name = name;
+        t.line = line_of(at);
+        YAML::Node rows = body;
+        if (body.IsMap()) {
+            only(body, {"lines", "answers"}, "a talk");
+            rows = body["lines"];
+            for (const auto& kv : body["answers"]) {
+                std::string k = kv.first.Scalar();
+                int tag = k == "yes" ? 1 : k == "no" ? 2 : number(kv.first, "answer");
+                t.answers[tag] = number(kv.second, "answer line");
+            }
+        }
+        if (!rows || !rows.IsSequence()) {
+            error(at, "talk \"" + name + "\" has no lines");
+            c_.talks[name] = std::move(t);
+            return;
+        }
+        for (const YAML::Node& r : rows) {
+            only(r, {"ja", "en", "who", "en_who", "do", "en_do", "ja_only", "en_only"}, "a line");
+            LineRow l;
+            l.line = line_of(r);
+            l.has_text = r["ja"] || r["en"];
+            l.ja = text(r["ja"], "ja");
+            l.en = text(r["en"], "en");
+            l.who = text(r["who"], "who");
+            if (r["en_who"]) {
+                l.en_who = text(r["en_who"], "en_who");
+                l.has_en_who = true;
+            }
+            l.effects = effects(r["do"]);
+            if (r["en_do"]) {
+                l.en_effects = effects(r["en_do"]);
+                l.has_en_effects = true;
+            }
+            l.ja_only = flag(r["ja_only"], "ja_only");
+            l.en_only = flag(r["en_only"], "en_only");
+            if (l.ja_only && l.en_only) error(r, "a line cannot be ja_only and en_only");
+            if (l.has_text && !l.en_only && !r["ja"]) error(r, "the line has no Japanese (ja:)");
+            if (l.has_text && !l.ja_only && !r["en"]) error(r, "the line has no English (en:)");
+            t.rows.push_back(std::move(l));
+        }
+        c_.talks[name] = std::move(t);
+    }
+
+    PlaceContent& c_;
+};
+
+}  // namespace
+
+int TalkDef::count(bool english) const {
+    int n = 0;
+    for (const LineRow& r : rows)
+        if (english ? !r.ja_only : !r.en_only) ++n;
+    return n;
+}
+
+const TalkDef* PlaceContent::talk(std::string_view name) const {
+    auto it = talks.find(std::string(name));
+    return it == talks.end() ? nullptr : &it->second;
+}
+
+const ChainDef* PlaceContent::chain(std::string_view name) const {
+    auto it = chains.find(std::string(name));
+    return it == chains.end() ? nullptr : &it->second;
+}
+
+int party_character(std::string_view name) {
+    for (int i = 1; i <= 8; ++i)
+        if (name == kParty[i]) return i;
+    return 0;
+}
+
+PlaceContent parse_content(std::string_view file, std::string_view text) {
+    PlaceContent c;
+    c.file = std::string(file);
+    Reader r(c);
+    try {
+        YAML::Node root = YAML::Load(std::string(text));
+        r.read(root);
+    } catch (const YAML::Exception& e) {
+        r.error(e.mark.line + 1, e.msg);
+    }
+    return c;
+}
+
+const EmbeddedFile* find_embedded(std::string_view path) {
+    for (const EmbeddedFile& f : embedded_files())
+        if (path == f.path) return &f;
+    return nullptr;
+}
+
+std::string content_path(std::string_view class_name) {
+    std::string tail = "/" + std::string(class_name) + ".yaml";
+    for (const EmbeddedFile& f : embedded_files()) {
+        std::string_view p = f.path;
+        if (p.size() >= tail.size() && p.substr(p.size() - tail.size()) == tail) return f.path;
+    }
+    return {};
+}
+
+const PlaceContent* place_content(std::string_view class_name) {
+    static std::mutex lock;
+    static std::unordered_map<std::string, std::unique_ptr<PlaceContent>> cache;
+    std::lock_guard<std::mutex> hold(lock);
+    std::string name(class_name);
+    auto it = cache.find(name);
+    if (it != cache.end()) return it->second.get();
+    std::string path = content_path(class_name);
+    const EmbeddedFile* f = path.empty() ? nullptr : find_embedded(path);
+    std::unique_ptr<PlaceContent> c;
+    if (f) c = std::make_unique<PlaceContent>(parse_content(f->path, f->text));
+    return (cache[name] = std::move(c)).get();
+}
+
+}  // namespace ril::content

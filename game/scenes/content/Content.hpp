@@ -1,0 +1,226 @@
+#pragma once
+// A place scene's content as parsed from its file (game/places/<region>/<Class>.yaml): the part
+// chooser, spawn and view tables, exits, people, talk spots, chests, the inn, story triggers,
+// conversations and cut-scene chains. Parsed once per class, the first time it is asked for,
+// and kept. Every fault found while reading is kept as "file:line: what is wrong".
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/scenes/content/Expr.hpp"
+
+namespace ril::content {
+
+struct Point2 {
+    int x = 0, y = 0;
+};
+
+// One effect (or chain step part) of the one vocabulary; see docs/scenes.md for each.
+enum class Op {
+    Music, StopMusic, Sound, VoiceScene, Set, Add, Stage, Battle, Shop, Church, Ask, Choose, SelfClose, Jingle,
+    Place, Move, Hide, Show, Turn, Picture, Cover, Wait, LevelSet, SnapView, Reload, Open, Window, Close, Talk,
+    Chain, Hook, Hold, PeopleTimer, Leader
+};
+
+struct KeyValue {
+    std::string key;
+    int value = 0;
+};
+
+struct Effect {
+    Op op = Op::Hook;
+    int line = 0;
+    std::string name;            // the main text argument (music, sound, hook, talk, chain, scene, figure)
+    int number = 0;              // the main number argument (voice scene, stage, level, code)
+    double seconds = 0;          // waits, moves, fades, jingles
+    std::vector<KeyValue> keys;  // set / add
+    std::vector<Point2> path;    // at / to / path
+    bool has_at = false;
+    int entry = 0;
+    double fade = 0;
+    int no = 0;        // a talk's number (kaiwa_no)
+    double lead_in = -1;
+    int kind = 0, stock = 0;
+    std::string picture;
+    std::string who;
+    bool shown = true;
+    bool in = true;    // cover in (true) or out
+    int z = 0;
+    bool has_z = false;
+    std::vector<std::string> pictures;  // choose
+};
+using Effects = std::vector<Effect>;
+
+// Who speaks: a party character ("sid 1": name and face) or a named speaker of the file.
+struct SpeakerDef {
+    std::string ja, en;
+    int pc = 0;
+};
+
+struct LineRow {
+    int line = 0;
+    bool has_text = false;  // false: an action row (the text on screen stays)
+    std::string ja, en;
+    std::string who, en_who;  // "" none; en_who unset → who
+    bool has_en_who = false;
+    Effects effects;
+    Effects en_effects;  // the English row's effects where they differ
+    bool has_en_effects = false;
+    bool ja_only = false, en_only = false;
+};
+
+struct TalkDef {
+    std::string name;
+    int line = 0;
+    std::vector<LineRow> rows;
+    // The line a yes/no answer (tag 1 / 2) or a button of a choice (tag n) leads to.
+    std::map<int, int> answers;
+    int count(bool english) const;
+};
+
+struct PartRow {
+    int line = 0;
+    Expr when;
+    int part = 1, map = 1;
+    std::string tmx;
+    std::optional<std::string> music;
+    std::optional<int> spawn;
+    int map_id = 0;
+    bool view_init = true;
+};
+
+struct SpawnDef {
+    int line = 0;
+    int entry = -1;  // -1: the default row
+    Point2 at;
+    int facing = 1;
+};
+
+struct ViewDef {
+    int line = 0;
+    int entry = -1;
+    Point2 offset;
+};
+
+struct AreaDef {
+    enum class Kind { Point, Row, Column, Outside } kind = Kind::Point;
+    int x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+};
+
+struct ExitDef {
+    int line = 0;
+    std::vector<AreaDef> where;
+    std::string to;  // a class, or "self"
+    int entry = 0;
+    std::vector<KeyValue> keys;
+    int part = 0, map = 0;
+    Expr when;
+};
+
+struct PersonDef {
+    int line = 0;
+    int no = 0, part = 0;
+    Point2 at;
+    std::string picture, anime;
+    Expr when;
+    bool keeps_moving = false;  // not frozen while the menu is open
+};
+
+struct SpotDef {
+    int line = 0;
+    int no = 0, part = 0;
+    Point2 at;
+    int kind = 0;  // 0 person, 1 counter, 2 object
+    bool from_above = false, from_left = false, from_right = false;
+    std::string talk;
+    Expr when;
+};
+
+struct ChestDef {
+    int line = 0;
+    int no = 0, part = 0, talk = 0;
+    std::string key;
+    Point2 at;
+    int item = 0, money = 0;
+    std::string shown_ja, shown_en;
+    bool sprite = false;  // drawn as takara1.png, takara2.png once opened (else part of the tile map)
+};
+
+// A figure made at the build: a plain sprite, standing still or walking on the people timer.
+struct FigureDef {
+    int line = 0;
+    std::string name;
+    int part = 0;
+    Point2 at;
+    std::string picture;  // a walk sheet "pc5_%d.png" with `code`, or one picture
+    int code = 0;
+    int walk = 0;         // 2: four walk frames, 3: two, 0: still
+    int z = 3;
+    bool shown = true;
+    Expr when;
+};
+
+struct InnDef {
+    int line = 0;
+    bool present = false;
+    int talk = 0;  // the counter's talk number
+    int part = 0;
+    int price = 10;
+    std::string purse = "gold";
+    std::string music;
+    std::string greeting_ja, greeting_en, question_ja, question_en, again_ja, again_en, short_ja, short_en,
+        rest_ja, rest_en;
+};
+
+struct TriggerDef {
+    int line = 0;
+    enum class Slot { BeforeShop, AfterShop } slot = Slot::BeforeShop;
+    Expr when;
+    enum class Once { Never, Build, Step } once = Once::Never;
+    bool go_on = false;  // the tick goes on after the row ran
+    Effects effects;
+};
+
+struct ChainDef {
+    std::string name;
+    int line = 0;
+    std::vector<Effects> steps;
+};
+
+struct PlaceContent {
+    std::string file;
+    std::string class_name;
+    std::map<std::string, SpeakerDef> speakers;
+    std::vector<PartRow> parts;
+    std::vector<SpawnDef> spawns;
+    std::vector<ViewDef> views;
+    std::vector<ExitDef> exits;
+    std::vector<PersonDef> people;
+    std::vector<SpotDef> spots;
+    std::vector<ChestDef> chests;
+    std::vector<FigureDef> figures;
+    InnDef inn;
+    Effects build;  // run at every build after the entry reset (flushed by the build)
+    std::vector<TriggerDef> triggers;
+    std::map<std::string, TalkDef> talks;
+    std::map<std::string, ChainDef> chains;
+    std::vector<std::string> errors;
+
+    const TalkDef* talk(std::string_view name) const;
+    const ChainDef* chain(std::string_view name) const;
+};
+
+// Reads a content file's text (the file name only names it in messages).
+PlaceContent parse_content(std::string_view file, std::string_view text);
+// The content of a built class, parsed once from the embedded files and kept; null when the
+// class has no content file.
+const PlaceContent* place_content(std::string_view class_name);
+// The embedded path of a class's content file, or "".
+std::string content_path(std::string_view class_name);
+
+// The party's characters by name ("sid" 1 ... "solvite" 8); 0 for other names.
+int party_character(std::string_view name);
+
+}  // namespace ril::content

@@ -1,0 +1,514 @@
+// The content side of a talk scene, written once: spots, chests, people and the inn from the
+// class's file, conversations built from its talks, story triggers, chains and the one
+// vocabulary of effects they all use.
+#include <cstdio>
+
+#include "engine/log.hpp"
+#include "game/core/Keys.hpp"
+#include "game/scenes/place/talk/TalkScene.hpp"
+
+namespace ril::place::talk {
+
+using CEffect = content::Effect;
+using content::Effects;
+using content::Op;
+
+namespace {
+constexpr int kFigureZ = 3;
+constexpr float kBattleFade = 3.0f;
+
+bool english_now() { return get_int("english") == 1; }
+
+std::string sheet_picture(const std::string& sheet, int code) {
+    if (sheet.find('%') == std::string::npos) return sheet;
+    char buf[128];
+    std::snprintf(buf, sizeof buf, sheet.c_str(), code);
+    return buf;
+}
+}  // namespace
+
+void TalkPlace::use_content(const content::PlaceContent* c) {
+    content_ = c;
+    if (!c) return;
+    for (const std::string& e : c->errors) engine::log("%s", e.c_str());
+    for (const content::ChestDef& d : c->chests) {
+        Chest ch = d.item != 0 ? item_chest(d.no, d.part, d.talk, d.key, d.at.x, d.at.y, d.item)
+                               : money_chest(d.no, d.part, d.talk, d.key, d.at.x, d.at.y, d.money, d.shown_ja, d.shown_en);
+        ch.sprite = d.sprite;
+        content_chests_.push_back(std::move(ch));
+    }
+    for (const content::SpotDef& d : c->spots) {
+        TalkSpot s;
+        s.no = d.no;
+        s.part = d.part;
+        s.x = d.at.x;
+        s.y = d.at.y;
+        s.kind = static_cast<SpotKind>(d.kind);
+        s.from_above = d.from_above;
+        s.from_left = d.from_left;
+        s.from_right = d.from_right;
+        if (!d.when.empty()) s.when = [this, w = &d.when] { return w->holds(layer_.scene_values()); };
+        int no = d.no;
+        // Line counts are derived: the rows of the conversation this spot opens now.
+        s.lines_now = [this, no] {
+            const Conversation* cv = conversation(no);
+            return cv ? cv->count(english_now()) : 0;
+        };
+        content_spots_.push_back(std::move(s));
+    }
+    for (const Chest& ch : content_chests_) {
+        TalkSpot s = object(ch.talk, ch.x, ch.y, ch.key);
+        s.part = ch.part;
+        s.lines = chest_lines(ch);
+        content_spots_.push_back(std::move(s));
+    }
+    if (c->inn.present) {
+        const content::InnDef& d = c->inn;
+        InnDef inn;
+        inn.price = d.price;
+        inn.purse = d.purse;
+        inn.music = d.music;
+        inn.greeting = {d.greeting_ja, d.greeting_en};
+        inn.price_question = {d.question_ja, d.question_en};
+        inn.come_again = {d.again_ja, d.again_en};
+        inn.short_of_money = {d.short_ja, d.short_en};
+        inn.good_rest = {d.rest_ja, d.rest_en};
+        inn_ = std::make_unique<Inn>(talk, layer_.yado_cnt, std::move(inn));
+    }
+    fired_.assign(c->triggers.size(), 0);
+}
+
+const std::vector<TalkSpot>& TalkPlace::talk_spots() const {
+    static const std::vector<TalkSpot> none;
+    return content_ ? content_spots_ : none;
+}
+
+const std::vector<Chest>* TalkPlace::chest_table() const { return content_ ? &content_chests_ : nullptr; }
+
+std::string TalkPlace::talk_for(int no) {
+    if (!forced_talk_.empty() && forced_no_ == no) return forced_talk_;
+    if (inn_ && no == content_->inn.talk && (content_->inn.part == 0 || content_->inn.part == layer_.part)) return "inn";
+    SceneValues v = layer_.scene_values();
+    for (const content::SpotDef& s : content_->spots) {
+        if (s.no != no || (s.part != 0 && s.part != layer_.part)) continue;
+        if (s.when.holds(v)) return s.talk;
+    }
+    return {};
+}
+
+const Conversation* TalkPlace::conversation(int no) {
+    auto own = conversations.find(no);
+    if (!content_) return own == conversations.end() ? nullptr : &own->second;
+    std::string name = talk_for(no);
+    if (name == "inn") {
+        auto it = built_.find("inn");
+        if (it == built_.end()) it = built_.emplace("inn", inn_->conversation()).first;
+        return &it->second;
+    }
+    if (!name.empty()) return content_talk(name);
+    for (const Chest& c : content_chests_)
+        if (c.talk == no && (c.part == 0 || c.part == layer_.part)) {
+            std::string key = "chest " + std::to_string(no) + " " + std::to_string(c.part);
+            auto it = built_.find(key);
+            if (it == built_.end()) it = built_.emplace(key, chest_conversation(c)).first;
+            return &it->second;
+        }
+    // Conversations a class still builds itself.
+    return own == conversations.end() ? nullptr : &own->second;
+}
+
+int TalkPlace::answer(int no, int tag) {
+    if (!content_) return 0;
+    std::string name = talk_for(no);
+    if (name == "inn") return inn_->answer(tag);
+    const content::TalkDef* t = content_->talk(name);
+    if (!t) return 0;
+    auto it = t->answers.find(tag);
+    return it == t->answers.end() ? 0 : it->second;
+}
+
+Speaker TalkPlace::speaker_of(const std::string& who) const {
+    if (who.empty()) return Speaker{};
+    std::string name = who;
+    int face = 0;
+    if (auto sp = who.find(' '); sp != std::string::npos) {
+        name = who.substr(0, sp);
+        face = std::atoi(who.c_str() + sp + 1);
+    }
+    if (int pc = content::party_character(name)) return party_speaker(pc, face);
+    auto it = content_->speakers.find(name);
+    if (it == content_->speakers.end()) return Speaker{};
+    return Speaker{it->second.ja, it->second.en, it->second.pc, face};
+}
+
+Conversation TalkPlace::build_conversation(const content::TalkDef& t) {
+    auto line_of = [this](const content::LineRow& r, bool english) {
+        Line l;
+        l.ja = r.ja;
+        l.en = r.en;
+        l.who = speaker_of(english && r.has_en_who ? r.en_who : r.who);
+        const Effects* list = english && r.has_en_effects ? &r.en_effects : &r.effects;
+        // A voice scene is stored before the speaker is set, so the line's own voice plays.
+        bool voice = false;
+        for (const CEffect& e : *list) voice = voice || e.op == Op::VoiceScene;
+        if (voice)
+            l.first = [list](LineRun&) {
+                for (const CEffect& e : *list)
+                    if (e.op == Op::VoiceScene) set_int("voice_event", e.number);
+                flush();
+            };
+        bool action = !r.has_text;
+        if (!list->empty() || action)
+            l.effect = [this, list, action](LineRun& run) {
+                if (action) run.keep();
+                run_effects(*list, 0, &run);
+            };
+        return l;
+    };
+    std::vector<const content::LineRow*> ja, en;
+    for (const content::LineRow& r : t.rows) {
+        if (!r.en_only) ja.push_back(&r);
+        if (!r.ja_only) en.push_back(&r);
+    }
+    Conversation c;
+    for (const content::LineRow* r : ja) c.lines.push_back(line_of(*r, false));
+    for (std::size_t i = 0; i < en.size(); ++i) {
+        const content::LineRow* r = en[i];
+        bool same = i < ja.size() && ja[i] == r && !r->has_en_who && !r->has_en_effects;
+        if (!same) c.english_rows[static_cast<int>(i) + 1] = line_of(*r, true);
+    }
+    if (en.size() != ja.size()) c.english_count = static_cast<int>(en.size());
+    return c;
+}
+
+const Conversation* TalkPlace::content_talk(const std::string& name) {
+    auto it = built_.find(name);
+    if (it != built_.end()) return &it->second;
+    const content::TalkDef* t = content_ ? content_->talk(name) : nullptr;
+    if (!t) return nullptr;
+    return &built_.emplace(name, build_conversation(*t)).first->second;
+}
+
+void TalkPlace::open_talk(const std::string& name, int no, double lead_in) {
+    forced_talk_ = name;
+    forced_no_ = no;
+    const Conversation* c = content_talk(name);
+    int max = c ? c->count(english_now()) : 0;
+    if (lead_in >= 0) {
+        layer_.kaiwa_no = no;
+        layer_.kaiwa_max = max;
+        show(Overlay::Pad, false);
+        show(Overlay::Menu, false);
+        after(nodes.mes_label, engine::fade_in(lead_in), [this] { talk.mes_posset(); });
+    } else {
+        talk.start(no, max);
+    }
+}
+
+void TalkPlace::make_content_cast() {
+    if (!content_) return;
+    SceneValues v = layer_.scene_values();
+    for (const content::PersonDef& p : content_->people) {
+        if (p.part != 0 && p.part != layer_.part) continue;
+        if (!p.when.holds(v)) continue;
+        layer_.HumCreate(p.no, static_cast<float>(p.at.x), static_cast<float>(p.at.y), p.picture, p.anime);
+    }
+    for (const content::FigureDef& d : content_->figures) {
+        if (d.part != 0 && d.part != layer_.part) continue;
+        if (!d.when.holds(v)) continue;
+        Figure& f = figures_[d.name];
+        f.sheet = d.picture;
+        f.code = d.code;
+        f.walk = d.walk;
+        f.sprite = engine::Sprite::create(sheet_picture(d.picture, d.code));
+        f.sprite->set_position(static_cast<float>(d.at.x), static_cast<float>(d.at.y));
+        f.sprite->set_visible(d.shown);
+        layer_.record().field_layer->add_child(f.sprite, d.z);
+    }
+    // Chests drawn as sprites show open from their stored key.
+    for (const Chest& c : content_chests_) {
+        if (!c.sprite || (c.part != 0 && c.part != layer_.part)) continue;
+        engine::Sprite* s = engine::Sprite::create(c.opened() ? "takara2.png" : "takara1.png");
+        s->set_position(static_cast<float>(c.x), static_cast<float>(c.y));
+        layer_.record().field_layer->add_child(s, kFigureZ);
+        chest_sprites_[c.no] = s;
+    }
+}
+
+void TalkPlace::show_chest_opened(const Chest& c) {
+    auto it = chest_sprites_.find(c.no);
+    if (it != chest_sprites_.end() && it->second) it->second->set_texture("takara2.png");
+}
+
+bool TalkPlace::keeps_moving(int no) const {
+    if (!content_) return false;
+    for (const content::PersonDef& p : content_->people)
+        if (p.no == no && p.keeps_moving && (p.part == 0 || p.part == layer_.part)) return true;
+    return false;
+}
+
+bool TalkPlace::content_triggers(content::TriggerDef::Slot slot) {
+    if (!content_) return false;
+    SceneValues v = layer_.scene_values();
+    for (std::size_t i = 0; i < content_->triggers.size(); ++i) {
+        const content::TriggerDef& t = content_->triggers[i];
+        if (t.slot != slot || fired_[i]) continue;
+        if (!t.when.holds(v)) continue;
+        if (t.once != content::TriggerDef::Once::Never) fired_[i] = 1;
+        run_effects(t.effects, 0, nullptr);
+        if (!t.go_on) return true;
+    }
+    return false;
+}
+
+void TalkPlace::content_real_step() {
+    if (!content_) return;
+    for (std::size_t i = 0; i < content_->triggers.size(); ++i)
+        if (content_->triggers[i].once == content::TriggerDef::Once::Step) fired_[i] = 0;
+}
+
+engine::Sprite* TalkPlace::figure(const std::string& name) const {
+    auto it = figures_.find(name);
+    return it == figures_.end() ? nullptr : it->second.sprite;
+}
+
+engine::Node* TalkPlace::mover(const std::string& name) {
+    if (name == "leader") return layer_.record().pc_sprite1;
+    return figure(name);
+}
+
+void TalkPlace::step_figures() {
+    for (auto& [name, f] : figures_) {
+        if (f.walk == 0 || !f.sprite) continue;
+        f.code = f.walk == 3 ? layer_.common.moveReturn3(f.code) : layer_.common.moveReturn2(f.code);
+        f.sprite->set_texture(sheet_picture(f.sheet, f.code));
+    }
+}
+
+void TalkPlace::run_chain(const std::string& name) {
+    const content::ChainDef* c = content_ ? content_->chain(name) : nullptr;
+    if (!c) return;
+    int& at = chain_step_[name];
+    if (at < 0 || static_cast<std::size_t>(at) >= c->steps.size()) return;
+    const Effects& step = c->steps[static_cast<std::size_t>(at++)];
+    layer_.event_cnt = at;
+    bool timed_last = !step.empty() && [&] {
+        switch (step.back().op) {
+            case Op::Move: case Op::Cover: case Op::Wait: case Op::Jingle: return true;
+            default: return false;
+        }
+    }();
+    run_effects(step, 0, nullptr, [this, name, timed_last] {
+        if (timed_last) run_chain(name);
+    });
+}
+
+void TalkPlace::run_effects(const Effects& list, std::size_t from, LineRun* run, std::function<void()> done) {
+    bool wrote = false;
+    for (std::size_t i = from; i < list.size(); ++i) {
+        const CEffect& e = list[i];
+        auto rest = [this, &list, i, done] { run_effects(list, i + 1, nullptr, done); };
+        auto hold_then = [&](engine::Node* node, engine::ActionPtr action) {
+            if (wrote) flush();
+            if (!node) node = layer_.record().field_layer;
+            after(node, std::move(action), rest);
+        };
+        switch (e.op) {
+            case Op::Wait: {
+                if (!clock_) {
+                    clock_ = engine::make<engine::Node>();
+                    layer_.record().field_layer->add_child(clock_);
+                }
+                hold_then(clock_, engine::delay_time(e.seconds));
+                return;
+            }
+            case Op::Jingle:
+                talk.common().bgm_select("0");
+                set_int("animestop", 1);
+                flush();
+                wrote = false;
+                talk.common().se_select("se_rare.mp3");
+                // The cover is clear: its fade only waits for the jingle.
+                hold_then(nodes.overlay, engine::fade_out(e.seconds));
+                return;
+            case Op::SelfClose:
+                set_int("animestop", 1);
+                flush();
+                wrote = false;
+                hold_then(nodes.mes_label ? static_cast<engine::Node*>(nodes.mes_label) : nullptr,
+                          engine::sequence(engine::delay_time(e.seconds), engine::call_func([] {
+                                               set_int("animestop", 0);
+                                               flush();
+                                           }),
+                                           engine::call_func([this] { talk.kaiwa_end(); })));
+                return;
+            case Op::Move: {
+                engine::Node* n = mover(e.name);
+                if (!n || e.path.empty()) break;
+                std::vector<engine::ActionPtr> legs;
+                for (const content::Point2& p : e.path)
+                    legs.push_back(engine::move_to(e.seconds, {static_cast<float>(p.x), static_cast<float>(p.y)}));
+                engine::ActionPtr a = legs.size() == 1 ? std::move(legs[0]) : std::make_unique<engine::Sequence>(std::move(legs));
+                hold_then(n, std::move(a));
+                return;
+            }
+            case Op::Cover: {
+                engine::Sprite* cover = nodes.overlay;
+                if (!cover) break;
+                if (!e.picture.empty()) cover->set_texture(e.picture);
+                cover->set_position(layer_.record().pc_sprite1->position());
+                hold_then(cover, e.name == "in" ? engine::fade_in(e.seconds) : engine::fade_out(e.seconds));
+                return;
+            }
+            default:
+                run_one(e, run, wrote);
+                break;
+        }
+    }
+    if (wrote) flush();
+    if (done) done();
+}
+
+void TalkPlace::run_one(const CEffect& e, LineRun* run, bool& wrote) {
+    Common& common = talk.common();
+    switch (e.op) {
+        case Op::Music: common.bgm_select(e.name); break;
+        case Op::StopMusic: common.bgm_select("0"); break;
+        case Op::Sound: common.se_select(e.name); break;
+        case Op::VoiceScene:
+            // Lines store it before their speaker (Line::first); elsewhere it is stored here.
+            if (!run) {
+                set_int("voice_event", e.number);
+                wrote = true;
+            }
+            break;
+        case Op::Set:
+            for (const content::KeyValue& k : e.keys) set_int(k.key, k.value);
+            wrote = true;
+            break;
+        case Op::Add:
+            for (const content::KeyValue& k : e.keys) set_int(k.key, get_int(k.key) + k.value);
+            wrote = true;
+            break;
+        case Op::Stage:
+            set_int("story_flg", e.number);
+            wrote = true;
+            break;
+        case Op::Hold:
+            set_int("eventstop", 1);
+            wrote = true;
+            break;
+        case Op::Battle: {
+            if (wrote) flush();
+            wrote = false;
+            int x = e.has_at ? e.path[0].x : layer_.pc_x;
+            int y = e.has_at ? e.path[0].y : layer_.pc_y;
+            story_battle(talk, x, y, e.number);
+            break;
+        }
+        case Op::Shop:
+            if (!run) break;
+            shop_select(run->text, e.kind, e.stock);
+            talk.shop_set(1);
+            run->keep();
+            break;
+        case Op::Church:
+            if (!run) break;
+            church_select(run->text);
+            talk.shop_set(0);
+            run->keep();
+            break;
+        case Op::Ask: talk.ask(); break;
+        case Op::Choose: talk.ask(e.pictures); break;
+        case Op::Place: {
+            Figure& f = figures_[e.name];
+            std::string first = sheet_picture(e.picture, e.number);
+            if (!f.sprite) {
+                f.sprite = engine::Sprite::create(first);
+                layer_.record().field_layer->add_child(f.sprite, e.has_z ? e.z : kFigureZ);
+            } else {
+                f.sprite->set_texture(first);
+                if (e.has_z) f.sprite->set_z(e.z);
+            }
+            f.sheet = e.picture;
+            f.code = e.number;
+            f.walk = e.kind;
+            if (e.has_at) f.sprite->set_position(static_cast<float>(e.path[0].x), static_cast<float>(e.path[0].y));
+            f.sprite->set_visible(e.shown);
+            break;
+        }
+        case Op::Hide:
+        case Op::Show: {
+            bool v = e.op == Op::Show;
+            if (e.name == "leader") {
+                stage_leader_visible(v);
+            } else if (e.name == "party") {
+                for (int s = 0; s < 4; ++s) layer_.record().pc_sprite(s)->set_visible(v);
+            } else if (engine::Sprite* f = figure(e.name)) {
+                f->set_visible(v);
+            }
+            break;
+        }
+        case Op::Turn: {
+            auto it = figures_.find(e.name);
+            if (it == figures_.end() || !it->second.sprite) break;
+            it->second.code = e.number;
+            it->second.sprite->set_texture(sheet_picture(it->second.sheet, e.number));
+            break;
+        }
+        case Op::Picture:
+            if (e.name == "leader")
+                layer_.record().pc_sprite1->set_texture(e.picture);
+            else if (engine::Sprite* f = figure(e.name))
+                f->set_texture(e.picture);
+            break;
+        case Op::Leader: layer_.record().pc_sprite1->set_texture(e.name); break;
+        case Op::LevelSet:
+            if (wrote) flush();
+            wrote = false;
+            layer_.common.member_level_set(e.number);
+            break;
+        case Op::SnapView: snap_view(); break;
+        case Op::Reload:
+        case Op::Open: {
+            if (e.op == Op::Reload) set_int("start_pos", e.entry);
+            flush();
+            wrote = false;
+            stop_walk_timer();
+            open_scene(e.op == Op::Reload ? layer_.def().class_name : e.name, e.entry, static_cast<float>(e.fade));
+            break;
+        }
+        case Op::Window: {
+            bool shown = e.name != "hide";
+            if (e.name == "resume") {
+                Speaker who = speaker_of(e.who);
+                talk.pc_event_set(who.name(english_now()), who.pc, who.face);
+                set_int("animestop", 0);
+                wrote = true;
+                layer_.mes_cnt = 0;
+            } else if (e.name == "hide") {
+                if (nodes.voice_menu) nodes.voice_menu->set_visible(false);
+                set_int("animestop", 1);
+                wrote = true;
+            }
+            if (nodes.mes_label) nodes.mes_label->set_visible(shown);
+            if (nodes.mes_window) nodes.mes_window->set_visible(shown);
+            break;
+        }
+        case Op::Close:
+            if (run) run->keep();
+            talk.kaiwa_end();
+            break;
+        case Op::Talk: open_talk(e.name, e.no, e.lead_in); break;
+        case Op::Chain: run_chain(e.name); break;
+        case Op::Hook: {
+            auto it = hooks_.find(e.name);
+            if (it != hooks_.end()) it->second();
+            break;
+        }
+        case Op::PeopleTimer: start_figure_timer(e.name == "start"); break;
+        default: break;
+    }
+}
+
+}  // namespace ril::place::talk

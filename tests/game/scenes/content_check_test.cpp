@@ -1,0 +1,110 @@
+// Scene content: conditions, the check's messages on fixtures with one fault each, and the
+// built-in files read clean.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "game/core/Keys.hpp"
+#include "game/scenes/content/Check.hpp"
+#include "game/scenes/place/PlaceScene.hpp"
+#include "game/scenes/registry/SceneRegistry.hpp"
+
+namespace ril::test {
+namespace {
+
+using content::Expr;
+using content::SceneValues;
+
+TEST(ContentExpr, EvaluatesKeysSceneValuesRangesAndLogic) {
+    set_int("story_flg", 8);
+    set_int("map3flg2", 1);
+    SceneValues s;
+    s.part = 2;
+    s.dir = 3;
+    s.pc_x = -1592;
+    struct Case {
+        const char* text;
+        int value;
+    } cases[] = {
+        {"story_flg == 8", 1},         {"story_flg != 8", 0},           {"story_flg < 8 || map3flg2", 1},
+        {"$part == 2 && !map3flg2", 0}, {"$dir in 1..4", 1},              {"$dir in 5..8", 0},
+        {"$pc_x == -1592", 1},          {"(story_flg >= 9 || $part > 1) && map3flg2 == 1", 1},
+        {"unset_key == 0", 1},          {"story_flg", 8},                {"!(story_flg <= 7)", 1},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        Expr e = Expr::parse(c.text, error);
+        ASSERT_EQ(error, "") << c.text;
+        EXPECT_EQ(e.value(s), c.value) << c.text;
+    }
+}
+
+TEST(ContentExpr, RefusesBrokenConditionsWithAReason) {
+    for (const char* text : {"story_flg ==", "(story_flg == 1", "$nowhere == 1", "story_flg in 1", "a == 1 )", "#"}) {
+        std::string error;
+        Expr e = Expr::parse(text, error);
+        EXPECT_NE(error, "") << text;
+        EXPECT_TRUE(e.empty()) << text;
+    }
+}
+
+std::string read(const std::string& path) {
+    std::ifstream f(path);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+TEST(ContentCheck, EachFixtureFailsWithItsFileLineAndFault) {
+    struct Case {
+        const char* folder;
+        int line;
+        const char* what;
+    } cases[] = {
+        {"missing_talk", 7, "spot 1 names talk \"goodbye\", which does not exist"},
+        {"unknown_effect", 10, "unknown effect \"dance\""},
+        {"unknown_key", 7, "unknown key \"stroy_flg\" (not in the key catalogue)"},
+        {"unknown_exit", 5, "\"Field99\" is not in the place catalogue"},
+        {"no_english", 10, "the line has no English (en:)"},
+    };
+    place::register_place_scenes();
+    for (const Case& c : cases) {
+        std::string file = std::string("tests/fixtures/content/") + c.folder + "/Map1.yaml";
+        content::PlaceContent parsed = content::parse_content(file, read(std::string(RIL_FIXTURES) + "/content/" + c.folder + "/Map1.yaml"));
+        std::vector<std::string> faults = content::check_content(parsed);
+        ASSERT_EQ(faults.size(), 1u) << c.folder << (faults.empty() ? "" : ": " + faults[0]);
+        EXPECT_EQ(faults[0], file + ":" + std::to_string(c.line) + ": " + c.what);
+    }
+}
+
+TEST(ContentCheck, RowsOfTheWrongShapeAreNamedByLine) {
+    const char* text =
+        "class: Map1\n"
+        "spots:\n"
+        "  - {no: 1, at: [652, 1800], talk: hi, lines: 3}\n"   // counts are never written
+        "talks:\n"
+        "  hi:\n"
+        "    - {ja: x, en: y, do: [{music: a.mp3, seconds: 2}]}\n"
+        "    - {ja: x, en: y, do: [{hook: nowhere}]}\n"
+        "    - {ja: x, en: y, who: nobody}\n"
+        "    - {ja: x, en_only: true, ja_only: true}\n";
+    place::register_place_scenes();
+    std::vector<std::string> f = content::check_content(content::parse_content("x/Map1.yaml", text));
+    std::vector<std::string> want = {
+        "x/Map1.yaml:3: unknown field \"lines\" in spots",
+        "x/Map1.yaml:6: effect \"music\" takes no argument \"seconds\"",
+        "x/Map1.yaml:9: a line cannot be ja_only and en_only",
+        "x/Map1.yaml:7: hook \"nowhere\" is not registered by Map1",
+        "x/Map1.yaml:8: unknown speaker \"nobody\" (not a party character nor in speakers:)",
+    };
+    EXPECT_EQ(f, want);
+}
+
+TEST(ContentCheck, TheBuiltInContentHasNoFault) {
+    std::vector<std::string> faults = place::check_built_content();
+    for (const std::string& f : faults) ADD_FAILURE() << f;
+}
+
+}  // namespace
+}  // namespace ril::test
