@@ -64,10 +64,16 @@ public:
                 effects(l.effects);
                 effects(l.en_effects);
             }
-            for (const auto& [tag, to] : t.answers)
+            auto past = [&](int tag, int to, int line) {
                 if (to < 1 || to > t.count(false))
-                    error(t.line, "talk \"" + name + "\" answers " + std::to_string(tag) + " with line " +
-                                      std::to_string(to) + ", past its " + std::to_string(t.count(false)) + " lines");
+                    error(line, "talk \"" + name + "\" answers " + std::to_string(tag) + " with line " +
+                                    std::to_string(to) + ", past its " + std::to_string(t.count(false)) + " lines");
+            };
+            for (const auto& [tag, to] : t.answers) past(tag, to, t.line);
+            for (const auto& [tag, h] : t.hook_answers) {
+                hook(h.line, h.hook);
+                for (const auto& [result, to] : h.lines) past(tag, to, h.line);
+            }
         }
         for (const auto& [name, ch] : c_.chains)
             for (const Effects& s : ch.steps) effects(s);
@@ -96,6 +102,13 @@ private:
         if (!party_character(name) && !c_.speakers.count(name))
             error(line, "unknown speaker \"" + name + "\" (not a party character nor in speakers:)");
     }
+    void hook(int line, const std::string& name) {
+        const std::vector<std::string>* h = declared_hooks(c_.class_name);
+        bool ok = false;
+        if (h)
+            for (const std::string& n : *h) ok = ok || n == name;
+        if (!ok) error(line, "hook \"" + name + "\" is not registered by " + c_.class_name);
+    }
     void effects(const Effects& list) {
         for (const Effect& e : list) {
             for (const KeyValue& k : e.keys) key(e.line, k.key);
@@ -110,14 +123,7 @@ private:
                 case Op::Window:
                     if (e.name == "resume") speaker(e.line, e.who);
                     break;
-                case Op::Hook: {
-                    const std::vector<std::string>* h = declared_hooks(c_.class_name);
-                    bool ok = false;
-                    if (h)
-                        for (const std::string& n : *h) ok = ok || n == e.name;
-                    if (!ok) error(e.line, "hook \"" + e.name + "\" is not registered by " + c_.class_name);
-                    break;
-                }
+                case Op::Hook: hook(e.line, e.name); break;
                 default: break;
             }
         }

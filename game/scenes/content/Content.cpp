@@ -42,7 +42,7 @@ const std::vector<OpDef>& ops() {
         {"move", Op::Move, Arg::Text, {"to", "seconds"}},
         {"hide", Op::Hide, Arg::Text, {}},
         {"show", Op::Show, Arg::Text, {}},
-        {"turn", Op::Turn, Arg::Text, {"code"}},
+        {"turn", Op::Turn, Arg::Text, {"code", "walk"}},
         {"picture", Op::Picture, Arg::Text, {"picture"}},
         {"cover", Op::Cover, Arg::Text, {"seconds", "picture"}},
         {"wait", Op::Wait, Arg::Seconds, {}},
@@ -58,6 +58,9 @@ const std::vector<OpDef>& ops() {
         {"hold", Op::Hold, Arg::Flag, {}},
         {"people_timer", Op::PeopleTimer, Arg::Text, {}},
         {"leader", Op::Leader, Arg::Text, {}},
+        {"teleport", Op::Teleport, Arg::Text, {"at", "code"}},
+        {"stay", Op::Stay, Arg::Number, {}},
+        {"coupon", Op::Coupon, Arg::Number, {"music_back"}},
     };
     return table;
 }
@@ -165,12 +168,19 @@ public:
             }
             const OpDef* def = nullptr;
             YAML::Node main;
+            // The first effect name is the effect; a later key is its argument when the effect takes
+            // one of that name (`place` takes a `picture`, which is an effect of its own too).
             for (const auto& kv : e) {
-                if (const OpDef* d = op_named(kv.first.Scalar())) {
-                    if (def) error(kv.first, "one effect per map: \"" + kv.first.Scalar() + "\" after \"" + def->name + "\"");
+                const OpDef* d = op_named(kv.first.Scalar());
+                if (!d) continue;
+                if (!def) {
                     def = d;
                     main = kv.second;
+                    continue;
                 }
+                bool argument = false;
+                for (const std::string& x : def->extras) argument = argument || kv.first.Scalar() == x;
+                if (!argument) error(kv.first, "one effect per map: \"" + kv.first.Scalar() + "\" after \"" + def->name + "\"");
             }
             if (!def) {
                 error(e, "unknown effect \"" + (e.begin() != e.end() ? e.begin()->first.Scalar() : std::string()) + "\"");
@@ -222,6 +232,7 @@ public:
             if (e["who"]) f.who = text(e["who"], "who");
             if (e["shown"]) f.shown = flag(e["shown"], "shown", true);
             if (e["walk"]) f.kind = number(e["walk"], "walk");
+            if (e["music_back"]) f.music_back = text(e["music_back"], "music_back");
             if (e["z"]) {
                 f.z = number(e["z"], "z");
                 f.has_z = true;
@@ -233,6 +244,11 @@ public:
             if (f.op == Op::PeopleTimer && f.name != "start" && f.name != "stop")
                 error(e, "people_timer is \"start\" or \"stop\"");
             if (f.op == Op::Move && f.path.empty()) error(e, "move needs \"to\"");
+            if (f.op == Op::Teleport) {
+                if (!f.has_at) error(e, "teleport needs \"at\"");
+                if (f.name != "leader" && f.name != "member2" && f.name != "member3" && f.name != "member4")
+                    error(e, "teleport is \"leader\" or \"member2\" to \"member4\"");
+            }
             if (f.op == Op::Reload) f.entry = f.number;
             out.push_back(std::move(f));
         }
@@ -475,6 +491,20 @@ private:
             for (const auto& kv : body["answers"]) {
                 std::string k = kv.first.Scalar();
                 int tag = k == "yes" ? 1 : k == "no" ? 2 : number(kv.first, "answer");
+                if (kv.second.IsMap()) {
+                    // {hook: NAME, RESULT: LINE ...}: the hook's result chooses the line.
+                    TalkDef::HookAnswer h;
+                    h.line = line_of(kv.second);
+                    for (const auto& r : kv.second) {
+                        if (r.first.Scalar() == "hook")
+                            h.hook = text(r.second, "hook");
+                        else
+                            h.lines[number(r.first, "hook result")] = number(r.second, "answer line");
+                    }
+                    if (h.hook.empty()) error(kv.second, "an answer chosen by a hook names the hook (hook: NAME)");
+                    t.hook_answers[tag] = std::move(h);
+                    continue;
+                }
                 t.answers[tag] = number(kv.second, "answer line");
             }
         }

@@ -21,7 +21,7 @@ struct Point2 {
 enum class Op {
     Music, StopMusic, Sound, VoiceScene, Set, Add, Stage, Battle, Shop, Church, Ask, Choose, SelfClose, Jingle,
     Place, Move, Hide, Show, Turn, Picture, Cover, Wait, LevelSet, SnapView, Reload, Open, Window, Close, Talk,
-    Chain, Hook, Hold, PeopleTimer, Leader
+    Chain, Hook, Hold, PeopleTimer, Leader, Teleport, Stay, Coupon
 };
 
 struct KeyValue {
@@ -50,6 +50,7 @@ struct Effect {
     int z = 0;
     bool has_z = false;
     std::vector<std::string> pictures;  // choose
+    std::string music_back;             // coupon: the place's music after the fanfare
 };
 using Effects = std::vector<Effect>;
 
@@ -77,6 +78,13 @@ struct TalkDef {
     std::vector<LineRow> rows;
     // The line a yes/no answer (tag 1 / 2) or a button of a choice (tag n) leads to.
     std::map<int, int> answers;
+    // An answer whose line a named hook decides: the hook's result picks the line.
+    struct HookAnswer {
+        int line = 0;
+        std::string hook;
+        std::map<int, int> lines;  // result -> line
+    };
+    std::map<int, HookAnswer> hook_answers;
     int count(bool english) const;
 };
 
@@ -168,7 +176,7 @@ struct InnDef {
     int talk = 0;  // the counter's talk number
     int part = 0;
     int price = 10;
-    std::string purse = "gold";
+    std::string purse;  // empty: the inn's own rule (the purse it charges)
     std::string music;
     std::string greeting_ja, greeting_en, question_ja, question_en, again_ja, again_en, short_ja, short_en,
         rest_ja, rest_en;

@@ -1,4 +1,9 @@
 // Every built place class, by the name the registry opens it under.
+#include "game/places/homeland/Map3_1.hpp"
+#include "game/places/homeland/Map3_2.hpp"
+#include "game/places/homeland/Map4.hpp"
+#include "game/places/homeland/Map5_1.hpp"
+#include "game/places/homeland/Map8_1.hpp"
 #include "game/places/world/Map1.hpp"
 #include "game/scenes/Map10_1.hpp"
 #include "game/places/world/Field1.hpp"
@@ -38,6 +43,11 @@ void add() {
 
 void register_place_scenes() {
     add<Map1>();
+    add<Map3_1>();
+    add<Map3_2>();
+    add<Map4>();
+    add<Map5_1>();
+    add<Map8_1>();
     add<Field1>();
     add<Field2>();
     add<Field3>();

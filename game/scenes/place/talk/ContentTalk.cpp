@@ -66,7 +66,7 @@ void TalkPlace::use_content(const content::PlaceContent* c) {
         const content::InnDef& d = c->inn;
         InnDef inn;
         inn.price = d.price;
-        inn.purse = d.purse;
+        if (!d.purse.empty()) inn.purse = d.purse;
         inn.music = d.music;
         inn.greeting = {d.greeting_ja, d.greeting_en};
         inn.price_question = {d.question_ja, d.question_en};
@@ -123,6 +123,13 @@ int TalkPlace::answer(int no, int tag) {
     if (name == "inn") return inn_->answer(tag);
     const content::TalkDef* t = content_->talk(name);
     if (!t) return 0;
+    if (asked_yes_no_ && (tag == 1 || tag == 2)) talk.common().se_select(tag == 1 ? "se_btn.mp3" : "battle_return.mp3");
+    if (auto h = t->hook_answers.find(tag); h != t->hook_answers.end()) {
+        auto fn = choices_.find(h->second.hook);
+        int result = fn == choices_.end() ? 0 : fn->second();
+        auto to = h->second.lines.find(result);
+        return to == h->second.lines.end() ? 0 : to->second;
+    }
     auto it = t->answers.find(tag);
     return it == t->answers.end() ? 0 : it->second;
 }
@@ -278,6 +285,10 @@ engine::Node* TalkPlace::mover(const std::string& name) {
 }
 
 void TalkPlace::step_figures() {
+    if (leader_walk_ != 0) {
+        int code = member_code(0);
+        turn_member(0, leader_walk_ == 3 ? layer_.common.moveReturn3(code) : layer_.common.moveReturn2(code));
+    }
     for (auto& [name, f] : figures_) {
         if (f.walk == 0 || !f.sprite) continue;
         f.code = f.walk == 3 ? layer_.common.moveReturn3(f.code) : layer_.common.moveReturn2(f.code);
@@ -352,6 +363,43 @@ void TalkPlace::run_effects(const Effects& list, std::size_t from, LineRun* run,
                 hold_then(n, std::move(a));
                 return;
             }
+            case Op::Stay: {
+                // The night under the cover: 4 s asleep, 2 s to uncover, then the rest of the list.
+                engine::Sprite* cover = nodes.overlay;
+                if (wrote) flush();
+                wrote = false;
+                rest_party(talk, e.number);
+                if (!cover) break;
+                after(cover, engine::sequence(engine::fade_in(4.0f), engine::fade_out(2.0f)), rest);
+                return;
+            }
+            case Op::Coupon: {
+                // A partner's coupon, once: the fanfare line closes itself after 4 s; owned, the
+                // talk closes at once without the line.
+                std::string k = key("coupon_get%d", e.number);
+                if (get_int(k) != 0) {
+                    if (run) run->keep();
+                    if (wrote) flush();
+                    talk.kaiwa_end();
+                    return;
+                }
+                talk.common().bgm_select("0");
+                talk.common().se_select("se_hb_win.mp3");
+                set_int(k, 1);
+                set_int("eventstop", 1);
+                set_int("animestop", 1);
+                flush();
+                wrote = false;
+                std::string back = e.music_back;
+                after(nodes.mes_label, engine::fade_in(4.0f), [this, back, rest] {
+                    if (!back.empty()) talk.common().bgm_select(back);
+                    set_int("animestop", 0);
+                    flush();
+                    talk.kaiwa_end();
+                    rest();
+                });
+                return;
+            }
             case Op::Cover: {
                 engine::Sprite* cover = nodes.overlay;
                 if (!cover) break;
@@ -418,8 +466,19 @@ void TalkPlace::run_one(const CEffect& e, LineRun* run, bool& wrote) {
             talk.shop_set(0);
             run->keep();
             break;
-        case Op::Ask: talk.ask(); break;
-        case Op::Choose: talk.ask(e.pictures); break;
+        case Op::Ask:
+            asked_yes_no_ = true;
+            talk.ask();
+            break;
+        case Op::Choose:
+            asked_yes_no_ = false;
+            talk.ask(e.pictures);
+            break;
+        case Op::Teleport: {
+            int slot = e.name == "leader" ? 0 : e.name.size() == 7 ? e.name[6] - '1' : -1;
+            if (e.has_at) place_member(slot, {static_cast<float>(e.path[0].x), static_cast<float>(e.path[0].y)}, e.number);
+            break;
+        }
         case Op::Place: {
             Figure& f = figures_[e.name];
             std::string first = sheet_picture(e.picture, e.number);
@@ -450,6 +509,11 @@ void TalkPlace::run_one(const CEffect& e, LineRun* run, bool& wrote) {
             break;
         }
         case Op::Turn: {
+            if (e.name == "leader") {
+                turn_member(0, e.number);
+                leader_walk_ = e.kind;
+                break;
+            }
             auto it = figures_.find(e.name);
             if (it == figures_.end() || !it->second.sprite) break;
             it->second.code = e.number;

@@ -44,6 +44,13 @@ Conversation Inn::conversation() {
     return c;
 }
 
+void rest_party(TalkCore& talk, int price) {
+    talk.common().bgm_select("0");
+    talk.common().se_select("yado.mp3");
+    talk.common().yado(price);
+    talk.host().gather_party();
+}
+
 int Inn::answer(int tag) {
     if (tag == 1) {
         talk_.common().se_select("se_btn.mp3");
@@ -58,10 +65,7 @@ void Inn::yado_set() {
     switch (yado_cnt_) {
         case 1:
             yado_cnt_ = 2;
-            talk_.common().bgm_select("0");
-            talk_.common().se_select("yado.mp3");
-            talk_.common().yado(def_.price);
-            talk_.host().gather_party();
+            rest_party(talk_, def_.price);
             // Already opaque: the fade is the time the party sleeps.
             after(cover, engine::fade_in(def_.covered), [this] { yado_set(); });
             break;

@@ -22,6 +22,10 @@ struct InnDef {
     float cover_in = 2.0f, covered = 4.0f, cover_out = 2.0f;
 };
 
+// The night itself: the music stops, "yado.mp3" plays, the living members rest and the price is
+// paid, and the party gathers on the leader. The inn and the free rests of the places share it.
+void rest_party(TalkCore& talk, int price);
+
 class Inn {
 public:
     Inn(TalkCore& talk, int& yado_cnt, InnDef def) : talk_(talk), yado_cnt_(yado_cnt), def_(std::move(def)) {}

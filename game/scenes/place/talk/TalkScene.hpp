@@ -41,6 +41,8 @@ public:
     // --- content (the class's file: spots, chests, people, inn, triggers, talks, chains) ---
     // A named piece of real logic the content calls with {hook: NAME}.
     void register_hook(const std::string& name, std::function<void()> fn) { hooks_[name] = std::move(fn); }
+    // A named hook whose result chooses the line an answer leads to ({yes: {hook: NAME, 1: 5}}).
+    void register_choice(const std::string& name, std::function<int()> fn) { choices_[name] = std::move(fn); }
     // Starts or advances the chain `name` (calls after its last step do nothing).
     void run_chain(const std::string& name);
     // Runs `list` from `from`: an effect that takes time holds the rest until it ends; `done`
@@ -78,6 +80,12 @@ protected:
     // The view's hooks the effects need (carried out by the place layer).
     virtual void snap_view() = 0;
     virtual void stage_leader_visible(bool v) = 0;
+    // Party slot `slot` (0 the leader) stands at `at`: its sprite and target, and for the leader
+    // the grid position; with a code other than 0 it faces that way, pictured by the party rule.
+    virtual void place_member(int slot, Point at, int code) = 0;
+    // The slot's walk code and its picture by the party rule.
+    virtual void turn_member(int slot, int code) = 0;
+    virtual int member_code(int slot) const = 0;
 
     // Binds the record's nodes (made by the build) to the talk machinery.
     void adopt_nodes(PlaceRecord& rec);
@@ -119,6 +127,9 @@ private:
     std::unique_ptr<Inn> inn_;
     std::map<std::string, Conversation> built_;
     std::map<std::string, std::function<void()>> hooks_;
+    std::map<std::string, std::function<int()>> choices_;
+    int leader_walk_ = 0;        // the leader marks time on the people timer (2: four frames)
+    bool asked_yes_no_ = false;  // the open question is yes/no (its buttons sound)
     std::map<std::string, int> chain_step_;
     std::map<std::string, Figure> figures_;
     std::map<int, engine::Sprite*> chest_sprites_;
@@ -136,6 +147,11 @@ private:
 template <class Cls, class Rec = PlaceRecord>
 class TalkScene : public PlaceScene<Cls, Rec>, public TalkPlace {
     using Base = PlaceScene<Cls, Rec>;
+
+protected:
+    // The party-picture rule (a class may show a member in another look) and the sprite's picture.
+    using PlaceCore::party_picture;
+    using PlaceLayer::party_picture;
 
 public:
     TalkScene() : TalkPlace(*this, Cls::talk_rules()) { use_content(content::place_content(Cls::data().class_name)); }
@@ -198,6 +214,26 @@ protected:
     }
     void snap_view() override { this->setViewPointCenter(); }
     void stage_leader_visible(bool v) override { this->rec().pc_sprite1->set_visible(v); }
+    void place_member(int slot, Point at, int code) override {
+        if (slot < 0 || slot > 3) return;
+        this->pc_pos[slot] = at;
+        this->record().pc_sprite(slot)->set_position(at.x, at.y);
+        if (slot == 0) {
+            this->pc_x = static_cast<int>(at.x);
+            this->pc_y = static_cast<int>(at.y);
+        }
+        if (code != 0) turn_member(slot, code);
+    }
+    void turn_member(int slot, int code) override {
+        if (slot < 0 || slot > 3) return;
+        int* codes[4] = {&this->pc_dir, &this->pc_dir2, &this->pc_dir3, &this->pc_dir4};
+        *codes[slot] = code;
+        this->record().pc_sprite(slot)->set_texture(this->party_picture(slot + 1, code, false));
+    }
+    int member_code(int slot) const override {
+        const int codes[4] = {this->pc_dir, this->pc_dir2, this->pc_dir3, this->pc_dir4};
+        return slot >= 0 && slot < 4 ? codes[slot] : 0;
+    }
 
     std::vector<Pos> map_points() const override {
         std::vector<Pos> points = PlaceLayer::map_points();
