@@ -484,10 +484,10 @@ private:
         TalkDef t;
         t.name = name;
         t.line = line_of(at);
-        YAML::Node rows = body;
+        // Made, not assigned: assigning a node writes through to the node it refers to.
+        const YAML::Node rows = body.IsMap() ? body["lines"] : body;
         if (body.IsMap()) {
             only(body, {"lines", "answers"}, "a talk");
-            rows = body["lines"];
             for (const auto& kv : body["answers"]) {
                 std::string k = kv.first.Scalar();
                 int tag = k == "yes" ? 1 : k == "no" ? 2 : number(kv.first, "answer");
