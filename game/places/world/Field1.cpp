@@ -14,15 +14,7 @@ Field1cls*& f1 = Field1::live_record();
 
 namespace {
 
-constexpr int kRoad1Lines = 46;
-constexpr int kRoad2Lines = 11;
-
-// The build being shown, for exit rows that read the leader's facing.
-Field1* live_field = nullptr;
-
 bool opening_pending() { return get_int("opning") == 0; }
-
-bool facing_down() { return live_field && live_field->pc_dir >= 1 && live_field->pc_dir <= 4; }
 
 }  // namespace
 
@@ -57,16 +49,6 @@ TalkRules Field1::talk_rules() {
     TalkRules r;
     r.taps_read_animestop = false;
     return r;
-}
-
-Field1::Field1() {
-    live_field = this;
-    conversations[1] = field1_road_conversation1();
-    conversations[2] = field1_road_conversation2();
-}
-
-Field1::~Field1() {
-    if (live_field == this) live_field = nullptr;
 }
 
 void Field1::on_build() {
@@ -148,25 +130,6 @@ void Field1::event_set() {
     set_int("eventstop", 0);
     flush();
     open_scene("Map2_1", 0, 2.0f);
-}
-
-bool Field1::story_triggers() {
-    if (get_int("f1event") == 1 && get_int("member") == 2) {
-        set_int("eventstop", 1);
-        flush();
-        ViewPoint vp = camera_view(grid, pc_pos[0].x, pc_pos[0].y);
-        set_position(vp.x, vp.y);
-        kaiwa_cnt = 1;
-        open_after_lead_in(1, kRoad1Lines, 1.0);
-        return true;
-    }
-    if (get_int("map4flg2") == 0 && pc_x > 1866 && pc_y >= 3420 && pc_y <= 3510) {
-        set_int("eventstop", 1);
-        flush();
-        talk.start(2, kRoad2Lines);
-        return true;
-    }
-    return false;
 }
 
 }  // namespace ril

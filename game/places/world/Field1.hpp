@@ -9,8 +9,6 @@ struct Field1cls : place::PlaceRecord {};
 
 class Field1 : public place::talk::TalkScene<Field1, Field1cls> {
 public:
-    Field1();
-    ~Field1() override;
     static const place::PlaceDef& data();
     static place::talk::TalkRules talk_rules();
 
@@ -26,16 +24,11 @@ public:
 
 protected:
     void on_build() override;
-    bool story_triggers() override;
     bool walls_block() const override { return opening_flg == 0; }
     bool exits_paused() const override { return opening_flg == 1; }
 };
 
 // The live build's record (null while no Field1 lives).
 extern Field1cls*& f1;
-
-// The road conversations: the first journey together, and the halt near the pharmacy town.
-place::talk::Conversation field1_road_conversation1();
-place::talk::Conversation field1_road_conversation2();
 
 }  // namespace ril

@@ -29,7 +29,5 @@ private:
 // The live build's record (null while no Field10_1 lives).
 extern Field10_1cls*& f10_1;
 
-// The prince and the saint on their first road (76 lines and the closing step).
-place::talk::Conversation field10_1_road_conversation();
 
 }  // namespace ril

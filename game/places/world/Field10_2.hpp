@@ -9,20 +9,11 @@ struct Field10_2cls : place::PlaceRecord {};
 
 class Field10_2 : public place::talk::TalkScene<Field10_2, Field10_2cls> {
 public:
-    Field10_2();
     static const place::PlaceDef& data();
     static place::talk::TalkRules talk_rules();
-
-
-protected:
-    bool story_triggers() override;
-
 };
 
 // The live build's record (null while no Field10_2 lives).
 extern Field10_2cls*& f10_2;
-
-// The talk after the forest maze (8 lines and the closing step).
-place::talk::Conversation field10_2_forest_conversation();
 
 }  // namespace ril

@@ -9,20 +9,11 @@ struct Field2cls : place::PlaceRecord {};
 
 class Field2 : public place::talk::TalkScene<Field2, Field2cls> {
 public:
-    Field2();
     static const place::PlaceDef& data();
     static place::talk::TalkRules talk_rules();
-
-
-protected:
-    bool story_triggers() override;
 };
 
 // The live build's record (null while no Field2 lives).
 extern Field2cls*& f2;
-
-// Conversation 1: the arrival in the country. Conversation 2: after the tower.
-place::talk::Conversation field2_arrival();
-place::talk::Conversation field2_after_tower();
 
 }  // namespace ril

@@ -12,9 +12,7 @@ using namespace place::talk;
 Field4cls*& f4 = Field4::live_record();
 
 namespace {
-constexpr int kCrack = 1, kCrackMax = 34;
-constexpr int kTitleCard = 2, kTitleCardMax = 2;
-constexpr double kLeadIn = 2.0;
+constexpr int kTitleCard = 2;
 constexpr double kCardFade = 2.0;
 constexpr float kTempleFade = 1.0f;
 constexpr int kCardZ = 7;
@@ -63,36 +61,18 @@ Field4::Field4()
               open_scene("Map28_1", 1, kTempleFade);
           },
       }) {
-    conversations[kCrack] = field4_crack();
-    conversations[kTitleCard] = field4_title_card();
+    register_hook("title_card", [this] { title_card(); });
 }
 
 bool Field4::init() {
     if (!TalkScene::init()) return false;
     Field4cls& r = rec();
-    const char* name = english() ? "Hinata Fudo Temple" : "サニープレイス";
-    r.caption = engine::Label::create(name, "Verdana-Bold", static_cast<float>(get_int("msize")), {700, 200});
+    r.caption = engine::Label::create(content()->text("temple", english()), "Verdana-Bold", static_cast<float>(get_int("msize")), {700, 200});
     r.caption->set_anchor({0, 0});
     r.caption->set_color({255, 255, 255, 255});
     r.caption->set_opacity(0);
     add_child(r.caption, kCardZ);
     return true;
-}
-
-bool Field4::story_triggers() {
-    int stage = story_flg();
-    if (stage == 43) {
-        set_int("eventstop", 1);
-        flush();
-        setViewPointCenter();
-        open_after_lead_in(kCrack, kCrackMax, kLeadIn);
-        return true;
-    }
-    if (stage == 47) {
-        title_card();
-        return true;
-    }
-    return false;
 }
 
 void Field4::title_card() {
@@ -110,7 +90,7 @@ void Field4::title_card() {
     event_cnt = 0;
     card_.reset();
     after(r.overlay, engine::fade_in(kCardFade), [this] { event_set(); });
-    talk.start(kTitleCard, kTitleCardMax);
+    open_talk("title_card", kTitleCard, -1);
 }
 
 void Field4::event_set() {

@@ -18,11 +18,11 @@ public:
     static place::talk::TalkRules talk_rules();
 
     bool init();
+    static std::vector<std::string> hook_names() { return {"title_card"}; }
     // The title card, one step per call.
     void event_set();
 
 protected:
-    bool story_triggers() override;
     std::string portrait_picture(int pc) const override;
     std::string face_picture(int pc, int face) const override;
 
@@ -33,9 +33,5 @@ private:
 
 // The live build's record (null while no Field4 lives).
 extern Field4cls*& f4;
-
-// Conversation 1: Crack's story. Conversation 2: the title card's empty line.
-place::talk::Conversation field4_crack();
-place::talk::Conversation field4_title_card();
 
 }  // namespace ril

@@ -9,18 +9,11 @@ struct Field6cls : place::PlaceRecord {};
 
 class Field6 : public place::talk::TalkScene<Field6, Field6cls> {
 public:
-    Field6();
     static const place::PlaceDef& data();
     static place::talk::TalkRules talk_rules();
-
-protected:
-    bool story_triggers() override;
 };
 
 // The live build's record (null while no Field6 lives).
 extern Field6cls*& f6;
-
-// Conversation 1: the monsters around the castle.
-place::talk::Conversation field6_secret_entrance();
 
 }  // namespace ril

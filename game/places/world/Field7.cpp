@@ -15,12 +15,6 @@ namespace {
 // The castle has asked for the pan over the lake.
 bool pan_pending() { return get_int("map43flg") == 2; }
 
-// The live map's leader is walking down (the bridge plaza is entered from its north end).
-bool walking_down() {
-    if (!f7 || !f7->field_layer) return false;
-    int code = static_cast<Field7*>(f7->field_layer)->pc_dir;
-    return code >= 1 && code <= 4;
-}
 
 // The pan: 19 steps north, 40 south, 20 north, then back into the castle.
 constexpr int kNorth1 = 19, kSouth = 40, kNorth2 = 20;

@@ -9,19 +9,11 @@ struct Field8cls : place::PlaceRecord {};
 
 class Field8 : public place::talk::TalkScene<Field8, Field8cls> {
 public:
-    Field8();
     static const place::PlaceDef& data();
     static place::talk::TalkRules talk_rules();
-
-protected:
-    bool story_triggers() override;
-
 };
 
 // The live build's record (null while no Field8 lives).
 extern Field8cls*& f8;
-
-// The talk before the sealed shrine (15 lines and the closing step).
-place::talk::Conversation field8_shrine_conversation();
 
 }  // namespace ril

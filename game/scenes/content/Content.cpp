@@ -48,17 +48,21 @@ const std::vector<OpDef>& ops() {
         {"wait", Op::Wait, Arg::Seconds, {}},
         {"level_set", Op::LevelSet, Arg::Number, {}},
         {"snap_view", Op::SnapView, Arg::Flag, {}},
+        {"pad", Op::Pad, Arg::Text, {}},
+        {"center_view", Op::CenterView, Arg::Flag, {}},
         {"reload", Op::Reload, Arg::Number, {"fade"}},
         {"open", Op::Open, Arg::Text, {"entry", "fade"}},
         {"window", Op::Window, Arg::Text, {"who"}},
         {"close", Op::Close, Arg::Flag, {}},
-        {"talk", Op::Talk, Arg::Text, {"no", "lead_in"}},
+        {"talk", Op::Talk, Arg::Text, {"no", "lead_in", "count_first"}},
+        {"teleport", Op::Teleport, Arg::Flag, {"at", "view"}},
+        {"stand_party", Op::StandParty, Arg::Flag, {"at", "members", "view"}},
         {"chain", Op::Chain, Arg::Text, {}},
         {"hook", Op::Hook, Arg::Text, {}},
         {"hold", Op::Hold, Arg::Flag, {}},
         {"people_timer", Op::PeopleTimer, Arg::Text, {}},
         {"leader", Op::Leader, Arg::Text, {}},
-        {"teleport", Op::Teleport, Arg::Text, {"at", "code"}},
+        {"stand", Op::Stand, Arg::Text, {"at", "code"}},
         {"stay", Op::Stay, Arg::Number, {}},
         {"coupon", Op::Coupon, Arg::Number, {"music_back"}},
     };
@@ -232,6 +236,9 @@ public:
             if (e["who"]) f.who = text(e["who"], "who");
             if (e["shown"]) f.shown = flag(e["shown"], "shown", true);
             if (e["walk"]) f.kind = number(e["walk"], "walk");
+            if (e["members"]) f.members = number(e["members"], "members");
+            if (e["view"]) f.view = point(e["view"], "view");
+            if (e["count_first"]) f.count_first = flag(e["count_first"], "count_first");
             if (e["music_back"]) f.music_back = text(e["music_back"], "music_back");
             if (e["z"]) {
                 f.z = number(e["z"], "z");
@@ -239,15 +246,18 @@ public:
             }
             if (f.op == Op::Shop) f.kind = f.number;
             if (f.op == Op::Cover && f.name != "in" && f.name != "out") error(e, "cover is \"in\" or \"out\"");
-            if (f.op == Op::Window && f.name != "hide" && f.name != "show" && f.name != "resume")
-                error(e, "window is \"hide\", \"show\" or \"resume\"");
+            if (f.op == Op::Window && f.name != "hide" && f.name != "hold" && f.name != "show" && f.name != "resume")
+                error(e, "window is \"hide\", \"hold\", \"show\" or \"resume\"");
+            if ((f.op == Op::StandParty || f.op == Op::Teleport) && !f.has_at)
+                error(e, std::string(def->name) + " needs \"at\"");
+            if (f.op == Op::Pad && f.name != "hide" && f.name != "show") error(e, "pad is \"hide\" or \"show\"");
             if (f.op == Op::PeopleTimer && f.name != "start" && f.name != "stop")
                 error(e, "people_timer is \"start\" or \"stop\"");
             if (f.op == Op::Move && f.path.empty()) error(e, "move needs \"to\"");
-            if (f.op == Op::Teleport) {
-                if (!f.has_at) error(e, "teleport needs \"at\"");
+            if (f.op == Op::Stand) {
+                if (!f.has_at) error(e, "stand needs \"at\"");
                 if (f.name != "leader" && f.name != "member2" && f.name != "member3" && f.name != "member4")
-                    error(e, "teleport is \"leader\" or \"member2\" to \"member4\"");
+                    error(e, "stand is \"leader\" or \"member2\" to \"member4\"");
             }
             if (f.op == Op::Reload) f.entry = f.number;
             out.push_back(std::move(f));
@@ -261,7 +271,7 @@ public:
             return;
         }
         static const char* const top[] = {"class", "speakers", "parts", "spawns", "views", "exits", "people",
-                                          "spots", "chests", "figures", "inn", "build", "triggers", "talks", "chains"};
+                                          "spots", "chests", "figures", "inn", "build", "triggers", "talks", "chains", "texts"};
         for (const auto& kv : root) {
             bool ok = false;
             for (const char* t : top) ok = ok || kv.first.Scalar() == t;
@@ -387,6 +397,11 @@ public:
             c_.triggers.push_back(std::move(t));
         }
         for (const auto& kv : root["talks"]) read_talk(kv.first.Scalar(), kv.first, kv.second);
+        for (const auto& kv : root["texts"]) {
+            only(kv.second, {"ja", "en"}, "texts");
+            if (!kv.second["ja"] || !kv.second["en"]) error(kv.second, "text \"" + kv.first.Scalar() + "\" needs ja and en");
+            c_.texts[kv.first.Scalar()] = {text(kv.second["ja"], "ja"), text(kv.second["en"], "en")};
+        }
         for (const auto& kv : root["chains"]) {
             ChainDef ch;
             ch.name = kv.first.Scalar();
@@ -557,6 +572,13 @@ const TalkDef* PlaceContent::talk(std::string_view name) const {
     return it == talks.end() ? nullptr : &it->second;
 }
 
+const std::string& PlaceContent::text(std::string_view name, bool english) const {
+    static const std::string none;
+    auto it = texts.find(std::string(name));
+    if (it == texts.end()) return none;
+    return english ? it->second.second : it->second.first;
+}
+
 const ChainDef* PlaceContent::chain(std::string_view name) const {
     auto it = chains.find(std::string(name));
     return it == chains.end() ? nullptr : &it->second;
@@ -596,10 +618,26 @@ std::string content_path(std::string_view class_name) {
     return {};
 }
 
-const PlaceContent* place_content(std::string_view class_name) {
-    static std::mutex lock;
+namespace {
+std::mutex cache_lock;
+std::unordered_map<std::string, std::unique_ptr<PlaceContent>>& cache_map() {
     static std::unordered_map<std::string, std::unique_ptr<PlaceContent>> cache;
-    std::lock_guard<std::mutex> hold(lock);
+    return cache;
+}
+}  // namespace
+
+void put_content(std::string_view class_name, PlaceContent c) {
+    std::lock_guard<std::mutex> hold(cache_lock);
+    auto& slot = cache_map()[std::string(class_name)];
+    if (slot)
+        *slot = std::move(c);  // the same object: PlaceDefs made from it keep pointing at it
+    else
+        slot = std::make_unique<PlaceContent>(std::move(c));
+}
+
+const PlaceContent* place_content(std::string_view class_name) {
+    auto& cache = cache_map();
+    std::lock_guard<std::mutex> hold(cache_lock);
     std::string name(class_name);
     auto it = cache.find(name);
     if (it != cache.end()) return it->second.get();

@@ -21,7 +21,7 @@ struct Point2 {
 enum class Op {
     Music, StopMusic, Sound, VoiceScene, Set, Add, Stage, Battle, Shop, Church, Ask, Choose, SelfClose, Jingle,
     Place, Move, Hide, Show, Turn, Picture, Cover, Wait, LevelSet, SnapView, Reload, Open, Window, Close, Talk,
-    Chain, Hook, Hold, PeopleTimer, Leader, Teleport, Stay, Coupon
+    Chain, Hook, Hold, PeopleTimer, Leader, StandParty, Teleport, CenterView, Pad, Stand, Stay, Coupon
 };
 
 struct KeyValue {
@@ -49,6 +49,9 @@ struct Effect {
     bool in = true;    // cover in (true) or out
     int z = 0;
     bool has_z = false;
+    int members = 1;          // stand_party
+    Point2 view;              // stand_party
+    bool count_first = false; // talk: line 1 counts from the trigger on
     std::vector<std::string> pictures;  // choose
     std::string music_back;             // coupon: the place's music after the fanfare
 };
@@ -214,7 +217,12 @@ struct PlaceContent {
     std::vector<TriggerDef> triggers;
     std::map<std::string, TalkDef> talks;
     std::map<std::string, ChainDef> chains;
+    // Other texts a scene shows (captions), by name, in both languages.
+    std::map<std::string, std::pair<std::string, std::string>> texts;
     std::vector<std::string> errors;
+
+    // A text of `texts:` in the language in force ("" when missing).
+    const std::string& text(std::string_view name, bool english) const;
 
     const TalkDef* talk(std::string_view name) const;
     const ChainDef* chain(std::string_view name) const;
@@ -225,6 +233,8 @@ PlaceContent parse_content(std::string_view file, std::string_view text);
 // The content of a built class, parsed once from the embedded files and kept; null when the
 // class has no content file.
 const PlaceContent* place_content(std::string_view class_name);
+// Gives `class_name` this content in place of its file (tests of the pattern use made-up classes).
+void put_content(std::string_view class_name, PlaceContent c);
 // The embedded path of a class's content file, or "".
 std::string content_path(std::string_view class_name);
 

@@ -5,7 +5,7 @@
 #include "game/places/homeland/Map5_1.hpp"
 #include "game/places/homeland/Map8_1.hpp"
 #include "game/places/world/Map1.hpp"
-#include "game/scenes/Map10_1.hpp"
+#include "game/places/world/Map10_1.hpp"
 #include "game/places/world/Field1.hpp"
 #include "game/places/world/Field10_1.hpp"
 #include "game/places/world/Field10_2.hpp"

@@ -2,6 +2,7 @@
 // built-in files read clean.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -104,6 +105,44 @@ TEST(ContentCheck, RowsOfTheWrongShapeAreNamedByLine) {
 TEST(ContentCheck, TheBuiltInContentHasNoFault) {
     std::vector<std::string> faults = place::check_built_content();
     for (const std::string& f : faults) ADD_FAILURE() << f;
+}
+
+}  // namespace
+}  // namespace ril::test
+
+namespace ril::test {
+namespace {
+
+// Scene text lives in content files: no source file of the places or the pattern holds a
+// Japanese string or builds a conversation line with say(). The shrine's C++ still writes its
+// talks until it moves to its content file.
+TEST(ContentCheck, NoSceneSourceHoldsDialogue) {
+    namespace fs = std::filesystem;
+    const fs::path root = fs::path(RIL_FIXTURES) / ".." / "..";
+    const std::vector<std::string> not_moved = {"Map10_1.cpp", "Map10_1.talk.cpp", "Map10_1.story.cpp",
+                                                "Map10_1.hpp", "Script.hpp", "StoryLines.hpp", "Chests.cpp",
+                                                "Inn.cpp"};
+    for (const char* dir : {"game/places", "game/scenes"})
+        for (const auto& e : fs::recursive_directory_iterator(root / dir)) {
+            std::string ext = e.path().extension().string();
+            if (ext != ".cpp" && ext != ".hpp") continue;
+            std::string name = e.path().filename().string();
+            bool skip = false;
+            for (const std::string& n : not_moved) skip = skip || n == name;
+            if (skip) continue;
+            std::string text = read(e.path().string());
+            bool japanese = false;
+            for (std::size_t i = 0; i + 2 < text.size(); ++i) {
+                unsigned char a = static_cast<unsigned char>(text[i]);
+                // Kana and the common kanji in UTF-8: E3 81-83 .., E4-E9 ..
+                if ((a == 0xE3 && (static_cast<unsigned char>(text[i + 1]) & 0xFC) == 0x80) || (a >= 0xE4 && a <= 0xE9)) {
+                    japanese = true;
+                    break;
+                }
+            }
+            EXPECT_FALSE(japanese) << e.path().string();
+            EXPECT_EQ(text.find("say("), std::string::npos) << e.path().string();
+        }
 }
 
 }  // namespace

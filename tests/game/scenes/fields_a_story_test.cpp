@@ -172,7 +172,7 @@ TEST_F(FieldsAStory, Field2AfterTheTowerBeginsWithASilentBeat) {
     Live f = open_field<Field2>(g, 0);
     g.advance(10);
     ASSERT_EQ(f.field->kaiwa_cnt, 1);
-    EXPECT_EQ(f.field->kaiwa_max, 9);
+    EXPECT_EQ(f.field->kaiwa_max, 8);  // derived from its 8 rows (the written count said 9)
     EXPECT_FALSE(shown(f.rec->mes_window));
     EXPECT_FALSE(shown(f.rec->mes_label));
     EXPECT_EQ(f.talk->text(), "");

@@ -232,7 +232,9 @@ constexpr const char* kRoadSpeakers =
     "K4 K4 K1 K1 R17 R1 K1 R1 K1 K1 R15 K1 R0";
 
 TEST_F(FieldsB, TheRoadTalkHasItsSpeakersAndTwinLines) {
-    place::talk::Conversation c = field10_1_road_conversation();
+    auto* field = dynamic_cast<Field10_1*>(open("Field10_1", 0));
+    ASSERT_NE(field, nullptr);
+    const place::talk::Conversation& c = *field->content_talk("road");
     ASSERT_EQ(c.lines.size(), 77u);
     std::string got;
     for (std::size_t i = 0; i < 76; ++i) {

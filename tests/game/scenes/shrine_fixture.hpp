@@ -6,7 +6,7 @@
 #include <string>
 
 #include "game/core/Keys.hpp"
-#include "game/scenes/Map10_1.hpp"
+#include "game/places/world/Map10_1.hpp"
 #include "game/scenes/registry/SceneOpener.hpp"
 #include "game/scenes/registry/SceneRegistry.hpp"
 #include "harness/harness.hpp"

@@ -474,7 +474,7 @@ void TalkPlace::run_one(const CEffect& e, LineRun* run, bool& wrote) {
             asked_yes_no_ = false;
             talk.ask(e.pictures);
             break;
-        case Op::Teleport: {
+        case Op::Stand: {
             int slot = e.name == "leader" ? 0 : e.name.size() == 7 ? e.name[6] - '1' : -1;
             if (e.has_at) place_member(slot, {static_cast<float>(e.path[0].x), static_cast<float>(e.path[0].y)}, e.number);
             break;
@@ -533,6 +533,11 @@ void TalkPlace::run_one(const CEffect& e, LineRun* run, bool& wrote) {
             layer_.common.member_level_set(e.number);
             break;
         case Op::SnapView: snap_view(); break;
+        case Op::Pad:
+            show(Overlay::Pad, e.name == "show");
+            show(Overlay::Menu, e.name == "show");
+            break;
+        case Op::CenterView: layer_.setViewPointCenter(); break;
         case Op::Reload:
         case Op::Open: {
             if (e.op == Op::Reload) set_int("start_pos", e.entry);
@@ -543,14 +548,15 @@ void TalkPlace::run_one(const CEffect& e, LineRun* run, bool& wrote) {
             break;
         }
         case Op::Window: {
-            bool shown = e.name != "hide";
+            bool shown = e.name == "show" || e.name == "resume";
             if (e.name == "resume") {
                 Speaker who = speaker_of(e.who);
                 talk.pc_event_set(who.name(english_now()), who.pc, who.face);
                 set_int("animestop", 0);
                 wrote = true;
                 layer_.mes_cnt = 0;
-            } else if (e.name == "hide") {
+            } else if (e.name == "hold") {
+                // A line typed while an action runs: taps wait until the line resumes.
                 if (nodes.voice_menu) nodes.voice_menu->set_visible(false);
                 set_int("animestop", 1);
                 wrote = true;
@@ -563,7 +569,16 @@ void TalkPlace::run_one(const CEffect& e, LineRun* run, bool& wrote) {
             if (run) run->keep();
             talk.kaiwa_end();
             break;
-        case Op::Talk: open_talk(e.name, e.no, e.lead_in); break;
+        case Op::Talk:
+            if (e.count_first) layer_.kaiwa_cnt = 1;
+            open_talk(e.name, e.no, e.lead_in);
+            break;
+        case Op::Teleport:
+            teleport_party({static_cast<float>(e.path[0].x), static_cast<float>(e.path[0].y)}, {e.view.x, e.view.y});
+            break;
+        case Op::StandParty:
+            stand_party({static_cast<float>(e.path[0].x), static_cast<float>(e.path[0].y)}, e.members, {e.view.x, e.view.y});
+            break;
         case Op::Chain: run_chain(e.name); break;
         case Op::Hook: {
             auto it = hooks_.find(e.name);

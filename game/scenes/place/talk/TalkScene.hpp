@@ -86,6 +86,8 @@ protected:
     // The slot's walk code and its picture by the party rule.
     virtual void turn_member(int slot, int code) = 0;
     virtual int member_code(int slot) const = 0;
+    virtual void stand_party(Point at, int members, Pos view) = 0;
+    virtual void teleport_party(Point at, Pos view) = 0;
 
     // Binds the record's nodes (made by the build) to the talk machinery.
     void adopt_nodes(PlaceRecord& rec);
@@ -212,7 +214,10 @@ protected:
         else
             this->unschedule("figures");
     }
-    void snap_view() override { this->setViewPointCenter(); }
+    void snap_view() override {
+        ViewPoint vp = camera_view(this->grid, this->pc_pos[0].x, this->pc_pos[0].y);
+        this->set_position(vp.x, vp.y);
+    }
     void stage_leader_visible(bool v) override { this->rec().pc_sprite1->set_visible(v); }
     void place_member(int slot, Point at, int code) override {
         if (slot < 0 || slot > 3) return;
@@ -233,6 +238,16 @@ protected:
     int member_code(int slot) const override {
         const int codes[4] = {this->pc_dir, this->pc_dir2, this->pc_dir3, this->pc_dir4};
         return slot >= 0 && slot < 4 ? codes[slot] : 0;
+    }
+    void stand_party(Point at, int members, Pos view) override { this->stage_party(at, members, view); }
+    // The whole party on `at` at once, the view at `view`; the leader's step is taken from there.
+    void teleport_party(Point at, Pos view) override {
+        this->set_position(static_cast<float>(view.x), static_cast<float>(view.y));
+        this->pc_x = static_cast<int>(at.x);
+        this->pc_y = static_cast<int>(at.y);
+        this->pc_pos[0] = at;
+        for (int s = 0; s < 4; ++s) PlaceLayer::party_place(s, at);
+        this->setPlayerPosition();
     }
 
     std::vector<Pos> map_points() const override {

@@ -1,7 +1,7 @@
 // The shrine's conversations: the warp question, the ambush in room 8, the reunion and the
 // gathering in room 20, the prince's crossing, the lumberjack and the opening's lead-in.
 #include "game/core/Keys.hpp"
-#include "game/scenes/Map10_1.hpp"
+#include "game/places/world/Map10_1.hpp"
 #include "game/scenes/place/talk/StoryLines.hpp"
 
 namespace ril {

@@ -1,6 +1,6 @@
 // The shrine's rooms: which map and music a build shows, where the party arrives, the door, the
 // warp circle and its question, the people timers and the story triggers.
-#include "game/scenes/Map10_1.hpp"
+#include "game/places/world/Map10_1.hpp"
 
 #include "engine/log.hpp"
 #include "game/core/Keys.hpp"

@@ -1,7 +1,7 @@
 // The shrine's cut-scene chains: the opening of a new game, the ambush in room 8, the reunion and
 // the gathering in room 20, and the crossing from the second-chapter room.
 #include "game/core/Keys.hpp"
-#include "game/scenes/Map10_1.hpp"
+#include "game/places/world/Map10_1.hpp"
 
 namespace ril {
 

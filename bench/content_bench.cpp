@@ -1,0 +1,71 @@
+// Scene content: a town built with its content (the first town, content already parsed, and the
+// first build of a class that parses its file), parsing every built-in file, and parsing a
+// made-up 1,000-line conversation file. Goals: a town build with content under 10 ms; all content
+// parsed well under 50 ms.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "engine/director.hpp"
+#include "engine/random.hpp"
+#include "engine/store.hpp"
+#include "game/core/Common_data.hpp"
+#include "game/core/Keys.hpp"
+#include "game/places/world/Map1.hpp"
+#include "game/scenes/content/Content.hpp"
+#include "game/scenes/content/Embedded.hpp"
+
+namespace {
+
+void town_state() {
+    engine::set_store(engine::make_memory_store());
+    engine::set_random_source(std::make_unique<engine::SeededRandom>(3));
+    ril::Common_data::newgame_dataset();
+    ril::set_int("story_flg", 2);
+}
+
+// A build of the first town (its content parsed once, before the loop, as after the first visit).
+void BM_TownBuildWithContent(benchmark::State& state) {
+    town_state();
+    engine::Director& dir = engine::director();
+    dir.reset();
+    for (auto _ : state) {
+        engine::Scene* s = ril::Map1::createScene(0);
+        dir.run_scene(s);
+        dir.step_frame();
+        benchmark::DoNotOptimize(s);
+    }
+    dir.reset();
+}
+BENCHMARK(BM_TownBuildWithContent)->Unit(benchmark::kMillisecond);
+
+// Reading the first town's file, as its first build does.
+void BM_ParseTownContent(benchmark::State& state) {
+    const ril::content::EmbeddedFile* f = ril::content::find_embedded("game/places/world/Map1.yaml");
+    for (auto _ : state) benchmark::DoNotOptimize(ril::content::parse_content(f->path, f->text));
+}
+BENCHMARK(BM_ParseTownContent)->Unit(benchmark::kMillisecond);
+
+// Every built-in content file, as the content check reads them.
+void BM_ParseAllContent(benchmark::State& state) {
+    for (auto _ : state)
+        for (const ril::content::EmbeddedFile& f : ril::content::embedded_files())
+            benchmark::DoNotOptimize(ril::content::parse_content(f.path, f.text));
+}
+BENCHMARK(BM_ParseAllContent)->Unit(benchmark::kMillisecond);
+
+// A file of one 1,000-line conversation (speakers, both languages, an effect every tenth line).
+void BM_ParseThousandLineTalk(benchmark::State& state) {
+    std::string text = "class: Map1\ntalks:\n  long:\n";
+    for (int i = 0; i < 1000; ++i) {
+        text += "    - {who: sid " + std::to_string(i % 20 + 1) + ", ja: \"これは" + std::to_string(i) +
+                "行目の台詞です。  \\n二行目もあります。\", en: \"This is line " + std::to_string(i) +
+                ".\\nIt has a second row.\"";
+        if (i % 10 == 0) text += ", do: [{set: {voice_event: " + std::to_string(i) + "}}]";
+        text += "}\n";
+    }
+    for (auto _ : state) benchmark::DoNotOptimize(ril::content::parse_content("long.yaml", text));
+}
+BENCHMARK(BM_ParseThousandLineTalk)->Unit(benchmark::kMillisecond);
+
+}  // namespace

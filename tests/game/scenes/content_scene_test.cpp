@@ -1,0 +1,139 @@
+// The content side of the talk pattern on a made-up place: chests drawn from their key, figures
+// walking on the people timer, trigger rows that fire once, chains that run on through timed
+// steps and wait at the others, and talks picked by part and story stage with derived counts.
+#include "game/scenes/content/Content.hpp"
+#include "game/scenes/place/talk/TalkScene.hpp"
+#include "talk_scene_fixture.hpp"
+
+namespace ril {
+
+struct ContentProbecls : place::PlaceRecord {};
+
+class ContentProbe : public place::talk::TalkScene<ContentProbe, ContentProbecls> {
+public:
+    static const place::PlaceDef& data() {
+        static const place::PlaceDef d = [] {
+            place::PlaceDef d;
+            d.class_name = "ContentProbe";
+            d.map_id = 1;
+            d.yes_no = true;
+            d.fade_overlay = true;
+            place::apply_content(d, place::content_of("ContentProbe"));
+            return d;
+        }();
+        return d;
+    }
+};
+
+namespace test {
+namespace {
+
+constexpr const char* kProbe = R"(class: ContentProbe
+spawns:
+  - {entry: default, at: [697, 720], facing: 9}
+people:
+  - {no: 1, at: [697, 900], picture: npc3.png, anime: FRONT1}
+figures:
+  - {name: walker, at: [517, 900], picture: "pc5_%d.png", code: 1, walk: 2}
+  - {name: statue, at: [877, 900], picture: statue.png}
+spots:
+  - {no: 1, at: [697, 900], talk: later, when: "story_flg >= 5"}
+  - {no: 1, at: [697, 900], talk: early}
+chests:
+  - {no: 1, talk: 21, key: item1_1_1, at: [517, 720], item: 1, sprite: true}
+  - {no: 2, talk: 22, key: item1_1_2, at: [877, 720], item: 3, sprite: true}
+triggers:
+  - {when: "map10flg == 1", once: build, go_on: true, do: [{add: {map10flg2: 1}}]}
+talks:
+  early:
+    - {ja: はやい。, en: Early.}
+    - {ja: まだ。, en: Not yet.}
+    - {ja: 英語にない行。, ja_only: true}
+  later:
+    - {ja: おそい。, en: Late.}
+chains:
+  walk:
+    - [{people_timer: start}, {move: walker, to: [[517, 990], [607, 990]], seconds: 0.5}]
+    - [{turn: walker, code: 13}, {set: {map10flg3: 1}}]
+    - [{wait: 1}, {people_timer: stop}, {set: {map10flg3: 2}}]
+)";
+
+class ContentSceneTest : public TalkSceneTest {
+protected:
+    void SetUp() override {
+        TalkSceneTest::SetUp();
+        content::put_content("ContentProbe", content::parse_content("probe/ContentProbe.yaml", kProbe));
+    }
+};
+
+TEST_F(ContentSceneTest, ChestSpritesShowOpenFromTheirKeyAndWhenOpened) {
+    set_int("item1_1_2", 1);
+    set_int("max_item", 2);  // room in the bag
+    ContentProbe* p = open<ContentProbe>(0, 0);
+    ASSERT_NE(p, nullptr);
+    ASSERT_EQ(g.find_all_pictures("takara1.png").size(), 1u);
+    ASSERT_EQ(g.find_all_pictures("takara2.png").size(), 1u);
+    EXPECT_EQ(g.find_all_pictures("takara2.png")[0]->position(), (engine::Vec2{877, 720}));
+    // Three steps left: the closed chest is the next tile.
+    walk(p, 4, 3);
+    ASSERT_EQ(p->kaiwa_no, 21);
+    ok();
+    EXPECT_EQ(get_int("item1_1_1"), 1);
+    EXPECT_EQ(g.find_all_pictures("takara2.png").size(), 2u);
+    EXPECT_TRUE(g.find_all_pictures("takara1.png").empty());
+}
+
+TEST_F(ContentSceneTest, TalksArePickedByStageAndTheirCountsAreDerivedPerLanguage) {
+    struct Case {
+        int stage, english, max;
+        const char* first;
+    } cases[] = {{0, 0, 3, "はやい。"}, {0, 1, 2, "Early."}, {5, 0, 1, "おそい。"}};
+    for (const Case& c : cases) {
+        set_int("story_flg", c.stage);
+        set_int("english", c.english);
+        ContentProbe* p = open<ContentProbe>(0, 0);
+        walk(p, 1, 3);  // up to the person
+        ASSERT_EQ(p->kaiwa_no, 1) << c.stage;
+        EXPECT_EQ(p->kaiwa_max, c.max) << c.stage << " " << c.english;
+        ok();
+        EXPECT_EQ(p->talk.text(), c.first);
+    }
+}
+
+TEST_F(ContentSceneTest, FiguresStandOrWalkAndChainsRunOnThroughTimedSteps) {
+    set_int("map10flg", 1);
+    ContentProbe* p = open<ContentProbe>(0, 0);
+    engine::Sprite* walker = p->figure("walker");
+    ASSERT_NE(walker, nullptr);
+    EXPECT_EQ(walker->picture(), "pc5_1.png");
+    EXPECT_EQ(p->figure("statue")->picture(), "statue.png");
+    g.advance_seconds(0.5);
+    EXPECT_EQ(get_int("map10flg2"), 1);  // once a build, though the tick ran many times
+
+    p->run_chain("walk");
+    g.advance_seconds(0.7);
+    EXPECT_NE(walker->picture(), "pc5_1.png");  // the people timer steps its walk frames
+    EXPECT_EQ(get_int("map10flg3"), 0);
+    g.advance_seconds(0.6);
+    // The move took its time, then the next step ran; it ends untimed, so the chain waits.
+    EXPECT_EQ(walker->position(), (engine::Vec2{607, 990}));
+    EXPECT_EQ(get_int("map10flg3"), 1);
+    EXPECT_EQ(p->event_cnt, 2);
+    g.advance_seconds(2.0);
+    EXPECT_EQ(get_int("map10flg3"), 1);
+    p->run_chain("walk");
+    g.advance_seconds(0.5);
+    EXPECT_EQ(get_int("map10flg3"), 1);  // the wait holds the rest of the step
+    g.advance_seconds(0.6);
+    EXPECT_EQ(get_int("map10flg3"), 2);
+    std::string still = walker->picture();
+    g.advance_seconds(1.0);
+    EXPECT_EQ(walker->picture(), still);  // the timer has stopped
+    p->run_chain("walk");                 // past the last step: nothing
+    EXPECT_EQ(p->event_cnt, 3);
+    EXPECT_EQ(get_int("map10flg2"), 1);
+}
+
+}  // namespace
+}  // namespace test
+}  // namespace ril
