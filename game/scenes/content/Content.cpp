@@ -2,6 +2,7 @@
 
 #include <yaml-cpp/yaml.h>
 
+#include <algorithm>
 #include <mutex>
 #include <unordered_map>
 
@@ -65,6 +66,7 @@ const std::vector<OpDef>& ops() {
         {"stand", Op::Stand, Arg::Text, {"at", "code"}},
         {"stay", Op::Stay, Arg::Number, {}},
         {"coupon", Op::Coupon, Arg::Number, {"music_back"}},
+        {"view", Op::View, Arg::None, {}},
     };
     return table;
 }
@@ -172,19 +174,15 @@ public:
             }
             const OpDef* def = nullptr;
             YAML::Node main;
-            // The first effect name is the effect; a later key is its argument when the effect takes
-            // one of that name (`place` takes a `picture`, which is an effect of its own too).
             for (const auto& kv : e) {
-                const OpDef* d = op_named(kv.first.Scalar());
-                if (!d) continue;
-                if (!def) {
+                if (const OpDef* d = op_named(kv.first.Scalar())) {
+                    // A name that is also an argument of the effect found ("picture" of place) is that argument.
+                    if (def && std::find(def->extras.begin(), def->extras.end(), kv.first.Scalar()) != def->extras.end())
+                        continue;
+                    if (def) error(kv.first, "one effect per map: \"" + kv.first.Scalar() + "\" after \"" + def->name + "\"");
                     def = d;
                     main = kv.second;
-                    continue;
                 }
-                bool argument = false;
-                for (const std::string& x : def->extras) argument = argument || kv.first.Scalar() == x;
-                if (!argument) error(kv.first, "one effect per map: \"" + kv.first.Scalar() + "\" after \"" + def->name + "\"");
             }
             if (!def) {
                 error(e, "unknown effect \"" + (e.begin() != e.end() ? e.begin()->first.Scalar() : std::string()) + "\"");
@@ -260,6 +258,7 @@ public:
                     error(e, "stand is \"leader\" or \"member2\" to \"member4\"");
             }
             if (f.op == Op::Reload) f.entry = f.number;
+            if (f.op == Op::View) f.path.push_back(point(main, "view"));
             out.push_back(std::move(f));
         }
         return out;
@@ -271,7 +270,8 @@ public:
             return;
         }
         static const char* const top[] = {"class", "speakers", "parts", "spawns", "views", "exits", "people",
-                                          "spots", "chests", "figures", "inn", "build", "triggers", "talks", "chains", "texts"};
+                                          "spots", "chests", "figures", "doors", "inn", "build", "triggers", "talks",
+                                          "chains", "texts", "tile_maps"};
         for (const auto& kv : root) {
             bool ok = false;
             for (const char* t : top) ok = ok || kv.first.Scalar() == t;
@@ -319,7 +319,7 @@ public:
                                  flag(r["keeps_moving"], "keeps_moving")});
         }
         for (const YAML::Node& r : root["spots"]) {
-            only(r, {"no", "part", "at", "kind", "from", "talk", "when"}, "spots");
+            only(r, {"no", "part", "at", "kind", "from", "talk", "when", "mark"}, "spots");
             SpotDef s;
             s.line = line_of(r);
             s.no = number(r["no"], "no");
@@ -340,10 +340,11 @@ public:
             s.talk = text(r["talk"], "talk");
             if (s.talk.empty()) error(r, "the spot names no talk");
             s.when = condition(r["when"]);
+            s.mark = text(r["mark"], "mark");
             c_.spots.push_back(std::move(s));
         }
         for (const YAML::Node& r : root["chests"]) {
-            only(r, {"no", "part", "talk", "key", "at", "item", "money", "shown", "sprite"}, "chests");
+            only(r, {"no", "part", "talk", "key", "at", "item", "money", "shown", "sprite", "when", "fanfare"}, "chests");
             ChestDef ch;
             ch.line = line_of(r);
             ch.no = number(r["no"], "no");
@@ -357,8 +358,16 @@ public:
                 ch.shown_ja = text(s["ja"], "ja");
                 ch.shown_en = text(s["en"], "en");
             }
-            ch.sprite = flag(r["sprite"], "sprite");
             if ((ch.item == 0) == (ch.money == 0)) error(r, "a chest holds an item or money");
+            // sprite: true draws it on its spot; sprite: [x, y] draws it there.
+            if (const YAML::Node s = r["sprite"]; s && s.IsSequence()) {
+                ch.sprite = ch.sprite_apart = true;
+                ch.sprite_at = point(s, "sprite");
+            } else {
+                ch.sprite = flag(s, "sprite");
+            }
+            ch.when = condition(r["when"]);
+            ch.fanfare = text(r["fanfare"], "fanfare");
             c_.chests.push_back(std::move(ch));
         }
         for (const YAML::Node& r : root["figures"]) {
@@ -378,6 +387,8 @@ public:
             f.when = condition(r["when"]);
             c_.figures.push_back(std::move(f));
         }
+        for (const YAML::Node& r : root["doors"]) read_door(r);
+        for (const auto& kv : root["tile_maps"]) read_tile_map(kv.first.Scalar(), kv.second);
         if (const YAML::Node r = root["inn"]) read_inn(r);
         c_.build = effects(root["build"]);
         for (const YAML::Node& r : root["triggers"]) {
@@ -468,6 +479,56 @@ private:
         c_.exits.push_back(std::move(e));
     }
 
+    void read_door(const YAML::Node& r) {
+        only(r, {"no", "part", "at", "key", "needs", "gid", "picture", "z", "sound", "opened", "locked"}, "doors");
+        DoorDef d;
+        d.line = line_of(r);
+        d.no = number(r["no"], "no");
+        d.part = number(r["part"], "part");
+        d.at = point(r["at"], "at");
+        d.key = text(r["key"], "key");
+        d.needs = text(r["needs"], "needs");
+        d.gid = number(r["gid"], "gid");
+        d.picture = text(r["picture"], "picture");
+        d.z = number(r["z"], "z");
+        d.sound = text(r["sound"], "sound");
+        d.opened_ja = text(r["opened"]["ja"], "ja");
+        d.opened_en = text(r["opened"]["en"], "en");
+        d.locked_ja = text(r["locked"]["ja"], "ja");
+        d.locked_en = text(r["locked"]["en"], "en");
+        if (d.key.empty() || d.needs.empty()) error(r, "a door names its key and the key it needs");
+        c_.doors.push_back(std::move(d));
+    }
+
+    void read_tile_map(const std::string& name, const YAML::Node& r) {
+        only(r, {"like", "closed", "open", "doors"}, "tile_maps");
+        TileMapDef t;
+        t.line = line_of(r);
+        t.like = text(r["like"], "like");
+        auto points = [&](const YAML::Node& n, std::vector<Point2>& out) {
+            for (const YAML::Node& p : n) out.push_back(point(p, "at"));
+        };
+        for (const YAML::Node& c : r["closed"]) {
+            only(c, {"at", "row", "column"}, "closed tiles");
+            points(c["at"], t.points);
+            for (const char* k : {"row", "column"}) {
+                const YAML::Node run = c[k];
+                if (!run) continue;
+                if (!run.IsSequence() || run.size() != 3) {
+                    error(run, std::string(k) + " is [" + (k[0] == 'r' ? "y" : "x") + ", from, to]");
+                    continue;
+                }
+                t.runs.push_back({k[0] == 'r', number(run[0], k), number(run[1], k), number(run[2], k)});
+            }
+        }
+        points(r["open"], t.open);
+        for (const YAML::Node& d : r["doors"]) {
+            only(d, {"at", "gid"}, "tile-map doors");
+            t.doors.push_back({point(d["at"], "at"), number(d["gid"], "gid")});
+        }
+        c_.tile_maps[name] = std::move(t);
+    }
+
     void read_inn(const YAML::Node& r) {
         only(r, {"talk", "part", "price", "purse", "music", "greeting", "question", "again", "short", "rest"}, "inn");
         InnDef& d = c_.inn;
@@ -499,7 +560,7 @@ private:
         TalkDef t;
         t.name = name;
         t.line = line_of(at);
-        // Made, not assigned: assigning a node writes through to the node it refers to.
+        // Bound once: assigning to a node would write into the document it refers to.
         const YAML::Node rows = body.IsMap() ? body["lines"] : body;
         if (body.IsMap()) {
             only(body, {"lines", "answers"}, "a talk");
@@ -529,7 +590,7 @@ private:
             return;
         }
         for (const YAML::Node& r : rows) {
-            only(r, {"ja", "en", "who", "en_who", "do", "en_do", "ja_only", "en_only"}, "a line");
+            only(r, {"ja", "en", "who", "en_who", "do", "en_do", "ja_only", "en_only", "alt"}, "a line");
             LineRow l;
             l.line = line_of(r);
             l.has_text = r["ja"] || r["en"];
@@ -544,6 +605,16 @@ private:
             if (r["en_do"]) {
                 l.en_effects = effects(r["en_do"]);
                 l.has_en_effects = true;
+            }
+            for (const YAML::Node& a : r["alt"]) {
+                only(a, {"when", "ja", "en"}, "a line's alt");
+                LineRow::Alt alt;
+                alt.when = condition(a["when"]);
+                alt.has_ja = static_cast<bool>(a["ja"]);
+                alt.has_en = static_cast<bool>(a["en"]);
+                alt.ja = text(a["ja"], "ja");
+                alt.en = text(a["en"], "en");
+                l.alts.push_back(std::move(alt));
             }
             l.ja_only = flag(r["ja_only"], "ja_only");
             l.en_only = flag(r["en_only"], "en_only");

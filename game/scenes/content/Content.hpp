@@ -21,7 +21,7 @@ struct Point2 {
 enum class Op {
     Music, StopMusic, Sound, VoiceScene, Set, Add, Stage, Battle, Shop, Church, Ask, Choose, SelfClose, Jingle,
     Place, Move, Hide, Show, Turn, Picture, Cover, Wait, LevelSet, SnapView, Reload, Open, Window, Close, Talk,
-    Chain, Hook, Hold, PeopleTimer, Leader, StandParty, Teleport, CenterView, Pad, Stand, Stay, Coupon
+    Chain, Hook, Hold, PeopleTimer, Leader, StandParty, Teleport, CenterView, Pad, View, Stand, Stay, Coupon
 };
 
 struct KeyValue {
@@ -73,6 +73,13 @@ struct LineRow {
     Effects en_effects;  // the English row's effects where they differ
     bool has_en_effects = false;
     bool ja_only = false, en_only = false;
+    // Another text while a condition holds (the first that holds; a language left out keeps its text).
+    struct Alt {
+        Expr when;
+        std::string ja, en;
+        bool has_ja = false, has_en = false;
+    };
+    std::vector<Alt> alts;
 };
 
 struct TalkDef {
@@ -147,6 +154,7 @@ struct SpotDef {
     bool from_above = false, from_left = false, from_right = false;
     std::string talk;
     Expr when;
+    std::string mark;  // the mark's picture where it is not the kind's ("bikuri.png" over a bookshelf)
 };
 
 struct ChestDef {
@@ -157,6 +165,10 @@ struct ChestDef {
     int item = 0, money = 0;
     std::string shown_ja, shown_en;
     bool sprite = false;  // drawn as takara1.png, takara2.png once opened (else part of the tile map)
+    bool sprite_apart = false;  // the sprite stands at `sprite_at`, not on the spot
+    Point2 sprite_at;
+    Expr when;                  // the spot is offered only while this holds
+    std::string fanfare;        // a rare find: a jingle holds taps for 7 s, then this chain runs
 };
 
 // A figure made at the build: a plain sprite, standing still or walking on the people timer.
@@ -171,6 +183,30 @@ struct FigureDef {
     int z = 3;
     bool shown = true;
     Expr when;
+};
+
+// A locked door: its picture and talk spot while its key is 0; the key it needs opens it, and
+// its "meta" tile passes once the door is open.
+struct DoorDef {
+    int line = 0;
+    int no = 0, part = 0;  // its talk number
+    Point2 at;
+    std::string key, needs, picture, sound;
+    int gid = 0, z = 0;
+    std::string opened_ja, opened_en, locked_ja, locked_en;
+};
+
+// The closed tiles of a tile-map variant (in scene points), optionally on top of another's.
+struct TileMapDef {
+    int line = 0;
+    std::string like;
+    struct Run {
+        bool row = true;
+        int at = 0, from = 0, to = 0;
+    };
+    std::vector<Point2> points, open;
+    std::vector<Run> runs;
+    std::vector<std::pair<Point2, int>> doors;
 };
 
 struct InnDef {
@@ -212,6 +248,8 @@ struct PlaceContent {
     std::vector<SpotDef> spots;
     std::vector<ChestDef> chests;
     std::vector<FigureDef> figures;
+    std::vector<DoorDef> doors;
+    std::map<std::string, TileMapDef> tile_maps;
     InnDef inn;
     Effects build;  // run at every build after the entry reset (flushed by the build)
     std::vector<TriggerDef> triggers;

@@ -72,6 +72,7 @@ void PlaceCore::build(const GridLoader& load) {
 
     std::optional<PlaceGrid> loaded = (load && !tmx.empty()) ? load(tmx) : std::nullopt;
     grid = loaded ? std::move(*loaded) : placeholder_grid(map_points());
+    shape_grid(grid, !loaded);
 
     Point start;
     int facing;

@@ -118,6 +118,9 @@ protected:
     virtual void kaiwa_end() { kaiwa_cnt = 0; }
     // After every step that really moved (clears latches a trigger set).
     virtual void on_real_step() {}
+    // The build's tile codes once read or generated: a class may close the tiles of its variant
+    // (generated) or check a loaded map against them.
+    virtual void shape_grid(PlaceGrid& /*grid*/, bool /*generated*/) {}
     // A wall tile that lets the party pass (locked doors once their key is set).
     virtual bool door_passes(std::uint32_t /*gid*/) const { return false; }
     // False while a scripted walk passes through walls.

@@ -1,4 +1,5 @@
 // Every built place class, by the name the registry opens it under.
+#include "game/places/homeland/Map2_1.hpp"
 #include "game/places/homeland/Map3_1.hpp"
 #include "game/places/homeland/Map3_2.hpp"
 #include "game/places/homeland/Map4.hpp"
@@ -70,6 +71,7 @@ void register_place_scenes() {
     add<Field13_4>();
     add<Field13_5>();
     add<Map10_1>();
+    add<Map2_1>();
 }
 
 std::vector<std::string> check_built_content() {

@@ -12,7 +12,7 @@ using enum FromId;
 // class, region, first and last map id, entry, resume key and value, revival, shop map, battle return, built
 constexpr PlaceRow kPlaces[] = {
     {"Map1",      "world",           1,   1,   Zero,   nullptr,           Zero,   1,  1,   false, true},
-    {"Map2_1",    "homeland",        2,   5,   Zero,   nullptr,           Zero,   0,  0,   false, false},
+    {"Map2_1",    "homeland",        2,   5,   Zero,   nullptr,           Zero,   0,  0,   false, true},
     {"Map3_1",    "homeland",        6,   6,   Zero,   nullptr,           Zero,   2,  6,   false, true},
     {"Map3_2",    "homeland",        7,   7,   Zero,   nullptr,           Zero,   0,  0,   false, true},
     {"Map4",      "homeland",        8,   8,   Zero,   nullptr,           Zero,   3,  0,   false, true},

@@ -1,4 +1,5 @@
 // The first world map: the opening walk, the snow map and the two road conversations.
+#include "game/places/homeland/Map2_1.hpp"
 #include "game/places/world/Field1.hpp"
 #include "talk_scene_fixture.hpp"
 
@@ -35,7 +36,7 @@ TEST_F(Field1Test, TheOpeningWalksToTheCastleWithoutInput) {
     EXPECT_EQ(r.overlay->opacity(), 255);
     EXPECT_EQ(get_int("eventstop"), 0);
     g.finish_transition();
-    EXPECT_NE(g.find_text_containing("Map2_1"), nullptr);  // the castle's placeholder
+    EXPECT_NE(m2_1, nullptr);  // the castle
 }
 
 TEST_F(Field1Test, LateInTheStoryTheSnowMapKeepsOnlyItsOtherDoors) {

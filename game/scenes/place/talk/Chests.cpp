@@ -17,8 +17,8 @@ Chest item_chest(int no, int part, int talk, std::string key, int x, int y, int 
     c.part = part;
     c.talk = talk;
     c.key = std::move(key);
-    c.x = x;
-    c.y = y;
+    c.x = c.sprite_x = x;
+    c.y = c.sprite_y = y;
     c.item = item;
     return c;
 }

@@ -25,6 +25,7 @@ struct Chest {
     bool monster = false;
     ChestMonsters monsters;
     bool sprite = false;  // drawn as a sprite (otherwise part of the tile map)
+    int sprite_x = 0, sprite_y = 0;  // where the sprite stands (the spot unless the row says)
 
     bool opened() const;
 };

@@ -1,10 +1,12 @@
 // The content side of a talk scene, written once: spots, chests, people and the inn from the
 // class's file, conversations built from its talks, story triggers, chains and the one
 // vocabulary of effects they all use.
+#include <algorithm>
 #include <cstdio>
 
 #include "engine/log.hpp"
 #include "game/core/Keys.hpp"
+#include "game/scenes/GoldLayer.hpp"
 #include "game/scenes/place/talk/TalkScene.hpp"
 
 namespace ril::place::talk {
@@ -16,6 +18,8 @@ using content::Op;
 namespace {
 constexpr int kFigureZ = 3;
 constexpr float kBattleFade = 3.0f;
+constexpr int kChestZ = -50;
+constexpr double kRareHold = 7.0;
 
 bool english_now() { return get_int("english") == 1; }
 
@@ -35,6 +39,10 @@ void TalkPlace::use_content(const content::PlaceContent* c) {
         Chest ch = d.item != 0 ? item_chest(d.no, d.part, d.talk, d.key, d.at.x, d.at.y, d.item)
                                : money_chest(d.no, d.part, d.talk, d.key, d.at.x, d.at.y, d.money, d.shown_ja, d.shown_en);
         ch.sprite = d.sprite;
+        if (d.sprite_apart) {
+            ch.sprite_x = d.sprite_at.x;
+            ch.sprite_y = d.sprite_at.y;
+        }
         content_chests_.push_back(std::move(ch));
     }
     for (const content::SpotDef& d : c->spots) {
@@ -47,6 +55,7 @@ void TalkPlace::use_content(const content::PlaceContent* c) {
         s.from_above = d.from_above;
         s.from_left = d.from_left;
         s.from_right = d.from_right;
+        s.mark = d.mark;
         if (!d.when.empty()) s.when = [this, w = &d.when] { return w->holds(layer_.scene_values()); };
         int no = d.no;
         // Line counts are derived: the rows of the conversation this spot opens now.
@@ -56,10 +65,21 @@ void TalkPlace::use_content(const content::PlaceContent* c) {
         };
         content_spots_.push_back(std::move(s));
     }
-    for (const Chest& ch : content_chests_) {
+    for (std::size_t i = 0; i < content_chests_.size(); ++i) {
+        const Chest& ch = content_chests_[i];
         TalkSpot s = object(ch.talk, ch.x, ch.y, ch.key);
         s.part = ch.part;
         s.lines = chest_lines(ch);
+        if (const content::Expr* w = &c->chests[i].when; !w->empty())
+            s.when = [this, w] { return w->holds(layer_.scene_values()); };
+        content_spots_.push_back(std::move(s));
+    }
+    // A shut door is a thing to talk to (the bang mark, 90 above it) until its key is set.
+    for (const content::DoorDef& d : c->doors) {
+        TalkSpot s = person(d.no, d.at.x, d.at.y, 1);
+        s.part = d.part;
+        s.mark = "bikuri.png";
+        s.when = [k = d.key] { return get_int(k) == 0; };
         content_spots_.push_back(std::move(s));
     }
     if (c->inn.present) {
@@ -106,13 +126,38 @@ const Conversation* TalkPlace::conversation(int no) {
         return &it->second;
     }
     if (!name.empty()) return content_talk(name);
-    for (const Chest& c : content_chests_)
-        if (c.talk == no && (c.part == 0 || c.part == layer_.part)) {
-            std::string key = "chest " + std::to_string(no) + " " + std::to_string(c.part);
+    for (const content::DoorDef& d : content_->doors)
+        if (d.no == no && (d.part == 0 || d.part == layer_.part) && get_int(d.key) == 0) {
+            std::string key = "door " + std::to_string(no) + " " + std::to_string(d.part);
             auto it = built_.find(key);
-            if (it == built_.end()) it = built_.emplace(key, chest_conversation(c)).first;
+            if (it == built_.end()) it = built_.emplace(key, door_conversation(d)).first;
             return &it->second;
         }
+    for (std::size_t i = 0; i < content_chests_.size(); ++i) {
+        const Chest& c = content_chests_[i];
+        if (c.talk != no || (c.part != 0 && c.part != layer_.part)) continue;
+        std::string key = "chest " + std::to_string(no) + " " + std::to_string(c.part);
+        auto it = built_.find(key);
+        if (it == built_.end()) {
+            Conversation cv = chest_conversation(c);
+            if (const std::string& then = content_->chests[i].fanfare; !then.empty() && !cv.lines.empty()) {
+                // A rare find: the music stops for the jingle and taps wait 7 s before `then`.
+                Effect give = cv.lines[0].effect;
+                cv.lines[0].effect = [this, give, then](LineRun& r) {
+                    if (give) give(r);
+                    if (!get_bool("takara_check")) return;
+                    talk.common().bgm_select("0");
+                    talk.common().se_select("se_rare.mp3");
+                    set_int("eventstop", 1);
+                    set_int("animestop", 1);
+                    flush();
+                    after(nodes.mes_label, engine::fade_in(kRareHold), [this, then] { run_chain(then); });
+                };
+            }
+            it = built_.emplace(key, std::move(cv)).first;
+        }
+        return &it->second;
+    }
     // Conversations a class still builds itself.
     return own == conversations.end() ? nullptr : &own->second;
 }
@@ -123,15 +168,64 @@ int TalkPlace::answer(int no, int tag) {
     if (name == "inn") return inn_->answer(tag);
     const content::TalkDef* t = content_->talk(name);
     if (!t) return 0;
-    if (asked_yes_no_ && (tag == 1 || tag == 2)) talk.common().se_select(tag == 1 ? "se_btn.mp3" : "battle_return.mp3");
+    int to = 0;
     if (auto h = t->hook_answers.find(tag); h != t->hook_answers.end()) {
+        // The line is the one the hook's result names.
         auto fn = choices_.find(h->second.hook);
         int result = fn == choices_.end() ? 0 : fn->second();
-        auto to = h->second.lines.find(result);
-        return to == h->second.lines.end() ? 0 : to->second;
+        auto line = h->second.lines.find(result);
+        to = line == h->second.lines.end() ? 0 : line->second;
+    } else {
+        auto it = t->answers.find(tag);
+        if (it == t->answers.end()) return 0;
+        to = it->second;
     }
-    auto it = t->answers.find(tag);
-    return it == t->answers.end() ? 0 : it->second;
+    // The usual yes and no sounds.
+    if (tag == 1) talk.common().se_select("se_btn.mp3");
+    if (tag == 2) talk.common().se_select("battle_return.mp3");
+    return to;
+}
+
+Conversation TalkPlace::door_conversation(const content::DoorDef& d) {
+    Conversation c;
+    c.lines.push_back(Line{d.locked_ja, d.locked_en, {}, [this, &d](LineRun& r) {
+        if (!get_bool(d.needs)) return;
+        talk.common().se_select(d.sound);
+        r.text = r.english ? d.opened_en : d.opened_ja;
+        auto it = door_sprites_.find(&d);
+        if (it != door_sprites_.end() && it->second) it->second->set_visible(false);
+        set_int(d.key, 1);
+        flush();
+    }, {}});
+    return c;
+}
+
+bool TalkPlace::content_door_passes(std::uint32_t gid) const {
+    if (!content_) return false;
+    for (const content::DoorDef& d : content_->doors)
+        if ((d.part == 0 || d.part == layer_.part) && static_cast<std::uint32_t>(d.gid) == gid && get_int(d.key) == 1)
+            return true;
+    return false;
+}
+
+const content::TileMapDef* TalkPlace::tile_map_def(const std::string& tmx) const {
+    if (!content_) return nullptr;
+    auto it = content_->tile_maps.find(tmx);
+    return it == content_->tile_maps.end() ? nullptr : &it->second;
+}
+
+ClosedTiles TalkPlace::closed_tiles(const std::string& tmx) const {
+    ClosedTiles out;
+    const content::TileMapDef* t = tile_map_def(tmx);
+    for (int depth = 0; t && depth < 8; ++depth) {
+        for (const auto& p : t->points) out.points.push_back({p.x, p.y});
+        for (const auto& p : t->open) out.open.push_back({p.x, p.y});
+        for (const auto& r : t->runs)
+            out.runs.push_back({r.row ? ClosedTiles::Run::Kind::Row : ClosedTiles::Run::Kind::Column, r.at, r.from, r.to});
+        for (const auto& [p, gid] : t->doors) out.doors.push_back({{p.x, p.y}, static_cast<std::uint32_t>(gid)});
+        t = t->like.empty() ? nullptr : tile_map_def(t->like);
+    }
+    return out;
 }
 
 Speaker TalkPlace::speaker_of(const std::string& who) const {
@@ -165,9 +259,15 @@ Conversation TalkPlace::build_conversation(const content::TalkDef& t) {
                 flush();
             };
         bool action = !r.has_text;
-        if (!list->empty() || action)
-            l.effect = [this, list, action](LineRun& run) {
+        const auto* alts = &r.alts;
+        if (!list->empty() || action || !alts->empty())
+            l.effect = [this, list, action, alts](LineRun& run) {
                 if (action) run.keep();
+                for (const content::LineRow::Alt& a : *alts) {
+                    if (!a.when.holds(layer_.scene_values())) continue;
+                    if (run.english ? a.has_en : a.has_ja) run.text = run.english ? a.en : a.ja;
+                    break;
+                }
                 run_effects(*list, 0, &run);
             };
         return l;
@@ -236,8 +336,9 @@ void TalkPlace::make_content_cast() {
     for (const Chest& c : content_chests_) {
         if (!c.sprite || (c.part != 0 && c.part != layer_.part)) continue;
         engine::Sprite* s = engine::Sprite::create(c.opened() ? "takara2.png" : "takara1.png");
-        s->set_position(static_cast<float>(c.x), static_cast<float>(c.y));
-        layer_.record().field_layer->add_child(s, kFigureZ);
+        s->set_position(static_cast<float>(c.sprite_x), static_cast<float>(c.sprite_y));
+        // Below the people and the party.
+        layer_.record().field_layer->add_child(s, kChestZ);
         chest_sprites_[c.no] = s;
     }
 }
@@ -245,6 +346,19 @@ void TalkPlace::make_content_cast() {
 void TalkPlace::show_chest_opened(const Chest& c) {
     auto it = chest_sprites_.find(c.no);
     if (it != chest_sprites_.end() && it->second) it->second->set_texture("takara2.png");
+}
+
+void TalkPlace::make_content_things() {
+    if (!content_) return;
+    engine::Layer* field = layer_.record().field_layer;
+    if (!field) return;
+    for (const content::DoorDef& d : content_->doors) {
+        if ((d.part != 0 && d.part != layer_.part) || get_int(d.key) != 0 || d.picture.empty()) continue;
+        auto* s = engine::Sprite::create(d.picture);
+        s->set_position(static_cast<float>(d.at.x), static_cast<float>(d.at.y));
+        field->add_child(s, d.z);
+        door_sprites_[&d] = s;
+    }
 }
 
 bool TalkPlace::keeps_moving(int no) const {
@@ -356,6 +470,11 @@ void TalkPlace::run_effects(const Effects& list, std::size_t from, LineRun* run,
             case Op::Move: {
                 engine::Node* n = mover(e.name);
                 if (!n || e.path.empty()) break;
+                if (e.name == "leader") {
+                    // The leader's grid position is where the walk ends, at once.
+                    layer_.pc_x = e.path.back().x;
+                    layer_.pc_y = e.path.back().y;
+                }
                 std::vector<engine::ActionPtr> legs;
                 for (const content::Point2& p : e.path)
                     legs.push_back(engine::move_to(e.seconds, {static_cast<float>(p.x), static_cast<float>(p.y)}));
@@ -414,6 +533,11 @@ void TalkPlace::run_effects(const Effects& list, std::size_t from, LineRun* run,
         }
     }
     if (wrote) flush();
+    if (purse_changed) {
+        purse_changed = false;
+        GoldLayer::Set_Gold();
+        GoldLayer::Set_Ruby();
+    }
     if (done) done();
 }
 
@@ -435,7 +559,19 @@ void TalkPlace::run_one(const CEffect& e, LineRun* run, bool& wrote) {
             wrote = true;
             break;
         case Op::Add:
-            for (const content::KeyValue& k : e.keys) set_int(k.key, get_int(k.key) + k.value);
+            for (const content::KeyValue& k : e.keys) {
+                if (k.key == "gold") {
+                    // Money goes to the purse in force, never past the cap, and shows at once.
+                    const char* purse = active_purse_key();
+                    long long sum = static_cast<long long>(get_int(purse)) + k.value;
+                    long long cap = get_int("max_gold");
+                    set_int(purse, static_cast<int>(std::clamp(sum, 0LL, std::max(cap, 0LL))));
+                    purse_changed = true;
+                } else {
+                    set_int(k.key, get_int(k.key) + k.value);
+                    if (k.key == "ruby") purse_changed = true;
+                }
+            }
             wrote = true;
             break;
         case Op::Stage:
@@ -466,14 +602,8 @@ void TalkPlace::run_one(const CEffect& e, LineRun* run, bool& wrote) {
             talk.shop_set(0);
             run->keep();
             break;
-        case Op::Ask:
-            asked_yes_no_ = true;
-            talk.ask();
-            break;
-        case Op::Choose:
-            asked_yes_no_ = false;
-            talk.ask(e.pictures);
-            break;
+        case Op::Ask: talk.ask(); break;
+        case Op::Choose: talk.ask(e.pictures); break;
         case Op::Stand: {
             int slot = e.name == "leader" ? 0 : e.name.size() == 7 ? e.name[6] - '1' : -1;
             if (e.has_at) place_member(slot, {static_cast<float>(e.path[0].x), static_cast<float>(e.path[0].y)}, e.number);
@@ -533,6 +663,9 @@ void TalkPlace::run_one(const CEffect& e, LineRun* run, bool& wrote) {
             layer_.common.member_level_set(e.number);
             break;
         case Op::SnapView: snap_view(); break;
+        case Op::View:
+            if (!e.path.empty()) layer_.set_position(static_cast<float>(e.path[0].x), static_cast<float>(e.path[0].y));
+            break;
         case Op::Pad:
             show(Overlay::Pad, e.name == "show");
             show(Overlay::Menu, e.name == "show");

@@ -41,6 +41,7 @@ MarkHit find_mark(Common& common, const std::vector<TalkSpot>& spots, int part, 
         hit.x = s.mark_x();
         hit.y = s.mark_y();
         hit.object = s.kind == SpotKind::Object;
+        hit.mark = s.mark;
         int lines = s.lines_now ? s.lines_now() : s.lines;
         if (lines > 0) hit.max = lines;
     }

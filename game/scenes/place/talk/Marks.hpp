@@ -20,6 +20,7 @@ struct TalkSpot {
     std::function<int()> lines_now;  // a line count that depends on the story (overrides `lines`)
     std::function<bool()> when;      // story condition
     std::string chest_key;      // a chest: in reach only while this key is 0
+    std::string mark;           // the mark's picture where it is not the kind's
 
     // Where the mark goes.
     int mark_x() const { return x; }
@@ -40,6 +41,7 @@ struct MarkHit {
     int max = 0;         // 0: no row set a line count
     int x = 0, y = 0;    // mark position
     bool object = false;
+    std::string mark;    // the spot's own mark picture, if any
 };
 
 // The spots in reach of a leader at (px, py) facing `dir`; a later row wins over an earlier one.

@@ -32,7 +32,9 @@ void TalkCore::bikuri_check(const std::vector<TalkSpot>& spots, MarkPictures pic
     }
     r_.kaiwa_no = hit.no;
     r_.kaiwa_max = hit.max > 0 ? hit.max : 1;
-    if (pictures == MarkPictures::ByKind)
+    if (!hit.mark.empty())
+        nodes_.bikuri->set_texture(hit.mark);
+    else if (pictures == MarkPictures::ByKind)
         nodes_.bikuri->set_texture(hit.object ? "bikuri.png" : "hanasu.png");
     else if (pictures == MarkPictures::AlwaysTalk)
         nodes_.bikuri->set_texture("hanasu.png");

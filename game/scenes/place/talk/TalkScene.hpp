@@ -13,6 +13,8 @@
 #include "game/core/Keys.hpp"
 #include "game/scenes/content/Content.hpp"
 #include "game/scenes/place/ContentTables.hpp"
+#include "engine/log.hpp"
+#include "game/scenes/place/ClosedTiles.hpp"
 #include "game/scenes/place/Overlays.hpp"
 #include "game/scenes/place/PlaceScene.hpp"
 #include "game/scenes/place/talk/Chain.hpp"
@@ -71,6 +73,12 @@ protected:
     }
     // A chest of the file drawn as a sprite shows it open.
     void show_chest_opened(const Chest& c);
+    // The file's shut doors of this part.
+    void make_content_things();
+    // A door tile of this part whose door is open.
+    bool content_door_passes(std::uint32_t gid) const;
+    // The closed tiles the file gives for a tile map (with those of the variants it is like).
+    ClosedTiles closed_tiles(const std::string& tmx) const;
     // True for a person the menu does not freeze.
     bool keeps_moving(int no) const;
     int answer(int no, int tag) override;
@@ -118,6 +126,10 @@ private:
         int walk = 0;       // 2: four frames (moveReturn2), 3: two frames (moveReturn3), 0: still
     };
     void run_one(const content::Effect& e, LineRun* run, bool& wrote);
+    Conversation door_conversation(const content::DoorDef& d);
+    const content::TileMapDef* tile_map_def(const std::string& tmx) const;
+    std::map<const content::DoorDef*, engine::Sprite*> door_sprites_;
+    bool purse_changed = false;
     engine::Node* mover(const std::string& name);
     Speaker speaker_of(const std::string& who) const;
     Conversation build_conversation(const content::TalkDef& t);
@@ -130,8 +142,7 @@ private:
     std::map<std::string, Conversation> built_;
     std::map<std::string, std::function<void()>> hooks_;
     std::map<std::string, std::function<int()>> choices_;
-    int leader_walk_ = 0;        // the leader marks time on the people timer (2: four frames)
-    bool asked_yes_no_ = false;  // the open question is yes/no (its buttons sound)
+    int leader_walk_ = 0;  // the leader marks time on the people timer (2: four frames)
     std::map<std::string, int> chain_step_;
     std::map<std::string, Figure> figures_;
     std::map<int, engine::Sprite*> chest_sprites_;
@@ -191,7 +202,21 @@ protected:
         after(this->rec().mes_label, engine::fade_in(seconds), [this] { event_start(); });
     }
 
-    void make_cast() override { make_content_cast(); }
+    void make_cast() override {
+        make_content_cast();
+        make_content_things();
+    }
+    bool door_passes(std::uint32_t gid) const override { return content_door_passes(gid); }
+    void shape_grid(PlaceGrid& grid, bool generated) override {
+        ClosedTiles closed = closed_tiles(this->tmx);
+        if (closed.empty()) return;
+        if (generated) {
+            close_tiles(grid, closed);
+            return;
+        }
+        for (const std::string& f : check_meta(grid, closed))
+            engine::log("%s: %s", this->tmx.c_str(), f.c_str());
+    }
     bool story_triggers() override { return content_triggers(content::TriggerDef::Slot::BeforeShop); }
     bool story_triggers_after_shop() override { return content_triggers(content::TriggerDef::Slot::AfterShop); }
     void on_real_step() override { content_real_step(); }
@@ -253,6 +278,7 @@ protected:
     std::vector<Pos> map_points() const override {
         std::vector<Pos> points = PlaceLayer::map_points();
         add_talk_points(points);
+        for (Pos p : closed_tiles(this->tmx).extent()) points.push_back(p);
         return points;
     }
     void bikuri_check() override { talk.bikuri_check(talk_spots(), mark_pictures()); forget_forced_talk(); }

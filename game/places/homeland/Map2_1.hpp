@@ -1,0 +1,33 @@
+#pragma once
+// The opening castle: hall, throne floor, treasury and training ground, where a new game's story
+// begins. Tables, people, talks and cut-scenes are in Map2_1.yaml; this shell keeps the castle's
+// own logic: the hero marking time on the throne floor and the hooks its content calls.
+#include <string>
+#include <vector>
+
+#include "game/scenes/place/talk/TalkScene.hpp"
+
+namespace ril {
+
+struct Map2_1cls : place::PlaceRecord {};
+
+class Map2_1 : public place::talk::TalkScene<Map2_1, Map2_1cls> {
+public:
+    Map2_1();
+    static const place::PlaceDef& data();
+    static std::vector<std::string> hook_names();
+
+    bool init();
+    // The people tick: the figures' runs; on the throne floor the hero marks time.
+    void npcmoveupdate(float dt) override;
+
+    int plus_flg = 0;  // "newgameplus" as the build read it
+
+protected:
+    void start_figure_timer(bool on) override;
+};
+
+// The live build's record (null while no Map2_1 lives).
+extern Map2_1cls*& m2_1;
+
+}  // namespace ril
