@@ -314,6 +314,51 @@ TEST_F(HomelandStory, TheVillagesGuardTravellerAndEmptyVillageByStage) {
     }
 }
 
+// The points a walk from `from` can reach on the grid's free tiles.
+bool reachable(const place::PlaceGrid& grid, place::Pos from, place::Pos to) {
+    place::TileCoord a, b;
+    if (!grid.tile_at(static_cast<float>(from.x), static_cast<float>(from.y), a) ||
+        !grid.tile_at(static_cast<float>(to.x), static_cast<float>(to.y), b))
+        return false;
+    std::vector<char> seen(static_cast<std::size_t>(grid.width * grid.height), 0);
+    std::deque<place::TileCoord> open{a};
+    auto at = [&](place::TileCoord t) -> char& { return seen[static_cast<std::size_t>(t.y * grid.width + t.x)]; };
+    at(a) = 1;
+    while (!open.empty()) {
+        place::TileCoord t = open.front();
+        open.pop_front();
+        if (t.x == b.x && t.y == b.y) return true;
+        for (place::TileCoord n : {place::TileCoord{t.x + 1, t.y}, place::TileCoord{t.x - 1, t.y},
+                                   place::TileCoord{t.x, t.y + 1}, place::TileCoord{t.x, t.y - 1}}) {
+            if (n.x < 0 || n.y < 0 || n.x >= grid.width || n.y >= grid.height || at(n) || grid.meta_gid(n) != 0) continue;
+            at(n) = 1;
+            open.push_back(n);
+        }
+    }
+    return false;
+}
+
+TEST_F(HomelandStory, TheCaveStairsLieBeyondThePassageWhichOpensAtStageFourteen) {
+    for (int stage : {13, 14, 128}) {
+        SCOPED_TRACE(stage);
+        set_int("story_flg", stage);
+        flush();
+        Map8_1* village = open<Map8_1>(0, 0);
+        EXPECT_TRUE(reachable(village->grid, {2092, 1305}, {652, 1530})) << "the passage's door";
+        EXPECT_FALSE(reachable(village->grid, {2092, 1305}, {607, 1890})) << "the stairs only from the passage";
+        EXPECT_TRUE(reachable(village->grid, {697, 1710}, {607, 1890}));
+        Map8_1* passage = open<Map8_1>(3, 3);
+        EXPECT_EQ(reachable(passage->grid, {472, 900}, {472, 1080}), stage >= 14);
+    }
+    // Below stage 14 the guard stands in the way; from 14 the party faces him from the passage.
+    set_int("story_flg", 14);
+    flush();
+    Map8_1* passage = open<Map8_1>(3, 3);
+    walk(passage, 3, 1);
+    EXPECT_EQ(passage->pc_x, 472) << "he stands in his niche";
+    EXPECT_EQ(passage->kaiwa_no, 23);
+}
+
 TEST_F(HomelandStory, TheCaveStairsOpenAtAnyStageAndTheCavesWayOutLandsBelowThem) {
     for (int stage : {0, 14, 128}) {
         SCOPED_TRACE(stage);
