@@ -36,6 +36,7 @@ public:
             if (e.to != "self") target(e.line, e.to);
         }
         for (const PersonDef& p : c_.people) condition(p.line, p.when);
+        for (const GateDef& g : c_.gates) condition(g.line, g.open);
         for (const SpotDef& s : c_.spots) {
             condition(s.line, s.when);
             if (!s.talk.empty() && s.talk != "inn" && !c_.talk(s.talk))

@@ -35,6 +35,8 @@ const std::vector<OpDef>& ops() {
         {"battle", Op::Battle, Arg::Text, {"at", "dir"}},
         {"shop", Op::Shop, Arg::Number, {"stock"}},
         {"church", Op::Church, Arg::Flag, {}},
+        {"game_hall", Op::GameHall, Arg::Flag, {}},
+        {"check_in", Op::CheckIn, Arg::Flag, {}},
         {"ask", Op::Ask, Arg::Flag, {}},
         {"choose", Op::Choose, Arg::Pictures, {}},
         {"self_close", Op::SelfClose, Arg::Seconds, {}},
@@ -269,7 +271,7 @@ public:
             error(root, "a content file is a map (class:, parts:, talks: ...)");
             return;
         }
-        static const char* const top[] = {"class", "speakers", "parts", "spawns", "views", "exits", "people",
+        static const char* const top[] = {"class", "speakers", "parts", "spawns", "views", "exits", "gates", "people",
                                           "spots", "chests", "figures", "doors", "inn", "build", "triggers", "talks",
                                           "chains", "texts", "tile_maps"};
         for (const auto& kv : root) {
@@ -312,6 +314,18 @@ public:
             c_.views.push_back({line_of(r), entry(r["entry"]), point(r["offset"], "offset")});
         }
         for (const YAML::Node& r : root["exits"]) read_exit(r);
+        for (const YAML::Node& r : root["gates"]) {
+            only(r, {"part", "at", "tile", "open"}, "gates");
+            GateDef g;
+            g.line = line_of(r);
+            g.part = number(r["part"], "part");
+            g.at = point(r["at"], "at");
+            g.tile = number(r["tile"], "tile");
+            if (g.tile <= 0) error(r, "a gate needs its meta tile (tile:)");
+            g.open = condition(r["open"]);
+            if (!r["open"]) error(r, "a gate needs the condition that opens it (open:)");
+            c_.gates.push_back(std::move(g));
+        }
         for (const YAML::Node& r : root["people"]) {
             only(r, {"no", "part", "at", "picture", "anime", "when", "keeps_moving"}, "people");
             c_.people.push_back({line_of(r), number(r["no"], "no"), number(r["part"], "part"), point(r["at"], "at"),
@@ -480,7 +494,7 @@ private:
     }
 
     void read_door(const YAML::Node& r) {
-        only(r, {"no", "part", "at", "key", "needs", "gid", "picture", "z", "sound", "opened", "locked"}, "doors");
+        only(r, {"no", "part", "at", "key", "needs", "picture", "z", "sound", "opened", "locked"}, "doors");
         DoorDef d;
         d.line = line_of(r);
         d.no = number(r["no"], "no");
@@ -488,7 +502,6 @@ private:
         d.at = point(r["at"], "at");
         d.key = text(r["key"], "key");
         d.needs = text(r["needs"], "needs");
-        d.gid = number(r["gid"], "gid");
         d.picture = text(r["picture"], "picture");
         d.z = number(r["z"], "z");
         d.sound = text(r["sound"], "sound");
@@ -501,7 +514,7 @@ private:
     }
 
     void read_tile_map(const std::string& name, const YAML::Node& r) {
-        only(r, {"like", "closed", "open", "doors"}, "tile_maps");
+        only(r, {"like", "closed", "open"}, "tile_maps");
         TileMapDef t;
         t.line = line_of(r);
         t.like = text(r["like"], "like");
@@ -522,10 +535,6 @@ private:
             }
         }
         points(r["open"], t.open);
-        for (const YAML::Node& d : r["doors"]) {
-            only(d, {"at", "gid"}, "tile-map doors");
-            t.doors.push_back({point(d["at"], "at"), number(d["gid"], "gid")});
-        }
         c_.tile_maps[name] = std::move(t);
     }
 
@@ -697,13 +706,12 @@ std::unordered_map<std::string, std::unique_ptr<PlaceContent>>& cache_map() {
 }
 }  // namespace
 
-void put_content(std::string_view class_name, PlaceContent c) {
+bool put_content(std::string_view class_name, PlaceContent c) {
     std::lock_guard<std::mutex> hold(cache_lock);
     auto& slot = cache_map()[std::string(class_name)];
-    if (slot)
-        *slot = std::move(c);  // the same object: PlaceDefs made from it keep pointing at it
-    else
-        slot = std::make_unique<PlaceContent>(std::move(c));
+    if (slot) return false;
+    slot = std::make_unique<PlaceContent>(std::move(c));
+    return true;
 }
 
 const PlaceContent* place_content(std::string_view class_name) {

@@ -21,7 +21,8 @@ struct Point2 {
 enum class Op {
     Music, StopMusic, Sound, VoiceScene, Set, Add, Stage, Battle, Shop, Church, Ask, Choose, SelfClose, Jingle,
     Place, Move, Hide, Show, Turn, Picture, Cover, Wait, LevelSet, SnapView, Reload, Open, Window, Close, Talk,
-    Chain, Hook, Hold, PeopleTimer, Leader, StandParty, Teleport, CenterView, Pad, View, Stand, Stay, Coupon
+    Chain, Hook, Hold, PeopleTimer, Leader, StandParty, Teleport, CenterView, Pad, GameHall, CheckIn, View, Stand,
+    Stay, Coupon
 };
 
 struct KeyValue {
@@ -137,6 +138,14 @@ struct ExitDef {
     Expr when;
 };
 
+struct GateDef {
+    int line = 0;
+    int part = 0;
+    Point2 at;
+    int tile = 0;
+    Expr open;
+};
+
 struct PersonDef {
     int line = 0;
     int no = 0, part = 0;
@@ -185,14 +194,14 @@ struct FigureDef {
     Expr when;
 };
 
-// A locked door: its picture and talk spot while its key is 0; the key it needs opens it, and
-// its "meta" tile passes once the door is open.
+// A locked door: its picture and talk spot while its key is 0; the key it needs opens it (its
+// "meta" tile is a gate that opens with the key).
 struct DoorDef {
     int line = 0;
     int no = 0, part = 0;  // its talk number
     Point2 at;
     std::string key, needs, picture, sound;
-    int gid = 0, z = 0;
+    int z = 0;
     std::string opened_ja, opened_en, locked_ja, locked_en;
 };
 
@@ -206,7 +215,6 @@ struct TileMapDef {
     };
     std::vector<Point2> points, open;
     std::vector<Run> runs;
-    std::vector<std::pair<Point2, int>> doors;
 };
 
 struct InnDef {
@@ -244,6 +252,7 @@ struct PlaceContent {
     std::vector<SpawnDef> spawns;
     std::vector<ViewDef> views;
     std::vector<ExitDef> exits;
+    std::vector<GateDef> gates;
     std::vector<PersonDef> people;
     std::vector<SpotDef> spots;
     std::vector<ChestDef> chests;
@@ -271,8 +280,9 @@ PlaceContent parse_content(std::string_view file, std::string_view text);
 // The content of a built class, parsed once from the embedded files and kept; null when the
 // class has no content file.
 const PlaceContent* place_content(std::string_view class_name);
-// Gives `class_name` this content in place of its file (tests of the pattern use made-up classes).
-void put_content(std::string_view class_name, PlaceContent c);
+// Gives `class_name` this content, for a made-up class of a test. Only before its content was
+// first asked for (a class's tables point into it for good): false when it already has content.
+bool put_content(std::string_view class_name, PlaceContent c);
 // The embedded path of a class's content file, or "".
 std::string content_path(std::string_view class_name);
 

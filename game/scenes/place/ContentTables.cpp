@@ -62,6 +62,15 @@ void apply_content(PlaceDef& def, const content::PlaceContent& c) {
         else
             def.offsets.push_back({v.entry, {v.offset.x, v.offset.y}});
     }
+    def.gates.clear();
+    for (const content::GateDef& g : c.gates) {
+        GateRow r;
+        r.part = g.part;
+        r.at = {g.at.x, g.at.y};
+        r.tile = static_cast<std::uint32_t>(g.tile);
+        if (!g.open.empty()) r.open = [o = &g.open](const SceneValues& s) { return o->holds(s); };
+        def.gates.push_back(std::move(r));
+    }
     def.exits.clear();
     for (const content::ExitDef& e : c.exits) {
         ExitRow r;

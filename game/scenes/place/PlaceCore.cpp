@@ -46,6 +46,22 @@ std::string PlaceCore::party_picture(int slot, int code, bool at_build) {
 
 std::vector<Pos> PlaceCore::map_points() const { return named_points(def_); }
 
+void PlaceCore::place_gates() {
+    for (const GateRow& g : def_.gates) {
+        if (g.part != 0 && g.part != part) continue;
+        TileCoord t;
+        if (!grid.tile_at(static_cast<float>(g.at.x), static_cast<float>(g.at.y), t)) continue;
+        grid.meta[static_cast<std::size_t>(t.y) * static_cast<std::size_t>(grid.width) + static_cast<std::size_t>(t.x)] = g.tile;
+    }
+}
+
+bool PlaceCore::door_passes(std::uint32_t gid) const {
+    SceneValues v = scene_values();
+    for (const GateRow& g : def_.gates)
+        if (g.tile == gid && (g.part == 0 || g.part == part) && g.open && g.open(v)) return true;
+    return false;
+}
+
 SceneValues PlaceCore::scene_values() const {
     SceneValues v;
     v.part = part;
@@ -72,6 +88,7 @@ void PlaceCore::build(const GridLoader& load) {
 
     std::optional<PlaceGrid> loaded = (load && !tmx.empty()) ? load(tmx) : std::nullopt;
     grid = loaded ? std::move(*loaded) : placeholder_grid(map_points());
+    if (!loaded) place_gates();
     shape_grid(grid, !loaded);
 
     Point start;
@@ -125,6 +142,7 @@ void PlaceCore::leave_to(const std::string& class_name, int entry, float fade) {
 
 void PlaceCore::moveupdate(float) {
     if (leaving_) return;
+    walk_tick();
     if (get_int("eventstop") == 1) return;
 
     switch (def_.gate) {

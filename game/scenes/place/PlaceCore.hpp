@@ -116,13 +116,16 @@ protected:
     // OK on the pad with no conversation open.
     virtual void mes_posset() {}
     virtual void kaiwa_end() { kaiwa_cnt = 0; }
+    // At the start of every walk tick that runs (the ending scene's own step).
+    virtual void walk_tick() {}
     // After every step that really moved (clears latches a trigger set).
     virtual void on_real_step() {}
     // The build's tile codes once read or generated: a class may close the tiles of its variant
     // (generated) or check a loaded map against them.
     virtual void shape_grid(PlaceGrid& /*grid*/, bool /*generated*/) {}
     // A wall tile that lets the party pass (locked doors once their key is set).
-    virtual bool door_passes(std::uint32_t /*gid*/) const { return false; }
+    // The default: the gates of the place's tables.
+    virtual bool door_passes(std::uint32_t gid) const;
     // False while a scripted walk passes through walls.
     virtual bool walls_block() const { return true; }
     // True while a cut-scene holds the place: no exit or encounter is tested.
@@ -142,6 +145,8 @@ protected:
     // rule, unless a class shows a member in another look for a stage.
     virtual std::string party_picture(int slot, int code, bool at_build);
     void fire_exit(const ExitRow& row);
+    // The gates' tiles on a generated map.
+    void place_gates();
     void leave_to(const std::string& class_name, int entry, float fade);
 
     const PlaceDef& def_;

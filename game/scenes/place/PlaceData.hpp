@@ -4,6 +4,7 @@
 // A scene class is this data plus a few hooks; the walking, camera, exits and encounters are
 // written once in PlaceCore.
 #include <climits>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -93,6 +94,16 @@ inline ExitRow when(ExitRow r, std::function<bool()> condition) {
     return r;
 }
 
+// A story gate on the "meta" layer: a wall tile `tile` at `at` that lets the party pass while
+// `open` holds (a locked door once its key is set, a barrier, a guard's blocking tile). The
+// generated map (when the tile map is missing) places the tile, so the gate holds there too.
+struct GateRow {
+    int part = 0;  // 0: every part
+    Pos at;
+    std::uint32_t tile = 0;
+    std::function<bool(const SceneValues&)> open;  // empty: never opens
+};
+
 // "start_pos" → start point and facing; entry -1 is never looked up (the default row).
 struct SpawnRow {
     int entry = -1;
@@ -156,6 +167,7 @@ struct PlaceDef {
     std::vector<OffsetRow> offsets;
     Pos offset_default;
     std::vector<ExitRow> exits;
+    std::vector<GateRow> gates;
 
     // Escape spell target: the world map and the entry beside each entrance ("iriguti" 0, 1).
     const char* escape_target = nullptr;

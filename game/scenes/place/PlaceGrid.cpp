@@ -25,6 +25,7 @@ std::vector<Pos> named_points(const PlaceDef& def) {
     std::vector<Pos> pts;
     pts.push_back(def.spawn_default.start);
     for (const auto& s : def.spawns) pts.push_back(s.start);
+    for (const auto& g : def.gates) pts.push_back(g.at);
     for (const auto& e : def.exits)
         for (const auto& a : e.where) {
             if (a.kind == Area::Kind::Outside) {

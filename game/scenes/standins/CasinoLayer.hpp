@@ -4,6 +4,9 @@
 
 namespace ril {
 
-class CasinoLayer : public StandInLayer<CasinoLayer> {};
+class CasinoLayer : public StandInLayer<CasinoLayer> {
+public:
+    static constexpr const char* kStandsFor = "CasinoLayer (game-hall counter: not built yet)";
+};
 
 }  // namespace ril

@@ -4,6 +4,9 @@
 
 namespace ril {
 
-class GPSLayer : public StandInLayer<GPSLayer> {};
+class GPSLayer : public StandInLayer<GPSLayer> {
+public:
+    static constexpr const char* kStandsFor = "GPSLayer (check-in: not built yet)";
+};
 
 }  // namespace ril

@@ -18,7 +18,14 @@ public:
         T* layer = engine::make<T>();
         return layer->init() ? layer : nullptr;
     }
-    bool init() { return true; }
+    // A plain label names the screen that will stand here.
+    bool init() {
+        engine::Label* l = engine::Label::create(T::kStandsFor, "Verdana-Bold", 26);
+        l->set_position(320, 568);
+        l->set_color({255, 255, 255, 255});
+        add_child(l);
+        return true;
+    }
 };
 
 }  // namespace ril

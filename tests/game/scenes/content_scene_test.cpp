@@ -18,6 +18,7 @@ public:
             d.map_id = 1;
             d.yes_no = true;
             d.fade_overlay = true;
+            d.casino = d.gps = true;
             place::apply_content(d, place::content_of("ContentProbe"));
             return d;
         }();
@@ -31,6 +32,8 @@ namespace {
 constexpr const char* kProbe = R"(class: ContentProbe
 spawns:
   - {entry: default, at: [697, 720], facing: 9}
+gates:
+  - {at: [742, 720], tile: 482, open: "map10flg4 == 1"}   # a locked door beside the start
 people:
   - {no: 1, at: [697, 900], picture: npc3.png, anime: FRONT1}
 figures:
@@ -51,6 +54,10 @@ talks:
     - {ja: 英語にない行。, ja_only: true}
   later:
     - {ja: おそい。, en: Late.}
+  hall:
+    - {ja: いらっしゃいませ。, en: Welcome., do: [{game_hall: true}]}
+  check:
+    - {ja: チェックイン。, en: Check in., do: [{check_in: true}]}
 chains:
   walk:
     - [{people_timer: start}, {move: walker, to: [[517, 990], [607, 990]], seconds: 0.5}]
@@ -62,7 +69,9 @@ class ContentSceneTest : public TalkSceneTest {
 protected:
     void SetUp() override {
         TalkSceneTest::SetUp();
-        content::put_content("ContentProbe", content::parse_content("probe/ContentProbe.yaml", kProbe));
+        // Once for the binary: the class's tables point into its content from its first build.
+        static const bool put = content::put_content("ContentProbe", content::parse_content("probe/ContentProbe.yaml", kProbe));
+        (void)put;
     }
 };
 
@@ -132,6 +141,32 @@ TEST_F(ContentSceneTest, FiguresStandOrWalkAndChainsRunOnThroughTimedSteps) {
     p->run_chain("walk");                 // past the last step: nothing
     EXPECT_EQ(p->event_cnt, 3);
     EXPECT_EQ(get_int("map10flg2"), 1);
+}
+
+TEST_F(ContentSceneTest, AGateOfTheContentHoldsOnTheGeneratedMapUntilItOpens) {
+    ContentProbe* p = open<ContentProbe>(0, 0);
+    ASSERT_TRUE(p->grid.placeholder);
+    place::TileCoord t;
+    ASSERT_TRUE(p->grid.tile_at(742, 720, t));
+    EXPECT_EQ(p->grid.meta_gid(t), 482u);
+    walk(p, 3, 1);
+    EXPECT_EQ(p->pc_x, 697);  // the door holds
+    set_int("map10flg4", 1);
+    walk(p, 3, 1);
+    EXPECT_EQ(p->pc_x, 742);
+}
+
+TEST_F(ContentSceneTest, TheGameHallAndCheckInShowTheirLabelledStandIns) {
+    ContentProbe* p = open<ContentProbe>(0, 0);
+    ContentProbecls& r = p->rec();
+    p->open_talk("hall", 5, -1);
+    EXPECT_TRUE(r.casino_layer->visible());
+    EXPECT_FALSE(r.gps_layer->visible());
+    EXPECT_EQ(get_int("eventstop"), 1);
+    EXPECT_NE(g.find_text("CasinoLayer (game-hall counter: not built yet)"), nullptr);
+    p->talk.kaiwa_end();
+    p->open_talk("check", 6, -1);
+    EXPECT_TRUE(r.gps_layer->visible());
 }
 
 }  // namespace

@@ -200,14 +200,6 @@ Conversation TalkPlace::door_conversation(const content::DoorDef& d) {
     return c;
 }
 
-bool TalkPlace::content_door_passes(std::uint32_t gid) const {
-    if (!content_) return false;
-    for (const content::DoorDef& d : content_->doors)
-        if ((d.part == 0 || d.part == layer_.part) && static_cast<std::uint32_t>(d.gid) == gid && get_int(d.key) == 1)
-            return true;
-    return false;
-}
-
 const content::TileMapDef* TalkPlace::tile_map_def(const std::string& tmx) const {
     if (!content_) return nullptr;
     auto it = content_->tile_maps.find(tmx);
@@ -222,7 +214,6 @@ ClosedTiles TalkPlace::closed_tiles(const std::string& tmx) const {
         for (const auto& p : t->open) out.open.push_back({p.x, p.y});
         for (const auto& r : t->runs)
             out.runs.push_back({r.row ? ClosedTiles::Run::Kind::Row : ClosedTiles::Run::Kind::Column, r.at, r.from, r.to});
-        for (const auto& [p, gid] : t->doors) out.doors.push_back({{p.x, p.y}, static_cast<std::uint32_t>(gid)});
         t = t->like.empty() ? nullptr : tile_map_def(t->like);
     }
     return out;
@@ -601,6 +592,12 @@ void TalkPlace::run_one(const CEffect& e, LineRun* run, bool& wrote) {
             church_select(run->text);
             talk.shop_set(0);
             run->keep();
+            break;
+        case Op::GameHall:
+        case Op::CheckIn:
+            // Their screens are stand-ins until they are built: the overlay shows over the line.
+            if (run) run->keep();
+            talk.shop_set(e.op == Op::GameHall ? 2 : 3);
             break;
         case Op::Ask: talk.ask(); break;
         case Op::Choose: talk.ask(e.pictures); break;

@@ -221,7 +221,9 @@ void TalkCore::PushSelect(int tag) {
 }
 
 void TalkCore::shop_set(int kind) {
-    host_.show(kind == 1 ? Overlay::Shop : Overlay::Church, true);
+    // 1 shop, 0 church, 2 the game hall's counter, 3 the check-in screen.
+    Overlay which = kind == 1 ? Overlay::Shop : kind == 2 ? Overlay::Casino : kind == 3 ? Overlay::Gps : Overlay::Church;
+    host_.show(which, true);
     host_.show(Overlay::Gold, true);
     host_.show(Overlay::Pad, false);
     host_.show(Overlay::Menu, false);

@@ -102,7 +102,8 @@ public:
     // A question of several buttons (tags 1, 2, 3 ... in the order given), answered through
     // PushSelect like yes/no.
     void ask(const std::vector<std::string>& pictures);
-    // Shows a shop (kind 1) or church (kind 0) overlay over the conversation.
+    // Shows a shop (kind 1), church (kind 0), game-hall counter (2) or check-in (3) overlay over
+    // the conversation.
     void shop_set(int kind);
 
     // True while a conversation's window is open (taps count only then).

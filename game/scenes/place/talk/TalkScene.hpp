@@ -75,8 +75,6 @@ protected:
     void show_chest_opened(const Chest& c);
     // The file's shut doors of this part.
     void make_content_things();
-    // A door tile of this part whose door is open.
-    bool content_door_passes(std::uint32_t gid) const;
     // The closed tiles the file gives for a tile map (with those of the variants it is like).
     ClosedTiles closed_tiles(const std::string& tmx) const;
     // True for a person the menu does not freeze.
@@ -206,7 +204,6 @@ protected:
         make_content_cast();
         make_content_things();
     }
-    bool door_passes(std::uint32_t gid) const override { return content_door_passes(gid); }
     void shape_grid(PlaceGrid& grid, bool generated) override {
         ClosedTiles closed = closed_tiles(this->tmx);
         if (closed.empty()) return;
