@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <sstream>
+
+#include "app/host.hpp"
 #include "app/options.hpp"
 
 using ril::host::parse_options;
@@ -8,7 +11,7 @@ TEST(HostOptions, EveryOption) {
     std::string err;
     auto o = parse_options({"--assets", "a", "--assets=b", "--data", "/tmp/d", "--headless", "--replay", "r.txt",
                             "--shots", "out", "--seed", "42", "--scale", "0.5", "--start", "Map1:3", "--set",
-                            "voice_url=http://127.0.0.1:8080/v/", "--set", "empty=", "--put", "story_flg=3", "--print-store"},
+                            "voice_url=http://127.0.0.1:8080/v/", "--set", "empty=", "--put", "story_flg=3", "--print-store", "--check-content"},
                            &err);
     ASSERT_TRUE(o) << err;
     EXPECT_EQ(o->assets, (std::vector<std::string>{"a", "b"}));
@@ -26,6 +29,7 @@ TEST(HostOptions, EveryOption) {
     EXPECT_EQ(o->settings[1].second, "");
     EXPECT_EQ(o->puts, (std::vector<std::pair<std::string, std::string>>{{"story_flg", "3"}}));
     EXPECT_TRUE(o->print_store);
+    EXPECT_TRUE(o->check_content);
     EXPECT_FALSE(o->help);
 
     auto d = parse_options({}, &err);
@@ -49,3 +53,13 @@ TEST(HostOptions, BadOptionsSayWhy) {
         EXPECT_FALSE(err.empty()) << args[0];
     }
 }
+
+namespace {
+// `ril --check-content` reads the built-in content and exits: 0 and one summary line when clean.
+TEST(HostOptions, CheckContentReportsTheBuiltInFilesClean) {
+    std::ostringstream out, err;
+    EXPECT_EQ(ril::host::run({"--check-content"}, out, err), 0) << err.str();
+    EXPECT_EQ(out.str(), "content: no faults\n");
+    EXPECT_EQ(err.str(), "");
+}
+}  // namespace

@@ -3,7 +3,6 @@
 #include "game/core/Keys.hpp"
 #include "game/scenes/place/ContentTables.hpp"
 #include "game/scenes/place/WorldMap.hpp"
-#include "game/scenes/place/talk/StoryLines.hpp"
 
 namespace ril {
 
@@ -26,11 +25,6 @@ bool at_stage(int s) { return get_int("story_flg") == s; }
 const PlaceDef& Field10_1::data() {
     static const PlaceDef d = [] {
         PlaceDef d = world_map("Field10_1", 409, "", SpellGate::Warp2);
-        d.choose_part = [](int) {
-            PartChoice c{1, 1, "field10_1.tmx"};
-            c.music = at_stage(kOpeningStage) ? "0" : at_stage(88) ? "bgm_e10.mp3" : "bgm_f9.mp3";
-            return c;
-        };
         // The prince leads at the build; from the first step every slot shows its stored character.
         d.build_leader_chara = 6;
         // Shown again by the first walk tick that starts no talk.

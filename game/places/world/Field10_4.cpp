@@ -3,7 +3,6 @@
 #include "game/core/Keys.hpp"
 #include "game/scenes/place/ContentTables.hpp"
 #include "game/scenes/place/WorldMap.hpp"
-#include "game/scenes/place/talk/StoryLines.hpp"
 
 namespace ril {
 

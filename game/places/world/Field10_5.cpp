@@ -20,11 +20,6 @@ const PlaceDef& Field10_5::data() {
         PlaceDef d = world_map("Field10_5", 413, "", SpellGate::Warp2);
         d.talk_plates = false;
         d.fade_overlay = true;
-        d.choose_part = [](int) {
-            PartChoice c{1, 1, "field10_5.tmx"};
-            c.music = opening_backdrop() ? "" : "bgm_f9.mp3";
-            return c;
-        };
         d.build_leader_chara = 6;
         d.build_pictures = d.step_pictures = Pictures::SlotKeys;
         d.party_size = PartySize::NoDlc;

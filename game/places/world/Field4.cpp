@@ -16,9 +16,6 @@ constexpr int kTitleCard = 2;
 constexpr double kCardFade = 2.0;
 constexpr float kTempleFade = 1.0f;
 constexpr int kCardZ = 7;
-
-// The two stages whose scenes bring their own music.
-bool silent_stage() { return story_flg() == 43 || story_flg() == 47; }
 }  // namespace
 
 const PlaceDef& Field4::data() {
@@ -27,11 +24,6 @@ const PlaceDef& Field4::data() {
         d.no_encounter_while_held = true;
         d.battle_keeps_part = false;
         d.fade_overlay = true;
-        d.choose_part = [](int) {
-            PartChoice c = snow_part(1, "field4");
-            c.music = silent_stage() ? "0" : "bgm_f1.mp3";
-            return c;
-        };
         apply_content(d, content_of("Field4"));
         return d;
     }();

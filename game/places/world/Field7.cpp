@@ -28,24 +28,6 @@ const PlaceDef& Field7::data() {
     static const PlaceDef d = [] {
         PlaceDef d = world_map("Field7", 406, "");
         d.talk_plates = false;
-        d.choose_part = [](int start_no) {
-            PartChoice c;
-            c.music = pan_pending() ? "bgm_e7.mp3" : "bgm_f1.mp3";
-            c.part = (start_no >= 3 && start_no <= 5) ? 2 : 1;
-            int s = get_int("story_flg");
-            const char* first = "field7_1_1.tmx";
-            const char* second = "field7_1_2.tmx";
-            if ((s != 64 && s <= 69) || get_int("map43flg") != 0) {
-                // The lake-event maps.
-                first = "field7_2_1.tmx";
-                second = "field7_2_2.tmx";
-            } else if (s > 127) {
-                c.map_no = 2;
-                first = second = "field7_snow.tmx";
-            }
-            c.tmx = c.part == 2 ? second : first;
-            return c;
-        };
         apply_content(d, content_of("Field7"));
         return d;
     }();

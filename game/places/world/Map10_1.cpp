@@ -13,23 +13,23 @@ using namespace place::talk;
 Map10_1cls*& m10_1 = Map10_1::live_record();
 
 const ShrineRoom shrine_rooms[16] = {
-    {"map10_1_1_1.tmx", "map10_1_1_2.tmx", "Field1", 10, nullptr, 0, 3, 15, "ラージシュラインへ移動しますか？", "Move to Omiya Kingdom?"},
-    {"map10_1_2_1.tmx", "map10_1_2_2.tmx", "Field2", 10, nullptr, 0, 1, 15, "ノースノースへ移動しますか？", "Move to Kita Kingdom?"},
-    {"map10_1_2_3.tmx", "map10_1_2_4.tmx", "Field2", 11, nullptr, 0, 7, 24, "グリーナリーへ移動しますか？", "Move to Midori Kingdom?"},
-    {"map10_1_3_1.tmx", "map10_1_3_2.tmx", "Field3", 10, nullptr, 0, 5, 24, "ラージシュラインへ移動しますか？", "Move to Omiya Kingdom?"},
-    {"map10_1_3_3.tmx", "map10_1_3_4.tmx", "Field3", 11, nullptr, 0, 11, 38, "ベルワートへ移動しますか？", "Move to Sakura Kingdom?"},
-    {"map10_1_4_1.tmx", "map10_1_4_2.tmx", "Field4", 10, nullptr, 0, 9, 38, "グリーナリーへ移動しますか？", "Move to Midori Kingdom?"},
-    {"map10_1_4_3.tmx", "map10_1_4_4.tmx", "Field4", 11, nullptr, 0, 15, 49, "サウスワードへ移動しますか？", "Move to Minami Republic?"},
-    {"map10_1_5_1.tmx", "map10_1_5_2.tmx", "Field5", 10, nullptr, 0, 13, 49, "ベルワートへ移動しますか？", "Move to Sakura Kingdom?"},
-    {"map10_1_5_3.tmx", "map10_1_5_4.tmx", "Field5", 11, nullptr, 0, 19, 50, "ロックゼルコバへ移動しますか？", "Move to Iwatsuki Kingdom?"},
-    {"map10_1_6_1.tmx", "map10_1_6_2.tmx", "Field6", 20, nullptr, 0, 17, 50, "サウスワードへ移動しますか？", "Move to Minami Republic?"},
-    {"map10_1_6_3.tmx", "map10_1_6_4.tmx", "Field6", 21, nullptr, 0, 23, 63, "ルックスワンプへ移動しますか？", "Move to Minuma Kingdom?"},
-    {"map10_1_7_1.tmx", "map10_1_7_2.tmx", "Field7", 10, nullptr, 0, 21, 63, "ロックゼルコバへ移動しますか？", "Move to Iwatsuki Kingdom?"},
-    {"map10_1_7_3.tmx", "map10_1_7_4.tmx", "Field7", 11, nullptr, 0, 27, 69, "ベイカームへ移動しますか？", "Move to Urawa Kingdom?"},
-    {"map10_1_8_1.tmx", "map10_1_8_2.tmx", "Field8", 10, nullptr, 0, 25, 69, "ルックスワンプへ移動しますか？", "Move to Minuma Kingdom?"},
+    {"map10_1_1_1.tmx", "map10_1_1_2.tmx", "Field1", 10, nullptr, 0, 3, 15},
+    {"map10_1_2_1.tmx", "map10_1_2_2.tmx", "Field2", 10, nullptr, 0, 1, 15},
+    {"map10_1_2_3.tmx", "map10_1_2_4.tmx", "Field2", 11, nullptr, 0, 7, 24},
+    {"map10_1_3_1.tmx", "map10_1_3_2.tmx", "Field3", 10, nullptr, 0, 5, 24},
+    {"map10_1_3_3.tmx", "map10_1_3_4.tmx", "Field3", 11, nullptr, 0, 11, 38},
+    {"map10_1_4_1.tmx", "map10_1_4_2.tmx", "Field4", 10, nullptr, 0, 9, 38},
+    {"map10_1_4_3.tmx", "map10_1_4_4.tmx", "Field4", 11, nullptr, 0, 15, 49},
+    {"map10_1_5_1.tmx", "map10_1_5_2.tmx", "Field5", 10, nullptr, 0, 13, 49},
+    {"map10_1_5_3.tmx", "map10_1_5_4.tmx", "Field5", 11, nullptr, 0, 19, 50},
+    {"map10_1_6_1.tmx", "map10_1_6_2.tmx", "Field6", 20, nullptr, 0, 17, 50},
+    {"map10_1_6_3.tmx", "map10_1_6_4.tmx", "Field6", 21, nullptr, 0, 23, 63},
+    {"map10_1_7_1.tmx", "map10_1_7_2.tmx", "Field7", 10, nullptr, 0, 21, 63},
+    {"map10_1_7_3.tmx", "map10_1_7_4.tmx", "Field7", 11, nullptr, 0, 27, 69},
+    {"map10_1_8_1.tmx", "map10_1_8_2.tmx", "Field8", 10, nullptr, 0, 25, 69},
     // No map numbered 8_3 exists: both numbers of this pair show 8_4.
-    {"map10_1_8_4.tmx", "map10_1_8_4.tmx", "Field8", 11, "Field12", 11, 31, 76, "リバーズウェストへ移動しますか？", "Move to Nishi Kingdom?"},
-    {"map10_1_9_1.tmx", "map10_1_9_2.tmx", "Field9", 10, "Field11", 10, 29, 76, "セントラルワードへ移動しますか？", "Move to Chuo Kingdom?"},
+    {"map10_1_8_4.tmx", "map10_1_8_4.tmx", "Field8", 11, "Field12", 11, 31, 76},
+    {"map10_1_9_1.tmx", "map10_1_9_2.tmx", "Field9", 10, "Field11", 10, 29, 76},
 };
 
 const ShrineRoom* shrine_room(int number) { return number >= 0 && number <= 31 ? &shrine_rooms[number / 2] : nullptr; }
@@ -116,7 +116,7 @@ bool Map10_1::init() {
     if (!Base::init()) return false;
     Map10_1cls& r = rec();
     r.overlay->set_position(787, 1125);
-    make_conversations();
+    make_hooks();
     make_chains();
     event_cnt = trigger_fired = once_done = warp_ready = warp_asked = 0;
     return true;
@@ -129,15 +129,6 @@ void Map10_1::make_cast() {
     r.hum->setPosition({787, 900});
     r.hum->addParent(this, "FRONT1");
     add_child(r.hum);
-}
-
-const std::vector<TalkSpot>& Map10_1::talk_spots() const {
-    static const std::vector<TalkSpot> lumberjack = [] {
-        TalkSpot s = person(8, 787, 900, 1);
-        s.when = [] { return get_int("story_flg") == 122; };
-        return std::vector<TalkSpot>{s};
-    }();
-    return lumberjack;
 }
 
 // ---- sprites and timers ----
@@ -206,16 +197,13 @@ void Map10_1::npcmoveupdate4(float) {
 
 // ---- story triggers and the warp circle ----
 
-void Map10_1::open_story_talk(int no, int max, bool lead_in) {
+void Map10_1::open_story_talk(const std::string& name, int no, bool lead_in) {
     trigger_fired = 1;
     set_int("eventstop", 1);
     flush();
     setViewPointCenter();
     kaiwa_cnt = 1;
-    if (lead_in)
-        open_after_lead_in(no, max, 1.0);
-    else
-        talk.start(no, max);
+    open_talk(name, no, lead_in ? 1.0 : -1.0);
 }
 
 bool Map10_1::story_triggers() {
@@ -235,7 +223,7 @@ bool Map10_1::story_triggers() {
         figure_dir1 = 1;
         engine::log("kokokita");
         start_people_timer(4);
-        talk.start(9, 2);
+        open_talk("opening", 9, -1);
         return true;
     }
     // Figures of the stage, once per build; the tick goes on.
@@ -276,7 +264,7 @@ bool Map10_1::story_triggers() {
         figure_dir1 = 9;
         set_leader_visible(false);
         start_people_timer(3);
-        talk.start(7, 69);
+        open_talk("crossing", 7, -1);
         return true;
     }
     // The warp circle asks once per build.
@@ -287,14 +275,14 @@ bool Map10_1::story_triggers() {
         set_int("eventstop", 1);
         flush();
         setViewPointCenter();
-        talk.start(1, 4);
+        open_talk("warp", 1, -1);
         return true;
     }
     if (story_stage == 38 && PlaceCore::start_no == 1 && room == 8) {
         r.pc_sprite1->set_texture("pc1_9.png");
         if (r.hum) r.hum->setVis(true);
         start_people_timer(1);
-        open_story_talk(3, 22, false);
+        open_story_talk("stranger", 3, false);
         return true;
     }
     if (story_stage == 38 && PlaceCore::start_no == 2 && room == 8) {
@@ -305,22 +293,22 @@ bool Map10_1::story_triggers() {
         }
         figure_dir1 = 5;
         start_people_timer(1);
-        open_story_talk(4, 25, false);
+        open_story_talk("crowley_joins", 4, false);
         return true;
     }
     if (story_stage == 38 && room == 8 && leader.y >= kWarpArrivalY) {
         if (r.hum) r.hum->setVis(true);
-        open_story_talk(2, 17, false);
+        open_story_talk("ambush", 2, false);
         return true;
     }
     if (story_stage == 51 && room == 20 && leader.y >= 855) {
         start_people_timer(1);
-        open_story_talk(5, 49, false);
+        open_story_talk("dyze_waits", 5, false);
         return true;
     }
     if (story_stage == 63 && room == 20 && get_int("map39flg") == 1) {
         start_people_timer(2);
-        open_story_talk(6, 69, true);
+        open_story_talk("gathering", 6, true);
         return true;
     }
     return false;

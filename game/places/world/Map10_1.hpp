@@ -32,8 +32,6 @@ struct ShrineRoom {
     int exit2_entry;
     int partner;        // number the warp opens
     int opens;          // the circle works once "story_flg" is above this
-    const char* question_ja;
-    const char* question_en;
 };
 
 // Rows by pair (number / 2).
@@ -47,6 +45,8 @@ class Map10_1 : public place::talk::TalkScene<Map10_1, Map10_1cls> {
 public:
     static const place::PlaceDef& data();
     static place::talk::TalkRules talk_rules();
+    // The named hooks its conversations call (Map10_1.yaml).
+    static std::vector<std::string> hook_names();
 
     bool init();
 
@@ -85,12 +85,11 @@ protected:
     bool story_triggers() override;
     void make_cast() override;
     bool warp(place::SpellGate gate) override;
-    const std::vector<place::talk::TalkSpot>& talk_spots() const override;
     place::talk::MarkPictures mark_pictures() const override { return place::talk::MarkPictures::AlwaysBang; }
 
 private:
     // The story triggers that open a conversation share this ending.
-    void open_story_talk(int no, int max, bool lead_in);
+    void open_story_talk(const std::string& name, int no, bool lead_in);
     void start_people_timer(int which);
     void stop_people_timer(int which);
     // Chain helpers: a line that waits for an action, and its return with the line's speaker.
@@ -101,7 +100,7 @@ private:
     void move_figure(engine::Sprite* s, float seconds, int x, int y, std::function<void()> then);
     void cover(bool in, float seconds, std::function<void()> then);
     void set_leader_visible(bool v);
-    void make_conversations();
+    void make_hooks();
     void make_chains();
 
     place::talk::Chain chain3_, chain4_, chain5_, chain6_, chain7_, chain9_;

@@ -61,10 +61,6 @@ void Map10_1::event_set4() {
     event_cnt = chain9_.count();
 }
 
-namespace {
-const Speaker kUnknown = named("？？？", "???");
-}
-
 void Map10_1::make_chains() {
     Map10_1cls& r = rec();
     auto next = [this] { event_set(); };
@@ -86,7 +82,7 @@ void Map10_1::make_chains() {
         },
         [this] { resume_line(party_speaker(1, 13)); },
         [&r, next] { after(r.overlay, engine::fade_out(1.0), next); },
-        [this] { resume_line(kUnknown); },
+        [this] { resume_line(content_speaker("unknown")); },
     });
     // Room 8: the pause after Crowley joins.
     chain4_ = Chain({[] {
@@ -174,7 +170,7 @@ void Map10_1::make_chains() {
         [this] { resume_line(party_speaker(6, 9)); },
         [this] {
             common.bgm_select("bgm_e9.mp3");
-            resume_line(kUnknown);
+            resume_line(content_speaker("unknown"));
         },
         [this, &r, next3] {
             r.figure3->set_visible(false);
@@ -198,7 +194,7 @@ void Map10_1::make_chains() {
             r.figure3->set_texture("npc29_1.png");
             cover(false, 2.0f, next3);
         },
-        [this] { resume_line(kUnknown); },
+        [this] { resume_line(content_speaker("unknown")); },
         [this] {
             set_int("story_flg", 123);
             set_int("start_pos", 11);

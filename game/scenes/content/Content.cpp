@@ -38,6 +38,7 @@ const std::vector<OpDef>& ops() {
         {"game_hall", Op::GameHall, Arg::Flag, {}},
         {"check_in", Op::CheckIn, Arg::Flag, {}},
         {"ask", Op::Ask, Arg::Flag, {}},
+        {"voice_button", Op::VoiceButton, Arg::Flag, {}},
         {"choose", Op::Choose, Arg::Pictures, {}},
         {"self_close", Op::SelfClose, Arg::Seconds, {}},
         {"jingle", Op::Jingle, Arg::Seconds, {}},
@@ -250,6 +251,8 @@ public:
                 error(e, "window is \"hide\", \"hold\", \"show\" or \"resume\"");
             if ((f.op == Op::StandParty || f.op == Op::Teleport) && !f.has_at)
                 error(e, std::string(def->name) + " needs \"at\"");
+            if (f.op == Op::Battle && f.name != "story" && f.name != "event")
+                error(e, "battle is \"story\" or \"event\"");
             if (f.op == Op::Pad && f.name != "hide" && f.name != "show") error(e, "pad is \"hide\" or \"show\"");
             if (f.op == Op::PeopleTimer && f.name != "start" && f.name != "stop")
                 error(e, "people_timer is \"start\" or \"stop\"");

@@ -114,14 +114,13 @@ namespace ril::test {
 namespace {
 
 // Scene text lives in content files: no source file of the places or the pattern holds a
-// Japanese string or builds a conversation line with say(). The shrine's C++ still writes its
-// talks until it moves to its content file.
+// Japanese string or builds a conversation line with say(). Left out: the pattern's own line
+// builders (the inn's lines come from the content; a monster chest's line pairs the shared
+// Japanese text of Common with its English).
 TEST(ContentCheck, NoSceneSourceHoldsDialogue) {
     namespace fs = std::filesystem;
     const fs::path root = fs::path(RIL_FIXTURES) / ".." / "..";
-    const std::vector<std::string> not_moved = {"Map10_1.cpp", "Map10_1.talk.cpp", "Map10_1.story.cpp",
-                                                "Map10_1.hpp", "Script.hpp", "StoryLines.hpp", "Chests.cpp",
-                                                "Inn.cpp"};
+    const std::vector<std::string> not_moved = {"Script.hpp", "Chests.cpp", "Inn.cpp"};
     for (const char* dir : {"game/places", "game/scenes"})
         for (const auto& e : fs::recursive_directory_iterator(root / dir)) {
             std::string ext = e.path().extension().string();

@@ -219,6 +219,8 @@ ClosedTiles TalkPlace::closed_tiles(const std::string& tmx) const {
     return out;
 }
 
+Speaker TalkPlace::content_speaker(const std::string& who) const { return speaker_of(who); }
+
 Speaker TalkPlace::speaker_of(const std::string& who) const {
     if (who.empty()) return Speaker{};
     std::string name = who;
@@ -576,6 +578,13 @@ void TalkPlace::run_one(const CEffect& e, LineRun* run, bool& wrote) {
         case Op::Battle: {
             if (wrote) flush();
             wrote = false;
+            if (e.name == "event") {
+                // A story battle on "event_battle" alone: the battle picks the return.
+                stop_walk_timer();
+                flush();
+                open_battle(kBattleFade);
+                break;
+            }
             int x = e.has_at ? e.path[0].x : layer_.pc_x;
             int y = e.has_at ? e.path[0].y : layer_.pc_y;
             story_battle(talk, x, y, e.number);
@@ -600,6 +609,14 @@ void TalkPlace::run_one(const CEffect& e, LineRun* run, bool& wrote) {
             talk.shop_set(e.op == Op::GameHall ? 2 : 3);
             break;
         case Op::Ask: talk.ask(); break;
+        case Op::VoiceButton:
+            // A voice on a line without a plate: the button beside the window.
+            if (nodes.voice_menu) {
+                nodes.voice_menu->set_position(static_cast<float>(layer_.mes_x - common.voice_ofs_x),
+                                               static_cast<float>(layer_.mes_y + common.namewin_ofs_y));
+                nodes.voice_menu->set_visible(common.voice_select(layer_.kaiwa_cnt) == 1);
+            }
+            break;
         case Op::Choose: talk.ask(e.pictures); break;
         case Op::Stand: {
             int slot = e.name == "leader" ? 0 : e.name.size() == 7 ? e.name[6] - '1' : -1;
@@ -712,7 +729,7 @@ void TalkPlace::run_one(const CEffect& e, LineRun* run, bool& wrote) {
         case Op::Chain: run_chain(e.name); break;
         case Op::Hook: {
             auto it = hooks_.find(e.name);
-            if (it != hooks_.end()) it->second();
+            if (it != hooks_.end()) it->second(run);
             break;
         }
         case Op::PeopleTimer: start_figure_timer(e.name == "start"); break;

@@ -42,7 +42,13 @@ public:
 
     // --- content (the class's file: spots, chests, people, inn, triggers, talks, chains) ---
     // A named piece of real logic the content calls with {hook: NAME}.
-    void register_hook(const std::string& name, std::function<void()> fn) { hooks_[name] = std::move(fn); }
+    void register_hook(const std::string& name, std::function<void()> fn) {
+        hooks_[name] = [fn = std::move(fn)](LineRun*) { fn(); };
+    }
+    // A hook that works on the line being produced (null outside a line).
+    void register_line_hook(const std::string& name, std::function<void(LineRun*)> fn) { hooks_[name] = std::move(fn); }
+    // A speaker of the file ("unknown") or a party character with a face ("sid 13").
+    Speaker content_speaker(const std::string& who) const;
     // A named hook whose result chooses the line an answer leads to ({yes: {hook: NAME, 1: 5}}).
     void register_choice(const std::string& name, std::function<int()> fn) { choices_[name] = std::move(fn); }
     // Starts or advances the chain `name` (calls after its last step do nothing).
@@ -138,7 +144,7 @@ private:
     std::vector<Chest> content_chests_;
     std::unique_ptr<Inn> inn_;
     std::map<std::string, Conversation> built_;
-    std::map<std::string, std::function<void()>> hooks_;
+    std::map<std::string, std::function<void(LineRun*)>> hooks_;
     std::map<std::string, std::function<int()>> choices_;
     int leader_walk_ = 0;  // the leader marks time on the people timer (2: four frames)
     std::map<std::string, int> chain_step_;
