@@ -72,7 +72,7 @@ public:
             };
             for (const auto& [tag, to] : t.answers) past(tag, to, t.line);
             for (const auto& [tag, h] : t.hook_answers) {
-                hook(h.line, h.hook);
+                if (!h.hook.empty()) hook(h.line, h.hook);  // a missing name is a reading fault already
                 for (const auto& [result, to] : h.lines) past(tag, to, h.line);
             }
         }
