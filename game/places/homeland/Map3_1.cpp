@@ -17,17 +17,12 @@ const PlaceDef& Map3_1::data() {
         d.shop = d.church = true;
         d.yes_no = true;
         d.fade_overlay = true;
+        d.cover_at = {787, 1120};
         d.talk_plates = false;
         apply_content(d, content_of("Map3_1"));
         return d;
     }();
     return d;
-}
-
-bool Map3_1::init() {
-    if (!TalkScene::init()) return false;
-    if (rec().overlay) rec().overlay->set_position(787, 1120);
-    return true;
 }
 
 }  // namespace ril

@@ -10,7 +10,6 @@ struct Map3_1cls : place::PlaceRecord {};
 class Map3_1 : public place::talk::TalkScene<Map3_1, Map3_1cls> {
 public:
     static const place::PlaceDef& data();
-    bool init();
     void shop_set(int kind) { talk.shop_set(kind); }
 };
 

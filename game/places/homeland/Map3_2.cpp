@@ -16,16 +16,11 @@ const PlaceDef& Map3_2::data() {
         d.gate = SpellGate::Warp;
         d.yes_no = true;
         d.fade_overlay = true;
+        d.cover_at = {787, 1120};
         apply_content(d, content_of("Map3_2"));
         return d;
     }();
     return d;
-}
-
-bool Map3_2::init() {
-    if (!TalkScene::init()) return false;
-    if (rec().overlay) rec().overlay->set_position(787, 1120);
-    return true;
 }
 
 }  // namespace ril

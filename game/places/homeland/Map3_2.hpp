@@ -10,7 +10,6 @@ struct Map3_2cls : place::PlaceRecord {};
 class Map3_2 : public place::talk::TalkScene<Map3_2, Map3_2cls> {
 public:
     static const place::PlaceDef& data();
-    bool init();
 };
 
 // The live build's record (null while no Map3_2 lives).

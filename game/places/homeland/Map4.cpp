@@ -24,6 +24,7 @@ const PlaceDef& Map4::data() {
         d.church = true;
         d.yes_no = true;
         d.fade_overlay = true;
+        d.cover_at = {787, 1120};
         apply_content(d, content_of("Map4"));
         return d;
     }();
@@ -33,12 +34,6 @@ const PlaceDef& Map4::data() {
 Map4::Map4() {
     register_choice("tonic_check", [this] { return tonic_check(); });
     register_hook("tonic_add", [this] { tonic_add(); });
-}
-
-bool Map4::init() {
-    if (!TalkScene::init()) return false;
-    if (rec().overlay) rec().overlay->set_position(787, 1120);
-    return true;
 }
 
 int Map4::tonic_check() {

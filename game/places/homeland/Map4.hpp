@@ -14,7 +14,6 @@ public:
     static std::vector<std::string> hook_names() { return {"tonic_check", "tonic_add"}; }
 
     Map4();
-    bool init();
     void shop_set(int kind) { talk.shop_set(kind); }
 
     // 1 the party may receive Vital Tonic, 2 it already carries three or more, 3 its bags lack

@@ -17,17 +17,12 @@ const PlaceDef& Map8_1::data() {
         d.shop = d.church = true;
         d.yes_no = true;
         d.fade_overlay = true;
+        d.cover_at = {787, 1125};
         d.talk_plates = false;
         apply_content(d, content_of("Map8_1"));
         return d;
     }();
     return d;
-}
-
-bool Map8_1::init() {
-    if (!TalkScene::init()) return false;
-    if (rec().overlay) rec().overlay->set_position(787, 1125);
-    return true;
 }
 
 }  // namespace ril

@@ -10,7 +10,6 @@ struct Map8_1cls : place::PlaceRecord {};
 class Map8_1 : public place::talk::TalkScene<Map8_1, Map8_1cls> {
 public:
     static const place::PlaceDef& data();
-    bool init();
     void shop_set(int kind) { talk.shop_set(kind); }
 };
 

@@ -184,6 +184,8 @@ struct PlaceDef {
     bool talk_plates = true;
     bool yes_no = false;
     bool fade_overlay = false;
+    // Where the cover stands until a script moves it (0, 0: where the message nodes are made).
+    Pos cover_at;
 
     // Overlays the factory adds besides the pad, menu and money display.
     bool shop = false, church = false, casino = false, gps = false;
