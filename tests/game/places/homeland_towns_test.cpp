@@ -1,5 +1,6 @@
 // The first region's towns: their inns (and the hut's free night), revival and build keys, the
 // partners' coupons and every exit of the five places.
+#include "game/services/ShopLayer.hpp"
 #include "homeland_fixture.hpp"
 
 namespace ril::test {
@@ -195,6 +196,33 @@ TEST_F(HomelandTowns, EveryExitOpensItsTargetAtItsEntry) {
         EXPECT_EQ(scene_requests()[0], (SceneRequest{c.to, c.entry, c.fade}));
         EXPECT_TRUE(g.played("play_effect", "se_kaidan.mp3"));
         g.finish_transition();
+    }
+}
+
+TEST_F(HomelandTowns, TheShopsOpenTheirKindOfTheTownsStock) {
+    struct Case {
+        const char* cls;
+        int x, y, code;  // where the party asks from
+        int talk, kind, stock;
+    } cases[] = {
+        {"Map3_1", 562, 855, 5, 1, 1, 6},     // across the weapon counter from its right
+        {"Map3_1", 877, 1260, 9, 3, 3, 6},    // the accessories across their counter
+        {"Map3_1", 472, 1305, 9, 5, 4, 6},
+        {"Map3_1", 742, 855, 13, 6, 2, 6},    // the tools from their left
+        {"Map8_1", 1642, 990, 13, 13, 1, 15},
+        {"Map8_1", 1012, 990, 5, 14, 2, 15},
+        {"Map8_1", 1552, 1350, 9, 16, 3, 15},
+        {"Map8_1", 517, 1080, 1, 17, 4, 15},  // the abilities from three steps above
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.cls) + " talk " + std::to_string(c.talk));
+        place::PlaceLayer* s = open_place(c.cls, 0, 0);
+        stand(s, c.x, c.y, c.code);
+        ASSERT_EQ(s->kaiwa_no, c.talk);
+        ok();
+        EXPECT_TRUE(s->record().shop_layer->visible());
+        EXPECT_EQ(sh.kind, c.kind);
+        EXPECT_EQ(sh.stock_id, c.stock);
     }
 }
 
