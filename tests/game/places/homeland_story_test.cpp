@@ -61,6 +61,10 @@ TEST_F(HomelandStory, TheEmptyHutPlaysOnceAndTheLeaderStopsMarkingTimeWhenItEnds
     EXPECT_TRUE(hut->is_scheduled("figures"));
     EXPECT_EQ(r.pc_sprite1->picture(), "pc3_10.png") << "the party-picture rule, not character 1's sheet";
     next();  // line 2 walks the leader to the door
+    tap();
+    tap();
+    g.advance();
+    EXPECT_EQ(hut->kaiwa_cnt, 2) << "taps wait for the walk";
     g.advance_seconds(0.7);
     EXPECT_EQ(r.pc_sprite1->position(), (engine::Vec2{832, 900}));
     EXPECT_TRUE(r.mes_window->visible());
