@@ -5,12 +5,15 @@
 #include <filesystem>
 #include <ostream>
 
+#include "app/host_platform.hpp"
 #include "app/options.hpp"
 #include "engine/director.hpp"
 #include "engine/files.hpp"
 #include "engine/headless.hpp"
 #include "engine/launch.hpp"
+#include "engine/log.hpp"
 #include "engine/net.hpp"
+#include "engine/platform.hpp"
 #include "engine/random.hpp"
 #include "engine/render.hpp"
 #include "engine/sdl_window.hpp"
@@ -34,8 +37,10 @@ void default_assets() {
 
 // Puts the process-wide state back, so a host run inside the tests leaves nothing behind.
 struct Session {
+    bool log_was = engine::log_enabled();
     ~Session() {
         engine::director().reset();
+        engine::set_store_failure_listener(nullptr);
         engine::store().flush();
         engine::set_store(engine::make_memory_store());
         engine::net_shutdown();
@@ -43,6 +48,8 @@ struct Session {
         engine::set_start_override(std::nullopt);
         engine::clear_asset_paths();
         engine::set_random_source(engine::make_system_random());
+        engine::set_platform_handler(nullptr);
+        engine::set_log_enabled(log_was);
     }
 };
 
@@ -132,6 +139,15 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     if (!o.data.empty()) engine::set_data_folder(o.data);
 
     Session session;
+    // What goes wrong (a save that cannot be written, a map that does not load) is said on stderr.
+    engine::set_log_enabled(true);
+    const bool windowed = !o.headless;
+    engine::set_platform_handler(make_host_platform(out, windowed, windowed ? AlertBox(engine::show_window_alert)
+                                                                            : AlertBox()));
+    engine::set_store_failure_listener([](const std::string&) {
+        auto a = save_failure_alert(engine::store().get_int("english") != 0);
+        engine::show_alert(a.title, a.message);
+    });
     const std::string save = engine::data_folder() + "ril.sqlite";
     std::string message;
     auto store = engine::open_sqlite_store(save, &message);
@@ -160,7 +176,6 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     if (!o.start.empty()) engine::set_start_override(engine::parse_start_override(o.start));
 
     auto delegate = ril::make_app_delegate();
-    const bool windowed = !o.headless;
     engine::WindowOptions wo;
     if (windowed) {
         wo.scale = o.scale;

@@ -2,13 +2,12 @@
 // the timed steps of the screen complete at once.
 #include <benchmark/benchmark.h>
 
-#include <deque>
-#include <functional>
 #include <memory>
 
 #include "engine/random.hpp"
 #include "engine/store.hpp"
 #include "game/battle/engine/BattleEngine.hpp"
+#include "game/battle/engine/InstantView.hpp"
 #include "game/core/Common_data.hpp"
 #include "game/core/Keys.hpp"
 
@@ -16,41 +15,6 @@ namespace {
 
 using namespace ril;
 using namespace ril::battle;
-
-struct InstantView final : BattleView {
-    BattleEngine* engine = nullptr;
-    std::deque<std::function<void()>> fades;
-    int rises = 0;
-    bool mes_timer = false;
-    void fade_in_message(float, std::function<void()> then) override { fades.push_back(std::move(then)); }
-    void mes_wait_timer(float) override { mes_timer = true; }
-    void start_auto_mes(float) override {}
-    void stop_auto_mes() override {}
-    void set_effect_interval(float) override {}
-    void rise_number(int) override { ++rises; }
-    void enemy_fade_out(int) override {}
-    void enemy_show(int) override {}
-    void enemy_motion(int, EnemyMotion) override {}
-    void settle() {
-        for (;;) {
-            if (!fades.empty()) {
-                auto f = std::move(fades.front());
-                fades.pop_front();
-                f();
-            } else if (rises > 0) {
-                rises = 0;
-                engine->Damage_Anime_End();
-            } else if (engine->b.anime_flg && engine->b.end_kind == 0) {
-                engine->effect_anime();
-            } else if (mes_timer) {
-                mes_timer = false;
-                engine->auto_mes2();
-            } else {
-                return;
-            }
-        }
-    }
-};
 
 void BM_BattleTurn(benchmark::State& state) {
     engine::set_store(engine::make_memory_store());

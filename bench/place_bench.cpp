@@ -37,6 +37,7 @@ struct NullView : PlaceView {
     void open_scene(const std::string&, int, float) override {}
     void open_battle(float) override {}
     bool warp(SpellGate) override { return false; }
+    void refresh_ruby() override {}
 };
 
 engine::TileMapData big_map() {

@@ -19,7 +19,7 @@ public:
     explicit RewriteStore(std::string path) : path_(std::move(path)) {}
 
 protected:
-    void commit() override {
+    bool commit(std::string*) override {
         std::string text;
         for (const auto& e : entries()) {
             text += e.key;
@@ -31,10 +31,10 @@ protected:
         }
         std::string tmp = path_ + ".tmp";
         std::FILE* f = std::fopen(tmp.c_str(), "wb");
-        if (!f) return;
+        if (!f) return false;
         std::fwrite(text.data(), 1, text.size(), f);
         std::fclose(f);
-        std::rename(tmp.c_str(), path_.c_str());
+        return std::rename(tmp.c_str(), path_.c_str()) == 0;
     }
 
 private:

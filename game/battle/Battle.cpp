@@ -30,7 +30,7 @@ constexpr float kRowY[] = {615, 535, 455, 375, 295};
 constexpr float kRowTextY[] = {600, 520, 440, 360, 280};
 
 std::string speed_picture(bool pushed) {
-    bool en = get_int("english") != 0;
+    bool en = ril::english();
     std::string p = en ? "battle_speed3_eng" : "battle_speed3";
     return p + (pushed ? "_pushed.png" : ".png");
 }
@@ -168,7 +168,7 @@ void Battle::build_panel(int s) {
 }
 
 void Battle::build_shared() {
-    bool en = get_int("english") != 0;
+    bool en = ril::english();
     bc.critical_img = view::add_sprite(this, "critical2.png", {320, 936}, false, 3);
     bc.dougu_back = view::add_sprite(this, "shop_back2.png", {320, 568}, false, 4);
     bc.dougu_waku = view::add_sprite(this, "bdougu_waku.png", {320, 700}, false, 4);
@@ -330,7 +330,7 @@ void Battle::rise_number(int slot) {
     d->stop_all_actions();
     d->set_position(damage_base_[static_cast<size_t>(slot)]);
     d->set_visible(true);
-    d->run_action(engine::sequence(engine::move_by(get_float("at_wait"), {0, 30}), engine::call_func([this] {
+    d->run_action(engine::sequence(engine::move_by(ril::at_wait(), {0, 30}), engine::call_func([this] {
         engine_.Damage_Anime_End();
         sync();
     })));

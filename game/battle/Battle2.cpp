@@ -104,8 +104,8 @@ bool Battle2::init() {
     }
 
     // A damaged "member" must not reach past the four party slots.
-    pc_max = std::clamp(get_int("member"), 0, 4) + 1;
-    for (int k = 1; k <= 4; ++k) pc_no[k] = get_int(keys::member(k));
+    pc_max = party_size() + 1;
+    for (int k = 1; k <= 4; ++k) pc_no[k] = party_member(k);
     for (int k = 1; k < pc_max; ++k) {
         int c = pc_no[k];
         name[k] = get_string(keys::pcname(c));
@@ -183,7 +183,7 @@ void Battle2::Enemy_Select() {
 void Battle2::Enemy_Data_Set(int s) {
     const scripted::EnemyRow* row = scripted::enemy_row(enemy_no[s]);
     if (!row) return;
-    if (get_int("english") == 1)
+    if (ril::english())
         name[s] = story_no != 0 ? scripted::enemy_row(55)->name_en : scripted::enemy_row(1)->name_en;
     else
         name[s] = row->name_jp;
@@ -648,7 +648,7 @@ void Battle2::Player_Attack() {
     auto wait_then = [this](void (Battle2::*event)()) {
         mes_wait = true;
         bc2.mes_label->run_action(
-            engine::sequence(engine::fade_in(get_float("at_wait")), engine::call_func([this, event] { (this->*event)(); })));
+            engine::sequence(engine::fade_in(ril::at_wait()), engine::call_func([this, event] { (this->*event)(); })));
     };
     switch (ktype[a]) {
         case 1:
@@ -725,7 +725,7 @@ void Battle2::Enemy_Attack() {
         Set_Mes_Pos(battle::format(pick(text::kAttack), name[now_pc].c_str()));
         mes_wait = true;
         bc2.mes_label->run_action(
-            engine::sequence(engine::fade_in(get_float("at_wait")), engine::call_func([this] { enemy_event(); })));
+            engine::sequence(engine::fade_in(ril::at_wait()), engine::call_func([this] { enemy_event(); })));
     } else if (mes_step == 2) {
         Next_Koudou();
     }

@@ -6,6 +6,8 @@
 #include "game/battle/Battle.hpp"
 #include "game/battle/Battle2.hpp"
 #include "game/core/Newgame.hpp"
+#include "game/games/Game1.hpp"
+#include "game/games/Game2.hpp"
 #include "game/scenes/place/PlaceScene.hpp"
 #include "game/scenes/registry/SceneOpener.hpp"
 #include "game/scenes/registry/SceneRegistry.hpp"
@@ -19,6 +21,8 @@ bool AppDelegate::did_finish_launching() {
     place::register_place_scenes();
     register_battle_scene();
     register_battle2_scene();
+    register_game1_scene();
+    register_game2_scene();
     if (const auto& start = engine::start_override()) {
         open_scene(start->class_name, start->entry, 0);
         return engine::director().running_scene() != nullptr;

@@ -22,6 +22,8 @@ inline constexpr BuildSetting kCouponMapUrl{"coupon_map_url", "https://example.i
 inline constexpr BuildSetting kCouponGeneralUrl{"coupon_general_url", "https://example.invalid/ril/coupon/"};
 // The check-in page.
 inline constexpr BuildSetting kCheckinPageUrl{"checkin_page_url", "https://example.invalid/ril/checkin/"};
+// How long a check-in waits for a position fix before it gives up, in seconds.
+inline constexpr BuildSetting kCheckinWaitSeconds{"checkin_wait_seconds", "30"};
 // The review page stored in "reviewurl".
 inline constexpr BuildSetting kReviewUrl{"review_page", "https://example.invalid/ril/review"};
 

@@ -3,6 +3,7 @@
 // the process store (game/core/Keys.hpp), the audio engine and the random source. The members are
 // constants fixed at construction.
 #include <string>
+#include <string_view>
 
 #include "game/core/LangTables.hpp"
 
@@ -70,6 +71,8 @@ public:
     int emark_set(int chara, int id);
     int item_max_check();
     void com_item_delete(int slot, int count, int chara);
+    // com_item_delete without the flush, for an action that flushes its whole state once.
+    void bag_remove(int slot, int count, int chara);
     std::string Get_Soubi_St(int id);
     int soubi_check(int chara, int id);
     int soubi_check2(int group, int id);
@@ -82,10 +85,17 @@ public:
     // (no warp pending or a number no table knows) the caller keeps its own scene running.
     bool rapido();
     bool rapido2();
+    // The night at an inn: heals the party and takes the price from the purse in force, or from
+    // `purse` when given, in one flush.
     void yado(int price);
+    void yado(int price, const std::string& purse);
 
     // --- chests -----------------------------------------------------------------------------
     std::string takarabako(int item);
+    // The same pick-up with the bool key `flag` set true in the item's flush (only when given).
+    std::string takarabako(int item, std::string_view flag);
+    // The party slot a pick-up goes to (the first with room in its bag), 0 when none has room.
+    int takarabako_slot();
     std::string takarabako2(int amount, const std::string& text);
     void takara_enemy_deta(int eno5, int eno6, int eno7, int egr1, int egr2, int egr3,
                            int enemy_cnt, int x, int y, int code);

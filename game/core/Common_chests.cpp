@@ -42,20 +42,23 @@ std::string full_width(int value) {
     return out;
 }
 
-// Party slots a chest looks at: "member", held to the four slots that exist.
-int party_slots() { return std::clamp(get_int("member"), 1, 4); }
 
 }  // namespace
 
-std::string Common::takarabako(int item) {
-    bool en = get_int("english") == 1;
-    int max_item = get_int("max_item");
-    int slots = party_slots();
-    int receiver = 0;
-    for (int s = 1; s <= slots && receiver == 0; ++s) {
-        int n = get_int(key("member%d", s));
-        if (get_int(key("pc%d_item_cnt", n)) < max_item) receiver = s;
+int Common::takarabako_slot() {
+    int max_item = ril::max_item();
+    int slots = party_size();
+    for (int s = 1; s <= slots; ++s) {
+        if (bag_count(party_member(s)) < max_item) return s;
     }
+    return 0;
+}
+
+std::string Common::takarabako(int item) { return takarabako(item, {}); }
+
+std::string Common::takarabako(int item, std::string_view flag) {
+    bool en = ril::english();
+    int receiver = takarabako_slot();
     if (receiver == 0) {
         set_bool("takara_check", false);
         flush();
@@ -63,32 +66,33 @@ std::string Common::takarabako(int item) {
     }
     if (get_bool("nose")) {
         set_bool("nose", false);
-        flush();
     } else {
         se_select("se_takara.mp3");
     }
-    int n = get_int(key("member%d", receiver));
+    int n = party_member(receiver);
     std::string name = get_string(key("pcname%d", n));
     std::string item_name = get_string(key("item%d", item));
+    // The item, the pick-up mark and the caller's flag go to the save together: a stop between
+    // them could neither lose the item nor give it twice.
     set_bool("takara_check", true);
-    flush();
-    int cnt = get_int(key("pc%d_item_cnt", n));
+    int cnt = bag_count(n);
     set_int(key("pc%d_item%d", n, cnt + 1), item);
     set_int(key("pc%d_item_cnt", n), cnt + 1);
-    flush();
+    // A plain pick-up leaves the flush to the caller, which writes its own mark with it.
+    if (!flag.empty()) {
+        set_bool(flag, true);
+        flush();
+    }
     return format2(en ? "%s got the “%s“!" : "%sは%sを手に入れた！", name, item_name);
 }
 
 std::string Common::takarabako2(int amount, const std::string& text) {
-    bool en = get_int("english") == 1;
+    bool en = ril::english();
     se_select("se_takara.mp3");
-    const char* purse = story_flg_check() ? "gold2" : "gold";
+    const char* purse = active_purse_key();
     int before = get_int(purse);
-    set_int(purse, before + amount);
+    set_int(purse, capped_sum(before, amount, 0, max_gold()));
     set_bool("takara_check", true);
-    flush();
-    max_lilcoin_check();
-    flush();
     if (Hooks::gold_set_gold) Hooks::gold_set_gold();
     // Report what the cap let in, not what the chest held.
     int gained = get_int(purse) - before;

@@ -2,8 +2,7 @@
 
 #include <array>
 
-#include "engine/settings.hpp"
-
+#include "game/core/BuildSettings.hpp"
 #include "game/core/Keys.hpp"
 #include "game/core/LangTables.hpp"
 #include "game/core/data/MasterTables.hpp"
@@ -11,8 +10,6 @@
 namespace ril {
 
 namespace {
-
-constexpr const char* kDefaultReviewPage = "https://example.com/ril/review";
 
 // Event step counters reset by every new game. "map3flg2" is not among them: it outlives new games.
 constexpr const char* kPlaceFlags[] = {
@@ -123,7 +120,7 @@ std::string accessory_key(int id) { return keys::equip_value(keys::Equip::Akuse,
 
 }  // namespace
 
-std::string review_page_address() { return engine::setting("review_page").value_or(kDefaultReviewPage); }
+std::string review_page_address() { return build_setting(kReviewUrl); }
 
 void Common_data::newgame_dataset() {
     const bool plus = newgameplus();

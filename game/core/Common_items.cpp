@@ -100,26 +100,34 @@ int Common::emark_check(int chara, int slot) {
 
 int Common::emark_set(int chara, int id) {
     if (id == 0) return 0;
-    int cnt = get_int(key("pc%d_item_cnt", chara));
+    int cnt = bag_count(chara);
     for (int i = 1; i <= cnt; ++i)
         if (get_int(key("pc%d_item%d", chara, i)) == id) return i;
     return 0;
 }
 
 int Common::item_max_check() {
-    int slots = get_int("member");
+    int slots = party_size();
     if (get_int("story_flg") == 37 && get_int("map24flg") > 1 && get_int("lastmap") == 43) slots = 1;
-    int max_item = get_int("max_item");
+    int max_item = ril::max_item();
     int room = 0;
     for (int s = 1; s <= slots; ++s) {
-        int n = get_int(key("member%d", s));
-        room += max_item - get_int(key("pc%d_item_cnt", n));
+        int n = party_member(s);
+        // An overfull (damaged) bag takes no room from the others.
+        room += std::max(max_item - bag_count(n), 0);
     }
     return room < 1 ? 1 : 0;
 }
 
 void Common::com_item_delete(int slot, int count, int chara) {
+    bag_remove(slot, count, chara);
+    flush();
+}
+
+void Common::bag_remove(int slot, int count, int chara) {
     common_trace("com_item_delete %d %d %d", slot, count, chara);
+    // No bag holds more than kBagMax entries, whatever count the caller read.
+    count = std::min(count, kBagMax);
     // A slot outside the bag would shift nothing yet lose the count.
     if (slot < 1 || slot > count) return;
     for (int i = slot; i <= count; ++i) {
@@ -128,14 +136,12 @@ void Common::com_item_delete(int slot, int count, int chara) {
             std::string wk = key(k, chara);
             if (get_int(wk) == i + 1) set_int(wk, i);
         }
-        flush();
     }
     set_int(key("pc%d_item_cnt", chara), count - 1);
-    flush();
 }
 
 std::string Common::Get_Soubi_St(int id) {
-    bool en = get_int("english") == 1;
+    bool en = ril::english();
     if (id < 100) return "";
     if (id < 200) return format(en ? "AT %d" : "攻 %d", get_int(key("buki_at%d", id)));
     if (id < 300) return format(en ? "DF %d" : "防 %d", get_int(key("yoroi_df%d", id)));
@@ -246,7 +252,7 @@ void Common::crack_mahou_check() {
 }
 
 void Common::max_lilcoin_check() {
-    int cap = get_int("max_gold");
+    int cap = max_gold();
     const char* purse = active_purse_key();
     if (get_int(purse) > cap) set_int(purse, cap);
 }

@@ -1,5 +1,6 @@
 // Warps and the inn.
 #include <algorithm>
+#include <climits>
 
 #include "game/core/Common.hpp"
 #include "game/core/Hooks.hpp"
@@ -35,26 +36,28 @@ bool warp_by(std::span<const WarpRow> table) {
 bool Common::rapido() { return warp_by(first_world_warps()); }
 bool Common::rapido2() { return warp_by(second_world_warps()); }
 
-void Common::yado(int price) {
-    int slots = get_int("lastmap") == 43 ? 1 : std::clamp(get_int("member"), 1, 4);
+void Common::yado(int price) { yado(price, active_purse_key()); }
+
+void Common::yado(int price, const std::string& purse) {
+    int slots = get_int("lastmap") == 43 ? 1 : party_size();
     for (int s = 1; s <= slots; ++s) {
-        int n = get_int(key("member%d", s));
+        int n = party_member(s);
         int hp = get_int(key("now_hp%d", n));
         int max_hp = get_int(key("max_hp%d", n));
         int max_mp = get_int(key("max_mp%d", n));
         if (hp != 0) {
             set_int(key("now_hp%d", n), max_hp);
             set_int(key("now_mp%d", n), max_mp);
-            flush();
         }
+    }
+    // The inn's caller checks the purse first; should it not, the purse still never goes negative.
+    set_int(purse, capped_sum(get_int(purse), -static_cast<long long>(std::max(price, 0)), 0, INT_MAX));
+    // The night and its price are one action: one flush.
+    flush();
+    for (int s = 1; s <= slots; ++s) {
         if (Hooks::menu_set_hpmp) Hooks::menu_set_hpmp(s);
         if (Hooks::shop_set_hpmp) Hooks::shop_set_hpmp(s);
     }
-    const char* purse = story_flg_check() ? "gold2" : "gold";
-    // The inn's caller checks the purse first; should it not, the purse still never goes negative.
-    int left = get_int(purse) - price;
-    set_int(purse, std::max(left, 0));
-    flush();
     if (Hooks::gold_set_gold) Hooks::gold_set_gold();
 }
 

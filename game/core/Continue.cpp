@@ -18,10 +18,10 @@ constexpr int kSecondPartyFirst = 84;
 constexpr int kSecondPartyLast = 124;
 
 bool party_knocked_out() {
-    int members = get_int("member");
+    int members = party_size();
     int down = 0;
     for (int slot = 1; slot <= members; ++slot)
-        if (get_int(keys::now_hp(get_int(keys::member(slot)))) == 0) ++down;
+        if (get_int(keys::now_hp(party_member(slot))) == 0) ++down;
     return down == members;
 }
 
@@ -40,6 +40,13 @@ void write_resume_key(int id) {
 
 }  // namespace
 
+void open_revival_town(float fade) {
+    set_int("battle_flg", 0);
+    set_int("start_pos", revival_entry);
+    flush();
+    open_scene(revival_town(death_return()), revival_entry, fade);
+}
+
 ContinueResult continue_game() {
     if (get_int("opning") == 0) return ContinueResult::NotStarted;
 
@@ -56,17 +63,16 @@ ContinueResult continue_game() {
 
     if (party_knocked_out()) {
         refill(stage >= kSecondPartyFirst && stage <= kSecondPartyLast ? 6 : 1);
-        set_int("start_pos", revival_entry);
-        flush();
-        open_scene(revival_town(get_int("death_return")), revival_entry, kContinueFade);
+        open_revival_town(kContinueFade);
         return ContinueResult::Opened;
     }
 
     int id = get_int("lastmap");
     auto target = map_target(id);
     if (!target) {
-        engine::log("continue: no scene for lastmap %d", id);
-        return ContinueResult::UnknownMap;
+        engine::log("continue: no scene for lastmap %d; resuming in the church town", id);
+        open_revival_town(kContinueFade);
+        return ContinueResult::Opened;
     }
     write_resume_key(id);
     open_scene(target->class_name, target->entry, kContinueFade);

@@ -11,9 +11,12 @@ inline constexpr int revival_entry = 99;
 enum class ContinueResult {
     NotStarted,  // "opning" 0: there is nothing to continue
     Opened,      // a scene change was asked for
-    UnknownMap,  // "lastmap" has no row: nothing opened
 };
 
 ContinueResult continue_game();
+
+// Opens the church town of "death_return" at its revival entry: where a place no table knows
+// falls back to, so the game can always go on.
+void open_revival_town(float fade);
 
 }  // namespace ril

@@ -1,6 +1,7 @@
 #include "game/core/Keys.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdarg>
 #include <cstdio>
 
@@ -71,7 +72,40 @@ bool newgameplus() { return get_int("newgameplus") != 0; }
 int story_flg() { return get_int("story_flg"); }
 
 int party_size() { return std::clamp(get_int("member"), 1, 4); }
-int party_member(int slot) { return get_int(keys::member(slot)); }
+
+bool known_character(int id) { return (id >= 1 && id <= 7) || id == 12 || id == 13; }
+
+int party_member(int slot) {
+    int id = get_int(keys::member(slot));
+    return known_character(id) ? id : 0;
+}
+
+int bag_count(int pc) { return std::clamp(get_int(keys::pc_item_cnt(pc)), 0, kBagMax); }
+int bag_count_bk(int pc) { return std::clamp(get_int(key("pc%i_item_cnt_bk", pc)), 0, kBagMax); }
+int spell_count(int pc) { return std::clamp(get_int(keys::pc_mahoucnt(pc)), 0, kKnownSpellsMax); }
+int max_item() { return std::clamp(get_int("max_item"), 0, kBagMax); }
+int max_gold() { return std::max(get_int("max_gold", kMaxGoldDefault), 0); }
+int level(int pc) { return std::clamp(get_int(keys::lv(pc)), 0, 99); }
+
+namespace {
+float timing(const char* k, float def, float lo, float hi) {
+    float v = get_float(k, def);
+    if (!std::isfinite(v)) return def;
+    return std::clamp(v, lo, hi);
+}
+}  // namespace
+
+float pcmove() { return timing("pcmove", 0.135f, 0.135f, 0.2f); }
+float amove() { return timing("amove", 0.115f, 0.115f, 0.18f); }
+float kaiwa() { return timing("kaiwa", 0.01f, 0.01f, 0.05f); }
+float at_wait() { return timing("at_wait", 0.8f, 0.3f, 0.8f); }
+float npcmove() { return timing("npcmove", 0.5f, 0.5f, 0.5f); }
+
+int capped_sum(long long a, long long b, int lo, int hi) {
+    return static_cast<int>(std::clamp<long long>(a + b, lo, hi));
+}
+
+int price_of(std::string_view k) { return std::max(get_int(k), 0); }
 
 int death_return() {
     int v = get_int("death_return");

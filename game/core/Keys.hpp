@@ -112,15 +112,39 @@ inline std::string dougu_no_auto(int slot) { return key("dougu_no_auto%d", slot)
 
 inline constexpr int kSmarginDefault = 80;
 inline constexpr int kKeyPosDefault = 2;
+// No bag holds more entries, no character knows more spells.
+inline constexpr int kBagMax = 99;
+inline constexpr int kKnownSpellsMax = 100;
+inline constexpr int kMaxGoldDefault = 9999999;
 
 int smargin();              // "smargin", 80 when never written
 int key_pos();              // "key_pos" 1-3; absent or out of range reads as layout 2
-bool english();             // "english" non-zero
+bool english();             // "english" non-zero (the one reading of the language choice)
 bool newgameplus();         // "newgameplus" non-zero
 int story_flg();            // "story_flg"
-int party_size();           // "member" clamped to 1-4
-int party_member(int slot); // "member%d"
+int party_size();           // "member" clamped to 1-4: the leader always stands
+int party_member(int slot); // "member%d" when it names a known character, else 0
+bool known_character(int id);  // 1-7, and the guests 12 and 13
 int death_return();         // "death_return" 1-30; anything else is the first town, 1
+int bag_count(int pc);      // "pc%i_item_cnt" held to 0-99
+int bag_count_bk(int pc);   // the battle's copy "pc%i_item_cnt_bk", held the same way
+int spell_count(int pc);    // "pc%i_mahoucnt" held to 0-100
+int max_item();             // "max_item" held to 0-99
+int max_gold();             // "max_gold" held to 0 and above; 9,999,999 when never written
+int level(int pc);          // "lv%i" held to 0-99
+
+// The timing settings, held to what the settings page writes; absent or non-finite values read
+// as the new game's.
+float pcmove();   // walk timer, 0.135-0.2 s
+float amove();    // camera step, 0.115-0.18 s
+float kaiwa();    // typewriter, 0.01-0.05 s
+float at_wait();  // battle message, 0.3-0.8 s
+float npcmove();  // people timer, 0.5 s
+
+// a + b made in 64 bits and held to lo..hi: no stored sum wraps round.
+int capped_sum(long long a, long long b, int lo, int hi);
+// A price as stored, never below 0.
+int price_of(std::string_view k);
 
 // The second party's chapter: story stages 84 to 124.
 bool second_party_chapter(int story);

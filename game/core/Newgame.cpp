@@ -338,8 +338,7 @@ void Newgame::PushSelect(engine::Node* sender) {
         n1.mes_img->set_texture(set_img_mes(tag == 1 ? 2 : 4));
         return;
     }
-    // A damaged "lastmap" must not leave the title dead: the menus work again.
-    if (continue_game() == ContinueResult::UnknownMap) select_flg = 0;
+    continue_game();
 }
 
 void Newgame::PushSelect2(engine::Node* sender) {

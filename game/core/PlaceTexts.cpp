@@ -246,6 +246,11 @@ std::string area_name_of(int map_id, bool english) {
     return "";
 }
 
+std::string unbuilt_place_text(bool english) {
+    return english ? "This place is not built yet.\nTap to return to the title."
+                   : "この場所はまだできていません。\nタップするとタイトルに戻ります。";
+}
+
 std::string story_hint_of(int stage) {
     for (const HintRow& r : kStoryHints)
         if (stage >= r.lo && stage <= r.hi) return r.jp;
@@ -253,12 +258,12 @@ std::string story_hint_of(int stage) {
 }
 
 std::string Common::area_name() {
-    bool en = get_int("english") == 1;
+    bool en = ril::english();
     return area_name_of(get_int("lastmap"), en);
 }
 
 std::string Common::story_hint() {
-    if (get_int("english") == 1) return kFarewellEn;
+    if (ril::english()) return kFarewellEn;
     return story_hint_of(get_int("story_flg"));
 }
 

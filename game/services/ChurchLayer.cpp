@@ -54,10 +54,10 @@ bool ChurchLayer::init() {
     taps = tapped = 0;
     row_sel = -1;
     ch.store = &engine::store();
-    pc_end = std::clamp(get_int("member"), 0, 4) + 1;
+    pc_end = party_size() + 1;
     for (int s = 1; s < pc_end; ++s) {
         const size_t i = static_cast<size_t>(s);
-        member_id[i] = get_int(keys::member(s));
+        member_id[i] = party_member(s);
         lv[i] = get_int(keys::lv(member_id[i]));
         ch.pc_name[i] = rules_text::pc_name(member_id[i]);
     }

@@ -188,7 +188,7 @@ void MenuLayer::Set_HPMP(int slot) {
     if (!live || slot < 1 || slot >= live->pc_end) return;
     const size_t i = static_cast<size_t>(slot);
     if (!ml.hp_label[i]) return;
-    const int c = get_int(keys::member(slot));
+    const int c = party_member(slot);
     ml.hp_label[i]->set_text(fmt("HP %d", get_int(keys::now_hp(c))));
     ml.mp_label[i]->set_text(fmt("MP %d", get_int(keys::now_mp(c))));
     ui::show(ml.dead_img[i], false);

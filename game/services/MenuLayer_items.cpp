@@ -46,7 +46,7 @@ void MenuLayer::draw_item_rows() {
     hide_rows();
     mark_row(row_sel >= 0 && row_page == page ? row_sel : -1);
     const int c = selected_character();
-    Get_Max_Page(get_int(keys::pc_item_cnt(c)), 5);
+    Get_Max_Page(bag_count(c), 5);
     for (const menu_rules::BagRow& r : menu_rules::Bag_Rows(c, page)) {
         const size_t k = static_cast<size_t>((r.position - 1) % 5);
         ml.row_label[k]->set_text(r.name);

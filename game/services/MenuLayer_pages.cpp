@@ -21,6 +21,8 @@ namespace {
 constexpr float kSetTitleY[5] = {820, 670, 520, 370, 220};
 constexpr float kSetBtnY[5] = {870, 720, 570, 420, 270};
 float six_row_y(int k) { return 595.0f - 80.0f * static_cast<float>(k); }
+// The ability slots show with the message window (centre y 655, 220 high): they start below it.
+float abi_row_y(int k) { return six_row_y(k) - 90.0f; }
 }  // namespace
 
 // ---- building -----------------------------------------------------------------------------------
@@ -56,9 +58,9 @@ void MenuLayer::build_equipment_rows() {
     show_soubi_rows(false);
     for (int k = 0; k < 6; ++k) {
         const size_t i = static_cast<size_t>(k);
-        ml.abi_menu[i] = ui::button(this, "item_btn.png", "item_btn.png", 450, six_row_y(k),
+        ml.abi_menu[i] = ui::button(this, "item_btn.png", "item_btn.png", 450, abi_row_y(k),
                                     [this](engine::Node* s) { SelectAbi(s); }, &ml.abi_btn[i], k);
-        ml.abi_label[i] = ui::label(this, "", size, ui::kBlack, 310, six_row_y(k) - 15);
+        ml.abi_label[i] = ui::label(this, "", size, ui::kBlack, 310, abi_row_y(k) - 15);
         ml.abi_menu[i]->set_visible(false);
         ml.abi_label[i]->set_visible(false);
     }

@@ -86,7 +86,7 @@ bool ShopLayer::init() {
     member_id = p.member_id;
     pc_end = p.pc_end;
     sh.ruby = get_int("ruby");
-    max_item = get_int("max_item");
+    max_item = ril::max_item();
     purse = get_int(sh.common->story_flg_check() == 1 ? "gold2" : "gold");
 
     build();
@@ -189,7 +189,7 @@ void ShopLayer::Set_HPMP(int slot) {
     if (!live || slot < 1 || slot >= live->pc_end || !shop_town(get_int("lastmap"))) return;
     const size_t i = static_cast<size_t>(slot);
     if (!sh.hp_label[i]) return;
-    const int c = get_int(keys::member(slot));
+    const int c = party_member(slot);
     sh.hp_label[i]->set_text(fmt("HP %d", get_int(keys::now_hp(c))));
     sh.mp_label[i]->set_text(fmt("MP %d", get_int(keys::now_mp(c))));
     ui::show(sh.dead_img[i], false);
@@ -451,7 +451,7 @@ void ShopLayer::PushYes(engine::Node*) {
                 for (int s = 1; s < pc_end; ++s) {
                     const size_t i = static_cast<size_t>(s);
                     const int c = member_id[i];
-                    const bool full = get_int(keys::pc_item_cnt(c)) == max_item;
+                    const bool full = bag_count(c) >= max_item;
                     const int sheet = s == 3 && crack ? 10 : c;
                     const std::string pic = fmt(full ? "sc_btn_ng%d.png" : "sc_btn%d.png", sheet);
                     ui::set_pictures(sh.sc_btn[i], pic, pic);
@@ -506,7 +506,7 @@ void ShopLayer::PushPc2(engine::Node* sender) {
     if (sh.mode != 4 || !sender) return;
     const int c = slot_character(sender->tag());
     if (c == 0) return;
-    if (get_int(keys::pc_item_cnt(c)) >= max_item) {
+    if (bag_count(c) >= max_item) {
         Set_Mes_Pos(Refusal_Text(Refusal::BagsFull));
         return;
     }

@@ -11,6 +11,7 @@
 #include "engine/sprite.hpp"
 #include "harness/harness.hpp"
 #include "render/image.hpp"
+#include "support/host_run.hpp"
 #include "support/temp_dir.hpp"
 
 namespace {
@@ -42,13 +43,7 @@ engine::Scene* recording_scene(std::vector<Seen>& seen) {
     return scene;
 }
 
-int host(const std::vector<std::string>& args, std::string& out, std::string& err) {
-    std::ostringstream o, e;
-    int rc = ril::host::run(args, o, e);
-    out = o.str();
-    err = e.str();
-    return rc;
-}
+constexpr auto host = testsupport::run_host;
 
 }  // namespace
 

@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <fstream>
+
 #include "engine/audio.hpp"
+#include "engine/files.hpp"
+#include "support/temp_dir.hpp"
 
 namespace {
 
@@ -9,8 +15,15 @@ protected:
     void SetUp() override {
         engine::set_audio_backend(nullptr);
         engine::clear_audio_events();
+        std::ofstream(assets.file("se_kaidan.mp3")) << "x";
+        engine::clear_asset_paths();
+        engine::add_asset_path(assets.path());
     }
-    void TearDown() override { engine::set_audio_backend(nullptr); }
+    void TearDown() override {
+        engine::set_audio_backend(nullptr);
+        engine::clear_asset_paths();
+    }
+    testsupport::TempDir assets;
 };
 
 TEST_F(Audio, TheRecorderSeesWhatPlayedWithItsVolume) {
@@ -78,6 +91,34 @@ TEST_F(Audio, AnInstalledBackendReceivesTheCalls) {
     engine::set_audio_backend(nullptr);  // back to recording
     engine::play_music("bgm_d2.mp3", true);
     EXPECT_EQ(engine::current_music(), "bgm_d2.mp3");
+}
+
+TEST_F(Audio, TheRecorderStartsOnlySoundsWithAFileAndKeepsABoundedRecord) {
+    EXPECT_EQ(engine::play_effect("se_none.mp3"), -1);
+    ASSERT_EQ(engine::audio_events().size(), 1u);
+    EXPECT_EQ(engine::audio_events()[0].name, "se_none.mp3");  // still seen as asked
+    EXPECT_EQ(engine::audio_events()[0].id, -1);
+
+    // A voice in a data folder given as a relative path is found: the folder is made absolute.
+    testsupport::TempDir work;
+    char here[4096];
+    ASSERT_NE(::getcwd(here, sizeof here), nullptr);
+    ASSERT_EQ(::chdir(work.path().c_str()), 0);
+    engine::set_data_folder("rel-data");
+    std::string folder = engine::data_folder();
+    std::ofstream(folder + "event3_1.mp3") << "x";
+    int voice = engine::play_effect(folder + "event3_1.mp3");
+    int missing = engine::play_effect(folder + "event3_2.mp3");
+    ASSERT_EQ(::chdir(here), 0);
+    EXPECT_EQ(folder, work.path() + "/rel-data/");
+    EXPECT_GT(voice, 0);
+    EXPECT_EQ(missing, -1);
+    engine::set_data_folder(work.path());
+
+    for (int i = 0; i < 20000; ++i) engine::play_effect("se_kaidan.mp3");
+    EXPECT_LE(engine::audio_events().size(), engine::kAudioEventsKept);
+    EXPECT_EQ(engine::audio_events().back().kind, "play_effect");
+    EXPECT_GT(engine::audio_events().back().id, 20000);
 }
 
 }  // namespace

@@ -74,7 +74,8 @@ TEST_F(NetTest, FailuresComeBackAsStatusZeroWithAnErrorAndNoBody) {
     };
     const Case cases[] = {
         {"truncated body", server.url("/half"), {}},
-        {"time-out", server.url("/slow"), {2.0, 0.3}},
+        {"time-out", server.url("/slow"), {2.0, 0.3, 0, 0}},
+        {"stalled", server.url("/slow"), {2.0, 0, 100, 1}},
         {"no answer", server.url("/hangup"), {}},
         {"not http", "file:///etc/passwd", {}},
     };
@@ -91,10 +92,41 @@ TEST_F(NetTest, FailuresComeBackAsStatusZeroWithAnErrorAndNoBody) {
 TEST_F(NetTest, ServerGoneIsAnError) {
     std::string url = server.url("/version3.txt");
     server.stop();
-    auto r = fetch(url, {2.0, 5.0});
+    auto r = fetch(url, {2.0, 5.0, 0, 0});
     ASSERT_TRUE(r);
     EXPECT_EQ(r->status, 0);
     EXPECT_FALSE(r->error.empty());
+}
+
+// A slow link is not a failure: only a stall below the low-speed limit ends a transfer.
+TEST_F(NetTest, ASlowButSteadyTransferOutlastsTheLowSpeedSpan) {
+    testsupport::HttpRoute slow;
+    slow.body = std::string(20000, 'v');
+    slow.trickle_seconds = 2.5;
+    server.route("/voice.zip", slow);
+    engine::HttpOptions opts;
+    opts.low_speed_bytes = 100;
+    opts.low_speed_seconds = 1;
+    auto r = fetch(server.url("/voice.zip"), opts);
+    ASSERT_TRUE(r);
+    EXPECT_TRUE(r->ok()) << r->error;
+    EXPECT_EQ(r->body.size(), 20000u);
+}
+
+TEST_F(NetTest, WaitIdleReturnsOnceTheRequestHasEnded) {
+    testsupport::HttpRoute late;
+    late.body = "late";
+    late.delay_seconds = 0.3;
+    server.route("/late", late);
+    std::optional<HttpResponse> got;
+    engine::http_get(server.url("/late"), [&](const HttpResponse& r) { got = r; });
+    EXPECT_FALSE(engine::net_wait_idle(0.01));
+    EXPECT_TRUE(engine::net_wait_idle(10));
+    EXPECT_FALSE(got);  // answers still come only through net_poll()
+    engine::net_poll();
+    ASSERT_TRUE(got);
+    EXPECT_EQ(got->text(), "late");
+    EXPECT_TRUE(engine::net_wait_idle(0));
 }
 
 TEST_F(NetTest, CallbacksRunOnlyInsidePollOnThePollingThread) {

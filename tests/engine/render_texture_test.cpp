@@ -112,34 +112,64 @@ TEST(TextureCacheTest, LoadsPicturesAndDropsUnusedOnes) {
     EXPECT_TRUE(yes->is_opaque());
     cache.get("no.png");
     EXPECT_EQ(cache.size(), 2u);
-    cache.remove_unused();
+    cache.remove_unused();  // well within the budget: kept for the next scene
+    EXPECT_TRUE(cache.is_cached("no.png"));
+    cache.drop_unused();
     EXPECT_TRUE(cache.is_cached("yes.png"));
     EXPECT_FALSE(cache.is_cached("no.png"));
     yes.reset();
-    cache.remove_unused();
+    cache.drop_unused();
     EXPECT_EQ(cache.size(), 0u);
 }
 
-TEST(Placeholder, MissingTileSetIsASheetOfDistinctTiles) {
+// Pictures no node holds stay decoded within the budget; past it the least recently used go first.
+TEST(TextureCacheTest, UnusedPicturesStayWithinTheBudgetLeastRecentlyUsedFirst) {
     AssetDir assets;
-    // 3 x 2 tiles of 16 with a margin of 1 and a spacing of 2.
-    auto t = TextureCache::instance().get_tile_sheet("tiles/town.png", 1 + 16 * 3 + 2 * 2 + 1, 1 + 16 * 2 + 2 + 1,
-                                                     16, 16, 2, 1);
+    for (const char* name : {"a.png", "b.png", "c.png"}) {
+        engine::Canvas c(10, 10);  // 400 bytes decoded
+        c.clear({9, 9, 9, 255});
+        ASSERT_TRUE(c.write_png((assets.dir / name).string()));
+    }
+    auto& cache = TextureCache::instance();
+    cache.clear();
+    cache.set_unused_budget(800);
+    auto held = cache.get("a.png");
+    cache.get("b.png");
+    cache.get("c.png");
+    cache.get("b.png");
+    cache.remove_unused();
+    EXPECT_TRUE(cache.is_cached("a.png"));  // held by a node: never dropped, never counted
+    EXPECT_TRUE(cache.is_cached("b.png") && cache.is_cached("c.png"));
+    held.reset();
+    cache.remove_unused();  // 1200 idle bytes: the oldest use (a) goes
+    EXPECT_FALSE(cache.is_cached("a.png"));
+    EXPECT_TRUE(cache.is_cached("b.png") && cache.is_cached("c.png"));
+    auto again = cache.get("c.png");
+    EXPECT_FALSE(again->is_placeholder());
+    cache.set_unused_budget(0);
+    EXPECT_FALSE(cache.is_cached("b.png"));
+    EXPECT_TRUE(cache.is_cached("c.png"));
+    cache.set_unused_budget(TextureCache::kDefaultUnusedBudget);
+    cache.clear();
+}
+
+TEST(Placeholder, MissingTileSetIsASheetOfTheUsedTilesOnly) {
+    AssetDir assets;
+    auto& cache = TextureCache::instance();
+    auto t = cache.get_tile_placeholder("tiles/town.png", 16, 16, {0, 5, 7, 300}, 2);
     ASSERT_TRUE(t->is_placeholder());
-    ASSERT_EQ(t->width(), 54);
-    ASSERT_EQ(t->height(), 36);
-    auto corner = [&](int col, int row) {  // a pixel inside tile (col, row), off its number
-        int x = 1 + col * 18 + 2, y = 1 + row * 18 + 2;
+    ASSERT_EQ(t->width(), 32);
+    ASSERT_EQ(t->height(), 32);
+    auto corner = [&](int cell) {  // a pixel inside a cell, off its number
+        int x = (cell % 2) * 16 + 2, y = (cell / 2) * 16 + 2;
         const std::uint8_t* p = t->pixels() + (static_cast<std::size_t>(y) * t->width() + x) * 4;
         return (p[0] << 16) | (p[1] << 8) | p[2];
     };
-    for (int r = 0; r < 2; ++r)
-        for (int col = 0; col < 3; ++col) {
-            if (col + 1 < 3) {
-                EXPECT_NE(corner(col, r), corner(col + 1, r));
-            }
-            if (r + 1 < 2) {
-                EXPECT_NE(corner(col, r), corner(col, r + 1));
-            }
-        }
+    for (int a = 0; a < 4; ++a)
+        for (int b = a + 1; b < 4; ++b) EXPECT_NE(corner(a), corner(b)) << a << " " << b;
+    EXPECT_EQ(cache.get_tile_placeholder("tiles/town.png", 16, 16, {0, 5, 7, 300}, 2), t);
+    auto other = cache.get_tile_placeholder("tiles/town.png", 16, 16, {5}, 1);
+    EXPECT_NE(other, t);
+    // A tile keeps its colour whichever sheet it is on.
+    EXPECT_EQ(other->pixels()[(2 * 16 + 2) * 4], t->pixels()[(2 * 32 + 16 + 2) * 4]);
 }

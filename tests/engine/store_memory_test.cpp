@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/random.hpp"
 #include "engine/store.hpp"
 #include "game/core/Keys.hpp"
@@ -20,6 +22,28 @@ TEST(MemoryStore, TypedValuesAndDefaults) {
     auto e = s->entries();
     ASSERT_EQ(e.size(), 5u);
     EXPECT_EQ(e[0].key, "a");  // sorted
+}
+
+// A number read under another type converts only when it fits; otherwise the reader's default.
+TEST(MemoryStore, MismatchedReadsConvertWhenTheValueFits) {
+    auto s = engine::make_memory_store();
+    s->set_float("f_small", 2.75f);
+    s->set_float("f_huge", 3.0e9f);
+    s->set_float("f_nan", std::numeric_limits<float>::quiet_NaN());
+    s->set_double("d_neg", -2147483648.0);
+    s->set_double("d_over", 2147483648.0);
+    s->set_double("d_wide", 1e300);
+    s->set_string("text", "12");
+    struct Case {
+        const char* key;
+        int as_int;
+    };
+    const Case cases[] = {{"f_small", 2}, {"f_huge", -1}, {"f_nan", -1}, {"d_neg", -2147483647 - 1},
+                          {"d_over", -1}, {"d_wide", -1}, {"text", -1}};
+    for (const auto& c : cases) EXPECT_EQ(s->get_int(c.key, -1), c.as_int) << c.key;
+    EXPECT_EQ(s->get_float("d_wide", 0.5f), 0.5f);
+    EXPECT_DOUBLE_EQ(s->get_double("f_small"), 2.75);
+    EXPECT_TRUE(s->get_bool("f_small"));
 }
 
 TEST(Keys, PatternIsTheSameKeyAsTheLiteral) {

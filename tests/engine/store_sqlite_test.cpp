@@ -10,6 +10,7 @@
 
 #include "engine/files.hpp"
 #include "engine/store.hpp"
+#include "support/small_disk.hpp"
 #include "support/temp_dir.hpp"
 
 namespace {
@@ -127,6 +128,19 @@ TEST(SqliteStore, AFileThatIsNotAStoreIsKeptAsideAndAFreshStoreStarted) {
              sqlite3_close(db);
              std::filesystem::resize_file(p, std::filesystem::file_size(p) / 2);
          }},
+        {"log table dropped",
+         [](const std::string& p) {
+             {
+                 auto s = engine::open_sqlite_store(p);
+                 s->set_int("story_flg", 4);
+                 s->flush();
+             }
+             sqlite3* db = nullptr;
+             sqlite3_open(p.c_str(), &db);
+             sqlite3_exec(db, "DROP TABLE log; PRAGMA wal_checkpoint(TRUNCATE); PRAGMA journal_mode=DELETE;", nullptr,
+                          nullptr, nullptr);
+             sqlite3_close(db);
+         }},
     };
     for (const auto& c : cases) {
         testsupport::TempDir dir;
@@ -147,6 +161,37 @@ TEST(SqliteStore, AFileThatIsNotAStoreIsKeptAsideAndAFreshStoreStarted) {
         EXPECT_TRUE(message.empty()) << c.what << ": " << message;
         EXPECT_EQ(s->get_int("gold"), 5) << c.what;
     }
+}
+
+// A full disk: writes beyond the file-size limit fail like writes to a full file system.
+TEST(SqliteStore, AFlushThatCannotBeWrittenIsKeptRetriedAndReportedOnce) {
+    testsupport::TempDir dir;
+    std::string path = dir.file("save.db");
+    std::vector<std::string> heard;
+    engine::set_store_failure_listener([&](const std::string& why) { heard.push_back(why); });
+    auto s = engine::open_sqlite_store(path);
+    ASSERT_TRUE(s);
+    s->set_int("gold", 1);
+    s->flush();
+
+    {
+        testsupport::SmallDisk disk(256 * 1024);
+        s->set_int("gold", 2);
+        s->set_string("diary", std::string(400 * 1024, 'd'));  // needs more than the disk has left
+        s->flush();
+        s->set_int("gold", 3);
+        s->flush();
+    }
+
+    ASSERT_EQ(heard.size(), 1u);  // told once, however many flushes fail
+    EXPECT_NE(heard[0].find(path), std::string::npos) << heard[0];
+    EXPECT_EQ(s->get_int("gold"), 3);  // play goes on from memory
+    s->flush();  // space again: everything kept is written now
+    engine::set_store_failure_listener(nullptr);
+    s.reset();
+    auto again = engine::open_sqlite_store(path);
+    EXPECT_EQ(again->get_int("gold"), 3);
+    EXPECT_EQ(again->get_string("diary").size(), 400u * 1024);
 }
 
 TEST(SqliteStore, AFolderThatCannotHoldTheStoreGivesNullAndAMessage) {

@@ -43,7 +43,7 @@ TEST(Tmx, EveryLayerEncodingGivesTheSameMap) {
         EXPECT_EQ(town.image, "town.png");
         EXPECT_EQ(town.spacing, 1);
         EXPECT_EQ(town.margin, 1);
-        EXPECT_EQ(town.columns, 3);  // derived from the picture: (139 - 2 + 1) / 46
+        EXPECT_EQ(town.columns, 3);  // derived from the picture: (139 - 1 + 1) / 46
         EXPECT_EQ(town.tile_count, 6);
     }
 }

@@ -195,6 +195,10 @@ bool Game::played(std::string_view kind, std::string_view name) const {
 std::string Game::music() const { return engine::current_music(); }
 void Game::clear_audio() { engine::clear_audio_events(); }
 const std::vector<std::string>& Game::opened_urls() const { return engine::opened_urls(); }
+void Game::put_data_file(const std::string& name, const std::string& bytes) const {
+    engine::write_file_atomic(data_folder_ + name, bytes.data(), bytes.size());
+}
+
 const std::vector<engine::Alert>& Game::alerts() const { return engine::alerts(); }
 
 testsupport::LoopbackHttpServer& Game::http() {

@@ -96,6 +96,8 @@ public:
     const std::vector<engine::Alert>& alerts() const;
     // The temporary data folder (ends with '/'); removed with the Game.
     const std::string& data_folder() const { return data_folder_; }
+    // Writes a small file into the data folder (a downloaded voice, say), so the sound backend finds it.
+    void put_data_file(const std::string& name, const std::string& bytes = "voice") const;
 
     // A loopback HTTP server (started on first use) for the game's downloads.
     testsupport::LoopbackHttpServer& http();

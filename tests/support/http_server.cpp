@@ -178,7 +178,18 @@ void LoopbackHttpServer::handle(int fd) {
                           "\r\nContent-Type: application/octet-stream\r\nConnection: close\r\n\r\n";
         std::size_t body_bytes = r.body.size();
         if (r.truncate_after >= 0) body_bytes = std::min(body_bytes, static_cast<std::size_t>(r.truncate_after));
-        if (send_all(fd, out.data(), out.size())) send_all(fd, r.body.data(), body_bytes);
+        if (send_all(fd, out.data(), out.size())) {
+            if (r.trickle_seconds > 0 && body_bytes > 0) {
+                // Ten slices spread over trickle_seconds: a slow link, never a stalled one.
+                std::size_t slice = (body_bytes + 9) / 10;
+                for (std::size_t at = 0; at < body_bytes; at += slice) {
+                    if (at > 0 && !wait_or_stop(r.trickle_seconds / 10)) break;
+                    if (!send_all(fd, r.body.data() + at, std::min(slice, body_bytes - at))) break;
+                }
+            } else {
+                send_all(fd, r.body.data(), body_bytes);
+            }
+        }
     }
     {
         std::lock_guard lock(mutex_);

@@ -19,6 +19,7 @@ struct HttpRoute {
     double delay_seconds = 0;    // wait this long before answering
     long truncate_after = -1;    // send only this many body bytes, then close (Content-Length stays whole)
     bool hang_up = false;        // close the connection without answering
+    double trickle_seconds = 0;  // send the body in slices spread over this long
 };
 
 class LoopbackHttpServer {

@@ -1,6 +1,7 @@
 #include "engine/headless.hpp"
 
 #include "engine/director.hpp"
+#include "engine/net.hpp"
 #include "engine/render.hpp"
 
 namespace engine {
@@ -19,6 +20,13 @@ HeadlessResult run_headless(const HeadlessRun& run) {
         }
         if (player.quit()) break;
         if (run.replay.empty() ? now >= run.idle_seconds : player.finished()) break;
+        // The network is part of the replay: a request in flight is answered before the next frame,
+        // so a run that downloads plays the same however fast the machine or the link is.
+        if (!net_wait_idle(run.net_wait_seconds)) {
+            r.ok = false;
+            r.error = "a network request did not end within " + std::to_string(run.net_wait_seconds) + " s";
+            break;
+        }
         director().step_frame(kFrameSeconds);
         ++r.frames;
     }

@@ -1,5 +1,6 @@
 #include <charconv>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -114,6 +115,11 @@ std::optional<std::vector<ReplayEvent>> parse_replay(std::string_view text, std:
 }
 
 std::optional<std::vector<ReplayEvent>> load_replay(const std::string& path, std::string* error) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) {
+        if (error) *error = "cannot read replay " + path + (std::filesystem::is_directory(path, ec) ? ": a folder, not a file" : "");
+        return std::nullopt;
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         if (error) *error = "cannot read replay " + path;

@@ -111,6 +111,10 @@ void close_window() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
+bool show_window_alert(const std::string& title, const std::string& message) {
+    return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), message.c_str(), win().window) == 0;
+}
+
 bool run_window(const WindowOptions& opts, std::string* error) {
     Window& s = win();
     if (!s.window) {

@@ -1,6 +1,7 @@
 #pragma once
 // Music and sound effects. The default backend only records what was asked of it (headless runs and
 // tests); the desktop host installs the SDL_mixer backend.
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,7 +42,8 @@ void resume_all();
 // What the recording backend saw. kind is one of "play_music", "stop_music", "music_volume",
 // "play_effect", "stop_effect", "unload_effect", "effects_volume", "pause_all", "resume_all";
 // name is the sound (empty where none), id the effect id (-1 where none), volume the level set
-// (or the volume in force for a play).
+// (or the volume in force for a play). A play_effect whose file is not found has id -1. Only the
+// latest events are kept (at most kAudioEventsKept).
 struct AudioEvent {
     std::string kind;
     std::string name;
@@ -49,6 +51,7 @@ struct AudioEvent {
     float volume = 1.0f;
     bool loop = false;  // play_music only
 };
+constexpr std::size_t kAudioEventsKept = 2048;
 const std::vector<AudioEvent>& audio_events();
 void clear_audio_events();
 // The music the recorder is playing; empty after stop_music().

@@ -17,7 +17,7 @@ const std::vector<std::string>& asset_paths();
 // is when it exists). Names that climb out of the folder ("../x") are not looked up.
 std::optional<std::string> find_asset(const std::string& name);
 
-// The writable folder (store, downloaded files). Always ends with '/'. Defaults to
+// The writable folder (store, downloaded files). Always absolute and ends with '/'. Defaults to
 // $XDG_DATA_HOME/ril/ (or ~/.local/share/ril/); created when set or first asked for.
 std::string data_folder();
 void set_data_folder(const std::string& dir);

@@ -13,6 +13,9 @@ struct HeadlessRun {
     std::vector<ReplayEvent> replay;
     std::string shots_dir;     // where 'shot NAME' writes NAME.png; empty: shots are skipped
     double idle_seconds = 1;   // how long to run when the replay is empty
+    // A request in flight holds the next frame until it ends (by its own time-outs); this is
+    // only a last bound for a transfer that keeps trickling.
+    double net_wait_seconds = 600;
 };
 
 struct HeadlessResult {

@@ -16,9 +16,10 @@ public:
 };
 // Null removes the handler (recording only).
 void set_platform_handler(std::unique_ptr<PlatformHandler> handler);
-// Desktop behaviour: addresses go to xdg-open (started directly with an argument vector, never
-// through a shell), alerts are printed to stderr.
-std::unique_ptr<PlatformHandler> make_desktop_platform_handler();
+// The desktop host's handler (app/) opens addresses with launch_browser.
+// Starts `program URL` as its own process (an argument vector, no shell) and reaps it; false when
+// it cannot be started.
+bool launch_browser(const std::string& program, const std::string& url);
 
 // Opens an http:// or https:// address in the browser; false (nothing opened) for anything else.
 bool open_url(const std::string& url);

@@ -53,23 +53,35 @@ private:
 using TexturePtr = std::shared_ptr<Texture>;
 
 // Pictures by name, searched in the asset folders. A missing or undecodable picture becomes a
-// labelled placeholder sized by its name family, logged once.
+// labelled placeholder sized by its name family, logged once. Decoding is the slow part of
+// building a scene, so pictures no node holds any more stay decoded within a byte budget and the
+// next scene that shows them finds them ready.
 class TextureCache {
 public:
+    static constexpr std::size_t kDefaultUnusedBudget = 64u << 20;
+
     static TextureCache& instance();
     TexturePtr get(const std::string& name);   // load, or placeholder; never null
     TexturePtr add(const std::string& name) { return get(name); }
-    // A tile-set picture: when it is missing, the placeholder is a sheet of image_w x image_h
-    // whose tiles (tile_w x tile_h, laid out with spacing and margin) each get their own colour
-    // and number, so neighbouring tiles stay distinguishable.
-    TexturePtr get_tile_sheet(const std::string& name, int image_w, int image_h, int tile_w,
-                              int tile_h, int spacing = 0, int margin = 0);
+    // The decoded picture, or null when it is missing or does not decode (logged once; no
+    // placeholder is made).
+    TexturePtr find_picture(const std::string& name);
+    // Stands in for a missing tile-set picture: a sheet of tile_w x tile_h cells, `columns`
+    // across, cell i showing tile indices[i] in its own colour and with its number. Only the
+    // tiles a map uses are listed, so a huge declared picture costs nothing.
+    TexturePtr get_tile_placeholder(const std::string& name, int tile_w, int tile_h, const std::vector<int>& indices,
+                                    int columns);
     // Puts a texture under a name (tests, generated pictures); replaces what was there.
     void put(const std::string& name, TexturePtr t);
     bool is_cached(const std::string& name) const;
-    void remove_unused();                      // drop textures no node holds any more
+    // Drops textures no node holds, least recently used first, until those left fit the budget.
+    void remove_unused();
+    void drop_unused();  // every texture no node holds
+    void set_unused_budget(std::size_t bytes);
+    std::size_t unused_budget() const;
     void clear();
     std::size_t size() const;
+    std::vector<std::string> names() const;  // every cached name, in no order
     // Placeholder size for a picture name (walk frames 45x90, people sheets 90x360, backgrounds
     // 640x1136, other pictures a fixed default).
     static void placeholder_size(std::string_view name, int& w, int& h);

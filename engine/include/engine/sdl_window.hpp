@@ -25,5 +25,7 @@ bool open_window(const WindowOptions& opts, std::string* error);
 // Runs the frame loop of an open window; returns false with *error on a replay failure.
 bool run_window(const WindowOptions& opts, std::string* error);
 void close_window();
+// A native message box over the window (modal, like the phone's alert); false when none can be shown.
+bool show_window_alert(const std::string& title, const std::string& message);
 
 }  // namespace engine

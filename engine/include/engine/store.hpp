@@ -1,6 +1,7 @@
 #pragma once
 // The game's one save: a typed key-value store. Reads come from memory; writes are made durable
 // by the backend, at the latest at flush().
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -54,5 +55,10 @@ Store& store();
 void set_store(std::unique_ptr<Store> s);
 
 const char* value_type_name(ValueType t);
+
+// Called the first time a store's flush cannot be written (a full disk, a failing device). The
+// writes stay in memory and every later flush tries them again; the listener hears of each store
+// once, so the player is told once.
+void set_store_failure_listener(std::function<void(const std::string& why)> listener);
 
 }  // namespace engine

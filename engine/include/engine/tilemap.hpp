@@ -47,6 +47,8 @@ public:
     const TileImage& tile_image(std::uint32_t gid) const;
 
 private:
+    static constexpr std::uint32_t kMaxGid = 1u << 20;
+    static constexpr int kMaxPlaceholderSide = 4096;
     void build_tiles();
     TileMapData data_;
     std::string folder_;

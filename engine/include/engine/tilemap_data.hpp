@@ -23,6 +23,11 @@ struct TileSet {
     int columns = 0, spacing = 0, margin = 0, tile_count = 0;
 };
 
+// Tiles across / down a tile set's picture of that size, by the editor's rule: from the margin,
+// in steps of tile plus spacing (the far edge needs no margin).
+int tileset_columns(const TileSet& ts, int image_width);
+int tileset_rows(const TileSet& ts, int image_height);
+
 struct TileLayerData {
     std::string name;
     int width = 0, height = 0;
@@ -42,6 +47,9 @@ struct TileMapData {
     // for a missing layer.
     std::uint32_t gid_at(std::string_view layer, int x, int y) const;
 };
+
+// Beyond this many tiles in all layers together a map is refused before its layers are read.
+constexpr long long kMaxMapTiles = 1LL << 23;
 
 // Errors name the file and say what is wrong with it.
 std::optional<TileMapData> load_tmx(const std::string& path, std::string* error);

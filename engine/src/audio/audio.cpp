@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/files.hpp"
+
 namespace engine {
 
 namespace {
@@ -13,39 +15,47 @@ std::vector<AudioEvent>& events() {
     return e;
 }
 
+// A long run asks for sounds at every change of place: only the latest ones are kept.
+void record(AudioEvent ev) {
+    auto& e = events();
+    if (e.size() >= kAudioEventsKept) e.erase(e.begin(), e.begin() + static_cast<std::ptrdiff_t>(e.size() / 4));
+    e.push_back(std::move(ev));
+}
+
 // Remembers what was asked, so headless runs and tests can see what would have played.
 class RecordingAudio final : public AudioBackend {
 public:
     void play_music(const std::string& name, bool loop) override {
         music_ = name;
-        events().push_back({"play_music", name, -1, music_volume_, loop});
+        record({"play_music", name, -1, music_volume_, loop});
     }
     void stop_music() override {
         music_.clear();
-        events().push_back({"stop_music", "", -1, music_volume_});
+        record({"stop_music", "", -1, music_volume_});
     }
     void set_music_volume(float v) override {
         music_volume_ = clamp01(v);
-        events().push_back({"music_volume", "", -1, music_volume_});
+        record({"music_volume", "", -1, music_volume_});
     }
     float music_volume() const override { return music_volume_; }
     int play_effect(const std::string& name) override {
+        // Like the desktop: a sound with no file does not start (the request is still recorded).
         if (name.empty()) return -1;
-        int id = next_id_++;
-        events().push_back({"play_effect", name, id, effects_volume_});
+        int id = find_asset(name) ? next_id_++ : -1;
+        record({"play_effect", name, id, effects_volume_});
         return id;
     }
-    void stop_effect(int id) override { events().push_back({"stop_effect", "", id, effects_volume_}); }
+    void stop_effect(int id) override { record({"stop_effect", "", id, effects_volume_}); }
     void unload_effect(const std::string& name) override {
-        events().push_back({"unload_effect", name, -1, effects_volume_});
+        record({"unload_effect", name, -1, effects_volume_});
     }
     void set_effects_volume(float v) override {
         effects_volume_ = clamp01(v);
-        events().push_back({"effects_volume", "", -1, effects_volume_});
+        record({"effects_volume", "", -1, effects_volume_});
     }
     float effects_volume() const override { return effects_volume_; }
-    void pause_all() override { events().push_back({"pause_all", "", -1, 0}); }
-    void resume_all() override { events().push_back({"resume_all", "", -1, 0}); }
+    void pause_all() override { record({"pause_all", "", -1, 0}); }
+    void resume_all() override { record({"resume_all", "", -1, 0}); }
 
     const std::string& music() const { return music_; }
 

@@ -83,8 +83,10 @@ std::string data_folder() {
 }
 
 void set_data_folder(const std::string& dir) {
-    data_dir() = with_slash(dir);
+    // Absolute, so a path built from it is never looked up in the asset folders instead.
     std::error_code ec;
+    fs::path abs = fs::absolute(fs::path(dir.empty() ? "." : dir), ec);
+    data_dir() = with_slash(ec ? dir : abs.lexically_normal().string());
     fs::create_directories(data_dir(), ec);
     if (ec) log("cannot create data folder %s: %s", data_dir().c_str(), ec.message().c_str());
 }

@@ -4,7 +4,9 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -76,6 +78,12 @@ public:
         return static_cast<int>(queue_.size() + finished_.size()) + (busy_ ? 1 : 0);
     }
 
+    bool wait_idle(double max_seconds) {
+        std::unique_lock lock(mutex_);
+        auto idle = [this] { return queue_.empty() && !busy_; };
+        return idle_.wait_for(lock, std::chrono::duration<double>(std::max(0.0, max_seconds)), idle);
+    }
+
     void shutdown() {
         std::thread t;
         {
@@ -89,6 +97,7 @@ public:
         std::lock_guard lock(mutex_);
         finished_.clear();
         busy_ = false;
+        idle_.notify_all();
     }
 
 private:
@@ -118,6 +127,10 @@ private:
         curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
         curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, to_ms(req.opts.connect_timeout));
         curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, to_ms(req.opts.total_timeout));
+        if (req.opts.low_speed_bytes > 0 && req.opts.low_speed_seconds > 0) {
+            curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, req.opts.low_speed_bytes);
+            curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, req.opts.low_speed_seconds);
+        }
         curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &Net::on_body);
         curl_easy_setopt(curl, CURLOPT_WRITEDATA, &r.body);
         curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
@@ -156,13 +169,15 @@ private:
             HttpResponse r = fetch(req);
             std::lock_guard lock(mutex_);
             busy_ = false;
+            if (!stop_) finished_.push_back({std::move(req.done), std::move(r)});
+            idle_.notify_all();
             if (stop_) return;
-            finished_.push_back({std::move(req.done), std::move(r)});
         }
     }
 
     std::mutex mutex_;
     std::condition_variable wake_;
+    std::condition_variable idle_;  // a request ended
     std::deque<Request> queue_;
     std::deque<Finished> finished_;
     std::thread worker_;
@@ -182,6 +197,7 @@ void http_get(const std::string& url, std::function<void(const HttpResponse&)> d
 }
 void net_poll() { net().poll(); }
 int net_pending() { return net().pending(); }
+bool net_wait_idle(double max_seconds) { return net().wait_idle(max_seconds); }
 void net_shutdown() { net().shutdown(); }
 
 }  // namespace engine

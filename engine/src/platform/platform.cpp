@@ -75,30 +75,24 @@ std::optional<double> setting_number(const char* name) {
     return d;
 }
 
-class DesktopHandler final : public PlatformHandler {
-public:
-    void open_url(const std::string& url) override {
-        std::string prog = "xdg-open";
-        std::string arg = url;
-        char* argv[] = {prog.data(), arg.data(), nullptr};
-        pid_t pid = 0;
-        if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv, environ) != 0) {
-            log("cannot start xdg-open for %s", url.c_str());
-            return;
-        }
-        std::thread([pid] {
-            int status = 0;
-            ::waitpid(pid, &status, 0);  // reap it so no zombie stays behind
-        }).detach();
-    }
-    void show_alert(const std::string& title, const std::string& message) override {
-        std::fprintf(stderr, "[alert] %s: %s\n", title.c_str(), message.c_str());
-    }
-};
-
 }  // namespace
 
-std::unique_ptr<PlatformHandler> make_desktop_platform_handler() { return std::make_unique<DesktopHandler>(); }
+bool launch_browser(const std::string& program, const std::string& url) {
+    if (!is_web_url(url)) return false;
+    std::string prog = program;
+    std::string arg = url;
+    char* argv[] = {prog.data(), arg.data(), nullptr};
+    pid_t pid = 0;
+    if (posix_spawnp(&pid, prog.c_str(), nullptr, nullptr, argv, environ) != 0) {
+        log("cannot start %s for %s", prog.c_str(), url.c_str());
+        return false;
+    }
+    std::thread([pid] {
+        int status = 0;
+        ::waitpid(pid, &status, 0);  // reap it so no zombie stays behind
+    }).detach();
+    return true;
+}
 
 void set_platform_handler(std::unique_ptr<PlatformHandler> handler) { state().handler = std::move(handler); }
 

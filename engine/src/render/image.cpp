@@ -2,6 +2,8 @@
 
 #include <png.h>
 
+#include <string>
+
 #include <climits>
 #include <cerrno>
 #include <cstdio>
@@ -35,6 +37,16 @@ std::optional<Image> decode_image(const std::uint8_t* data, std::size_t n, std::
         return std::nullopt;
     }
     int w = 0, h = 0, comp = 0;
+    if (!stbi_info_from_memory(data, static_cast<int>(n), &w, &h, &comp)) {
+        if (error) *error = stbi_failure_reason() ? stbi_failure_reason() : "cannot decode";
+        return std::nullopt;
+    }
+    if (w <= 0 || h <= 0 || w > kMaxPictureSide || h > kMaxPictureSide) {
+        if (error)
+            *error = std::to_string(w) + "x" + std::to_string(h) + " is larger than " + std::to_string(kMaxPictureSide) +
+                     "x" + std::to_string(kMaxPictureSide);
+        return std::nullopt;
+    }
     stbi_uc* px = stbi_load_from_memory(data, static_cast<int>(n), &w, &h, &comp, 4);
     if (!px) {
         if (error) *error = stbi_failure_reason() ? stbi_failure_reason() : "cannot decode";

@@ -12,6 +12,10 @@ struct Image {
     std::vector<std::uint8_t> rgba;
 };
 
+// No screen of the game needs a bigger picture; a larger one is refused from its header, before
+// any pixel is decoded (a small file can declare a picture of gigabytes).
+constexpr int kMaxPictureSide = 4096;
+
 std::optional<Image> decode_image(const std::uint8_t* data, std::size_t n, std::string* error = nullptr);
 std::optional<Image> load_image_file(const std::string& path, std::string* error = nullptr);
 

@@ -118,22 +118,23 @@ TexturePtr make_placeholder(const std::string& name, int w, int h) {
     return std::make_shared<Texture>(name, w, h, std::move(px.rgba), true);
 }
 
-TexturePtr make_tile_sheet(const std::string& name, int iw, int ih, int tw, int th, int spacing, int margin) {
-    Pixels px(iw, ih);
-    px.fill(0, 0, iw, ih, {40, 40, 40, 255});
+// Cell i of the sheet shows tile indices[i] of the missing picture: its own colour and number.
+TexturePtr make_tile_sheet(const std::string& name, int tw, int th, const std::vector<int>& indices, int columns) {
+    int rows = static_cast<int>((indices.size() + columns - 1) / columns);
+    Pixels px(tw * columns, th * rows);
+    px.fill(0, 0, px.w, px.h, {40, 40, 40, 255});
     TextStyle st;
     st.color = {0, 0, 0, 255};
     st.size = std::clamp(static_cast<float>(std::min(tw, th)) / 3.0f, 7.0f, 16.0f);
-    int index = 0;
-    for (int y = margin; y + th <= ih; y += th + spacing)
-        for (int x = margin; x + tw <= iw; x += tw + spacing, ++index) {
-            Color4 c = name_color(name, static_cast<std::uint32_t>(index + 1) * 0x9E3779B9u);
-            px.fill(x, y, x + tw, y + th, c);
-            px.frame(x, y, x + tw, y + th, 1, darker(c));
-            auto label = render_text(std::to_string(index), st);
-            px.write(*label, x + 1, y + 1, tw - 2, th - 2);
-        }
-    return std::make_shared<Texture>(name, iw, ih, std::move(px.rgba), true);
+    const bool numbered = tw >= 8 && th >= 8;  // a number in a smaller tile cannot be read
+    for (std::size_t i = 0; i < indices.size(); ++i) {
+        int x = static_cast<int>(i % columns) * tw, y = static_cast<int>(i / columns) * th;
+        Color4 c = name_color(name, static_cast<std::uint32_t>(indices[i] + 1) * 0x9E3779B9u);
+        px.fill(x, y, x + tw, y + th, c);
+        px.frame(x, y, x + tw, y + th, 1, darker(c));
+        if (numbered) px.write(*render_text(std::to_string(indices[i]), st), x + 1, y + 1, tw - 2, th - 2);
+    }
+    return std::make_shared<Texture>(name, px.w, px.h, std::move(px.rgba), true);
 }
 
 std::string lower_base(std::string_view name) {
@@ -263,13 +264,27 @@ void TextureCache::placeholder_size(std::string_view name, int& w, int& h) {
 }
 
 struct TextureCache::Impl {
-    std::unordered_map<std::string, TexturePtr> textures;
+    struct Entry {
+        TexturePtr texture;
+        std::uint64_t used = 0;  // the last get, for least-recently-used dropping
+    };
+    std::unordered_map<std::string, Entry> textures;
     std::unordered_set<std::string> reported;
+    std::size_t budget = kDefaultUnusedBudget;
+    std::uint64_t clock = 0;
 
     void report(const std::string& name, const std::string& why, int w, int h) {
         if (reported.insert(name).second)
             engine::log("picture %s: %s, placeholder %dx%d", name.c_str(), why.c_str(), w, h);
     }
+
+    TexturePtr* find(const std::string& name) {
+        auto it = textures.find(name);
+        if (it == textures.end()) return nullptr;
+        it->second.used = ++clock;
+        return &it->second.texture;
+    }
+    void store(const std::string& name, TexturePtr t) { textures[name] = {std::move(t), ++clock}; }
 
     // The picture's pixels, or nullopt with a reason.
     static std::optional<render::Image> load(const std::string& name, std::string& why) {
@@ -292,6 +307,25 @@ struct TextureCache::Impl {
         if (!img) why = "does not decode (" + err + ")";
         return img;
     }
+
+    // Drops textures no node holds, oldest use first, until those left take at most `keep` bytes.
+    void trim(std::size_t keep) {
+        std::vector<std::pair<std::uint64_t, std::string>> idle;
+        std::size_t bytes = 0;
+        for (const auto& [name, e] : textures)
+            if (e.texture.use_count() == 1) {
+                idle.emplace_back(e.used, name);
+                bytes += texture_bytes(*e.texture);
+            }
+        std::sort(idle.begin(), idle.end());
+        for (const auto& [used, name] : idle) {
+            if (bytes <= keep) break;
+            auto it = textures.find(name);
+            bytes -= texture_bytes(*it->second.texture);
+            textures.erase(it);
+        }
+    }
+    static std::size_t texture_bytes(const Texture& t) { return static_cast<std::size_t>(t.width()) * t.height() * 4; }
 };
 
 TextureCache& TextureCache::instance() {
@@ -306,8 +340,7 @@ TextureCache::Impl& TextureCache::impl() {
 
 TexturePtr TextureCache::get(const std::string& name) {
     Impl& m = impl();
-    auto it = m.textures.find(name);
-    if (it != m.textures.end()) return it->second;
+    if (TexturePtr* t = m.find(name)) return *t;
     std::string why;
     TexturePtr t;
     if (auto img = Impl::load(name, why)) {
@@ -318,39 +351,42 @@ TexturePtr TextureCache::get(const std::string& name) {
         m.report(name, why, w, h);
         t = make_placeholder(name, w, h);
     }
-    m.textures[name] = t;
+    m.store(name, t);
     return t;
 }
 
-TexturePtr TextureCache::get_tile_sheet(const std::string& name, int image_w, int image_h, int tile_w, int tile_h,
-                                        int spacing, int margin) {
+TexturePtr TextureCache::find_picture(const std::string& name) {
     Impl& m = impl();
-    auto it = m.textures.find(name);
-    if (it != m.textures.end() && !it->second->is_placeholder()) return it->second;
+    if (TexturePtr* t = m.find(name)) return (*t)->is_placeholder() ? nullptr : *t;
+    std::string why;
+    auto img = Impl::load(name, why);
+    if (!img) {
+        if (m.reported.insert(name).second) engine::log("picture %s: %s", name.c_str(), why.c_str());
+        return nullptr;
+    }
+    auto t = std::make_shared<Texture>(name, img->w, img->h, std::move(img->rgba));
+    m.store(name, t);
+    return t;
+}
+
+TexturePtr TextureCache::get_tile_placeholder(const std::string& name, int tile_w, int tile_h,
+                                              const std::vector<int>& indices, int columns) {
+    Impl& m = impl();
     tile_w = std::clamp(tile_w, 1, 4096);
     tile_h = std::clamp(tile_h, 1, 4096);
-    spacing = std::clamp(spacing, 0, 4096);
-    margin = std::clamp(margin, 0, 4096);
-    if (image_w <= 0) image_w = margin * 2 + tile_w * 8 + spacing * 7;
-    if (image_h <= 0) image_h = margin * 2 + tile_h * 8 + spacing * 7;
-    image_w = std::min(image_w, 8192);
-    image_h = std::min(image_h, 8192);
-    if (it != m.textures.end() && it->second->width() == image_w && it->second->height() == image_h)
-        return it->second;
-    std::string why;
-    TexturePtr t;
-    if (auto img = Impl::load(name, why)) {
-        t = std::make_shared<Texture>(name, img->w, img->h, std::move(img->rgba));
-    } else {
-        m.report(name, why, image_w, image_h);
-        t = make_tile_sheet(name, image_w, image_h, tile_w, tile_h, spacing, margin);
-    }
-    m.textures[name] = t;
+    columns = std::max(1, columns);
+    std::uint32_t h = fnv1a(name);
+    for (int v : {tile_w, tile_h, columns}) h = fnv1a(std::to_string(v) + ",", h);
+    for (int i : indices) h = fnv1a(std::to_string(i) + ",", h);
+    std::string key = name + "#tiles-" + std::to_string(h) + "-" + std::to_string(indices.size());
+    if (TexturePtr* t = m.find(key)) return *t;
+    TexturePtr t = make_tile_sheet(name, tile_w, tile_h, indices, columns);
+    m.store(key, t);
     return t;
 }
 
 void TextureCache::put(const std::string& name, TexturePtr t) {
-    if (t) impl().textures[name] = std::move(t);
+    if (t) impl().store(name, std::move(t));
 }
 
 bool TextureCache::is_cached(const std::string& name) const {
@@ -359,17 +395,32 @@ bool TextureCache::is_cached(const std::string& name) const {
 }
 
 void TextureCache::remove_unused() {
-    if (!impl_) return;
-    for (auto it = impl_->textures.begin(); it != impl_->textures.end();) {
-        if (it->second.use_count() == 1)
-            it = impl_->textures.erase(it);
-        else
-            ++it;
-    }
+    if (impl_) impl_->trim(impl_->budget);
+}
+
+void TextureCache::drop_unused() {
+    if (impl_) impl_->trim(0);
+}
+
+void TextureCache::set_unused_budget(std::size_t bytes) {
+    impl().budget = bytes;
+    impl().trim(bytes);
+}
+
+std::size_t TextureCache::unused_budget() const {
+    const Impl* m = impl_if();
+    return m ? m->budget : kDefaultUnusedBudget;
 }
 
 void TextureCache::clear() {
     if (impl_) impl_->textures.clear();
+}
+
+std::vector<std::string> TextureCache::names() const {
+    std::vector<std::string> out;
+    if (const Impl* m = impl_if())
+        for (const auto& [name, e] : m->textures) out.push_back(name);
+    return out;
 }
 
 std::size_t TextureCache::size() const {

@@ -35,38 +35,62 @@ TileMap* TileMap::create(const std::string& tmx_name, std::string* error) {
 }
 
 void TileMap::build_tiles() {
-    std::uint32_t max_gid = 0;
-    for (auto& ts : data_.tilesets) {
-        int count = ts.tile_count;
-        if (count <= 0 && ts.columns > 0 && ts.tile_height > 0)
-            count = ts.columns * std::max(1, (ts.image_height - 2 * ts.margin + ts.spacing) / (ts.tile_height + ts.spacing));
-        if (count > 0) max_gid = std::max<std::uint32_t>(max_gid, ts.first_gid + static_cast<std::uint32_t>(count));
-    }
-    // A corrupt count must not make us allocate without bound.
-    max_gid = std::min<std::uint32_t>(max_gid, 1u << 20);
-    tiles_.assign(max_gid, TileImage{});
+    // Only the tiles the layers use get an entry (and, for a missing picture, a placeholder cell).
+    std::vector<std::uint32_t> used;
+    for (const auto& l : data_.layers)
+        for (std::uint32_t g : l.gids)
+            if ((g & kGidMask) != 0) used.push_back(g & kGidMask);
+    std::sort(used.begin(), used.end());
+    used.erase(std::unique(used.begin(), used.end()), used.end());
+    // A corrupt id must not make us allocate without bound.
+    while (!used.empty() && used.back() >= kMaxGid) used.pop_back();
+    tiles_.assign(used.empty() ? 0 : used.back() + 1, TileImage{});
     textures_.clear();
-    for (auto& ts : data_.tilesets) {
+
+    for (std::size_t k = 0; k < data_.tilesets.size(); ++k) {
+        const TileSet& ts = data_.tilesets[k];
         if (ts.tile_width <= 0 || ts.tile_height <= 0) continue;
+        // This set's ids run up to the next set's first id.
+        const std::uint64_t end = k + 1 < data_.tilesets.size() ? data_.tilesets[k + 1].first_gid : kMaxGid;
+        auto first = std::lower_bound(used.begin(), used.end(), ts.first_gid);
+        auto last = std::lower_bound(first, used.end(), end);
         std::string name = ts.image;
         if (!folder_.empty() && !name.empty() && name[0] != '/' && file_exists(folder_ + name)) name = folder_ + name;
-        TexturePtr tex = TextureCache::instance().get_tile_sheet(name, ts.image_width, ts.image_height, ts.tile_width,
-                                                                 ts.tile_height, ts.spacing, ts.margin);
+
+        if (TexturePtr tex = TextureCache::instance().find_picture(name)) {
+            // The count of an older tile set (no tilecount, no columns) comes from the picture itself.
+            int columns = ts.columns > 0 ? ts.columns : std::max(1, tileset_columns(ts, tex->width()));
+            long long count = ts.tile_count > 0 ? ts.tile_count
+                                                : static_cast<long long>(columns) * tileset_rows(ts, tex->height());
+            textures_.push_back(tex);
+            for (auto it = first; it != last; ++it) {
+                long long i = *it - ts.first_gid;
+                if (i >= count) break;
+                int col = static_cast<int>(i % columns), row = static_cast<int>(i / columns);
+                tiles_[*it] = {tex.get(),
+                               {float(ts.margin + col * (ts.tile_width + ts.spacing)),
+                                float(ts.margin + row * (ts.tile_height + ts.spacing)), float(ts.tile_width),
+                                float(ts.tile_height)}};
+            }
+            continue;
+        }
+        // Missing picture: a sheet of the used tiles alone, each its own colour and number.
+        long long count = ts.tile_count > 0 ? ts.tile_count : static_cast<long long>(end - ts.first_gid);
+        std::vector<int> indices;
+        for (auto it = first; it != last && static_cast<long long>(*it - ts.first_gid) < count; ++it)
+            indices.push_back(static_cast<int>(*it - ts.first_gid));
+        if (indices.empty()) continue;
+        const int tw = std::min(ts.tile_width, kMaxPlaceholderSide), th = std::min(ts.tile_height, kMaxPlaceholderSide);
+        int columns = std::max(1, static_cast<int>(std::ceil(std::sqrt(static_cast<double>(indices.size())))));
+        columns = std::min(columns, std::max(1, kMaxPlaceholderSide / tw));
+        const std::size_t room = static_cast<std::size_t>(columns) * std::max(1, kMaxPlaceholderSide / th);
+        if (indices.size() > room) indices.resize(room);  // past this a map is not one of ours
+        TexturePtr tex = TextureCache::instance().get_tile_placeholder(name, tw, th, indices, columns);
         textures_.push_back(tex);
-        int columns = ts.columns > 0 ? ts.columns
-                                     : std::max(1, (tex->width() - 2 * ts.margin + ts.spacing) /
-                                                       (ts.tile_width + ts.spacing));
-        int count = ts.tile_count > 0 ? ts.tile_count
-                                      : columns * std::max(1, (tex->height() - 2 * ts.margin + ts.spacing) /
-                                                                  (ts.tile_height + ts.spacing));
-        for (int i = 0; i < count; ++i) {
-            std::uint32_t gid = ts.first_gid + static_cast<std::uint32_t>(i);
-            if (gid >= tiles_.size()) break;
-            int col = i % columns, row = i / columns;
-            tiles_[gid].texture = tex.get();
-            tiles_[gid].src = {float(ts.margin + col * (ts.tile_width + ts.spacing)),
-                               float(ts.margin + row * (ts.tile_height + ts.spacing)), float(ts.tile_width),
-                               float(ts.tile_height)};
+        for (std::size_t c = 0; c < indices.size(); ++c) {
+            std::uint32_t gid = ts.first_gid + static_cast<std::uint32_t>(indices[c]);
+            tiles_[gid] = {tex.get(), {float(static_cast<int>(c % columns) * tw), float(static_cast<int>(c / columns) * th),
+                                       float(tw), float(th)}};
         }
     }
 }

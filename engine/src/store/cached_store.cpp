@@ -1,12 +1,15 @@
 #include "store/cached_store.hpp"
 
+#include <cfloat>
+#include <cmath>
 #include <cstdio>
+#include <functional>
 
 namespace engine {
 
 namespace {
 // A key is always read with the type it was written with; a mismatched read converts numbers
-// and otherwise falls back to the default.
+// when the value fits the reader's type and otherwise falls back to the default.
 template <class T>
 T numeric(const StoredValue& v, T def) {
     return std::visit(
@@ -14,11 +17,23 @@ T numeric(const StoredValue& v, T def) {
             using X = std::decay_t<decltype(x)>;
             if constexpr (std::is_same_v<X, std::string>) {
                 return def;
+            } else if constexpr (std::is_floating_point_v<X> && std::is_same_v<T, int>) {
+                const double d = static_cast<double>(x);
+                if (!(d > -2147483649.0 && d < 2147483648.0)) return def;  // NaN fails too
+                return static_cast<int>(d);
+            } else if constexpr (std::is_same_v<X, double> && std::is_same_v<T, float>) {
+                if (std::isfinite(x) && std::fabs(x) > static_cast<double>(FLT_MAX)) return def;
+                return static_cast<float>(x);
             } else {
                 return static_cast<T>(x);
             }
         },
         v);
+}
+
+std::function<void(const std::string&)>& failure_listener() {
+    static std::function<void(const std::string&)> f;
+    return f;
 }
 }  // namespace
 
@@ -63,7 +78,14 @@ void CachedStore::put(std::string_view key, StoredValue value) {
 
 void CachedStore::flush() {
     ++flushes_;
-    commit();
+    std::string why;
+    if (commit(&why) || told_) return;
+    told_ = true;
+    if (failure_listener()) failure_listener()(why);
+}
+
+void set_store_failure_listener(std::function<void(const std::string& why)> listener) {
+    failure_listener() = std::move(listener);
 }
 
 std::string CachedStore::printable(const StoredValue& v) {

@@ -35,7 +35,8 @@ public:
 protected:
     // Backend hooks: a value was written (already in memory) / the program asked for a flush.
     virtual void persist(const std::string& /*key*/, const StoredValue& /*value*/) {}
-    virtual void commit() {}
+    // False (with *why) when the writes could not be made durable; they stay pending.
+    virtual bool commit(std::string* /*why*/) { return true; }
     // Loading from a backend fills memory without persisting again.
     void load(std::string key, StoredValue value) { values_[std::move(key)] = std::move(value); }
     const StoredValue* value_of(std::string_view key) const { return find(key); }
@@ -46,6 +47,7 @@ private:
 
     std::map<std::string, StoredValue, std::less<>> values_;
     long flushes_ = 0;
+    bool told_ = false;  // the failure listener heard of this store already
 };
 
 }  // namespace engine

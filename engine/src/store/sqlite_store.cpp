@@ -35,7 +35,7 @@ bool exists(const std::string& path) {
 class SqliteStore final : public CachedStore {
 public:
     ~SqliteStore() override {
-        commit();
+        commit(nullptr);
         for (Stmt* st : {&append_, &upsert_, &begin_, &commit_}) {
             sqlite3_finalize(st->s);
             st->s = nullptr;
@@ -71,31 +71,28 @@ public:
 protected:
     void persist(const std::string& key, const StoredValue&) override { dirty_.insert(key); }
 
-    void commit() override {
-        if (dirty_.empty() || !db_) return;
-        if (!step_once(begin_.s)) {
-            log("store %s: cannot begin: %s", path_.c_str(), sqlite3_errmsg(db_));
-            return;  // keys stay dirty; the next flush tries again
-        }
+    bool commit(std::string* why) override {
+        if (dirty_.empty() || !db_) return true;
+        auto failed = [&](const char* what, bool rollback) {
+            std::string msg = std::string(what) + ": " + sqlite3_errmsg(db_);
+            log("store %s: %s", path_.c_str(), msg.c_str());
+            if (rollback) exec(db_, "ROLLBACK");  // everything of this flush stays dirty for the next one
+            if (why) *why = path_ + ": " + msg;
+            return false;
+        };
+        if (!step_once(begin_.s)) return failed("cannot begin", false);
         long rows = log_rows_;
         for (const auto& key : dirty_) {
-            if (!append(key)) {
-                log("store %s: write failed: %s", path_.c_str(), sqlite3_errmsg(db_));
-                exec(db_, "ROLLBACK");
-                return;
-            }
+            if (!append(key)) return failed("write failed", true);
             ++rows;
         }
         for (const auto& key : dirty_) logged_.insert(key);
         bool folded = fold_due(rows);
-        if ((folded && !fold()) || !step_once(commit_.s)) {
-            log("store %s: commit failed: %s", path_.c_str(), sqlite3_errmsg(db_));
-            exec(db_, "ROLLBACK");  // everything of this flush stays dirty for the next one
-            return;
-        }
+        if ((folded && !fold()) || !step_once(commit_.s)) return failed("commit failed", true);
         log_rows_ = rows;
         if (folded) after_fold();
         dirty_.clear();
+        return true;
     }
 
 private:
@@ -149,6 +146,12 @@ private:
             *not_a_store = true;
             return false;
         }
+        // Ours, but without its tables: damaged. Making them afresh would lose what is left of it.
+        if (app_id == kApplicationId && !has_tables()) {
+            *why = "its tables are missing";
+            *not_a_store = true;
+            return false;
+        }
         // WAL: a commit is one append to the log file, and a crash at any point leaves the last
         // whole commit. Exclusive locking: the save belongs to this process alone.
         if (!exec(db_, "PRAGMA locking_mode=EXCLUSIVE") || !exec(db_, "PRAGMA journal_mode=WAL") ||
@@ -189,6 +192,13 @@ private:
             }
         }
         return true;
+    }
+
+    bool has_tables() {
+        Stmt t;
+        return sqlite3_prepare_v2(db_, "SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name IN ('kv', 'log')",
+                                  -1, &t.s, nullptr) == SQLITE_OK &&
+               sqlite3_step(t.s) == SQLITE_ROW && sqlite3_column_int(t.s, 0) == 2;
     }
 
     void load_row(sqlite3_stmt* st, bool from_log) {

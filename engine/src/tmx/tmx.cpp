@@ -30,6 +30,16 @@ std::uint32_t TileMapData::gid_at(std::string_view name, int x, int y) const {
     return i < l->gids.size() ? (l->gids[i] & kGidMask) : 0;
 }
 
+int tileset_columns(const TileSet& ts, int image_width) {
+    if (ts.tile_width <= 0 || image_width <= 0) return 0;
+    return std::max(0, (image_width - ts.margin + ts.spacing) / (ts.tile_width + ts.spacing));
+}
+
+int tileset_rows(const TileSet& ts, int image_height) {
+    if (ts.tile_height <= 0 || image_height <= 0) return 0;
+    return std::max(0, (image_height - ts.margin + ts.spacing) / (ts.tile_height + ts.spacing));
+}
+
 namespace {
 
 // Maps beyond this are refused before anything is allocated for them.
@@ -220,15 +230,24 @@ TileSet parse_tileset(pugi::xml_node ts, std::uint32_t first_gid, const std::str
         t.image_width = int_attr(img, "width", 0, 0, 1 << 20);
         t.image_height = int_attr(img, "height", 0, 0, 1 << 20);
     }
-    // Older files leave out columns and tilecount: derive them from the picture.
-    if (t.columns == 0 && t.image_width > 0) {
-        t.columns = std::max(0, (t.image_width - 2 * t.margin + t.spacing) / (t.tile_width + t.spacing));
-    }
-    if (t.tile_count == 0 && t.columns > 0 && t.image_height > 0) {
-        int rows = std::max(0, (t.image_height - 2 * t.margin + t.spacing) / (t.tile_height + t.spacing));
-        t.tile_count = rows * t.columns;
+    // Older files leave out columns and tilecount: derive them from the picture's size when the
+    // file gives it (otherwise the map counts them once the picture is loaded).
+    if (t.columns == 0) t.columns = tileset_columns(t, t.image_width);
+    if (t.tile_count == 0 && t.columns > 0) {
+        long long count = static_cast<long long>(tileset_rows(t, t.image_height)) * t.columns;
+        t.tile_count = static_cast<int>(std::min<long long>(count, 1 << 28));
     }
     return t;
+}
+
+long long count_layers(const pugi::xml_node& parent) {
+    long long n = 0;
+    for (pugi::xml_node c = parent.first_child(); c; c = c.next_sibling()) {
+        std::string_view kind = c.name();
+        if (kind == "group") n += count_layers(c);
+        if (kind == "layer") ++n;
+    }
+    return n;
 }
 
 void collect_layers(const pugi::xml_node& parent, TileMapData& map) {
@@ -284,6 +303,11 @@ TileMapData parse(std::string_view xml, const std::string& name) {
     }
     std::stable_sort(map.tilesets.begin(), map.tilesets.end(),
                      [](const TileSet& a, const TileSet& b) { return a.first_gid < b.first_gid; });
+    // Every layer is the map's size: their total is known before any is decoded.
+    const long long layers = count_layers(m);
+    if (layers * map.width * map.height > kMaxMapTiles)
+        fail(std::to_string(layers) + " layers of " + std::to_string(map.width) + "x" + std::to_string(map.height) +
+             " tiles are more than a map may hold");
     collect_layers(m, map);
     return map;
 }

@@ -11,6 +11,7 @@
 #include "game/battle/rules/Rules.hpp"
 #include "game/battle/rules/Setup.hpp"
 #include "game/battle/view/MessagePlacement.hpp"
+#include "game/core/Continue.hpp"
 #include "game/core/Keys.hpp"
 #include "game/scenes/registry/PlaceCatalogue.hpp"
 #include "game/scenes/registry/SceneRegistry.hpp"
@@ -129,7 +130,7 @@ void BattleEngine::se(const std::string& name) { common_.se_select(name); }
 
 void BattleEngine::fade_in_then(void (BattleEngine::*fn)()) {
     b.mes_wait = true;
-    v().fade_in_message(get_float("at_wait"), [this, fn] { (this->*fn)(); });
+    v().fade_in_message(ril::at_wait(), [this, fn] { (this->*fn)(); });
 }
 
 // ------------------------------------------------------------------------------------------
@@ -506,7 +507,7 @@ void BattleEngine::Repeat() {
                 int id = get_int(key("dougu_no_auto%d", s));
                 Dougu_Syurui(b, id);
                 int c = b.pc_no[i];
-                int n = get_int(key("pc%d_item_cnt", c));
+                int n = bag_count(c);
                 bool held = false;
                 for (int p = 1; p <= n && !held; ++p) held = get_int(key("pc%d_item%d", c, p)) == id;
                 if (!held || (id <= 100 && id != 21))
@@ -535,7 +536,7 @@ void BattleEngine::open_list(bool spells) {
         Mahou_Set(b);
         n = b.mahou_cnt;
     } else {
-        n = std::max(0, get_int(key("pc%i_item_cnt_bk", b.pc_no[static_cast<size_t>(b.now_pc)])));
+        n = bag_count_bk(b.pc_no[static_cast<size_t>(b.now_pc)]);
         b.list_page_max = list_page_max_of(n);
     }
     if (!b.list_keep) {
@@ -1688,13 +1689,12 @@ void BattleEngine::Battle_End_Deta_Set() {
     for (int s = 1; s < b.pc_max; ++s) {
         auto i = static_cast<size_t>(s);
         int id = b.pc_no[i];
+        // A slot that named no known character was never read: nothing goes back from it.
+        if (id == 0) continue;
         set_int(key("now_hp%i", id), b.now_hp[i]);
         set_int(key("now_mp%i", id), b.now_mp[i]);
-        int n = get_int(key("pc%i_item_cnt_bk", id));
-        for (int j = 1; j <= n; ++j) {
-            set_int(key("pc%i_item%i", id, j), get_int(key("pc%i_item%i_bk", id, j)));
-            flush();
-        }
+        int n = bag_count_bk(id);
+        for (int j = 1; j <= n; ++j) set_int(key("pc%i_item%i", id, j), get_int(key("pc%i_item%i_bk", id, j)));
         for (const char* p : {"buki_pos%d", "yoroi_pos%d", "tate_pos%d", "kabuto_pos%d", "akuse_pos%d"}) {
             std::string bk = std::string(p) + "_bk";
             set_int(key(p, id), get_int(key(bk.c_str(), id)));
@@ -1723,6 +1723,7 @@ void BattleEngine::Lvup_Check() {
                 if (b.drop_item != 0) {
                     b.end_step = 3;
                     Set_Mes_Pos(common_.takarabako(b.drop_item));
+                    flush();
                 } else {
                     Battle_Retuen();
                 }
@@ -1763,12 +1764,17 @@ void BattleEngine::Death_Retuen() {
     if (b.return_flg) return;
     b.return_flg = true;
     bool second = common_.story_flg_check() == 1;
-    set_int(second ? "now_hp6" : "now_hp1", b.max_hp[1]);
-    set_int(second ? "now_mp6" : "now_mp1", b.max_mp[1]);
+    // The chapter's hero stands up again with the maximum the battle read for slot 1; when slot 1
+    // held someone else (or no known character), with the hero's own stored maximum.
+    const int hero = second ? 6 : 1;
+    const bool hero_read = b.pc_max > 1 && b.pc_no[1] == hero;
+    set_int(keys::now_hp(hero), hero_read ? b.max_hp[1] : get_int(keys::max_hp(hero)));
+    set_int(keys::now_mp(hero), hero_read ? b.max_mp[1] : get_int(keys::max_mp(hero)));
     const char* purse = second ? "gold2" : "gold";
-    set_int(purse, get_int(purse) / 2);
+    set_int(purse, std::max(get_int(purse), 0) / 2);
     for (int s = 2; s < b.pc_max; ++s) {
         auto i = static_cast<size_t>(s);
+        if (b.pc_no[i] == 0) continue;
         set_int(key("now_hp%d", b.pc_no[i]), 0);
         set_int(key("now_mp%d", b.pc_no[i]), b.now_mp[i]);
     }
@@ -1803,7 +1809,7 @@ void BattleEngine::Death_Retuen() {
         }
         if (S == 48) {
             if (!get_bool("jobchange3"))
-                set_string("job3", get_int("english") == 0 ? "大魔道士の弟" : "Brother of Grand Sorcerer");
+                set_string("job3", !english() ? "大魔道士の弟" : "Brother of Grand Sorcerer");
             for (int k = 1; k <= 27; ++k) set_int(key("pc3_mahou%i", k), 0);
             set_int("now_mp3", 0);
             set_int("max_mp3", 0);
@@ -1811,9 +1817,7 @@ void BattleEngine::Death_Retuen() {
             flush();
         }
     }
-    set_int("start_pos", 99);
-    flush();
-    open_scene(revival_town(get_int("death_return")), 99, kReturnFade);
+    open_revival_town(kReturnFade);
 }
 
 void BattleEngine::Battle_Retuen() {
@@ -1974,10 +1978,7 @@ void BattleEngine::Select_Return_Map() {
         open_scene(t->class_name, t->entry, kReturnFade);
         return;
     }
-    set_int("battle_flg", 0);
-    set_int("start_pos", 99);
-    flush();
-    open_scene(revival_town(get_int("death_return")), 99, kReturnFade);
+    open_revival_town(kReturnFade);
 }
 
 }  // namespace ril::battle

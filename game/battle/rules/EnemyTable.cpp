@@ -6,8 +6,6 @@
 
 namespace ril::battle {
 
-const char* enemy_name_only(int id);  // EnemyGiven.cpp
-
 namespace {
 
 struct Index {
@@ -33,8 +31,8 @@ const EnemyRecord* enemy_record(int id) {
 }
 
 const char* enemy_english_name(int id) {
-    if (const EnemyRecord* r = enemy_record(id)) return r->en;
-    return enemy_name_only(id);
+    const EnemyRecord* r = enemy_record(id);
+    return r ? r->en : nullptr;
 }
 
 int resistance_code(const char* codes, int k) {
@@ -121,7 +119,7 @@ void Enemy_Data_Set(BattleState& b) {
             for (int k = 0; k < 14; ++k) b.taisei[s][k] = resistance_code(r->codes, k);
         }
         const char* en = enemy_english_name(id);
-        if (get_int("english") == 1 && en) b.name[s] = en;
+        if (ril::english() && en) b.name[s] = en;
         b.size_class[s] = enemy_size_class(id);
         Enemy_Posision_Set(b, b.size_class[s] + 3 * (s - kFirstEnemy));
         b.enemy_img[s] = enemy_picture(id);

@@ -19,9 +19,6 @@ bool in(int v, std::initializer_list<int> set) {
     return std::find(set.begin(), set.end(), v) != set.end();
 }
 
-// More known spells than any list holds means a damaged count; it is not followed further.
-constexpr int kMaxKnown = 100;
-
 }  // namespace
 
 const std::vector<int>& battle_spells(int character) {
@@ -62,7 +59,7 @@ void Mahou_Set(BattleState& b) {
     b.mahou_list.fill(0);
     int c = b.pc_no[std::clamp(b.now_pc, 0, kSlots - 1)];
     const auto& list = battle_spells(c);
-    int known = std::clamp(get_int(key("pc%i_mahoucnt", c)), 0, kMaxKnown);
+    int known = spell_count(c);
     for (int k = 1; k <= known; ++k) {
         int spell = get_int(key("pc%i_mahou%i", c, k));
         auto it = std::find(list.begin(), list.end(), spell);

@@ -68,7 +68,7 @@ std::string format(const char* pattern, ...) {
     return out;
 }
 
-bool english() { return get_int("english") != 0; }
+bool english() { return ril::english(); }
 
 void strip_last_break(std::string& s) {
     if (!s.empty() && s.back() == '\n') s.pop_back();
@@ -694,7 +694,7 @@ void Player_Jammer_Check(BattleState& b) {
             if (b.taisei[t][3] != 1 && b.taisei[t][4] != 1 && r % 3u == 0u) {
                 landed = true;
                 int c = b.pc_no[t];
-                int cnt = get_int(key("pc%i_item_cnt_bk", c));
+                int cnt = bag_count_bk(c);
                 int pos = 0;
                 for (int k = 1; k <= cnt; ++k)
                     if (get_int(key("pc%i_item%i_bk", c, k)) == 11) pos = k;
@@ -1000,7 +1000,7 @@ void Use_Up_Item(BattleState& b, int slot) {
     if (!slot_ok(slot)) return;
     int c = b.pc_no[slot];
     int id = b.dougu_no[slot];
-    int n = get_int(key("pc%i_item_cnt_bk", c));
+    int n = bag_count_bk(c);
     int p = b.dougu_pos[slot] + 1;
     if (p < 1 || p > n || get_int(key("pc%i_item%i_bk", c, p)) != id) {
         p = 0;

@@ -12,8 +12,6 @@
 namespace ril::battle {
 
 namespace {
-// No bag holds this many entries; a larger stored count is damage and is not followed.
-constexpr int kMaxBag = 99;
 
 bool in_ranges(int v, std::initializer_list<std::pair<int, int>> ranges) {
     for (auto [lo, hi] : ranges)
@@ -23,7 +21,7 @@ bool in_ranges(int v, std::initializer_list<std::pair<int, int>> ranges) {
 }  // namespace
 
 void battle_copy(int c) {
-    int n = std::clamp(get_int(key("pc%i_item_cnt", c)), 0, kMaxBag);
+    int n = bag_count(c);
     for (int i = 1; i <= n; ++i) set_int(key("pc%i_item%i_bk", c, i), get_int(key("pc%i_item%i", c, i)));
     for (const char* k : {"buki_pos%d", "yoroi_pos%d", "tate_pos%d", "kabuto_pos%d", "akuse_pos%d"}) {
         std::string bk = std::string(k) + "_bk";
@@ -38,8 +36,8 @@ void Battle_Party_Read(BattleState& b) {
     b.phase = b.turn_cnt = b.end_kind = 0;
     b.end_step = 1;
     b.story_no = get_int("story_flg");
-    for (int s = 1; s <= 4; ++s) b.pc_no[s] = get_int(key("member%d", s));
-    b.pc_max = std::clamp(get_int("member"), 0, 4) + 1;
+    for (int s = 1; s <= 4; ++s) b.pc_no[s] = party_member(s);
+    b.pc_max = party_size() + 1;
 
     if (get_int("event_battle") == 1 && b.story_no == 18 && get_int("map13flg") == 2) b.pc_max = 3;
     if (b.story_no == 37 && get_int("map24flg") > 1) b.pc_max = 2;
@@ -75,12 +73,12 @@ void Battle_Party_Read(BattleState& b) {
         b.old_sp[s] = get_int(key("old_sp%i", n));
         b.pw[s] = get_int(key("pw%i", n));
         b.mi[s] = get_int(key("mi%i", n));
-        b.mahoucnt[s] = get_int(key("pc%i_mahoucnt", n));
+        b.mahoucnt[s] = spell_count(n);
         b.buki[s] = get_int(key("pc_buki%i", n));
         b.exp[s] = get_int(key("exp%i", n));
         b.job[s] = get_string(key("job%i", n));
         Buki_Syurui(b, s);
-        battle_copy(n);
+        if (n != 0) battle_copy(n);
     }
 }
 
@@ -138,16 +136,21 @@ std::string Battle_Music() {
 void Battle_Enemy_Read(BattleState& b) {
     Battle_sub::Enemy_Select();
     // A stored line-up (a chest's, or one left by an older state) is taken as far as it names
-    // enemies the table knows; the count follows the slots that hold one.
+    // enemies the table knows, closed up from slot 5 in order: every loop over the enemies, the
+    // rewards among them, runs over 5 .. 4 + count, so a gap would fight an enemy and not pay it.
     b.enemy_cnt = 0;
+    int moved_to[kLastEnemy + 1] = {};
+    for (int s = kFirstEnemy; s <= kLastEnemy; ++s) b.enemy_no[s] = 0;
     for (int s = kFirstEnemy; s <= kLastEnemy; ++s) {
         int id = get_int(key("eno%d", s));
-        b.enemy_no[s] = enemy_record(id) ? id : 0;
-        if (b.enemy_no[s] != 0) b.enemy_cnt += 1;
+        if (!enemy_record(id)) continue;
+        const int to = kFirstEnemy + b.enemy_cnt++;
+        b.enemy_no[to] = id;
+        moved_to[s] = to;
     }
     for (int k = 0; k < 3; ++k) {
         int g = get_int(key("egr%d", k + 1));
-        b.egr[static_cast<size_t>(k)] = (b.is_enemy(g) && b.enemy_no[g] != 0) ? g : 0;
+        b.egr[static_cast<size_t>(k)] = b.is_enemy(g) ? moved_to[g] : 0;
     }
     Enemy_Data_Set(b);
     static const char* suffix[] = {"A", "B", "C"};

@@ -76,7 +76,7 @@ bool Field1::init() {
         }
         stop_walk_timer();
         unschedule(static_cast<PlaceLayer*>(this), &PlaceLayer::kaiwaupdate);
-        schedule(&Field1::opening_update, get_float("pcmove"));
+        schedule(&Field1::opening_update, ril::pcmove());
     }
     return true;
 }
@@ -90,7 +90,7 @@ void Field1::opening_update(float) {
     if (get_int("eventstop") == 1) return;
     if (get_int("ruura") != 0) {
         unschedule(&Field1::opening_update);
-        if (!common.rapido()) schedule(&Field1::opening_update, get_float("pcmove"));
+        if (!common.rapido()) schedule(&Field1::opening_update, ril::pcmove());
         return;
     }
     if (get_int("gold_hidden") == 1) {

@@ -15,7 +15,6 @@ Field2cls*& f2 = Field2::live_record();
 const PlaceDef& Field2::data() {
     static const PlaceDef d = [] {
         PlaceDef d = world_map("Field2", 401, "bgm_f1.mp3");
-        d.no_encounter_while_held = true;
         // The battle's return finds "start_pos" as the build left it.
         d.battle_keeps_part = false;
         apply_content(d, content_of("Field2"));

@@ -15,7 +15,6 @@ Field3cls*& f3 = Field3::live_record();
 const PlaceDef& Field3::data() {
     static const PlaceDef d = [] {
         PlaceDef d = world_map("Field3", 402, "bgm_f1.mp3");
-        d.no_encounter_while_held = true;
         apply_content(d, content_of("Field3"));
         return d;
     }();

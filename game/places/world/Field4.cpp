@@ -21,7 +21,6 @@ constexpr int kCardZ = 7;
 const PlaceDef& Field4::data() {
     static const PlaceDef d = [] {
         PlaceDef d = world_map("Field4", 403, "");
-        d.no_encounter_while_held = true;
         d.battle_keeps_part = false;
         d.fade_overlay = true;
         apply_content(d, content_of("Field4"));

@@ -15,7 +15,6 @@ Field6cls*& f6 = Field6::live_record();
 const PlaceDef& Field6::data() {
     static const PlaceDef d = [] {
         PlaceDef d = world_map("Field6", 405, "bgm_f1.mp3");
-        d.no_encounter_while_held = true;
         apply_content(d, content_of("Field6"));
         return d;
     }();

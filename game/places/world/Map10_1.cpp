@@ -154,7 +154,7 @@ const char* people_timer(int which) {
 }  // namespace
 
 void Map10_1::start_people_timer(int which) {
-    float every = get_float("npcmove");
+    float every = ril::npcmove();
     switch (which) {
         case 1: schedule(people_timer(1), [this](float dt) { npcmoveupdate(dt); }, every); break;
         case 2: schedule(people_timer(2), [this](float dt) { npcmoveupdate2(dt); }, every); break;

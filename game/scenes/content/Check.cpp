@@ -45,7 +45,6 @@ public:
         }
         for (const ChestDef& ch : c_.chests) key(ch.line, ch.key);
         for (const FigureDef& f : c_.figures) condition(f.line, f.when);
-        if (c_.inn.present) key(c_.inn.line, c_.inn.purse);
         effects(c_.build);
         if (const PlaceRow* row = find_place(c_.class_name); row && row->region && c_.file.rfind("game/places/", 0) == 0) {
             std::string want = std::string("game/places/") + row->region + "/";
@@ -113,6 +112,7 @@ private:
     void effects(const Effects& list) {
         for (const Effect& e : list) {
             for (const KeyValue& k : e.keys) key(e.line, k.key);
+            condition(e.line, e.when);
             switch (e.op) {
                 case Op::Talk:
                     if (!c_.talk(e.name)) error(e.line, "talk \"" + e.name + "\" does not exist");

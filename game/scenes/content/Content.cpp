@@ -177,15 +177,21 @@ public:
             }
             const OpDef* def = nullptr;
             YAML::Node main;
+            // The effect is the op-named key whose arguments take in the other op-named keys
+            // ({place: sister, picture: npc19_1.png} is a place with a picture).
+            auto takes = [](const OpDef* d, const std::string& k) {
+                for (const std::string& x : d->extras)
+                    if (x == k) return true;
+                return false;
+            };
             for (const auto& kv : e) {
-                if (const OpDef* d = op_named(kv.first.Scalar())) {
-                    // A name that is also an argument of the effect found ("picture" of place) is that argument.
-                    if (def && std::find(def->extras.begin(), def->extras.end(), kv.first.Scalar()) != def->extras.end())
-                        continue;
-                    if (def) error(kv.first, "one effect per map: \"" + kv.first.Scalar() + "\" after \"" + def->name + "\"");
-                    def = d;
-                    main = kv.second;
-                }
+                const OpDef* d = op_named(kv.first.Scalar());
+                if (!d) continue;
+                if (def && takes(def, d->name)) continue;
+                if (def && !takes(d, def->name))
+                    error(kv.first, "one effect per map: \"" + kv.first.Scalar() + "\" after \"" + def->name + "\"");
+                def = d;
+                main = kv.second;
             }
             if (!def) {
                 error(e, "unknown effect \"" + (e.begin() != e.end() ? e.begin()->first.Scalar() : std::string()) + "\"");
@@ -193,7 +199,7 @@ public:
             }
             for (const auto& kv : e) {
                 const std::string& k = kv.first.Scalar();
-                if (k == def->name) continue;
+                if (k == def->name || k == "when") continue;
                 bool ok = false;
                 for (const std::string& x : def->extras) ok = ok || k == x;
                 if (!ok) error(kv.first, "effect \"" + std::string(def->name) + "\" takes no argument \"" + k + "\"");
@@ -245,6 +251,7 @@ public:
                 f.z = number(e["z"], "z");
                 f.has_z = true;
             }
+            f.when = condition(e["when"]);
             if (f.op == Op::Shop) f.kind = f.number;
             if (f.op == Op::Cover && f.name != "in" && f.name != "out") error(e, "cover is \"in\" or \"out\"");
             if (f.op == Op::Window && f.name != "hide" && f.name != "hold" && f.name != "show" && f.name != "resume")
@@ -336,7 +343,7 @@ public:
                                  flag(r["keeps_moving"], "keeps_moving")});
         }
         for (const YAML::Node& r : root["spots"]) {
-            only(r, {"no", "part", "at", "kind", "from", "talk", "when", "mark"}, "spots");
+            only(r, {"no", "part", "at", "kind", "from", "exact", "facing", "mark", "mark_at", "talk", "when"}, "spots");
             SpotDef s;
             s.line = line_of(r);
             s.no = number(r["no"], "no");
@@ -354,6 +361,14 @@ public:
                 else if (side == "right") s.from_right = true;
                 else error(f, "from lists above, left or right");
             }
+            s.exact = flag(r["exact"], "exact");
+            if (const YAML::Node f = r["facing"]) {
+                std::string side = text(f, "facing");
+                s.facing = side == "down" ? 1 : side == "left" ? 5 : side == "up" ? 9 : side == "right" ? 13 : 0;
+                if (s.facing == 0) error(f, "facing is up, down, left or right");
+            }
+            if (s.exact != (s.facing != 0)) error(r, "an exact spot gives its facing, and only an exact spot does");
+            if (r["mark_at"]) s.mark_at = point(r["mark_at"], "mark_at");
             s.talk = text(r["talk"], "talk");
             if (s.talk.empty()) error(r, "the spot names no talk");
             s.when = condition(r["when"]);
@@ -361,7 +376,7 @@ public:
             c_.spots.push_back(std::move(s));
         }
         for (const YAML::Node& r : root["chests"]) {
-            only(r, {"no", "part", "talk", "key", "at", "item", "money", "shown", "sprite", "when", "fanfare"}, "chests");
+            only(r, {"no", "part", "talk", "key", "at", "item", "money", "shown", "monster", "sprite", "when", "fanfare"}, "chests");
             ChestDef ch;
             ch.line = line_of(r);
             ch.no = number(r["no"], "no");
@@ -375,6 +390,7 @@ public:
                 ch.shown_ja = text(s["ja"], "ja");
                 ch.shown_en = text(s["en"], "en");
             }
+            ch.monster = number(r["monster"], "monster");
             if ((ch.item == 0) == (ch.money == 0)) error(r, "a chest holds an item or money");
             // sprite: true draws it on its spot; sprite: [x, y] draws it there.
             if (const YAML::Node s = r["sprite"]; s && s.IsSequence()) {
@@ -542,14 +558,13 @@ private:
     }
 
     void read_inn(const YAML::Node& r) {
-        only(r, {"talk", "part", "price", "purse", "music", "greeting", "question", "again", "short", "rest"}, "inn");
+        only(r, {"talk", "part", "price", "music", "greeting", "question", "again", "short", "rest"}, "inn");
         InnDef& d = c_.inn;
         d.present = true;
         d.line = line_of(r);
         d.talk = number(r["talk"], "talk");
         d.part = number(r["part"], "part");
         d.price = number(r["price"], "price", 10);
-        if (r["purse"]) d.purse = text(r["purse"], "purse");
         d.music = text(r["music"], "music");
         auto pair = [&](const char* f, std::string& ja, std::string& en) {
             const YAML::Node n = r[f];

@@ -55,6 +55,7 @@ struct Effect {
     bool count_first = false; // talk: line 1 counts from the trigger on
     std::vector<std::string> pictures;  // choose
     std::string music_back;             // coupon: the place's music after the fanfare
+    Expr when;  // the effect runs only while this holds (empty: always)
 };
 using Effects = std::vector<Effect>;
 
@@ -161,6 +162,10 @@ struct SpotDef {
     Point2 at;
     int kind = 0;  // 0 person, 1 counter, 2 object
     bool from_above = false, from_left = false, from_right = false;
+    // exact: the leader stands on `at` itself facing `facing` (1 down, 5 left, 9 up, 13 right).
+    bool exact = false;
+    int facing = 0;
+    std::optional<Point2> mark_at;  // where the mark goes, when not over the spot
     std::string talk;
     Expr when;
     std::string mark;  // the mark's picture where it is not the kind's ("bikuri.png" over a bookshelf)
@@ -173,6 +178,7 @@ struct ChestDef {
     Point2 at;
     int item = 0, money = 0;
     std::string shown_ja, shown_en;
+    int monster = 0;      // an enemy that fights alone once the chest is opened (0: none)
     bool sprite = false;  // drawn as takara1.png, takara2.png once opened (else part of the tile map)
     bool sprite_apart = false;  // the sprite stands at `sprite_at`, not on the spot
     Point2 sprite_at;
@@ -223,7 +229,6 @@ struct InnDef {
     int talk = 0;  // the counter's talk number
     int part = 0;
     int price = 10;
-    std::string purse;  // empty: the inn's own rule (the purse it charges)
     std::string music;
     std::string greeting_ja, greeting_en, question_ja, question_en, again_ja, again_en, short_ja, short_en,
         rest_ja, rest_en;

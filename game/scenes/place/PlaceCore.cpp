@@ -26,14 +26,14 @@ constexpr float kBattleFade = 3.0f;
 }  // namespace
 
 int party_count(PartySize rule) {
-    if (rule == PartySize::NoDlc) return get_int("member");
+    if (rule == PartySize::NoDlc) return party_size();
     int dlc = get_int("dlc");
     if (rule == PartySize::DlcLineup) {
-        if (dlc == 0) return get_int("member");
+        if (dlc == 0) return party_size();
         if (dlc == 1) return get_int("member_dlc1");
         return 0;
     }
-    return dlc != 0 ? 0 : get_int("member");
+    return dlc != 0 ? 0 : party_size();
 }
 
 std::string PlaceCore::party_picture(int slot, int code, bool at_build) {
@@ -94,18 +94,22 @@ void PlaceCore::build(const GridLoader& load) {
     Point start;
     int facing;
     built_after_battle = def_.battle_return && get_int("battle_flg") == 1;
+    const SpawnRow& row = spawn_row(def_, entry_in_force);
+    start = {static_cast<float>(row.start.x), static_cast<float>(row.start.y)};
+    facing = row.facing;
+    change_flg = 0;
     if (built_after_battle) {
-        start = {static_cast<float>(get_int("bposx")), static_cast<float>(get_int("bposy"))};
-        facing = get_int("bmove");
+        Point at{static_cast<float>(get_int("bposx")), static_cast<float>(get_int("bposy"))};
+        // A stored position off the map or in a wall would strand the party: the entry's spawn
+        // point stands in for it.
+        if (standable(at)) {
+            start = at;
+            facing = get_int("bmove");
+        }
         set_int("battle_flg", 0);
         set_int("start_pos", 0);
         flush();
         change_flg = 1;
-    } else {
-        const SpawnRow& row = spawn_row(def_, entry_in_force);
-        start = {static_cast<float>(row.start.x), static_cast<float>(row.start.y)};
-        facing = row.facing;
-        change_flg = 0;
     }
     pc_dir = facing;
     pc_x = static_cast<int>(start.x);
@@ -142,6 +146,13 @@ void PlaceCore::leave_to(const std::string& class_name, int entry, float fade) {
 
 void PlaceCore::moveupdate(float) {
     if (leaving_) return;
+    // Rubies changed behind the display's back: this tick only shows the new count.
+    if (def_.ruby_step && get_int("gps_set_ruby") == 1) {
+        set_int("gps_set_ruby", 0);
+        flush();
+        view_->refresh_ruby();
+        return;
+    }
     walk_tick();
     if (get_int("eventstop") == 1) return;
 
@@ -262,6 +273,13 @@ void PlaceCore::pc_pos_change() {
     pc_pos[3] = step_by_code(pc_pos[3], pc_dir4);
 }
 
+bool PlaceCore::standable(Point p) const {
+    TileCoord t;
+    if (!grid.tile_at(p.x, p.y, t)) return false;
+    std::uint32_t gid = grid.meta_gid(t);
+    return gid == 0 || door_passes(gid);
+}
+
 void PlaceCore::setPlayerPosition() {
     Point probe = common.posAdjustment(pc_pos[0], pc_dir, last_dir);
     TileCoord t;
@@ -273,7 +291,7 @@ void PlaceCore::setPlayerPosition() {
         if (gid != 0 && !door_passes(gid)) return;
     }
 
-    float amove = get_float("amove");
+    float amove = ril::amove();
     Point at = view_->party_position(0);
     Point d{pc_pos[0].x - at.x, pc_pos[0].y - at.y};
     bool moved = d.x != 0 || d.y != 0;
@@ -301,7 +319,7 @@ void PlaceCore::setPlayerPosition() {
 void PlaceCore::setViewPointCenter() {
     ViewPoint vp = camera_view(grid, pc_pos[0].x, pc_pos[0].y);
     common_trace("%f - %f", vp.x, vp.y);
-    view_->camera_move(vp, get_float("amove"), [this] { move_check(); });
+    view_->camera_move(vp, ril::amove(), [this] { move_check(); });
 }
 
 void PlaceCore::move_check() {
@@ -314,7 +332,8 @@ void PlaceCore::move_check() {
     if (!def_.encounters) return;
     if (get_int("battle_flg") != 0 || get_int("encount_cancel") != 0) return;
     if (move_vec.x == 0 && move_vec.y == 0) return;
-    if (def_.no_encounter_while_held && get_int("eventstop") == 1) return;
+    // A story scene holding the map ("eventstop" 1) never meets a random battle, in any place.
+    if (get_int("eventstop") == 1) return;
     if (!encounter_allowed()) return;
     if (!common.battle_check(pc_x, pc_y, pc_dir)) return;
 
@@ -331,6 +350,8 @@ void PlaceCore::move_check() {
 
 void PlaceCore::fire_exit(const ExitRow& row) {
     if (row.same_place) {
+        // A stair that writes keys writes them with the entry, in one flush.
+        for (const auto& k : row.keys) set_int(k.key, k.value);
         map_change(row.entry);
         return;
     }

@@ -44,6 +44,8 @@ public:
     virtual void open_battle(float fade_seconds) = 0;
     // The warp chosen in the menu; true when it started a change of scene.
     virtual bool warp(SpellGate gate) = 0;
+    // The money display's ruby count read again from the store.
+    virtual void refresh_ruby() = 0;
 };
 
 // Loads a part's tile codes; nullopt when the map file is missing.
@@ -126,11 +128,13 @@ protected:
     // A wall tile that lets the party pass (locked doors once their key is set).
     // The default: the gates of the place's tables.
     virtual bool door_passes(std::uint32_t gid) const;
+    // A point on the map that is not a wall the party could not leave.
+    bool standable(Point p) const;
     // False while a scripted walk passes through walls.
     virtual bool walls_block() const { return true; }
     // True while a cut-scene holds the place: no exit or encounter is tested.
     virtual bool exits_paused() const { return false; }
-    // Story state that keeps encounters away (beyond no_encounter_while_held).
+    // Story state that keeps encounters away (beyond a story scene holding the map).
     virtual bool encounter_allowed() const { return true; }
     // Build-time writes after the entry reset (warp keys, revival town); flushed by the caller.
     virtual void on_build() {}

@@ -140,8 +140,6 @@ struct PlaceDef {
     StepForm step = StepForm::Town;
     SpellGate gate = SpellGate::Warp;
     bool encounters = false;
-    // No encounter while a story scene holds the map ("eventstop" 1).
-    bool no_encounter_while_held = false;
     // Before a battle "start_pos" := the entry of the build, so the return opens the same part.
     bool battle_keeps_part = true;
     // Rebuilt after a battle at the battle position (world maps, dungeons, story-battle places).
@@ -190,6 +188,8 @@ struct PlaceDef {
     // Overlays the factory adds besides the pad, menu and money display.
     bool shop = false, church = false, casino = false, gps = false;
     bool no_overlays = false;  // the ending adds only its own layer
+    // The walk tick begins with the "gps_set_ruby" step (before the locks).
+    bool ruby_step = false;
     // The pad and the menu start hidden; the walk tick shows the pad again, the scene the menu.
     bool pad_hidden_at_start = false;
 };

@@ -43,8 +43,9 @@ struct PlaceGrid {
 PlaceGrid placeholder_grid(const PlaceDef& def);
 PlaceGrid placeholder_grid(const std::vector<Pos>& points);
 
-// Every point the scene's place tables name (spawn points and exit areas). Scenes with talk add
-// their spots and chests (PlaceCore::map_points).
+// Every point the scene's place tables name (spawn points and exit areas; for an exit outside a
+// box, a step beyond each side of it). Scenes with talk add their spots and chests
+// (PlaceCore::map_points).
 std::vector<Pos> named_points(const PlaceDef& def);
 
 // Camera: the view point that centres `p`, clamped so the view never leaves the map.

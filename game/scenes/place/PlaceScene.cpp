@@ -194,10 +194,10 @@ void PlaceLayer::make_message_nodes(Point at) {
 }
 
 void PlaceLayer::start_timers() {
-    schedule(static_cast<PlaceCore*>(this), &PlaceCore::moveupdate, get_float("pcmove"));
-    schedule(static_cast<PlaceLayer*>(this), &PlaceLayer::kaiwaupdate, get_float("kaiwa"));
+    schedule(static_cast<PlaceCore*>(this), &PlaceCore::moveupdate, ril::pcmove());
+    schedule(static_cast<PlaceLayer*>(this), &PlaceLayer::kaiwaupdate, ril::kaiwa());
     if (def_.has_npc_timer)
-        schedule(static_cast<PlaceLayer*>(this), &PlaceLayer::npcmoveupdate, get_float("npcmove"));
+        schedule(static_cast<PlaceLayer*>(this), &PlaceLayer::npcmoveupdate, ril::npcmove());
 }
 
 void PlaceLayer::stop_timers() {
@@ -336,10 +336,10 @@ void PlaceLayer::stop_walk_timer() { unschedule(static_cast<PlaceCore*>(this), &
 void PlaceLayer::restart_timers(bool people) {
     stop_timers();
     if (people) unschedule(static_cast<PlaceLayer*>(this), &PlaceLayer::npcmoveupdate);
-    schedule(static_cast<PlaceCore*>(this), &PlaceCore::moveupdate, get_float("pcmove"));
-    schedule(static_cast<PlaceLayer*>(this), &PlaceLayer::kaiwaupdate, get_float("kaiwa"));
+    schedule(static_cast<PlaceCore*>(this), &PlaceCore::moveupdate, ril::pcmove());
+    schedule(static_cast<PlaceLayer*>(this), &PlaceLayer::kaiwaupdate, ril::kaiwa());
     if (people && def_.has_npc_timer)
-        schedule(static_cast<PlaceLayer*>(this), &PlaceLayer::npcmoveupdate, get_float("npcmove"));
+        schedule(static_cast<PlaceLayer*>(this), &PlaceLayer::npcmoveupdate, ril::npcmove());
 }
 
 void PlaceLayer::play_se(const std::string& name) { common.se_select(name); }
@@ -352,5 +352,7 @@ void PlaceLayer::open_scene(const std::string& class_name, int entry, float fade
 void PlaceLayer::open_battle(float fade_seconds) { ril::open_scene("Battle", 0, fade_seconds); }
 
 bool PlaceLayer::warp(SpellGate gate) { return gate == SpellGate::Warp2 ? common.rapido2() : common.rapido(); }
+
+void PlaceLayer::refresh_ruby() { GoldLayer::Set_Ruby(); }
 
 }  // namespace ril::place

@@ -117,6 +117,7 @@ protected:
     void open_scene(const std::string& class_name, int entry, float fade_seconds) override;
     void open_battle(float fade_seconds) override;
     bool warp(SpellGate gate) override;
+    void refresh_ruby() override;
 
 private:
     void load_tile_map();

@@ -5,7 +5,14 @@
 #include "game/places/homeland/Map4.hpp"
 #include "game/places/homeland/Map5_1.hpp"
 #include "game/places/homeland/Map8_1.hpp"
+#include "game/places/greatshrine/Map11_1.hpp"
+#include "game/places/greatshrine/Map12_1.hpp"
+#include "game/places/greatshrine/Map13_1.hpp"
+#include "game/places/greatshrine/Map14_1.hpp"
+#include "game/places/greatshrine/Map15_1.hpp"
+#include "game/places/greatshrine/Map17_1.hpp"
 #include "game/places/world/Map1.hpp"
+#include "game/places/world/Map116_1.hpp"
 #include "game/places/world/Map10_1.hpp"
 #include "game/places/world/Field1.hpp"
 #include "game/places/world/Field10_1.hpp"
@@ -49,6 +56,7 @@ void register_place_scenes() {
     add<Map4>();
     add<Map5_1>();
     add<Map8_1>();
+    add<Map116_1>();
     add<Field1>();
     add<Field2>();
     add<Field3>();
@@ -72,6 +80,12 @@ void register_place_scenes() {
     add<Field13_5>();
     add<Map10_1>();
     add<Map2_1>();
+    add<Map11_1>();
+    add<Map12_1>();
+    add<Map13_1>();
+    add<Map14_1>();
+    add<Map15_1>();
+    add<Map17_1>();
 }
 
 std::vector<std::string> check_built_content() {

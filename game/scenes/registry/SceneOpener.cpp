@@ -3,6 +3,9 @@
 #include "engine/director.hpp"
 #include "engine/label.hpp"
 #include "engine/node.hpp"
+#include "engine/store.hpp"
+#include "game/core/Keys.hpp"
+#include "game/core/PlaceTexts.hpp"
 #include "game/scenes/registry/SceneRegistry.hpp"
 
 namespace ril {
@@ -13,8 +16,8 @@ constexpr const char* kTitleClass = "Newgame";
 }  // namespace
 
 std::string placeholder_text(const std::string& class_name, int entry) {
-    return class_name + "\nentry " + std::to_string(entry) +
-           "\n\nThis place is not built yet.\nTap to return to the title.";
+    const std::string head = class_name + "\nentry " + std::to_string(entry) + "\n\n";
+    return head + unbuilt_place_text(english());
 }
 
 engine::Scene* make_placeholder_scene(const std::string& class_name, int entry) {

@@ -15,7 +15,7 @@ void install_scene_opener();
 // A clearly labelled stand-in for a scene class that is not built yet; a tap returns to the title.
 engine::Scene* make_placeholder_scene(const std::string& class_name, int entry);
 
-// Text the placeholder shows.
+// Text the placeholder shows, in the stored language.
 std::string placeholder_text(const std::string& class_name, int entry);
 
 }  // namespace ril

@@ -74,7 +74,7 @@ constexpr Text2 kPriestLines[15] = {
 
 }  // namespace
 
-int Revival_Price(int character) { return get_int(key("lv%i", character)) * 10; }
+int Revival_Price(int character) { return level(character) * 10; }
 
 ReviveCheck Revive_Check(int character) {
     if (get_int(key("now_hp%i", character)) != 0) return {ReviveRefusal::Alive, 0};
@@ -88,9 +88,9 @@ bool Church_Revive(int character) {
     if (check.refusal != ReviveRefusal::None) return false;
     const char* purse = active_purse_key();
     set_int(purse, get_int(purse) - check.price);
-    flush();
     set_int(key("now_hp%i", character), get_int(key("max_hp%i", character)));
     set_int(key("now_mp%i", character), get_int(key("max_mp%i", character)));
+    // The payment and the revival are one action: one flush.
     flush();
     return true;
 }

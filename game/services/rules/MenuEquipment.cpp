@@ -155,7 +155,7 @@ bool Soubi_Change_Allowed(int character) { return character != 5 && character < 
 std::vector<int> Soubi_Set(int kind, int character) {
     Common common;
     std::array<bool, kCandidateIds> flag{};
-    const int count = get_int(key("pc%i_item_cnt", character));
+    const int count = bag_count(character);
     for (int p = 1; p <= count; ++p) {
         const int id = get_int(key("pc%i_item%i", character, p));
         if (id < 0 || id >= kCandidateIds || !in_kind(kind, id)) continue;

@@ -20,7 +20,6 @@ namespace {
 
 constexpr Text2 kEquipped{"そのアイテムは装備中です", "This item is already equipped."};
 
-int bag_count(int c) { return get_int(key("pc%i_item_cnt", c)); }
 int bag_item(int c, int p) { return get_int(key("pc%i_item%i", c, p)); }
 bool in_bag(int c, int p) { return p >= 1 && p <= bag_count(c); }
 
@@ -194,7 +193,7 @@ ItemResult Item_Give(int giver, int position, int receiver) {
     }
     const int count = bag_count(receiver);
     // A bag at or over its size takes nothing more.
-    if (count >= get_int("max_item")) {
+    if (count >= max_item()) {
         r.message = tr(kFull);
         return r;
     }

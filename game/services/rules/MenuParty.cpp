@@ -8,9 +8,9 @@ namespace ril::menu_rules {
 
 MenuParty Menu_Party() {
     MenuParty p;
-    for (int s = 1; s <= 4; ++s) p.member_id[static_cast<size_t>(s)] = get_int(key("member%i", s));
+    for (int s = 1; s <= 4; ++s) p.member_id[static_cast<size_t>(s)] = party_member(s);
     // A stored count outside 0-4 must not walk past the four slots.
-    p.pc_end = std::clamp(get_int("member"), 0, 4) + 1;
+    p.pc_end = party_size() + 1;
     if (get_int("story_flg") == 37 && get_int("map24flg") > 0) p.pc_end = 2;
     return p;
 }

@@ -54,16 +54,8 @@ std::string Setting_Btn_Picture(int row) {
     return get_int(kSettings[row].key) != 0 ? kSettings[row].picture_on : kSettings[row].picture_off;
 }
 
-int Key_Pos_Step() {
-    const int now = get_int("key_pos");
-    const int next = (now == 1) ? 2 : (now == 2) ? 3 : 1;
-    set_int("key_pos", next);
-    flush();
-    return next;
-}
-
 Point Key_Pos_Change() {
-    switch (get_int("key_pos")) {
+    switch (key_pos()) {
         case 1:
             return {335, 410};
         case 3:

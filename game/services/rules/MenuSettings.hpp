@@ -21,10 +21,6 @@ int PushSetting(int row);
 // Picture of the row's button for the stored value: any value but 0 shows the picture for 1.
 std::string Setting_Btn_Picture(int row);
 
-// Steps the stored pad layout "key_pos" 1 -> 2 -> 3 -> 1; an unset or unknown value goes to 1.
-// Flushes and returns the new layout.
-int Key_Pos_Step();
-
 // Position of the closed-menu button for the stored "key_pos".
 Point Key_Pos_Change();
 

@@ -44,7 +44,7 @@ void set_hp(int c, int v) { set_int(key("now_hp%i", c), v); }
 void heal(int c, int amount) { set_hp(c, std::min(hp(c) + amount, max_hp(c))); }
 
 bool learned(int character, int spell) {
-    const int cnt = get_int(key("pc%i_mahoucnt", character));
+    const int cnt = spell_count(character);
     for (int i = 1; i <= cnt; ++i)
         if (get_int(key("pc%i_mahou%i", character, i)) == spell) return true;
     return false;

@@ -13,7 +13,7 @@ struct Text2 {
     const char* en;
 };
 
-inline bool english() { return get_int("english") != 0; }
+inline bool english() { return ril::english(); }
 inline const char* tr(const Text2& t) { return english() ? t.en : t.jp; }
 
 std::string fmt(const char* pattern, ...) __attribute__((format(printf, 1, 2)));

@@ -1,6 +1,7 @@
 #include "game/services/rules/ShopTrade.hpp"
 
 #include <algorithm>
+#include <climits>
 
 #include "game/core/Common.hpp"
 #include "game/core/Keys.hpp"
@@ -20,7 +21,6 @@ constexpr int kCharacters[] = {1, 2, 3, 4, 5, 6, 7, 12, 13};
 
 bool is_ability(int item) { return item >= kAbilityFirst && item <= kAbilityLast; }
 
-int bag_count(int c) { return get_int(key("pc%d_item_cnt", c)); }
 
 bool worn_by_anyone(int ability) {
     for (int c : kCharacters)
@@ -33,8 +33,8 @@ bool worn_by_anyone(int ability) {
 
 menu_rules::MenuParty Shop_Party() {
     menu_rules::MenuParty p;
-    for (int s = 1; s <= 4; ++s) p.member_id[static_cast<size_t>(s)] = get_int(key("member%i", s));
-    p.pc_end = std::clamp(get_int("member"), 0, 4) + 1;
+    for (int s = 1; s <= 4; ++s) p.member_id[static_cast<size_t>(s)] = party_member(s);
+    p.pc_end = party_size() + 1;
     if (get_int("story_flg") == 37 && get_int("map24flg") > 1 && get_int("lastmap") == 43) p.pc_end = 2;
     return p;
 }
@@ -50,7 +50,7 @@ std::string Shop_Title(int kind) {
     return tr(kTitles[kind - 1]);
 }
 
-int Item_Price(int item, bool buying) { return get_int(key(buying ? "item_buy%d" : "item_sell%d", item)); }
+int Item_Price(int item, bool buying) { return price_of(buying ? keys::item_buy(item) : keys::item_sell(item)); }
 
 int Shop_Max_Page(int count) { return menu_rules::Get_Max_Page(count, 5); }
 
@@ -134,7 +134,7 @@ Refusal Buy_Ability(int item) {
 
 Refusal Buy_Goods(int item, int carrier) {
     const int n = bag_count(carrier);
-    if (n >= get_int("max_item")) return Refusal::BagsFull;
+    if (n >= max_item()) return Refusal::BagsFull;
     if (is_ability(item)) return Refusal::Gone;
     const Refusal r = Buy_Check(kItemShop, item);
     if (r != Refusal::None) return r;
@@ -151,11 +151,10 @@ Refusal Sell_Goods(int character, int position) {
     const Refusal r = Sell_Check(kItemShop, item, character, position);
     if (r != Refusal::None) return r;
     Common common;
-    common.com_item_delete(position, bag_count(character), character);
+    common.bag_remove(position, bag_count(character), character);
     const char* purse = active_purse_key();
     // A sale never lifts the purse above "max_gold".
-    const long total = static_cast<long>(get_int(purse)) + Item_Price(item, false);
-    set_int(purse, static_cast<int>(std::min<long>(total, get_int("max_gold"))));
+    set_int(purse, capped_sum(get_int(purse), Item_Price(item, false), 0, max_gold()));
     flush();
     return Refusal::None;
 }
@@ -164,7 +163,7 @@ Refusal Sell_Ability(int item) {
     const Refusal r = Sell_Check(kAbilityShop, item, 0, 0);
     if (r != Refusal::None) return r;
     set_bool(key("abi_get%d", item - 600), false);
-    set_int("ruby", get_int("ruby") + Item_Price(item, false));
+    set_int("ruby", capped_sum(get_int("ruby"), Item_Price(item, false), 0, INT_MAX));
     flush();
     return Refusal::None;
 }

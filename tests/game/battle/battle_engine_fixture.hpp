@@ -12,6 +12,7 @@
 #include "engine/random.hpp"
 #include "engine/store.hpp"
 #include "game/battle/engine/BattleEngine.hpp"
+#include "game/battle/engine/InstantView.hpp"
 #include "game/battle/rules/Rules.hpp"
 #include "game/core/Common_data.hpp"
 #include "game/core/Keys.hpp"
@@ -19,12 +20,9 @@
 
 namespace ril::battle::test {
 
-struct QueueView final : BattleView {
-    BattleEngine* engine = nullptr;
-    std::deque<std::function<void()>> fades;
+// Also records what a test looks at: the fade times, the message tick, the faded-out enemies.
+struct QueueView final : InstantView {
     std::vector<float> fade_seconds;
-    int rises = 0;
-    bool mes_timer = false;
     bool auto_mes_on = false;
     float auto_mes_interval = 0;
     float effect_interval = 0;
@@ -32,40 +30,19 @@ struct QueueView final : BattleView {
 
     void fade_in_message(float s, std::function<void()> then) override {
         fade_seconds.push_back(s);
-        fades.push_back(std::move(then));
+        InstantView::fade_in_message(s, std::move(then));
     }
-    void mes_wait_timer(float) override { mes_timer = true; }
     void start_auto_mes(float i) override {
         auto_mes_on = true;
         auto_mes_interval = i;
     }
     void stop_auto_mes() override { auto_mes_on = false; }
     void set_effect_interval(float i) override { effect_interval = i; }
-    void rise_number(int) override { ++rises; }
     void enemy_fade_out(int s) override { faded_out.push_back(s); }
-    void enemy_show(int) override {}
-    void enemy_motion(int, EnemyMotion) override {}
 
     // Runs everything that waits on time until the battle waits for a touch.
     void settle() {
-        for (int guard = 0; guard < 100000; ++guard) {
-            if (!fades.empty()) {
-                auto f = std::move(fades.front());
-                fades.pop_front();
-                f();
-            } else if (rises > 0) {
-                rises = 0;
-                engine->Damage_Anime_End();
-            } else if (engine->b.anime_flg && engine->b.end_kind == 0) {
-                engine->effect_anime();
-            } else if (mes_timer) {
-                mes_timer = false;
-                engine->auto_mes2();
-            } else {
-                return;
-            }
-        }
-        FAIL() << "the battle never settled";
+        if (!InstantView::settle()) FAIL() << "the battle never settled";
     }
 };
 

@@ -287,7 +287,8 @@ TEST_F(BattleEngineTest, WipeOutHalvesTheActivePurseAndRevivesInTheChurchTown) {
         bool second = c.story == 90;
         EXPECT_EQ(get_int("gold"), second ? 7 : 3);
         EXPECT_EQ(get_int("gold2"), second ? 4 : 9);
-        EXPECT_EQ(get_int(second ? "now_hp6" : "now_hp1"), e.b.max_hp[1]);
+        // Slot 1 holds character 1; in the second chapter the hero 6 stands up with his own maximum.
+        EXPECT_EQ(get_int(second ? "now_hp6" : "now_hp1"), second ? get_int("max_hp6") : e.b.max_hp[1]);
         EXPECT_EQ(get_int("start_pos"), 99);
         EXPECT_EQ(get_int("battle_flg"), 0);
         touch();
@@ -454,6 +455,54 @@ TEST_F(BattleEngineTest, UnknownStoredEnemyIsNotShown) {
     EXPECT_TRUE(e.screen.enemy_visible[5]);
     EXPECT_EQ(e.b.enemy_cnt, 1);
     EXPECT_EQ(e.b.egr[0], 0);
+}
+
+// Damaged line-ups and parties: every enemy that fights pays, and only slots that were read are
+// written back.
+TEST_F(BattleEngineTest, AGapInTheLineUpFightsAndPaysEveryEnemy) {
+    auto won_gold = [this](int e5, int e6, int e7) {
+        SetUp();
+        party({1});
+        set_int("gold", 0);
+        lineup(e5, e6, e7, 3);
+        start();
+        for (int s = 5; s <= 7; ++s) e.b.e_hp[static_cast<size_t>(s)] = 0;
+        e.Battle_End_Check();
+        e.b.mes_wait = false;
+        touch();
+        return get_int("gold");
+    };
+    const int two = won_gold(1, 1, 0);
+    EXPECT_GT(two, won_gold(1, 0, 0));
+    EXPECT_EQ(won_gold(0, 1, 1), two);
+    EXPECT_EQ(e.b.enemy_cnt, 2);
+    EXPECT_EQ(won_gold(1, 0, 1), two);
+    EXPECT_EQ(e.b.enemy_cnt, 2);
+}
+
+TEST_F(BattleEngineTest, WipeOutOfADamagedPartyRevivesTheHeroWithHisOwnMaximum) {
+    struct Case {
+        int member;
+        std::vector<std::pair<int, int>> slots;  // slot, stored character id
+    } cases[] = {{0, {{1, 1}}}, {1, {{1, 99}}}, {2, {{1, 99}, {2, 2}}}, {-3, {{1, 0}}}};
+    for (const Case& c : cases) {
+        SetUp();
+        for (auto [slot, id] : c.slots) set_int(key("member%d", slot), id);
+        set_int("member", c.member);
+        set_int("now_hp2", 5);
+        lineup(1, 0, 0, 1);
+        start();
+        for (int s = 1; s < e.b.pc_max; ++s) e.b.now_hp[static_cast<size_t>(s)] = 0;
+        e.Battle_End_Check();
+        e.b.mes_wait = false;
+        touch();
+        touch();
+        ASSERT_EQ(scene_requests().size(), 1u) << c.member;
+        EXPECT_EQ(get_int("now_hp1"), get_int("max_hp1")) << c.member;
+        EXPECT_EQ(get_int("now_mp1"), get_int("max_mp1")) << c.member;
+        EXPECT_FALSE(engine::store().has("now_hp99")) << c.member;
+        EXPECT_FALSE(engine::store().has("now_hp0")) << c.member;
+    }
 }
 
 }  // namespace ril::battle::test

@@ -2,6 +2,8 @@
 // battle fought by taps from the opening message back to the map.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/random.hpp"
 #include "game/battle/Battle.hpp"
 #include "game/core/Common_data.hpp"
@@ -146,6 +148,33 @@ TEST_F(BattleSceneTest, BattleFoughtByTapsReturnsToTheWorldMap) {
     EXPECT_NE(g.find_text("field1 stub"), nullptr);
     EXPECT_EQ(bc.layer, nullptr);
     EXPECT_EQ(get_int("gold"), 15);
+}
+
+TEST_F(BattleSceneTest, DamagedTimingsStillFightTheBattleToItsEnd) {
+    // The battle's waits read the timing settings; none of these may leave a window up for ever.
+    const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+    for (float wait : {nan, inf, -inf, -1.0f, 0.0f, 1e30f}) {
+        SetUp();
+        set_scene_opener(nullptr);
+        clear_scene_requests();
+        for (const char* k : {"at_wait", "pcmove", "amove", "kaiwa", "npcmove"}) set_float(k, wait);
+        install_scene_opener();
+        register_battle_scene();
+        register_scene("Field1", &field1_stub);
+        open_scene("Battle", 0, 3.0f);
+        g.finish_transition();
+        ASSERT_NE(bc.layer, nullptr) << wait;
+        tap_background();
+        g.advance();
+        ASSERT_TRUE(g.tap_picture("com_auto.png")) << wait;
+        for (int i = 0; i < 120 && scene_requests().size() < 2; ++i) {
+            g.advance_seconds(0.5);
+            tap_background();
+        }
+        ASSERT_EQ(scene_requests().size(), 2u) << wait;
+        EXPECT_EQ(scene_requests().back(), (SceneRequest{"Field1", 0, 1.0f})) << wait;
+        g.finish_transition();
+    }
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ TEST_F(BattleSetup, StoryPartyVariants) {
         {54, 1, 4, {{"map36flg", 1}}, 5, {1, 2, 3}},
         {123, 1, 4, {}, 3, {1, 2, 3}},
         {10, 0, 9, {}, 5, {1, 2, 3}},  // a damaged party size
-        {10, 0, -2, {}, 1, {1, 2, 3}},
+        {10, 0, -2, {}, 2, {1, 2, 3}},  // the leader always stands
     };
     for (const Case& c : cases) {
         engine::set_store(engine::make_memory_store());
@@ -116,11 +116,15 @@ TEST_F(BattleSetup, StoredLineUpIsTakenAsFarAsTheTableKnowsIt) {
     set_int("egr3", 9);
     set_int("enemy_cnt", 7);
     Battle_Enemy_Read(b);
-    EXPECT_EQ(b.enemy_no[5], 0);
+    // The two that stand close up from slot 5, their suffix slots with them.
     EXPECT_EQ(b.enemy_cnt, 2);
-    EXPECT_EQ(b.egr[2], 0);
-    EXPECT_EQ(b.name[6], "トラップボックスA");
-    EXPECT_EQ(b.e_hp[6], 184);
+    EXPECT_EQ(b.enemy_no[5], 47);
+    EXPECT_EQ(b.enemy_no[6], 47);
+    EXPECT_EQ(b.enemy_no[7], 0);
+    EXPECT_EQ((std::array<int, 3>{b.egr[0], b.egr[1], b.egr[2]}), (std::array<int, 3>{5, 6, 0}));
+    EXPECT_EQ(b.name[5], "トラップボックスA");
+    EXPECT_EQ(b.name[6], "トラップボックスB");
+    EXPECT_EQ(b.e_hp[5], 184);
 }
 
 // Only a damaged store gets here: the count and the suffix slots follow the enemies that stand.

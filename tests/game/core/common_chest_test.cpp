@@ -101,6 +101,13 @@ TEST_F(ChestTest, MoneyGoesToThePurseInForce) {
     EXPECT_EQ(chest_sounds(), 2);
 }
 
+TEST_F(ChestTest, AnyLanguageValueButZeroGivesTheEnglishLines) {
+    party({1});
+    set_int("english", 2);
+    EXPECT_EQ(c.takarabako2(60, "60"), "Gained 60 Rils!");
+    EXPECT_EQ(c.takarabako(5), "Sid got the “Honey Cake“!");
+}
+
 TEST_F(ChestTest, MoneyPastTheCapReportsWhatWasLetIn) {
     set_int("gold", 9999000);
     EXPECT_EQ(c.takarabako2(5000, "5000"), "Gained 999 Rils!");

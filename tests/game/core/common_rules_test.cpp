@@ -147,6 +147,27 @@ TEST_F(CommonTest, RemovingASlotOutsideTheBagChangesNothing) {
     EXPECT_EQ(get_int("pc1_item2"), 12);
 }
 
+TEST_F(CommonTest, DamagedCountsNeverRunPastTheBagOrTheParty) {
+    // A stored count of 200,000 shifts at most a full bag, in one flush.
+    bag(1, {11, 12, 13});
+    set_int("pc1_item_cnt", 200000);
+    const long flushes = engine::store().flush_count();
+    const size_t keys_before = engine::store().entries().size();
+    c.com_item_delete(1, 200000, 1);
+    EXPECT_EQ(engine::store().flush_count(), flushes + 1);
+    EXPECT_LE(engine::store().entries().size(), keys_before + 100);
+    EXPECT_EQ(get_int("pc1_item1"), 12);
+    EXPECT_EQ(get_int("pc1_item_cnt"), 98);
+    // "member" 20,000,000 and huge bag counts look at the four slots and full bags.
+    set_int("max_item", 15);
+    party({1, 2, 3, 4});
+    set_int("member", 20000000);
+    for (int n = 1; n <= 4; ++n) set_int(key("pc%d_item_cnt", n), 2000000000);
+    EXPECT_EQ(c.item_max_check(), 1);
+    set_int("pc4_item_cnt", -2000000000);
+    EXPECT_EQ(c.item_max_check(), 0);
+}
+
 TEST_F(CommonTest, FullBags) {
     set_int("max_item", 15);
     party({1, 2});

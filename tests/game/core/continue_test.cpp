@@ -100,13 +100,36 @@ TEST(Continue, EachStoredMapIdOpensItsSceneAndEntry) {
     }
 }
 
-TEST(Continue, IdsWithoutARowOpenNothing) {
+TEST(Continue, IdsWithoutARowResumeInTheChurchTown) {
+    // As the battle's return does: the church town of "death_return" at its revival entry.
     for (int id : {0, -1, 271, 299, 332, 399, 421, 499, 533, 599, 601, 699, 703, 100000}) {
         ril_test::RegistryGuard guard;
         harness::Game g;
-        store_save(id, kAlive);
-        EXPECT_EQ(continue_game(), ContinueResult::UnknownMap) << id;
-        EXPECT_TRUE(scene_requests().empty()) << id;
+        store_save(id, kAlive, 10, 4);
+        EXPECT_EQ(continue_game(), ContinueResult::Opened) << id;
+        ASSERT_EQ(scene_requests().size(), 1u) << id;
+        EXPECT_EQ(scene_requests()[0], (SceneRequest{"Map8_1", 99, 1.0f})) << id;
+        EXPECT_EQ(get_int("start_pos"), 99) << id;
+        EXPECT_EQ(get_int(keys::now_hp(1)), 30) << "nobody is refilled";
+    }
+}
+
+TEST(Continue, DamagedPartyCountsEndAtTheFourSlots) {
+    // "member" 0 or below is the leader alone; a huge count never runs past slot 4.
+    struct Case {
+        int member;
+        int leader_hp;
+        bool revived;
+    } cases[] = {{0, 0, true}, {-5, 30, false}, {2147483647, 30, false}, {2147483647, 0, false}};
+    for (const auto& c : cases) {
+        ril_test::RegistryGuard guard;
+        harness::Game g;
+        store_save(15, {{1, 2, 3, 4}, {c.leader_hp, 0, 0, 0}});
+        if (c.member == 2147483647 && c.leader_hp == 0) set_int(keys::now_hp(4), 9);
+        set_int("member", c.member);
+        ASSERT_EQ(continue_game(), ContinueResult::Opened);
+        ASSERT_EQ(scene_requests().size(), 1u);
+        EXPECT_EQ(scene_requests()[0].entry == 99, c.revived) << c.member << " " << c.leader_hp;
     }
 }
 
@@ -182,17 +205,14 @@ TEST(Continue, FromTheTitleMenu) {
     EXPECT_NE(ril::m8_1, nullptr) << "the village is running";
 }
 
-TEST(Continue, UnknownMapIdLeavesTheTitleWorking) {
+TEST(Continue, UnknownMapIdFromTheTitleStillResumes) {
     TitleRun t;
     store_save(350, kAlive);
     t.to_title_page();
     ASSERT_TRUE(t.g.tap_picture("continue.png"));
     t.g.advance(1);
-    EXPECT_TRUE(scene_requests().empty());
-    EXPECT_EQ(n1.layer->select_flg, 0);
-    ASSERT_TRUE(t.g.tap_picture("newgame.png"));
-    t.g.advance(1);
-    EXPECT_TRUE(shown(n1.menu2));
+    ASSERT_EQ(scene_requests().size(), 1u);
+    EXPECT_EQ(scene_requests()[0], (SceneRequest{"Map1", 99, 1.0f}));
 }
 
 }  // namespace

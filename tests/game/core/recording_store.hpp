@@ -1,5 +1,6 @@
 #pragma once
 // A memory store that logs every write and flush, installed as the process store for a test.
+#include <map>
 #include <memory>
 #include <set>
 #include <stdexcept>
@@ -42,8 +43,35 @@ protected:
         if (cut_at >= 0 && static_cast<long>(writes.size()) == cut_at) throw StoreCut{};
         writes.push_back({key, value});
     }
-    void commit() override { flush_at.push_back(writes.size()); }
+    bool commit(std::string*) override {
+        flush_at.push_back(writes.size());
+        return true;
+    }
 };
+
+// What the save holds if the device stops right after write n of the log, for every n: the
+// writes up to the last flush at or before it (writes made before the log began are not in it).
+using SavedState = std::map<std::string, engine::StoredValue>;
+inline std::vector<SavedState> states_if_stopped(const RecordingStore& s) {
+    std::vector<SavedState> out;
+    for (size_t n = 0; n <= s.writes.size(); ++n) {
+        size_t durable = 0;
+        for (size_t f : s.flush_at)
+            if (f <= n) durable = f;
+        SavedState st;
+        for (size_t i = 0; i < durable; ++i) st[s.writes[i].key] = s.writes[i].value;
+        out.push_back(std::move(st));
+    }
+    return out;
+}
+// An int or bool of a saved state, `def` when the state does not hold it.
+inline int saved_int(const SavedState& st, const std::string& k, int def) {
+    auto it = st.find(k);
+    if (it == st.end()) return def;
+    if (const int* v = std::get_if<int>(&it->second)) return *v;
+    if (const bool* b = std::get_if<bool>(&it->second)) return *b ? 1 : 0;
+    return def;
+}
 
 inline RecordingStore& use_recording_store() {
     auto s = std::make_unique<RecordingStore>();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "game/core/Keys.hpp"
 #include "recording_store.hpp"
 
@@ -54,6 +56,19 @@ TEST(StateKeys, DamagedValuesReadAsDefaults) {
         {"key_pos", key_pos, -1, 2},       {"key_pos", key_pos, 3, 3},        {"death_return", death_return, 0, 1},
         {"death_return", death_return, 31, 1}, {"death_return", death_return, -2, 1},
         {"death_return", death_return, 30, 30},
+        {"pc3_item_cnt", [] { return bag_count(3); }, 200000, 99},
+        {"pc3_item_cnt", [] { return bag_count(3); }, -7, 0},
+        {"pc3_item_cnt", [] { return bag_count(3); }, 15, 15},
+        {"pc3_mahoucnt", [] { return spell_count(3); }, 2147483647, 100},
+        {"max_item", max_item, -1, 0},
+        {"max_item", max_item, 2147483647, 99},
+        {"max_gold", max_gold, -1, 0},
+        {"lv4", [] { return level(4); }, -100, 0},
+        {"lv4", [] { return level(4); }, 2000000000, 99},
+        {"item_buy3", [] { return price_of("item_buy3"); }, -50, 0},
+        {"member1", [] { return party_member(1); }, 99, 0},
+        {"member1", [] { return party_member(1); }, 13, 13},
+        {"member1", [] { return party_member(1); }, 8, 0},
     };
     for (const auto& c : cases) {
         use_recording_store();
@@ -68,6 +83,52 @@ TEST(StateKeys, DamagedValuesReadAsDefaults) {
     EXPECT_EQ(party_size(), 1);
     EXPECT_EQ(key_pos(), 2);
     EXPECT_EQ(smargin(), 80);
+}
+
+TEST(StateKeys, SumsAndCapsOfMoney) {
+    use_recording_store();
+    EXPECT_EQ(max_gold(), 9999999);
+    EXPECT_EQ(capped_sum(2147483647, 60, 0, 2147483647), 2147483647);
+    EXPECT_EQ(capped_sum(5, -60, 0, 100), 0);
+}
+
+TEST(StateKeys, TimingSettingsHoldToWhatTheSettingsPageWrites) {
+    const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+    struct Case {
+        const char* key;
+        float (*read)();
+        float lo, hi, def;
+    } cases[] = {
+        {"pcmove", pcmove, 0.135f, 0.2f, 0.135f}, {"amove", amove, 0.115f, 0.18f, 0.115f},
+        {"kaiwa", kaiwa, 0.01f, 0.05f, 0.01f},    {"at_wait", at_wait, 0.3f, 0.8f, 0.8f},
+        {"npcmove", npcmove, 0.5f, 0.5f, 0.5f},
+    };
+    for (const auto& c : cases) {
+        use_recording_store();
+        EXPECT_EQ(c.read(), c.def) << c.key << " absent";
+        for (float v : {nan, inf, -inf}) {
+            set_float(c.key, v);
+            EXPECT_EQ(c.read(), c.def) << c.key << " " << v;
+        }
+        set_float(c.key, -1.0f);
+        EXPECT_EQ(c.read(), c.lo) << c.key;
+        set_float(c.key, 1e30f);
+        EXPECT_EQ(c.read(), c.hi) << c.key;
+        set_float(c.key, c.hi);
+        EXPECT_EQ(c.read(), c.hi) << c.key;
+        set_string(c.key, "slow");
+        EXPECT_EQ(c.read(), c.def) << c.key;
+    }
+}
+
+TEST(StateKeys, AnyLanguageValueButZeroIsEnglish) {
+    for (int v : {1, 2, -1, 2147483647}) {
+        use_recording_store();
+        set_int("english", v);
+        EXPECT_TRUE(english()) << v;
+    }
+    set_int("english", 0);
+    EXPECT_FALSE(english());
 }
 
 TEST(StateKeys, MapIdsAPlaceSceneCanRecord) {

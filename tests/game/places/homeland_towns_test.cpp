@@ -64,6 +64,31 @@ TEST_F(HomelandTowns, InnsTakeTheirPriceOnlyFromAPurseThatHoldsItAndTheHutsNight
     }
 }
 
+TEST_F(HomelandTowns, InTheSecondPartysChapterTheInnJudgesAndChargesItsOwnPurse) {
+    struct Case {
+        int gold, gold2;
+        bool stays;
+    } cases[] = {{0, 10, true}, {10, 9, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.gold2);
+        set_int("story_flg", 90);
+        set_int("gold", c.gold);
+        set_int("gold2", c.gold2);
+        flush();
+        place::PlaceLayer* s = open_place("Map8_1", 0, 0);
+        stand(s, 2002, 1620, 9);
+        ok();
+        to_line(s, 3);
+        answer(s, true);
+        EXPECT_EQ(s->kaiwa_cnt, c.stays ? 8 : 6);
+        next();
+        g.advance_seconds(8.5);
+        EXPECT_EQ(s->kaiwa_cnt, 0);
+        EXPECT_EQ(get_int("gold2"), c.stays ? 0 : c.gold2);
+        EXPECT_EQ(get_int("gold"), c.gold) << "the first party's purse is not touched";
+    }
+}
+
 TEST_F(HomelandTowns, RevivalAndEveryBuildStandThePartyAndWriteTheTownsKeys) {
     struct Case {
         const char* cls;

@@ -156,14 +156,13 @@ TEST_F(ContentSceneTest, AGateOfTheContentHoldsOnTheGeneratedMapUntilItOpens) {
     EXPECT_EQ(p->pc_x, 742);
 }
 
-TEST_F(ContentSceneTest, TheGameHallAndCheckInShowTheirLabelledStandIns) {
+TEST_F(ContentSceneTest, TheGameHallAndCheckInOverlaysOpenFromATalk) {
     ContentProbe* p = open<ContentProbe>(0, 0);
     ContentProbecls& r = p->rec();
     p->open_talk("hall", 5, -1);
     EXPECT_TRUE(r.casino_layer->visible());
     EXPECT_FALSE(r.gps_layer->visible());
     EXPECT_EQ(get_int("eventstop"), 1);
-    EXPECT_NE(g.find_text("CasinoLayer (game-hall counter: not built yet)"), nullptr);
     p->talk.kaiwa_end();
     p->open_talk("check", 6, -1);
     EXPECT_TRUE(r.gps_layer->visible());

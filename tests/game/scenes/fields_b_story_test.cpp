@@ -324,6 +324,26 @@ TEST_F(FieldsB, LeavingTheForestMazeTalksWhereTheMazeLetsOut) {
     EXPECT_EQ(get_int("eventstop"), 0);
 }
 
+TEST_F(FieldsB, NoRandomBattleWhileTheForestTalkHoldsTheMap) {
+    // Every roll would start a battle; whichever door the map was entered by, the party is stood
+    // where the maze lets out and the talk runs to its end without one.
+    for (int entry : {1, 2, 3, 0}) {
+        engine::set_random_source(std::make_unique<engine::ScriptedRandom>(std::deque<std::uint32_t>(2000, 49)));
+        set_int("story_flg", 97);
+        set_int("battle_flg", 0);
+        set_int("encount_cancel", 0);
+        place::PlaceLayer* l = open("Field10_2", entry, entry);
+        ASSERT_NE(l, nullptr);
+        hold(3);
+        g.advance_seconds(2.5);
+        tap_through(40);
+        hold(0);
+        EXPECT_EQ(get_int("story_flg"), 98) << entry;
+        EXPECT_TRUE(scene_requests().empty()) << entry << " " << scene_requests()[0].class_name;
+        EXPECT_EQ(get_int("battle_flg"), 0) << entry;
+    }
+}
+
 TEST_F(FieldsB, TheDarkMudTalkWaitsUntilThePartyIsNearTheTown) {
     set_int("story_flg", 102);
     set_int("encount_cancel", 1);

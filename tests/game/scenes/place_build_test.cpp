@@ -90,6 +90,20 @@ TEST_F(PlaceBuild, TheGeneratedMapKeepsItsMarginAtTheLeftAndBottomEdgesToo) {
     EXPECT_EQ(v.y, camera_view(1000, 1000, 2250, 2250).y);
 }
 
+TEST_F(PlaceBuild, AnExitOutsideABoxIsReachablePastEverySide) {
+    // A town left by walking out of its box on any side: the generated map has floor a step
+    // beyond each side, so north and east lead out as well as west and south.
+    PlaceDef d;
+    d.spawn_default = {-1, {900, 1000}};
+    d.exits = {exit_to({Area::outside(338, 2181, 676, 2024)}, "Field1", 1)};
+    PlaceGrid g = placeholder_grid(d);
+    const Pos beyond[] = {{338 - kStep, 1300}, {2181 + kStep, 1300}, {1200, 676 - kStep}, {1200, 2024 + kStep}};
+    for (const Pos& p : beyond) {
+        EXPECT_TRUE(d.exits[0].where[0].contains(static_cast<float>(p.x), static_cast<float>(p.y)));
+        expect_free_around(g, p);
+    }
+}
+
 TEST_F(PlaceBuild, ThePartChooserMayGiveTheBuildsMusic) {
     struct Row {
         std::optional<std::string> chosen;

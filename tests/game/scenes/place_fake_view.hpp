@@ -67,6 +67,8 @@ public:
         ++warps;
         return warp_result;
     }
+    int ruby_refreshes = 0;
+    void refresh_ruby() override { ++ruby_refreshes; }
     bool overlay(place::Overlay o) const { return shown[static_cast<int>(o)]; }
 };
 

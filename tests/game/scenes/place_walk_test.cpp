@@ -181,6 +181,35 @@ TEST_F(PlaceWalk, TheSceneRebuiltAfterABattleWaitsForARealStep) {
     EXPECT_EQ(view.battles, 1);
 }
 
+TEST_F(PlaceWalk, AStoredBattlePositionOffTheMapOrInAWallFallsBackToTheEntrysSpawn) {
+    struct Case {
+        int x, y;
+        Point stands;
+    } cases[] = {
+        {157, 225, {67, 90}},          // the wall tile
+        {-400, 90, {67, 90}},          // left of the map
+        {112, 100000, {67, 90}},       // far above it
+        {2147483647, -2147483647, {67, 90}},
+        {157, 180, {157, 180}},        // a floor tile is kept
+    };
+    for (const Case& k : cases) {
+        set_int("battle_flg", 1);
+        set_int("bposx", k.x);
+        set_int("bposy", k.y);
+        set_int("bmove", 9);
+        auto c = at_entry(2);
+        EXPECT_EQ(view.pos[0], k.stands) << k.x << "," << k.y;
+        EXPECT_EQ(c->pc_x, static_cast<int>(k.stands.x)) << k.x;
+        EXPECT_EQ(get_int("battle_flg"), 0);
+        // The party can walk on from there.
+        press(3);
+        c->moveupdate();
+        c->moveupdate();
+        EXPECT_EQ(c->pc_x, static_cast<int>(k.stands.x) + 2 * kStep) << k.x << "," << k.y;
+        press(0);
+    }
+}
+
 TEST_F(PlaceWalk, TheMenuPauseFreezesAndResumesWithTheNewSpeed) {
     def.restart_npc_timer = true;
     auto c = at_entry(3);

@@ -5,6 +5,7 @@
 
 #include "engine/director.hpp"
 #include "engine/label.hpp"
+#include "engine/store.hpp"
 #include "game/scenes/registry/SceneOpener.hpp"
 #include "game/scenes/registry/SceneRegistry.hpp"
 
@@ -58,6 +59,20 @@ TEST_F(PlaceholderTest, UnbuiltClassOpensALabelledPlaceholderThatReturnsToTheTit
     ASSERT_EQ(scene_requests().size(), 2u);
     EXPECT_EQ(scene_requests()[1].class_name, "Newgame");
     EXPECT_FLOAT_EQ(scene_requests()[1].fade_seconds, 1.0f);
+}
+
+TEST_F(PlaceholderTest, ThePlaceholderSpeaksTheStoredLanguage) {
+    engine::set_store(engine::make_memory_store());
+    for (int english : {0, 1}) {
+        engine::store().set_int("english", english);
+        open_scene("Map9_unbuilt", 1, 0.0f);
+        engine::Scene* s = engine::director().running_scene();
+        EXPECT_TRUE(shows_text(s, "Map9_unbuilt\nentry 1")) << english;
+        EXPECT_EQ(shows_text(s, "タイトルに戻ります"), english == 0);
+        EXPECT_EQ(shows_text(s, "Tap to return to the title."), english == 1);
+        frames(1);
+    }
+    engine::set_store(engine::make_memory_store());
 }
 
 TEST_F(PlaceholderTest, RegisteredFactoryBuildsTheSceneWithItsEntryAndFade) {

@@ -103,6 +103,7 @@ TEST_F(TalkWindow, ALineWithNoTextShowsAnEmptyWindow) {
 
 TEST_F(TalkWindow, WindowPartsArePlacedFromTheAnchor) {
     set_int("common_mes_pos2", 20);
+    g.put_data_file("event0_1.mp3");
     host.talks[6].lines = {say(party_speaker(2, 10), "ふう。", "phew."), say("一行  \n二行", "x")};
     open(6, 2);
     EXPECT_EQ(mes_x, 320);
@@ -128,6 +129,7 @@ TEST_F(TalkWindow, WindowPartsArePlacedFromTheAnchor) {
 
 TEST_F(TalkWindow, VoicesPlayForPortraitLinesUnlessCancelled) {
     set_int("voice_event", 8);
+    g.put_data_file("event8_1.mp3");
     host.talks[6].lines = {say(party_speaker(1, 3), "あ", "a"), say(named("村長", "mayor"), "い", "b")};
     open(6, 2);
     EXPECT_TRUE(nodes.voice_menu->visible());

@@ -48,6 +48,14 @@ TEST_F(TalkInn, TheAnswerChecksThePurseAgainstThePrice) {
     ASSERT_EQ(inn.answer(1), Inn::kRest);
     ASSERT_EQ(inn.answer(2), Inn::kComeAgain);
     EXPECT_TRUE(g.played("play_effect", "se_btn.mp3"));
+    // The second party pays from "gold2", so its stay is decided by "gold2".
+    set_int("story_flg", 84);
+    set_int("gold", 0);
+    set_int("gold2", 10);
+    EXPECT_EQ(inn.answer(1), Inn::kRest);
+    set_int("gold", 500);
+    set_int("gold2", 9);
+    EXPECT_EQ(inn.answer(1), Inn::kShort);
     EXPECT_TRUE(g.played("play_effect", "battle_return.mp3"));
 }
 
@@ -69,6 +77,30 @@ TEST_F(TalkInn, AnswersLeadToTheirLinesAndClose) {
         EXPECT_FALSE(host.overlay(Overlay::Gold));
         EXPECT_EQ(get_int("eventstop"), 0);
         EXPECT_EQ(get_int("gold"), c.gold);
+    }
+}
+
+TEST_F(TalkInn, TheInnTestsAndTakesThePriceFromThePurseInForce) {
+    // In the second party's chapter the purse is "gold2": the answer and the payment both use it.
+    struct Case {
+        int story, gold, gold2;
+        int answer, gold_after, gold2_after;
+    } cases[] = {
+        {90, 0, 50, Inn::kRest, 0, 40},
+        {90, 50, 9, Inn::kShort, 50, 9},
+        {10, 50, 0, Inn::kRest, 40, 0},
+    };
+    for (const Case& c : cases) {
+        set_int("story_flg", c.story);
+        set_int("gold", c.gold);
+        set_int("gold2", c.gold2);
+        ASSERT_EQ(inn.answer(1), c.answer) << c.story;
+        if (c.answer == Inn::kRest) {
+            yado_cnt = 1;
+            inn.yado_set();
+        }
+        EXPECT_EQ(get_int("gold"), c.gold_after) << c.story;
+        EXPECT_EQ(get_int("gold2"), c.gold2_after) << c.story;
     }
 }
 

@@ -1,5 +1,6 @@
 // Marks over talk spots, and chests with items, money and monsters.
 #include "game/scenes/place/talk/Inn.hpp"
+#include "game/core/recording_store.hpp"
 #include "talk_fixture.hpp"
 
 namespace ril::test {
@@ -81,6 +82,49 @@ TEST_F(TalkMarks, AChestOpensOnceAndThenShowsNoMark) {
     face(9);
     EXPECT_EQ(kaiwa_no, 0);
     EXPECT_FALSE(nodes.bikuri->visible());
+}
+
+TEST_F(TalkMarks, AChestsRewardAndItsOpenMarkAreSavedTogether) {
+    struct Case {
+        int dir, kaiwa;
+        const char* reward;
+        int reward_value;
+        const char* flag;
+    } cases[] = {{9, 21, "pc1_item_cnt", 1, "item9_1_1"}, {13, 22, "gold", 60, "item9_1_2"}};
+    for (const Case& c : cases) {
+        auto& store = ril_test::use_recording_store();
+        set_int("member", 1);
+        set_int("member1", 1);
+        set_int("max_item", 2);
+        set_int("max_gold", 99999);
+        host.x = 320;
+        host.y = 600;
+        face(c.dir);
+        ASSERT_EQ(kaiwa_no, c.kaiwa);
+        store.clear_log();
+        talk.mes_posset();
+        ASSERT_EQ(get_int(c.reward), c.reward_value);
+        // Stopped after any write, the save holds the reward and the open chest, or neither.
+        for (const auto& st : ril_test::states_if_stopped(store))
+            EXPECT_EQ(ril_test::saved_int(st, c.reward, 0) == c.reward_value, ril_test::saved_int(st, c.flag, 0) == 1)
+                << c.flag;
+        talk.kaiwa_end();
+    }
+}
+
+TEST_F(TalkMarks, MoneyAtTheTopOfThePurseStopsAtTheCap) {
+    for (int cap : {2147483647, 99999}) {
+        set_int("max_gold", cap);
+        set_int("gold", 2147483647);
+        set_int("item9_1_2", 0);
+        host.x = 320;
+        host.y = 600;
+        face(13);
+        ASSERT_EQ(kaiwa_no, 22);
+        talk.mes_posset();
+        EXPECT_EQ(get_int("gold"), cap);
+        talk.kaiwa_end();
+    }
 }
 
 TEST_F(TalkMarks, AFullPartyLeavesTheChestClosed) {

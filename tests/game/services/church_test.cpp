@@ -1,5 +1,6 @@
 #include "game/services/rules/Church.hpp"
 #include "RulesFixture.hpp"
+#include "game/core/recording_store.hpp"
 
 using namespace ril;
 using namespace ril::church_rules;
@@ -36,6 +37,33 @@ TEST_F(ChurchTest, RevivalCostsTenRilALevel) {
     EXPECT_EQ(Revive_Check(2).refusal, ReviveRefusal::Alive);
     EXPECT_FALSE(Church_Revive(2));
     EXPECT_EQ(I("gold"), 500);
+}
+
+TEST_F(ChurchTest, RevivalAndItsPriceAreSavedTogether) {
+    auto& store = ril_test::use_recording_store();
+    knocked_out(2, 23);
+    S("gold", 500);
+    store.clear_log();
+    ASSERT_TRUE(Church_Revive(2));
+    // Stopped after any write, the save holds both the payment and the revival, or neither.
+    for (const auto& st : ril_test::states_if_stopped(store)) {
+        const bool paid = ril_test::saved_int(st, "gold", 500) == 270;
+        const bool up = ril_test::saved_int(st, "now_hp2", 0) == 180;
+        EXPECT_EQ(paid, up);
+    }
+}
+
+TEST_F(ChurchTest, ADamagedLevelNeverPaysThePlayer) {
+    for (int lv : {-100, -1, 0}) {
+        knocked_out(2, lv);
+        S("gold", 1050);
+        EXPECT_EQ(Revival_Price(2), 0) << lv;
+        EXPECT_TRUE(Church_Revive(2));
+        EXPECT_EQ(I("gold"), 1050) << lv;
+    }
+    knocked_out(2, 2000000000);  // no overflow into a negative price either
+    S("gold", 1050);
+    EXPECT_EQ(Revival_Price(2), 990);
 }
 
 TEST_F(ChurchTest, RevivalPaysFromTheSecondPartysPurseInItsChapter) {

@@ -20,8 +20,9 @@ TEST_F(MenuPartyTest, SlotsFollowTheStoredParty) {
     EXPECT_EQ(p.pc_end, 5);
     EXPECT_EQ(p.character(3), 13);
     EXPECT_EQ(p.character(5), 0);
+    // A count of 0 or below is the leader alone: the menu always has a member to show.
     S("member", -2);
-    EXPECT_EQ(Menu_Party().pc_end, 1);
+    EXPECT_EQ(Menu_Party().pc_end, 2);
 }
 
 TEST_F(MenuPartyTest, ArenaShowsSlotOneOnly) {

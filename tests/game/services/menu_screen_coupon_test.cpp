@@ -1,5 +1,6 @@
 // The coupon book against a loopback server: the version check before every opening, page turn,
 // return and removal; pages of twelve; the buttons of each kind; late answers.
+#include "engine/platform.hpp"
 #include "support/http_server.hpp"
 #include "ScreenFixture.hpp"
 #include "game/services/MenuLayer.hpp"
@@ -56,19 +57,35 @@ TEST_F(CouponBook, OnlyTheAnswerOneOpensTheBook) {
 }
 
 TEST_F(CouponBook, AnyOtherAnswerShowsTheUpdateAlertInTheCurrentLanguage) {
+    // The alert as the player sees it, byte for byte, after the real answer (or no server).
+    constexpr const char* kTitleEn = "Version Check";
+    constexpr const char* kMessageEn = "Please update the app to the latest version.";
+    constexpr const char* kTitleJa = "バージョンチェック";
+    constexpr const char* kMessageJa = "アプリのバージョンを最新のものにアップデートして下さい";
     struct Case {
         const char* body;  // null: no server at all
         int english;
         const char* title;
+        const char* message;
     } cases[] = {
-        {"0", 1, "Version Check"},
-        {"", 1, "Version Check"},
-        {"1\n", 0, "バージョンチェック"},
-        {nullptr, 1, "Version Check"},
+        {"0", 1, kTitleEn, kMessageEn},
+        {"", 2, kTitleEn, kMessageEn},
+        {"1\n", 0, kTitleJa, kMessageJa},
+        {nullptr, 1, kTitleEn, kMessageEn},
+        {nullptr, 0, kTitleJa, kMessageJa},
+    };
+    // What a host's alert handler is handed, as well as what the engine records.
+    struct Shown : engine::PlatformHandler {
+        std::vector<engine::Alert>* out;
+        explicit Shown(std::vector<engine::Alert>* o) : out(o) {}
+        void open_url(const std::string&) override {}
+        void show_alert(const std::string& t, const std::string& m) override { out->push_back({t, m}); }
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.title);
         engine::clear_platform_records();
+        std::vector<engine::Alert> handed;
+        engine::set_platform_handler(std::make_unique<Shown>(&handed));
         if (c.body) {
             answer(c.body);
         } else {
@@ -80,6 +97,11 @@ TEST_F(CouponBook, AnyOtherAnswerShowsTheUpdateAlertInTheCurrentLanguage) {
         EXPECT_TRUE(shown(ml.com_btn[1]));
         ASSERT_EQ(g.alerts().size(), 1u);
         EXPECT_EQ(g.alerts()[0].title, c.title);
+        EXPECT_EQ(g.alerts()[0].message, c.message);
+        engine::set_platform_handler(nullptr);
+        ASSERT_EQ(handed.size(), 1u);
+        EXPECT_EQ(handed[0].title, c.title);
+        EXPECT_EQ(handed[0].message, c.message);
     }
 }
 

@@ -119,6 +119,22 @@ TEST_F(MenuEquip, AbilitySlotChanges) {
     }
 }
 
+TEST_F(MenuEquip, TheAbilitySlotsLieClearOfTheMessageWindow) {
+    party({1});
+    abilities(1, {4, 1, 3, 5, 6, 11});
+    MenuLayer* m = open_page(4);
+    tap(ml.soubi_btn[5]);
+    ASSERT_EQ(m->cno, 62);
+    ASSERT_TRUE(shown(ml.info_window));
+    const engine::Rect w = ml.info_window->world_bounding_box();
+    for (int k = 0; k < 6; ++k) {
+        const engine::Rect r = ml.abi_btn[static_cast<size_t>(k)]->world_bounding_box();
+        EXPECT_TRUE(shown(ml.abi_menu[static_cast<size_t>(k)])) << k;
+        EXPECT_TRUE(r.y + r.h <= w.y || r.y >= w.y + w.h || r.x + r.w <= w.x || r.x >= w.x + w.w) << "row " << k << " " << r.x << "," << r.y << " " << r.w << "x" << r.h << " window " << w.x << "," << w.y << " " << w.w << "x" << w.h;
+        EXPECT_GE(r.y, 0.0f) << "row " << k;
+    }
+}
+
 TEST_F(MenuEquip, NoEncountersFollowsWhoeverWearsIt) {
     party({1, 2});
     abilities(1, {});

@@ -55,16 +55,16 @@ TEST_F(SettingsTest, ButtonPictureFollowsTheValue) {
     EXPECT_EQ(Setting_Btn_Picture(kVoiceCancel), "setting_btn4.png");
 }
 
-TEST_F(SettingsTest, PadLayoutStepsAndPlacesTheMenuButton) {
-    // Unset shows as layout 2 and goes to 1 first.
-    EXPECT_EQ(Key_Pos_Change().x, 205);
-    EXPECT_EQ(Key_Pos_Step(), 1);
-    EXPECT_EQ(Key_Pos_Change().x, 335);
-    EXPECT_EQ(Key_Pos_Step(), 2);
-    EXPECT_EQ(Key_Pos_Change().x, 205);
-    EXPECT_EQ(Key_Pos_Step(), 3);
-    EXPECT_EQ(Key_Pos_Change().x, 305);
-    EXPECT_EQ(Key_Pos_Change().y, 410);
-    EXPECT_EQ(Key_Pos_Step(), 1);
-    EXPECT_EQ(I("key_pos"), 1);
+TEST_F(SettingsTest, TheMenuButtonSitsBesideThePadOfTheStoredLayout) {
+    // The layout is chosen on the title page; the menu's button is at y 410, x 335 for layout 1,
+    // 305 for layout 3 and 205 otherwise (unset and damaged values too).
+    struct Case {
+        int key_pos;  // -99: never written
+        float x;
+    } cases[] = {{-99, 205}, {1, 335}, {2, 205}, {3, 305}, {0, 205}, {4, 205}, {-1, 205}, {2147483647, 205}};
+    for (const Case& c : cases) {
+        if (c.key_pos != -99) S("key_pos", c.key_pos);
+        EXPECT_EQ(Key_Pos_Change().x, c.x) << c.key_pos;
+        EXPECT_EQ(Key_Pos_Change().y, 410) << c.key_pos;
+    }
 }

@@ -84,6 +84,27 @@ TEST_F(ShopTradeTest, FullBagsRefuseTheCarrierAndTheBuyButton) {
     EXPECT_EQ(I("gold"), 1000);
 }
 
+TEST_F(ShopTradeTest, DamagedPricesNeverPayThePlayer) {
+    S("item_buy102", -45);
+    S("item_sell102", -2147483647);
+    S("item_buy604", -3);
+    S("item_sell604", 2147483647);
+    S("gold", 100);
+    S("ruby", 2147483600);
+    EXPECT_EQ(Item_Price(102, true), 0);
+    EXPECT_EQ(Buy_Goods(102, 1), Refusal::None);
+    EXPECT_EQ(I("gold"), 100);
+    bag(1, {102});
+    EXPECT_EQ(Sell_Goods(1, 1), Refusal::None);
+    EXPECT_EQ(I("gold"), 100);
+    S("ruby", 0);
+    EXPECT_EQ(Buy_Ability(604), Refusal::None);
+    EXPECT_EQ(I("ruby"), 0);
+    S("ruby", 2147483600);
+    EXPECT_EQ(Sell_Ability(604), Refusal::None);
+    EXPECT_EQ(I("ruby"), 2147483647) << "the sum is capped, never wrapped";
+}
+
 TEST_F(ShopTradeTest, SaleStopsAtMaxGold) {
     S("max_gold", 100);
     S("gold", 90);

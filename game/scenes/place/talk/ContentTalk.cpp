@@ -43,6 +43,7 @@ void TalkPlace::use_content(const content::PlaceContent* c) {
             ch.sprite_x = d.sprite_at.x;
             ch.sprite_y = d.sprite_at.y;
         }
+        if (d.monster != 0) ch = with_monsters(std::move(ch), ChestMonsters{d.monster, 0, 0, 0, 0, 0, 1});
         content_chests_.push_back(std::move(ch));
     }
     for (const content::SpotDef& d : c->spots) {
@@ -56,6 +57,9 @@ void TalkPlace::use_content(const content::PlaceContent* c) {
         s.from_left = d.from_left;
         s.from_right = d.from_right;
         s.mark = d.mark;
+        s.exact = d.exact;
+        s.facing = d.facing;
+        if (d.mark_at) s.mark_at = Pos{d.mark_at->x, d.mark_at->y};
         if (!d.when.empty()) s.when = [this, w = &d.when] { return w->holds(layer_.scene_values()); };
         int no = d.no;
         // Line counts are derived: the rows of the conversation this spot opens now.
@@ -86,7 +90,6 @@ void TalkPlace::use_content(const content::PlaceContent* c) {
         const content::InnDef& d = c->inn;
         InnDef inn;
         inn.price = d.price;
-        if (!d.purse.empty()) inn.purse = d.purse;
         inn.music = d.music;
         inn.greeting = {d.greeting_ja, d.greeting_en};
         inn.price_question = {d.question_ja, d.question_en};
@@ -425,6 +428,7 @@ void TalkPlace::run_effects(const Effects& list, std::size_t from, LineRun* run,
     bool wrote = false;
     for (std::size_t i = from; i < list.size(); ++i) {
         const CEffect& e = list[i];
+        if (!e.when.empty() && !e.when.holds(layer_.scene_values())) continue;
         auto rest = [this, &list, i, done] { run_effects(list, i + 1, nullptr, done); };
         auto hold_then = [&](engine::Node* node, engine::ActionPtr action) {
             if (wrote) flush();

@@ -44,17 +44,22 @@ Conversation Inn::conversation() {
     return c;
 }
 
-void rest_party(TalkCore& talk, int price) {
+void rest_party(TalkCore& talk, int price, const std::string& purse) {
     talk.common().bgm_select("0");
     talk.common().se_select("yado.mp3");
-    talk.common().yado(price);
+    if (purse.empty())
+        talk.common().yado(price);
+    else
+        talk.common().yado(price, purse);
     talk.host().gather_party();
 }
+
+std::string Inn::purse() const { return def_.purse.empty() ? active_purse_key() : def_.purse; }
 
 int Inn::answer(int tag) {
     if (tag == 1) {
         talk_.common().se_select("se_btn.mp3");
-        return get_int(def_.purse) >= def_.price ? kRest : kShort;
+        return get_int(purse()) >= def_.price ? kRest : kShort;
     }
     talk_.common().se_select("battle_return.mp3");
     return kComeAgain;
@@ -65,7 +70,7 @@ void Inn::yado_set() {
     switch (yado_cnt_) {
         case 1:
             yado_cnt_ = 2;
-            rest_party(talk_, def_.price);
+            rest_party(talk_, def_.price, purse());
             // Already opaque: the fade is the time the party sleeps.
             after(cover, engine::fade_in(def_.covered), [this] { yado_set(); });
             break;

@@ -16,15 +16,16 @@ struct InnText {
 
 struct InnDef {
     int price = 10;
-    std::string purse = "gold";  // the purse the price is checked against
+    std::string purse;           // the purse the price is checked against and paid from; empty: the purse in force
     std::string music;           // the place's music after the night
     InnText greeting, price_question, come_again, short_of_money, good_rest;
     float cover_in = 2.0f, covered = 4.0f, cover_out = 2.0f;
 };
 
 // The night itself: the music stops, "yado.mp3" plays, the living members rest and the price is
-// paid, and the party gathers on the leader. The inn and the free rests of the places share it.
-void rest_party(TalkCore& talk, int price);
+// paid (from `purse`, or the purse in force), and the party gathers on the leader. The inn and the
+// free rests of the places share it.
+void rest_party(TalkCore& talk, int price, const std::string& purse = {});
 
 class Inn {
 public:
@@ -40,6 +41,8 @@ public:
     void yado_set();
 
     const InnDef& def() const { return def_; }
+    // The purse this inn tests and takes its price from.
+    std::string purse() const;
 
 private:
     TalkCore& talk_;

@@ -26,14 +26,18 @@ TalkSpot object(int no, int x, int y, std::string chest_key) {
     return s;
 }
 
+bool TalkSpot::in_reach(Common& common, int px, int py, int dir) const {
+    if (exact) return px == x && py == y && dir >= facing && dir < facing + 4 && get_int("move") == 0;
+    return common.bikuriCheck(static_cast<float>(px), static_cast<float>(py), static_cast<float>(x),
+                              static_cast<float>(y), dir, static_cast<int>(kind), from_above ? 1 : 0,
+                              from_left ? 1 : 0, from_right ? 1 : 0) != 0;
+}
+
 MarkHit find_mark(Common& common, const std::vector<TalkSpot>& spots, int part, int px, int py, int dir) {
     MarkHit hit;
     for (const TalkSpot& s : spots) {
         if (s.part != 0 && s.part != part) continue;
-        if (!common.bikuriCheck(static_cast<float>(px), static_cast<float>(py), static_cast<float>(s.x),
-                                static_cast<float>(s.y), dir, static_cast<int>(s.kind), s.from_above ? 1 : 0,
-                                s.from_left ? 1 : 0, s.from_right ? 1 : 0))
-            continue;
+        if (!s.in_reach(common, px, py, dir)) continue;
         if (!s.chest_key.empty() && get_int(s.chest_key) != 0) continue;
         if (s.when && !s.when()) continue;
         hit.found = true;

@@ -1,10 +1,12 @@
 #pragma once
 // Talk spots and the mark over what the leader faces: which conversation an OK press opens.
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "game/core/Common.hpp"
+#include "game/scenes/place/PlaceData.hpp"
 
 namespace ril::place::talk {
 
@@ -21,10 +23,16 @@ struct TalkSpot {
     std::function<bool()> when;      // story condition
     std::string chest_key;      // a chest: in reach only while this key is 0
     std::string mark;           // the mark's picture where it is not the kind's
+    // An exact spot answers only while the leader stands on (x, y) itself, facing the way of
+    // the walk code group `facing` (1 down, 5 left, 9 up, 13 right).
+    bool exact = false;
+    int facing = 0;
+    std::optional<Pos> mark_at; // the mark's place, when not over the spot
 
     // Where the mark goes.
-    int mark_x() const { return x; }
-    int mark_y() const { return y + (kind == SpotKind::Object ? 70 : 90); }
+    int mark_x() const { return mark_at ? mark_at->x : x; }
+    int mark_y() const { return mark_at ? mark_at->y : y + (kind == SpotKind::Object ? 70 : 90); }
+    bool in_reach(Common& common, int px, int py, int dir) const;
 };
 
 // A person, a person behind a counter, a chest or other one-tile object.

@@ -1,0 +1,43 @@
+#include "app/host_platform.hpp"
+
+#include <ostream>
+
+namespace ril::host {
+
+namespace {
+
+class HostPlatform final : public engine::PlatformHandler {
+public:
+    HostPlatform(std::ostream& out, bool windowed, AlertBox box, std::string browser)
+        : out_(out), windowed_(windowed), box_(std::move(box)), browser_(std::move(browser)) {}
+
+    void open_url(const std::string& url) override {
+        out_ << "open " << url << std::endl;
+        if (windowed_ && !engine::launch_browser(browser_, url)) out_ << "ril: cannot start " << browser_ << std::endl;
+    }
+
+    void show_alert(const std::string& title, const std::string& message) override {
+        out_ << "alert " << title << ": " << message << std::endl;
+        if (windowed_ && box_) box_(title, message);
+    }
+
+private:
+    std::ostream& out_;
+    bool windowed_;
+    AlertBox box_;
+    std::string browser_;
+};
+
+}  // namespace
+
+std::unique_ptr<engine::PlatformHandler> make_host_platform(std::ostream& out, bool windowed, AlertBox box,
+                                                            std::string browser) {
+    return std::make_unique<HostPlatform>(out, windowed, std::move(box), std::move(browser));
+}
+
+engine::Alert save_failure_alert(bool english) {
+    if (english) return {"Error", "The game cannot be saved.\nThere may be no space left on the device."};
+    return {"エラー", "セーブできません。\n空き容量が足りない可能性があります。"};
+}
+
+}  // namespace ril::host

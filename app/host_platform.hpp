@@ -1,0 +1,23 @@
+#pragma once
+// What the game asks of the phone, on the desktop: alerts and web pages reach the player.
+#include <functional>
+#include <iosfwd>
+#include <memory>
+#include <string>
+
+#include "engine/platform.hpp"
+
+namespace ril::host {
+
+// Shows an alert in the window; false when it cannot.
+using AlertBox = std::function<bool(const std::string& title, const std::string& message)>;
+
+// Every alert and address is printed on `out` ("alert TITLE: MESSAGE", "open URL"). With a window
+// an alert also shows in `box` and an address opens in `browser`; headless runs only print.
+std::unique_ptr<engine::PlatformHandler> make_host_platform(std::ostream& out, bool windowed, AlertBox box = {},
+                                                            std::string browser = "xdg-open");
+
+// The notice for a save that can no longer be written, in the game's language.
+engine::Alert save_failure_alert(bool english);
+
+}  // namespace ril::host

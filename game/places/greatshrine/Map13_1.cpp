@@ -1,0 +1,48 @@
+#include "game/places/greatshrine/Map13_1.hpp"
+
+#include "game/scenes/place/ContentTables.hpp"
+
+namespace ril {
+
+using namespace place;
+
+Map13_1cls*& m13_1 = Map13_1::live_record();
+
+const PlaceDef& Map13_1::data() {
+    static const PlaceDef d = [] {
+        PlaceDef d;
+        d.class_name = "Map13_1";
+        d.map_id = 19;
+        d.form = Form::Dungeon;
+        d.step = StepForm::Battle;
+        d.gate = SpellGate::Escape;
+        d.escape_target = "Field2";
+        d.escape_entry = 3;
+        d.encounters = true;
+        d.battle_return = true;
+        d.fade_overlay = true;
+        apply_content(d, content_of("Map13_1"));
+        return d;
+    }();
+    return d;
+}
+
+Map13_1::Map13_1() {
+    auto loussier = [this]() -> Human* {
+        auto& hum = rec().hum;
+        return hum.size() > kLoussier ? hum[kLoussier] : nullptr;
+    };
+    register_hook("lou_faces_down", [loussier] {
+        if (Human* h = loussier()) h->ranAnime("FRONT1");
+    });
+    register_hook("lou_hidden", [loussier] {
+        if (Human* h = loussier()) h->setVis(false);
+    });
+    // The leader turns down in the picture of whoever leads (the party's own rule for slot 1).
+    register_hook("leader_faces_down", [this] {
+        pc_dir = 1;
+        rec().pc_sprite1->set_texture(PlaceCore::party_picture(1, pc_dir, false));
+    });
+}
+
+}  // namespace ril

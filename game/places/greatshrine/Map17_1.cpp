@@ -1,0 +1,44 @@
+#include "game/places/greatshrine/Map17_1.hpp"
+
+#include "game/scenes/place/ContentTables.hpp"
+
+namespace ril {
+
+using namespace place;
+using namespace place::talk;
+
+Map17_1cls*& m17_1 = Map17_1::live_record();
+
+const PlaceDef& Map17_1::data() {
+    static const PlaceDef d = [] {
+        PlaceDef d;
+        d.class_name = "Map17_1";
+        d.map_id = 27;
+        d.form = Form::Dungeon;
+        d.step = StepForm::Battle;
+        d.gate = SpellGate::Escape;
+        d.escape_target = "Field2";
+        d.escape_entry = 7;
+        d.encounters = true;
+        d.battle_return = true;
+        apply_content(d, content_of("Map17_1"));
+        return d;
+    }();
+    return d;
+}
+
+// Portraits stand on the plain window in this cave.
+TalkRules Map17_1::talk_rules() {
+    TalkRules r;
+    r.portraits = TalkRules::Portraits::PlainWindow;
+    return r;
+}
+
+Map17_1::Map17_1() {
+    register_hook("goblin_gone", [this] {
+        auto& hum = rec().hum;
+        if (hum.size() > kGoblin && hum[kGoblin]) hum[kGoblin]->setVis(false);
+    });
+}
+
+}  // namespace ril

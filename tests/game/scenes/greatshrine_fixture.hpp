@@ -1,0 +1,49 @@
+#pragma once
+// The second region's places on the harness: walking up to a spot facing it, and reading a
+// conversation on to a line (waiting out the fades and pauses that hold taps).
+#include "game/places/greatshrine/Map11_1.hpp"
+#include "game/places/greatshrine/Map12_1.hpp"
+#include "game/places/greatshrine/Map13_1.hpp"
+#include "game/places/greatshrine/Map14_1.hpp"
+#include "game/places/greatshrine/Map15_1.hpp"
+#include "game/places/greatshrine/Map17_1.hpp"
+#include "talk_scene_fixture.hpp"
+
+namespace ril::test {
+
+class GreatShrineTest : public TalkSceneTest {
+protected:
+    // No random battle breaks into a walk (the dungeons roll one on every step).
+    void SetUp() override {
+        TalkSceneTest::SetUp();
+        set_int("encount_cancel", 1);
+        flush();
+    }
+    // Walks the leader to (x, y) so that its last step faces `dir` (1 up, 2 down, 3 right,
+    // 4 left, as the pad writes "move"): first across, then along, then the one step.
+    template <class L>
+    void approach(L* layer, int x, int y, int dir) {
+        int bx = x - (dir == 3 ? 45 : dir == 4 ? -45 : 0);
+        int by = y - (dir == 1 ? 45 : dir == 2 ? -45 : 0);
+        if (layer->pc_x != bx) walk(layer, bx > layer->pc_x ? 3 : 4, std::abs(bx - layer->pc_x) / 45);
+        if (layer->pc_y != by) walk(layer, by > layer->pc_y ? 1 : 2, std::abs(by - layer->pc_y) / 45);
+        walk(layer, dir, 1);
+    }
+    // Taps on until line `n` shows, waiting while a fade or a pause holds the taps.
+    template <class L>
+    void read_to(L* layer, int n) {
+        for (int i = 0; i < 400 && layer->kaiwa_cnt != 0 && layer->kaiwa_cnt < n; ++i) {
+            if (get_int("animestop") == 1) {
+                g.advance_seconds(0.5);
+                continue;
+            }
+            next();
+        }
+    }
+    // Scene requests made since the last clear, the last one.
+    static SceneRequest last_request() {
+        return scene_requests().empty() ? SceneRequest{} : scene_requests().back();
+    }
+};
+
+}  // namespace ril::test

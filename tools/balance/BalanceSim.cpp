@@ -1,0 +1,519 @@
+#include "tools/balance/BalanceSim.hpp"
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <set>
+
+#include "engine/random.hpp"
+#include "game/battle/engine/BattleEngine.hpp"
+#include "game/battle/engine/InstantView.hpp"
+#include "game/battle/rules/Formations.hpp"
+#include "game/battle/rules/Lists.hpp"
+#include "game/battle/rules/Rules.hpp"
+#include "game/core/Common.hpp"
+#include "game/core/Common_data.hpp"
+#include "game/core/Keys.hpp"
+#include "game/scenes/registry/SceneRegistry.hpp"
+#include "game/services/rules/MenuEquipment.hpp"
+#include "game/services/rules/ShopStock.hpp"
+#include "store/cached_store.hpp"
+
+namespace ril::balance {
+
+using namespace ril::battle;
+
+namespace {
+
+// A memory store that can be copied: the whole game state is saved and put back around each
+// measured battle, so measuring never moves the journey on.
+class SimStore final : public engine::CachedStore {};
+
+SimStore* g_store = nullptr;
+
+// The random source, copyable too: measuring a place never changes the journey's draws, so a
+// place's figures do not depend on which other places are measured.
+class SimRandom final : public engine::RandomSource {
+public:
+    explicit SimRandom(std::uint64_t seed) : gen(seed) {}
+    std::uint32_t next_u32() override { return gen.next_u32(); }
+    engine::SeededRandom gen;
+};
+
+SimRandom* g_random = nullptr;
+
+void install_store(std::uint64_t seed) {
+    auto s = std::make_unique<SimStore>();
+    g_store = s.get();
+    engine::set_store(std::move(s));
+    auto r = std::make_unique<SimRandom>(seed);
+    g_random = r.get();
+    engine::set_random_source(std::move(r));
+}
+
+constexpr int kPotion = 1;
+constexpr int kPotions = 4;
+constexpr double kLowHp = 0.35;
+
+bool is_attack_spell(int s) { return (s >= 30 && s <= 42) || s == 45 || s == 46; }
+// Single heals strongest first, then the group heals.
+constexpr int kSingleHeals[] = {3, 2, 1};
+constexpr int kGroupHeals[] = {5, 4};
+constexpr int kRevives[] = {10, 9};
+
+double resist_factor(int code) {
+    switch (code) {
+        case 1: return 1.2;
+        case 2: return 0.6;
+        case 3: return 0.0;
+        default: return 1.0;
+    }
+}
+
+// Drives one battle: commands every member by the policy at each turn, touches through the rest.
+class Battler {
+public:
+    explicit Battler(bool story) : story_(story) { view_.engine = &e_; }
+
+    // true: won. turns: turns fought.
+    bool fight(int& turns) {
+        e_.init();
+        view_.settle();
+        for (int guard = 0; guard < 20000 && !e_.b.return_flg; ++guard) {
+            if (e_.b.turn_cnt > 60) break;  // a stalemate counts as lost
+            if (e_.b.phase == 0 && e_.b.end_kind == 0 && !e_.b.mes_wait && !e_.b.anime_flg) {
+                e_.touch_began();
+                view_.settle();
+                if (e_.b.phase != 0 || e_.b.end_kind != 0 || e_.b.return_flg) continue;
+                command_turn();
+                continue;
+            }
+            e_.touch_began();
+            view_.settle();
+        }
+        turns = e_.b.turn_cnt + 1;
+        return e_.b.end_kind == 1;
+    }
+
+private:
+    InstantView view_;
+    BattleEngine e_{&view_};
+    bool story_;
+
+    BattleState& b() { return e_.b; }
+    void act(const std::function<void()>& f) {
+        f();
+        view_.settle();
+    }
+
+    std::vector<int> living_enemies() {
+        std::vector<int> out;
+        for (int s = kFirstEnemy; s <= kLastEnemy; ++s)
+            if (b().enemy_no[s] != 0 && b().e_hp[s] > 0) out.push_back(s);
+        return out;
+    }
+
+    int physical(int m, int t) {
+        int a = b().at[m] / 2 - b().e_df[t] / 4;
+        return std::min(b().e_hp[t], std::max(1, a));
+    }
+    int spell_on(int s, int t) {
+        int el = spell_element(s);
+        double f = el >= 0 ? resist_factor(b().taisei[t][el]) : 1.0;
+        return std::min(b().e_hp[t], static_cast<int>(spell_base(s) * f));
+    }
+
+    std::vector<int> known_spells(int m) {
+        b().now_pc = m;
+        Mahou_Set(b());
+        std::vector<int> out;
+        for (int p = 1; p <= b().mahou_cnt && p < kMahouList; ++p)
+            if (b().mahou_list[p] != 0) out.push_back(b().mahou_list[p]);
+        return out;
+    }
+    int cost(int s, int m) { return Syouhi_Mp_Check(b(), s, m); }
+
+    // Opens the spell list and picks spell s; then the target (enemy slot or member slot).
+    bool cast(int m, int s, int target) {
+        act([&] { e_.PushComa2(); });
+        if (b().phase != 30) return false;
+        int pos = 0;
+        for (int p = 1; p <= b().mahou_cnt && p < kMahouList; ++p)
+            if (b().mahou_list[p] == s) pos = p;
+        if (pos == 0) {
+            act([&] { e_.PushReturn(); });
+            return false;
+        }
+        for (int page = 0; page < (pos - 1) / 5; ++page) act([&] { e_.PushNext(true); });
+        int row = (pos - 1) % 5;
+        act([&] { e_.SelectItem(row); });
+        act([&] { e_.SelectItem(row); });
+        if (b().phase == 30) {  // not enough MP after all
+            act([&] { e_.PushReturn(); });
+            return false;
+        }
+        if (b().phase == 31) act([&] { e_.PushEnemy(target); });
+        if (b().phase == 32) act([&] { e_.PushPc(target); });
+        return b().ktype[m] != 0;
+    }
+
+    bool use_potion(int m, int target) {
+        int c = b().pc_no[m];
+        int n = get_int(key("pc%i_item_cnt_bk", c));
+        int pos = 0;
+        for (int p = 1; p <= n && pos == 0; ++p)
+            if (get_int(key("pc%i_item%i_bk", c, p)) == kPotion) pos = p;
+        if (pos == 0) return false;
+        act([&] { e_.PushComa3(); });
+        if (b().phase != 40) return false;
+        for (int page = 0; page < (pos - 1) / 5; ++page) act([&] { e_.PushNext(true); });
+        int row = (pos - 1) % 5;
+        act([&] { e_.SelectItem(row); });
+        act([&] { e_.SelectItem(row); });
+        if (b().phase == 42) act([&] { e_.PushPc(target); });
+        if (b().ktype[m] == 0 && b().phase != 10) act([&] { e_.PushReturn(); });
+        return b().ktype[m] != 0;
+    }
+
+    void attack() {
+        act([&] { e_.PushComa1(); });
+        if (b().phase == 20) {
+            // Focus the weakest enemy still standing.
+            auto alive = living_enemies();
+            int t = alive.empty() ? 5 : alive.front();
+            for (int s : alive)
+                if (b().e_hp[s] < b().e_hp[t]) t = s;
+            act([&] { e_.PushEnemy(t); });
+        }
+    }
+
+    void command(int m) {
+        auto i = static_cast<size_t>(m);
+        std::vector<int> spells = known_spells(m);
+        auto knows = [&](int s) { return std::find(spells.begin(), spells.end(), s) != spells.end(); };
+        auto affordable = [&](int s, int reserve) { return knows(s) && b().now_mp[i] - cost(s, m) >= reserve; };
+
+        // Revive a fallen member.
+        for (int d = 1; d < b().pc_max; ++d) {
+            if (b().now_hp[d] > 0) continue;
+            for (int s : kRevives)
+                if (affordable(s, 0) && cast(m, s, d)) return;
+        }
+        // Heal: the group heal when two are low, else the lowest member.
+        int low = 0, lows = 0;
+        for (int t = 1; t < b().pc_max; ++t) {
+            if (b().now_hp[t] <= 0 || b().max_hp[t] <= 0) continue;
+            double r = static_cast<double>(b().now_hp[t]) / b().max_hp[t];
+            if (r < kLowHp) {
+                ++lows;
+                if (low == 0 || r < static_cast<double>(b().now_hp[low]) / b().max_hp[low]) low = t;
+            }
+        }
+        if (low != 0) {
+            if (lows >= 2)
+                for (int s : kGroupHeals)
+                    if (affordable(s, 0) && cast(m, s, low)) return;
+            for (int s : kSingleHeals)
+                if (affordable(s, 0) && cast(m, s, low)) return;
+            if (use_potion(m, low)) return;
+        }
+
+        // Attack spells, with MP kept for healing (and, in random battles, a third in hand).
+        int reserve = 0;
+        for (int s : kSingleHeals)
+            if (knows(s)) {
+                reserve = 2 * cost(s, m);
+                break;
+            }
+        if (!story_) reserve = std::max(reserve, b().max_mp[i] / 3);
+        auto alive = living_enemies();
+        if (alive.empty()) return attack();
+        int phys = 0;
+        if (b().buki_syurui[i] == 1)
+            for (int t : alive) phys += physical(m, t);
+        else
+            for (int t : alive) phys = std::max(phys, physical(m, t));
+        int best = 0, best_target = 0, best_value = 0;
+        for (int s : spells) {
+            if (!is_attack_spell(s) || !affordable(s, reserve)) continue;
+            int value = 0, target = alive.front();
+            if (Mahou_Syurui_Of(s) == 1) {
+                for (int t : alive) value += spell_on(s, t);
+            } else {
+                for (int t : alive) {
+                    int v = spell_on(s, t);
+                    if (v > value) value = v, target = t;
+                }
+            }
+            if (value > best_value) best = s, best_value = value, best_target = target;
+        }
+        if (best != 0 && best_value > phys * 13 / 10 && cast(m, best, best_target)) return;
+        attack();
+    }
+
+    void command_turn() {
+        act([&] { e_.PushMenu(1); });
+        for (int m = 1; m < b().pc_max; ++m) {
+            if (b().phase != 10) break;
+            if (b().ktype[static_cast<size_t>(m)] != 0) continue;
+            act([&] { e_.PushPc(m); });
+            if (b().ktype[static_cast<size_t>(m)] != 0) continue;  // down: nothing to command
+            if (b().now_pc != m || b().phase != 10) continue;
+            command(m);
+            // A command the screen refused: fall back to defending so the turn can run.
+            if (b().phase != 10 && b().phase != 100 && b().ktype[static_cast<size_t>(m)] == 0) {
+                act([&] { e_.PushReturn(); });
+            }
+            if (b().phase == 10 && b().ktype[static_cast<size_t>(m)] == 0) act([&] { e_.PushComa4(); });
+        }
+    }
+};
+
+// ---- the party ----------------------------------------------------------------------------
+
+void set_party(const std::vector<int>& party) {
+    for (int s = 1; s <= 4; ++s)
+        set_int(key("member%d", s), s <= static_cast<int>(party.size()) ? party[static_cast<size_t>(s - 1)] : 0);
+    set_int("member", static_cast<int>(party.size()));
+}
+
+// The inn between battles: HP and MP full, the potions bought again.
+void rest(const std::vector<int>& party) {
+    for (int c : party) {
+        set_int(key("now_hp%i", c), get_int(key("max_hp%i", c)));
+        set_int(key("now_mp%i", c), get_int(key("max_mp%i", c)));
+        int n = get_int(key("pc%i_item_cnt", c));
+        int potions = 0;
+        for (int p = 1; p <= n; ++p) potions += get_int(key("pc%i_item%i", c, p)) == kPotion;
+        for (; potions < kPotions && n < 15; ++potions) set_int(key("pc%i_item%i", c, ++n), kPotion);
+        set_int(key("pc%i_item_cnt", c), n);
+    }
+    flush();
+}
+
+int gear_value(int id) {
+    if (id >= 100 && id <= 199) return get_int(key("buki_at%i", id));
+    if (id >= 200 && id <= 299) return get_int(key("yoroi_df%i", id));
+    if (id >= 300 && id <= 399) return get_int(key("tate_df%i", id));
+    if (id >= 400 && id <= 499) return get_int(key("kabuto_df%i", id));
+    return 0;
+}
+
+int gear_kind(int id) { return id / 100 - 1; }  // kWeapon .. kHelmet
+
+// Reachable shops: the first party's towns up to `shop`, the second party's towns only in the
+// second chapter (and again in the third).
+std::vector<int> shop_gear(int shop, int story) {
+    bool second = story >= 83 && story <= 124;
+    std::set<int> ids;
+    for (int town = 1; town <= shop; ++town) {
+        if (second && town < 155) continue;
+        if (!second && story < 83 && town >= 155) continue;
+        if (auto goods = shop_rules::Shop_Stock(town, shop_rules::kWeaponShop))
+            for (int id : *goods) ids.insert(id);
+    }
+    return {ids.begin(), ids.end()};
+}
+
+// The best gear each member can wear of what the shops sell (never worse than what it wears).
+void outfit(const std::vector<int>& party, int shop, int story) {
+    std::vector<int> goods = shop_gear(shop, story);
+    Common common;
+    static const char* worn[] = {"pc_buki%i", "pc_yoroi%i", "pc_tate%i", "pc_kabuto%i"};
+    for (int c : party) {
+        if (!menu_rules::Soubi_Change_Allowed(c)) continue;
+        std::array<int, 4> best{};
+        for (int k = 0; k < 4; ++k) best[static_cast<size_t>(k)] = get_int(key(worn[k], c));
+        for (int id : goods) {
+            int k = gear_kind(id);
+            if (k < 0 || k > 3 || common.soubi_check(c, id) != 1) continue;
+            if (gear_value(id) > gear_value(best[static_cast<size_t>(k)])) best[static_cast<size_t>(k)] = id;
+        }
+        // The bag holds the gear worn and the potions.
+        int n = 0;
+        for (int id : best)
+            if (id != 0) set_int(key("pc%i_item%i", c, ++n), id);
+        set_int(key("pc%i_item_cnt", c), n);
+        for (int k = 0; k < 4; ++k) {
+            int id = best[static_cast<size_t>(k)];
+            if (id != 0) menu_rules::Soubi_Equip(k, c, id);
+        }
+    }
+    flush();
+}
+
+// ---- battles ------------------------------------------------------------------------------
+
+struct Outcome {
+    bool won;
+    int turns;
+};
+
+Outcome battle(bool story) {
+    Battler fighter(story);
+    Outcome o{};
+    o.won = fighter.fight(o.turns);
+    clear_scene_requests();
+    return o;
+}
+
+void prepare_random(const Place& p) {
+    set_int("story_flg", p.story);
+    set_int("lastmap", p.lastmap);
+    set_int("encount", p.encount);
+    set_int("topography", 0);
+    set_int("battle_flg", 1);
+    set_int("event_battle", 0);
+    set_int("takara_battle", 0);
+    flush();
+}
+
+void prepare_fight(const Fight& f) {
+    set_int("story_flg", f.story);
+    set_int("lastmap", f.lastmap);
+    set_int("battle_flg", 1);
+    set_int("event_battle", 1);
+    set_int("takara_battle", 0);
+    for (auto [k, v] : f.keys) set_int(k, v);
+    if (!f.party.empty()) set_party(f.party);
+    if (f.story == 54) write_guests(54);
+    flush();
+}
+
+// Joins in story order: the stage at which a character's record is rebuilt for the party.
+struct Join {
+    int story, character;
+};
+constexpr int kGuests = 12;  // both guests, with their records of the castle
+constexpr Join kJoins[] = {{3, 2}, {10, kGuests}, {33, 4}, {41, 3}, {52, 4}, {83, 7}};
+
+std::vector<int> levels_of(const std::vector<int>& party) {
+    std::vector<int> out;
+    for (int c : party) out.push_back(get_int(key("lv%i", c)));
+    return out;
+}
+
+bool wanted(const Options& o, const Place& p) {
+    return o.only.empty() || std::find(o.only.begin(), o.only.end(), p.name) != o.only.end();
+}
+
+}  // namespace
+
+std::vector<Row> run(const Options& o) {
+    install_store(o.seed);
+    Common_data::newgame_dataset();
+    set_int("f1event", 2);
+    set_int("opning", 5);
+    set_int("battle_end_se", 1);
+    flush();
+
+    std::vector<Row> rows;
+    size_t next_join = 0;
+    for (const Place& p : journey()) {
+        while (next_join < std::size(kJoins) && kJoins[next_join].story <= p.story) {
+            set_int("story_flg", kJoins[next_join].story);
+            flush();
+            if (kJoins[next_join].character == kGuests)
+                write_guests(kJoins[next_join].story);
+            else
+                Common().member_level_set(kJoins[next_join].character);
+            ++next_join;
+        }
+        set_party(p.party);
+        outfit(p.party, p.shop, p.story);
+
+        // On the way: the battles of the pace, with a rest after each.
+        int battles = static_cast<int>(p.battles * o.pace + 0.5);
+        for (int k = 0; k < battles; ++k) {
+            rest(p.party);
+            prepare_random(p);
+            battle(false);
+        }
+        rest(p.party);
+        if (!wanted(o, p)) continue;
+
+        Row row;
+        row.place = p.name;
+        row.levels = levels_of(p.party);
+        row.members = p.party;
+        SimStore saved = *g_store;
+        engine::SeededRandom saved_random = g_random->gen;
+        if (p.battles > 0) {
+            row.group = battle::encount_index(p.lastmap, p.encount);
+            int wins = 0, turns = 0;
+            for (int k = 0; k < o.random_runs; ++k) {
+                *g_store = saved;
+                prepare_random(p);
+                Outcome r = battle(false);
+                if (r.won) ++wins, turns += r.turns;
+            }
+            row.win_rate = static_cast<double>(wins) / o.random_runs;
+            row.mean_turns = wins ? static_cast<double>(turns) / wins : 0;
+        }
+        for (const Fight& f : p.fights) {
+            int wins = 0;
+            for (int k = 0; k < o.fight_runs; ++k) {
+                *g_store = saved;
+                prepare_fight(f);
+                wins += battle(true).won;
+            }
+            row.fights.push_back({f.label, static_cast<double>(wins) / o.fight_runs});
+        }
+        *g_store = saved;
+        g_random->gen = saved_random;
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+std::string table_tsv(const std::vector<Row>& rows) {
+    std::string out;
+    char line[160];
+    for (const Row& r : rows) {
+        double lv = 0;
+        int n = 0;
+        for (size_t k = 0; k < r.levels.size(); ++k)
+            if (k >= r.members.size() || r.members[k] < 12) lv += r.levels[k], ++n;  // guests have no curve
+        lv /= std::max(1, n);
+        std::snprintf(line, sizeof line, "%s\t%d\t%.2f\t%.4f\t%.3f", r.place.c_str(), r.group, lv, r.win_rate,
+                      r.mean_turns);
+        out += line;
+        for (const FightResult& f : r.fights) {
+            std::snprintf(line, sizeof line, "\t%s=%.3f", f.label.c_str(), f.win_rate);
+            out += line;
+        }
+        out += "\n";
+    }
+    return out;
+}
+
+std::string table_text(const std::vector<Row>& rows) {
+    std::string out;
+    char line[256];
+    std::snprintf(line, sizeof line, "%-16s %5s  %-14s %7s %6s  %s\n", "place", "group", "levels", "win", "turns",
+                  "story fights (win)");
+    out += line;
+    for (const Row& r : rows) {
+        std::string lv;
+        for (size_t k = 0; k < r.levels.size(); ++k) lv += (k ? "/" : "") + std::to_string(r.levels[k]);
+        std::string fights;
+        for (const FightResult& f : r.fights) {
+            char buf[64];
+            std::snprintf(buf, sizeof buf, "%s%s %.0f%%", fights.empty() ? "" : ", ", f.label.c_str(), f.win_rate * 100);
+            fights += buf;
+        }
+        if (r.group > 0) {
+            bool off = r.win_rate < kRandomWinTarget || r.mean_turns < kMinTurns || r.mean_turns > kMaxTurns;
+            std::snprintf(line, sizeof line, "%-16s %5d  %-14s %6.1f%% %6.2f%s %s\n", r.place.c_str(), r.group,
+                          lv.c_str(), r.win_rate * 100, r.mean_turns, off ? "*" : " ", fights.c_str());
+        } else {
+            std::snprintf(line, sizeof line, "%-16s %5s  %-14s %7s %6s  %s\n", r.place.c_str(), "-", lv.c_str(), "-",
+                          "-", fights.c_str());
+        }
+        out += line;
+    }
+    return out;
+}
+
+}  // namespace ril::balance
