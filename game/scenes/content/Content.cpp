@@ -70,6 +70,10 @@ const std::vector<OpDef>& ops() {
         {"stay", Op::Stay, Arg::Number, {}},
         {"coupon", Op::Coupon, Arg::Number, {"music_back"}},
         {"view", Op::View, Arg::None, {}},
+        {"cycle", Op::Cycle, Arg::Text, {"frames", "seconds"}},
+        {"teach", Op::Teach, Arg::Number, {"chara"}},
+        {"give", Op::Give, Arg::Number, {"chara"}},
+        {"refill", Op::Refill, Arg::Number, {}},
     };
     return table;
 }
@@ -247,6 +251,10 @@ public:
             if (e["view"]) f.view = point(e["view"], "view");
             if (e["count_first"]) f.count_first = flag(e["count_first"], "count_first");
             if (e["music_back"]) f.music_back = text(e["music_back"], "music_back");
+            if (e["frames"]) f.frames = number(e["frames"], "frames");
+            if (e["chara"]) f.chara = number(e["chara"], "chara", 1);
+            f.when = condition(e["when"]);
+            if ((f.op == Op::Refill) && (f.number < 1 || f.number > 13)) error(e, "refill names a character 1-13");
             if (e["z"]) {
                 f.z = number(e["z"], "z");
                 f.has_z = true;
@@ -258,8 +266,8 @@ public:
                 error(e, "window is \"hide\", \"hold\", \"show\" or \"resume\"");
             if ((f.op == Op::StandParty || f.op == Op::Teleport) && !f.has_at)
                 error(e, std::string(def->name) + " needs \"at\"");
-            if (f.op == Op::Battle && f.name != "story" && f.name != "event")
-                error(e, "battle is \"story\" or \"event\"");
+            if (f.op == Op::Battle && f.name != "story" && f.name != "event" && f.name != "scripted")
+                error(e, "battle is \"story\", \"event\" or \"scripted\"");
             if (f.op == Op::Pad && f.name != "hide" && f.name != "show") error(e, "pad is \"hide\" or \"show\"");
             if (f.op == Op::PeopleTimer && f.name != "start" && f.name != "stop")
                 error(e, "people_timer is \"start\" or \"stop\"");
@@ -282,8 +290,8 @@ public:
             return;
         }
         static const char* const top[] = {"class", "speakers", "parts", "spawns", "views", "exits", "gates", "people",
-                                          "spots", "chests", "figures", "doors", "inn", "build", "triggers", "talks",
-                                          "chains", "texts", "tile_maps"};
+                                          "spots", "chests", "figures", "doors", "tiles", "inn", "build", "triggers",
+                                          "talks", "chains", "texts", "tile_maps"};
         for (const auto& kv : root) {
             bool ok = false;
             for (const char* t : top) ok = ok || kv.first.Scalar() == t;
@@ -376,7 +384,8 @@ public:
             c_.spots.push_back(std::move(s));
         }
         for (const YAML::Node& r : root["chests"]) {
-            only(r, {"no", "part", "talk", "key", "at", "item", "money", "shown", "monster", "sprite", "when", "fanfare"}, "chests");
+            only(r, {"no", "part", "talk", "key", "at", "item", "money", "shown", "sprite", "when", "fanfare", "monsters"},
+                 "chests");
             ChestDef ch;
             ch.line = line_of(r);
             ch.no = number(r["no"], "no");
@@ -390,7 +399,8 @@ public:
                 ch.shown_ja = text(s["ja"], "ja");
                 ch.shown_en = text(s["en"], "en");
             }
-            ch.monster = number(r["monster"], "monster");
+            for (const YAML::Node& m : r["monsters"]) ch.monsters.push_back(number(m, "monsters"));
+            if (ch.monsters.size() > 3) error(r["monsters"], "at most three monsters (battle slots 5-7)");
             if ((ch.item == 0) == (ch.money == 0)) error(r, "a chest holds an item or money");
             // sprite: true draws it on its spot; sprite: [x, y] draws it there.
             if (const YAML::Node s = r["sprite"]; s && s.IsSequence()) {
@@ -404,7 +414,7 @@ public:
             c_.chests.push_back(std::move(ch));
         }
         for (const YAML::Node& r : root["figures"]) {
-            only(r, {"name", "part", "at", "picture", "code", "walk", "z", "shown", "when"}, "figures");
+            only(r, {"name", "part", "at", "picture", "code", "walk", "z", "shown", "hides_leader", "when"}, "figures");
             FigureDef f;
             f.line = line_of(r);
             f.name = text(r["name"], "name");
@@ -417,11 +427,33 @@ public:
             if (f.walk != 0 && f.walk != 2 && f.walk != 3) error(r["walk"], "walk is 2 (four frames) or 3 (two)");
             f.z = number(r["z"], "z", 3);
             f.shown = flag(r["shown"], "shown", true);
+            f.hides_leader = flag(r["hides_leader"], "hides_leader");
             f.when = condition(r["when"]);
             c_.figures.push_back(std::move(f));
         }
         for (const YAML::Node& r : root["doors"]) read_door(r);
         for (const auto& kv : root["tile_maps"]) read_tile_map(kv.first.Scalar(), kv.second);
+        for (const YAML::Node& r : root["tiles"]) {
+            only(r, {"part", "map", "at", "row", "gid"}, "tiles");
+            TileDef t;
+            t.line = line_of(r);
+            t.part = number(r["part"], "part");
+            t.map = number(r["map"], "map");
+            if (const YAML::Node at = r["at"]) {
+                if (at.IsSequence() && at.size() > 0 && at[0].IsSequence())
+                    for (const YAML::Node& p : at) t.at.push_back(point(p, "at"));
+                else
+                    t.at.push_back(point(at, "at"));
+            } else if (r["row"]) {
+                t.row = true;
+                t.at.push_back({0, number(r["row"], "row")});
+            } else {
+                error(r, "the tile has no place (at or row)");
+            }
+            t.gid = number(r["gid"], "gid", 1);
+            if (t.gid < 0) error(r["gid"], "gid should be a tile code (0: a free tile the map must reach)");
+            c_.tiles.push_back(std::move(t));
+        }
         if (const YAML::Node r = root["inn"]) read_inn(r);
         c_.build = effects(root["build"]);
         for (const YAML::Node& r : root["triggers"]) {

@@ -22,7 +22,7 @@ enum class Op {
     Music, StopMusic, Sound, VoiceScene, Set, Add, Stage, Battle, Shop, Church, Ask, Choose, SelfClose, Jingle,
     Place, Move, Hide, Show, Turn, Picture, Cover, Wait, LevelSet, SnapView, Reload, Open, Window, Close, Talk,
     Chain, Hook, Hold, PeopleTimer, Leader, StandParty, Teleport, CenterView, Pad, GameHall, CheckIn, View,
-    VoiceButton, Stand, Stay, Coupon
+    VoiceButton, Stand, Stay, Coupon, Cycle, Teach, Give, Refill
 };
 
 struct KeyValue {
@@ -54,8 +54,10 @@ struct Effect {
     Point2 view;              // stand_party
     bool count_first = false; // talk: line 1 counts from the trigger on
     std::vector<std::string> pictures;  // choose
-    std::string music_back;             // coupon: the place's music after the fanfare
-    Expr when;  // the effect runs only while this holds (empty: always)
+    std::string music_back;   // coupon: the place's music after the fanfare
+    int frames = 0;           // cycle: pictures 1..frames, 0 stops
+    int chara = 1;            // teach / give: the character
+    Expr when;                // the effect runs only while this holds
 };
 using Effects = std::vector<Effect>;
 
@@ -178,12 +180,12 @@ struct ChestDef {
     Point2 at;
     int item = 0, money = 0;
     std::string shown_ja, shown_en;
-    int monster = 0;      // an enemy that fights alone once the chest is opened (0: none)
     bool sprite = false;  // drawn as takara1.png, takara2.png once opened (else part of the tile map)
     bool sprite_apart = false;  // the sprite stands at `sprite_at`, not on the spot
     Point2 sprite_at;
     Expr when;                  // the spot is offered only while this holds
     std::string fanfare;        // a rare find: a jingle holds taps for 7 s, then this chain runs
+    std::vector<int> monsters;  // enemy ids of battle slots 5-7 that jump out after the content
 };
 
 // A figure made at the build: a plain sprite, standing still or walking on the people timer.
@@ -197,6 +199,7 @@ struct FigureDef {
     int walk = 0;         // 2: four walk frames, 3: two, 0: still
     int z = 3;
     bool shown = true;
+    bool hides_leader = false;  // the leader's sprite is hidden while this figure stands in
     Expr when;
 };
 
@@ -221,6 +224,17 @@ struct TileMapDef {
     };
     std::vector<Point2> points, open;
     std::vector<Run> runs;
+};
+
+// A tile of "meta" the generated map (for a missing tile map) carries: a wall at a point or
+// across a row, or (gid 0) a free tile the map must reach, such as the far side of an
+// open-ended exit. (Doors that open are gates.)
+struct TileDef {
+    int line = 0;
+    int part = 0, map = 0;
+    std::vector<Point2> at;
+    bool row = false;  // at[0].y: the whole row
+    int gid = 1;
 };
 
 struct InnDef {
@@ -264,6 +278,7 @@ struct PlaceContent {
     std::vector<FigureDef> figures;
     std::vector<DoorDef> doors;
     std::map<std::string, TileMapDef> tile_maps;
+    std::vector<TileDef> tiles;
     InnDef inn;
     Effects build;  // run at every build after the entry reset (flushed by the build)
     std::vector<TriggerDef> triggers;

@@ -90,6 +90,7 @@ void PlaceCore::build(const GridLoader& load) {
     grid = loaded ? std::move(*loaded) : placeholder_grid(map_points());
     if (!loaded) place_gates();
     shape_grid(grid, !loaded);
+    if (grid.placeholder) generated_tiles(grid);
 
     Point start;
     int facing;

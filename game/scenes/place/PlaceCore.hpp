@@ -130,6 +130,9 @@ protected:
     virtual bool door_passes(std::uint32_t gid) const;
     // A point on the map that is not a wall the party could not leave.
     bool standable(Point p) const;
+    // Codes a class puts on the map generated for a missing tile map (a guard's wall, a free
+    // tile an open-ended exit needs).
+    virtual void generated_tiles(PlaceGrid& /*grid*/) {}
     // False while a scripted walk passes through walls.
     virtual bool walls_block() const { return true; }
     // True while a cut-scene holds the place: no exit or encounter is tested.

@@ -11,6 +11,9 @@
 #include "game/places/greatshrine/Map14_1.hpp"
 #include "game/places/greatshrine/Map15_1.hpp"
 #include "game/places/greatshrine/Map17_1.hpp"
+#include "game/places/homeland/Map6_1.hpp"
+#include "game/places/homeland/Map7_1.hpp"
+#include "game/places/homeland/Map9_1.hpp"
 #include "game/places/world/Map1.hpp"
 #include "game/places/world/Map116_1.hpp"
 #include "game/places/world/Map10_1.hpp"
@@ -86,6 +89,9 @@ void register_place_scenes() {
     add<Map14_1>();
     add<Map15_1>();
     add<Map17_1>();
+    add<Map6_1>();
+    add<Map7_1>();
+    add<Map9_1>();
 }
 
 std::vector<std::string> check_built_content() {

@@ -3,6 +3,7 @@
 // vocabulary of effects they all use.
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 
 #include "engine/log.hpp"
 #include "game/core/Keys.hpp"
@@ -43,7 +44,13 @@ void TalkPlace::use_content(const content::PlaceContent* c) {
             ch.sprite_x = d.sprite_at.x;
             ch.sprite_y = d.sprite_at.y;
         }
-        if (d.monster != 0) ch = with_monsters(std::move(ch), ChestMonsters{d.monster, 0, 0, 0, 0, 0, 1});
+        if (!d.monsters.empty()) {
+            ChestMonsters m;
+            int* slots[3] = {&m.eno5, &m.eno6, &m.eno7};
+            for (std::size_t i = 0; i < d.monsters.size() && i < 3; ++i) *slots[i] = d.monsters[i];
+            m.count = static_cast<int>(std::min<std::size_t>(d.monsters.size(), 3));
+            ch = with_monsters(std::move(ch), m);
+        }
         content_chests_.push_back(std::move(ch));
     }
     for (const content::SpotDef& d : c->spots) {
@@ -327,6 +334,7 @@ void TalkPlace::make_content_cast() {
         f.sprite->set_position(static_cast<float>(d.at.x), static_cast<float>(d.at.y));
         f.sprite->set_visible(d.shown);
         layer_.record().field_layer->add_child(f.sprite, d.z);
+        if (d.hides_leader) stage_leader_visible(false);
     }
     // Chests drawn as sprites show open from their stored key.
     for (const Chest& c : content_chests_) {
@@ -403,6 +411,52 @@ void TalkPlace::step_figures() {
         if (f.walk == 0 || !f.sprite) continue;
         f.code = f.walk == 3 ? layer_.common.moveReturn3(f.code) : layer_.common.moveReturn2(f.code);
         f.sprite->set_texture(sheet_picture(f.sheet, f.code));
+    }
+}
+
+void TalkPlace::cycle_figure(const std::string& name, int frames, double seconds) {
+    auto it = figures_.find(name);
+    if (it == figures_.end() || !it->second.sprite) return;
+    Figure& f = it->second;
+    f.frames = frames;
+    if (frames <= 0) return;  // stops at its next frame
+    f.code = 1;
+    f.sprite->set_texture(sheet_picture(f.sheet, f.code));
+    after(f.sprite, engine::delay_time(seconds), [this, name, seconds] { cycle_tick(name, seconds); });
+}
+
+// One picture on, then again after `seconds`, until the cycle is stopped.
+void TalkPlace::cycle_tick(const std::string& name, double seconds) {
+    auto it = figures_.find(name);
+    if (it == figures_.end() || it->second.frames <= 0 || !it->second.sprite) return;
+    Figure& f = it->second;
+    f.code = f.code >= f.frames ? 1 : f.code + 1;
+    f.sprite->set_texture(sheet_picture(f.sheet, f.code));
+    engine::TextureCache::instance().remove_unused();
+    after(f.sprite, engine::delay_time(seconds), [this, name, seconds] { cycle_tick(name, seconds); });
+}
+
+void TalkPlace::stamp_content_tiles(PlaceGrid& grid) const {
+    if (!content_) return;
+    for (const content::TileDef& t : content_->tiles) {
+        if (t.part != 0 && t.part != layer_.part) continue;
+        if (t.map != 0 && t.map != layer_.map_no) continue;
+        auto put = [&](TileCoord c) {
+            if (c.x < 0 || c.y < 0 || c.x >= grid.width || c.y >= grid.height) return;
+            grid.meta[static_cast<std::size_t>(c.y) * static_cast<std::size_t>(grid.width) + static_cast<std::size_t>(c.x)] =
+                static_cast<std::uint32_t>(t.gid);
+        };
+        for (const content::Point2& p : t.at) {
+            // The tile a step onto the point probes (a point at y = 45m lies in the tile below it).
+            TileCoord c;
+            float probe_y = static_cast<float>(p.y) - 1.0f;
+            if (!grid.tile_at(static_cast<float>(t.row ? grid.origin_x : p.x), probe_y, c)) continue;
+            if (!t.row) {
+                put(c);
+                continue;
+            }
+            for (int x = 1; x + 1 < grid.width; ++x) put({x, c.y});
+        }
     }
 }
 
@@ -582,6 +636,12 @@ void TalkPlace::run_one(const CEffect& e, LineRun* run, bool& wrote) {
         case Op::Battle: {
             if (wrote) flush();
             wrote = false;
+            if (e.name == "scripted") {
+                // The scripted battle picks its own fight and return.
+                stop_walk_timer();
+                open_scene("Battle2", 0, kBattleFade);
+                break;
+            }
             if (e.name == "event") {
                 // A story battle on "event_battle" alone: the battle picks the return.
                 stop_walk_timer();
@@ -737,6 +797,27 @@ void TalkPlace::run_one(const CEffect& e, LineRun* run, bool& wrote) {
             break;
         }
         case Op::PeopleTimer: start_figure_timer(e.name == "start"); break;
+        case Op::Cycle: cycle_figure(e.name, e.frames, e.seconds); break;
+        case Op::Teach:
+            if (wrote) flush();
+            wrote = false;
+            common.sido_mahou_check(e.chara, e.number);
+            break;
+        case Op::Give: {
+            // The next slot of the character's bag, and only while the bag has room.
+            std::string count = key("pc%d_item_cnt", e.chara);
+            int n = get_int(count);
+            if (n < 0 || n >= get_int("max_item")) break;
+            set_int(key("pc%d_item%d", e.chara, n + 1), e.number);
+            set_int(count, n + 1);
+            wrote = true;
+            break;
+        }
+        case Op::Refill:
+            set_int(key("now_hp%d", e.number), get_int(key("max_hp%d", e.number)));
+            set_int(key("now_mp%d", e.number), get_int(key("max_mp%d", e.number)));
+            wrote = true;
+            break;
         default: break;
     }
 }

@@ -10,6 +10,10 @@ TalkPlace::TalkPlace(PlaceLayer& layer, TalkRules rules)
 
 void TalkPlace::add_talk_points(std::vector<Pos>& points) const {
     for (const TalkSpot& s : talk_spots()) points.push_back({s.x, s.y});
+    if (content_)
+        for (const content::TileDef& t : content_->tiles)
+            if (!t.row)
+                for (const content::Point2& p : t.at) points.push_back({p.x, p.y});
     if (const std::vector<Chest>* chests = chest_table())
         for (const Chest& c : *chests) points.push_back({c.x, c.y});
 }

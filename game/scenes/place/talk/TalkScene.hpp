@@ -103,6 +103,8 @@ protected:
 
     // Binds the record's nodes (made by the build) to the talk machinery.
     void adopt_nodes(PlaceRecord& rec);
+    // The tiles the file stamps on a generated map.
+    void stamp_content_tiles(PlaceGrid& grid) const;
     // Adds the talk spots and chests of every part to the points a generated map must hold.
     void add_talk_points(std::vector<Pos>& points) const;
 
@@ -128,12 +130,15 @@ private:
         std::string sheet;  // "pc5_%d.png": the picture of each walk code
         int code = 0;
         int walk = 0;       // 2: four frames (moveReturn2), 3: two frames (moveReturn3), 0: still
+        int frames = 0;     // a running picture cycle through 1..frames
     };
     void run_one(const content::Effect& e, LineRun* run, bool& wrote);
     Conversation door_conversation(const content::DoorDef& d);
     const content::TileMapDef* tile_map_def(const std::string& tmx) const;
     std::map<const content::DoorDef*, engine::Sprite*> door_sprites_;
     bool purse_changed = false;
+    void cycle_figure(const std::string& name, int frames, double seconds);
+    void cycle_tick(const std::string& name, double seconds);
     engine::Node* mover(const std::string& name);
     Speaker speaker_of(const std::string& who) const;
     Conversation build_conversation(const content::TalkDef& t);
@@ -285,6 +290,7 @@ protected:
         return points;
     }
     void bikuri_check() override { talk.bikuri_check(talk_spots(), mark_pictures()); forget_forced_talk(); }
+    void generated_tiles(PlaceGrid& grid) override { stamp_content_tiles(grid); }
     void mes_posset() override { talk.mes_posset(); }
     void kaiwa_end() override { talk.kaiwa_end(); }
 
