@@ -6,12 +6,12 @@
 
 #include "engine/random.hpp"
 #include "game/core/Common.hpp"
-#include "homeland_fixture.hpp"
+#include "first_region_fixture.hpp"
 
 namespace ril::test {
 namespace {
 
-class HomelandStory : public HomelandTest {};
+class HomelandStory : public FirstRegionTest {};
 
 constexpr int kVitalTonic = 2;
 
@@ -21,13 +21,13 @@ TEST_F(HomelandStory, TheLumberjackTellsOfTheAltarOnceAtStageThree) {
     flush();
     Map3_2* hut = open<Map3_2>(0, 0);
     ASSERT_EQ(hut->rec().hum.size(), 2u);
-    stand(hut, 787, 1125, 9);
+    look(hut, 787, 1125, 9);
     ASSERT_EQ(hut->kaiwa_no, 1);
     ok();
     EXPECT_EQ(hut->kaiwa_max, 49);
     EXPECT_EQ(g.music(), "bgm_e2.mp3");
     EXPECT_EQ(get_int("voice_event"), 13);
-    to_line(hut, 48);
+    tap_to(hut, 48);
     EXPECT_EQ(hut->kaiwa_cnt, 48);
     next();
     EXPECT_EQ(hut->kaiwa_cnt, 0);
@@ -35,7 +35,7 @@ TEST_F(HomelandStory, TheLumberjackTellsOfTheAltarOnceAtStageThree) {
     EXPECT_EQ(get_int("eventstop"), 0);
     EXPECT_EQ(g.music(), "bgm_e2.mp3") << "until the hut is left";
 
-    stand(hut, 787, 1125, 9);
+    look(hut, 787, 1125, 9);
     ok();
     EXPECT_EQ(hut->kaiwa_max, 7) << "then the rest";
 }
@@ -68,7 +68,7 @@ TEST_F(HomelandStory, TheEmptyHutPlaysOnceAndTheLeaderStopsMarkingTimeWhenItEnds
     g.advance_seconds(0.7);
     EXPECT_EQ(r.pc_sprite1->position(), (engine::Vec2{832, 900}));
     EXPECT_TRUE(r.mes_window->visible());
-    to_line(hut, 7);
+    tap_to(hut, 7);
     EXPECT_EQ(hut->kaiwa_cnt, 0);
     EXPECT_EQ(get_int("map3flg"), 2);
     EXPECT_EQ(hut->pc_x, 832);
@@ -82,14 +82,14 @@ TEST_F(HomelandStory, TheEmptyHutPlaysOnceAndTheLeaderStopsMarkingTimeWhenItEnds
 }
 
 // The head of the pharmacy asks from (922, 1575) facing up.
-class PharmacyErrand : public HomelandTest {
+class PharmacyErrand : public FirstRegionTest {
 protected:
     Map4* ask_head(bool yes) {
         Map4* p = open<Map4>(0, 0);
-        stand(p, 922, 1575, 9);
+        look(p, 922, 1575, 9);
         EXPECT_EQ(p->kaiwa_no, 1);
         ok();
-        to_line(p, 2);
+        tap_to(p, 2);
         answer(p, yes);
         return p;
     }
@@ -101,7 +101,7 @@ TEST_F(PharmacyErrand, TheHeadSendsThePartyForTheHerbThenTellsAgainWhatIsMissing
     Map4* p = ask_head(true);
     EXPECT_EQ(p->kaiwa_cnt, 5);
     EXPECT_EQ(get_int("voice_event"), 12);
-    to_line(p, 23);
+    tap_to(p, 23);
     ASSERT_EQ(p->kaiwa_cnt, 23);
     EXPECT_EQ(get_int("map4flg"), 0);
     next();
@@ -109,7 +109,7 @@ TEST_F(PharmacyErrand, TheHeadSendsThePartyForTheHerbThenTellsAgainWhatIsMissing
     EXPECT_EQ(get_int("map4flg"), 1);
 
     p = ask_head(true);
-    to_line(p, 8);
+    tap_to(p, 8);
     ASSERT_EQ(p->kaiwa_cnt, 8);
     next();
     EXPECT_EQ(p->kaiwa_cnt, 0) << "ends after line 8";
@@ -128,7 +128,7 @@ TEST_F(PharmacyErrand, TheCavesHerbAndTheHeadsFanfareMakeTheMedicine) {
     Map5_1* cave = open<Map5_1>(2, 2);
     ASSERT_NE(cave->figure("chest5"), nullptr);
     EXPECT_EQ(cave->figure("chest5")->picture(), "takara1.png");
-    stand(cave, 607, 900, 9);
+    look(cave, 607, 900, 9);
     ASSERT_EQ(cave->kaiwa_no, 5);
     ok();
     EXPECT_EQ(get_int("map4flg"), 2);
@@ -142,11 +142,11 @@ TEST_F(PharmacyErrand, TheCavesHerbAndTheHeadsFanfareMakeTheMedicine) {
     g.advance_seconds(0.4);
     EXPECT_EQ(cave->kaiwa_cnt, 0);
     EXPECT_EQ(g.music(), "bgm_d1.mp3");
-    stand(cave, 607, 900, 9);
+    look(cave, 607, 900, 9);
     EXPECT_EQ(cave->kaiwa_no, 0) << "the chest is open";
 
     Map4* p = open<Map4>(0, 0);
-    stand(p, 922, 1575, 9);
+    look(p, 922, 1575, 9);
     ok();
     next();
     ASSERT_EQ(p->kaiwa_cnt, 2);
@@ -214,7 +214,7 @@ TEST_F(HomelandStory, TheNightArrivalPlaysOnceAndEndsInAFreeRest) {
     EXPECT_EQ(p->kaiwa_max, 47);
     EXPECT_EQ(get_int("voice_event"), 11);
     EXPECT_EQ(g.music(), "bgm_e2.mp3");
-    to_line(p, 46);
+    tap_to(p, 46);
     ASSERT_EQ(p->kaiwa_cnt, 46);
     EXPECT_EQ(get_int("map4flg2"), 2);
     g.advance_seconds(8.5);
@@ -240,12 +240,12 @@ TEST_F(HomelandStory, TheNorthCavesChestsFloorsBattlesAndEscape) {
     } chests[] = {{1, 1327, 1800}, {2, 1552, 1485}, {3, 877, 1170}};
     for (const Chest& c : chests) {
         SCOPED_TRACE(c.no);
-        stand(cave, c.x, c.y, 9);
+        look(cave, c.x, c.y, 9);
         ASSERT_EQ(cave->kaiwa_no, c.no);
         ok();
         next();
         EXPECT_EQ(get_int(key("item5_1_%d", c.no)), 0);
-        stand(cave, c.x, c.y, 9);
+        look(cave, c.x, c.y, 9);
         EXPECT_EQ(cave->kaiwa_no, c.no);
     }
 
@@ -255,6 +255,7 @@ TEST_F(HomelandStory, TheNorthCavesChestsFloorsBattlesAndEscape) {
     EXPECT_EQ(get_int("lastmap"), 9);
 
     // A battle on floor 2 comes back to floor 2 where it was fought.
+    set_int("encount_cancel", 0);
     engine::set_random_source(std::make_unique<engine::ScriptedRandom>(std::deque<std::uint32_t>{49}));
     Map5_1* floor2 = open<Map5_1>(2, 2);
     EXPECT_EQ(get_int("lastmap"), 10);
@@ -294,11 +295,11 @@ TEST_F(HomelandStory, TheVillagesGuardTravellerAndEmptyVillageByStage) {
         ASSERT_GE(r.hum.size(), 2u);
         EXPECT_EQ(r.hum[1]->figure()->position(), c.guard);
         EXPECT_EQ(r.hum.size() > 2 && r.hum[2] != nullptr, c.traveller);
-        stand(passage, static_cast<int>(c.guard.x), static_cast<int>(c.guard.y) - 45, 9);
+        look(passage, static_cast<int>(c.guard.x), static_cast<int>(c.guard.y) - 45, 9);
         ASSERT_EQ(passage->kaiwa_no, 23);
         EXPECT_EQ(passage->kaiwa_max, c.guard_lines);
         if (c.traveller) {
-            stand(passage, 427, 855, 9);
+            look(passage, 427, 855, 9);
             EXPECT_EQ(passage->kaiwa_no, 24);
             EXPECT_EQ(passage->kaiwa_max, 2);
         }
@@ -312,7 +313,7 @@ TEST_F(HomelandStory, TheVillagesGuardTravellerAndEmptyVillageByStage) {
         EXPECT_TRUE(std::none_of(empty->rec().hum.begin(), empty->rec().hum.end(), [](Human* h) { return h != nullptr; }));
         if (entry == 0) {
             EXPECT_EQ(empty->tmx, "map8_4.tmx");
-            stand(empty, 2002, 1620, 9);  // where the innkeeper was
+            look(empty, 2002, 1620, 9);  // where the innkeeper was
             EXPECT_EQ(empty->kaiwa_no, 0);
         }
     }

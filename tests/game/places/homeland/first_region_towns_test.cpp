@@ -1,12 +1,12 @@
 // The first region's towns: their inns (and the hut's free night), revival and build keys, the
 // partners' coupons and every exit of the five places.
 #include "game/services/ShopLayer.hpp"
-#include "homeland_fixture.hpp"
+#include "first_region_fixture.hpp"
 
 namespace ril::test {
 namespace {
 
-class HomelandTowns : public HomelandTest {};
+class HomelandTowns : public FirstRegionTest {};
 
 TEST_F(HomelandTowns, InnsTakeTheirPriceOnlyFromAPurseThatHoldsItAndTheHutsNightIsFree) {
     struct Case {
@@ -28,14 +28,14 @@ TEST_F(HomelandTowns, InnsTakeTheirPriceOnlyFromAPurseThatHoldsItAndTheHutsNight
             set_int("max_hp1", 30);
             set_int("now_hp1", 4);
             flush();
-            place::PlaceLayer* s = open_place(c.cls, 0, 0);
+            place::PlaceLayer* s = open_class(c.cls, 0, 0);
             ASSERT_NE(s, nullptr);
-            stand(s, c.x, c.y, 9);
+            look(s, c.x, c.y, 9);
             ASSERT_EQ(s->kaiwa_no, c.talk);
             ok();
             EXPECT_EQ(get_int("eventstop"), 1);
             g.clear_audio();
-            to_line(s, c.price ? 3 : 2);
+            tap_to(s, c.price ? 3 : 2);
             answer(s, true);
             EXPECT_TRUE(g.played("play_effect", "se_btn.mp3"));
             bool stays = c.price == 0 || gold >= c.price;
@@ -75,10 +75,10 @@ TEST_F(HomelandTowns, InTheSecondPartysChapterTheInnJudgesAndChargesItsOwnPurse)
         set_int("gold", c.gold);
         set_int("gold2", c.gold2);
         flush();
-        place::PlaceLayer* s = open_place("Map8_1", 0, 0);
-        stand(s, 2002, 1620, 9);
+        place::PlaceLayer* s = open_class("Map8_1", 0, 0);
+        look(s, 2002, 1620, 9);
         ok();
-        to_line(s, 3);
+        tap_to(s, 3);
         answer(s, true);
         EXPECT_EQ(s->kaiwa_cnt, c.stays ? 8 : 6);
         next();
@@ -112,7 +112,7 @@ TEST_F(HomelandTowns, RevivalAndEveryBuildStandThePartyAndWriteTheTownsKeys) {
         set_int("death_return", 1);
         set_int(c.warp_key, 0);
         flush();
-        place::PlaceLayer* s = open_place(c.cls, c.entry, c.entry);
+        place::PlaceLayer* s = open_class(c.cls, c.entry, c.entry);
         ASSERT_NE(s, nullptr);
         EXPECT_EQ(s->record().pc_sprite1->position(), c.at);
         EXPECT_EQ(s->record().pc_sprite1->picture(), c.picture);
@@ -121,7 +121,7 @@ TEST_F(HomelandTowns, RevivalAndEveryBuildStandThePartyAndWriteTheTownsKeys) {
         EXPECT_EQ(get_int(c.warp_key), 1);
         if (c.priest) {
             std::string facing = c.picture;
-            stand(s, static_cast<int>(c.at.x), static_cast<int>(c.at.y), facing == "pc1_9.png" ? 9 : 1);
+            look(s, static_cast<int>(c.at.x), static_cast<int>(c.at.y), facing == "pc1_9.png" ? 9 : 1);
             EXPECT_EQ(s->kaiwa_no, c.priest);
             ok();
             EXPECT_TRUE(s->record().church_layer->visible());
@@ -143,13 +143,13 @@ TEST_F(HomelandTowns, APartnerGivesHerCouponOnceWithTheFanfare) {
         SCOPED_TRACE(c.cls);
         set_int(key("coupon_get%d", c.coupon), 0);
         flush();
-        place::PlaceLayer* s = open_place(c.cls, 0, 0);
-        stand(s, c.x, c.y, 9);
+        place::PlaceLayer* s = open_class(c.cls, 0, 0);
+        look(s, c.x, c.y, 9);
         ASSERT_EQ(s->kaiwa_no, c.talk);
         ok();
         EXPECT_EQ(s->kaiwa_max, c.lines);
         g.clear_audio();
-        to_line(s, c.lines);
+        tap_to(s, c.lines);
         ASSERT_EQ(s->kaiwa_cnt, c.lines);
         EXPECT_EQ(get_int(key("coupon_get%d", c.coupon)), 1);
         EXPECT_EQ(g.music(), "");
@@ -166,9 +166,9 @@ TEST_F(HomelandTowns, APartnerGivesHerCouponOnceWithTheFanfare) {
 
         // Next time the talk ends at its last line, without the fanfare.
         g.clear_audio();
-        stand(s, c.x, c.y, 9);
+        look(s, c.x, c.y, 9);
         ok();
-        to_line(s, c.lines - 1);
+        tap_to(s, c.lines - 1);
         ASSERT_EQ(s->kaiwa_cnt, c.lines - 1);
         next();
         EXPECT_EQ(s->kaiwa_cnt, 0);
@@ -211,9 +211,9 @@ TEST_F(HomelandTowns, EveryExitOpensItsTargetAtItsEntry) {
         set_int("story_flg", 15);
         flush();
         clear_scene_requests();
-        place::PlaceLayer* s = open_place(c.cls, c.start, c.start);
+        place::PlaceLayer* s = open_class(c.cls, c.start, c.start);
         ASSERT_NE(s, nullptr);
-        stand(s, c.x, c.y, c.code);
+        look(s, c.x, c.y, c.code);
         ASSERT_TRUE(scene_requests().empty());
         g.clear_audio();
         walk(s, c.move, 1);
@@ -241,8 +241,8 @@ TEST_F(HomelandTowns, TheShopsOpenTheirKindOfTheTownsStock) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.cls) + " talk " + std::to_string(c.talk));
-        place::PlaceLayer* s = open_place(c.cls, 0, 0);
-        stand(s, c.x, c.y, c.code);
+        place::PlaceLayer* s = open_class(c.cls, 0, 0);
+        look(s, c.x, c.y, c.code);
         ASSERT_EQ(s->kaiwa_no, c.talk);
         ok();
         EXPECT_TRUE(s->record().shop_layer->visible());
@@ -253,11 +253,11 @@ TEST_F(HomelandTowns, TheShopsOpenTheirKindOfTheTownsStock) {
 
 TEST_F(HomelandTowns, TheBazaarsStreetsNextToItsEdgesStayInTown) {
     Map3_1* town = open<Map3_1>(0, 0);
-    stand(town, 427, 900, 5);
+    look(town, 427, 900, 5);
     walk(town, 4, 1);  // x 382
-    stand(town, 1192, 765, 1);
+    look(town, 1192, 765, 1);
     walk(town, 2, 1);  // y 720
-    stand(town, 1192, 1440, 9);
+    look(town, 1192, 1440, 9);
     walk(town, 1, 1);  // y 1485
     EXPECT_TRUE(scene_requests().empty());
     EXPECT_EQ(town->pc_y, 1485);
