@@ -108,7 +108,7 @@ int Common::emark_set(int chara, int id) {
 
 int Common::item_max_check() {
     int slots = party_size();
-    if (get_int("story_flg") == 37 && get_int("map24flg") > 1 && get_int("lastmap") == 43) slots = 1;
+    if (lobby_solo_rule()) slots = 1;
     int max_item = ril::max_item();
     int room = 0;
     for (int s = 1; s <= slots; ++s) {

@@ -38,6 +38,21 @@ void write_resume_key(int id) {
     flush();
 }
 
+// The Colosseum (map ids 41-44) restarts an undecided tournament at the entrance with
+// "map24flg" cleared; one whose final has been fought (7 and above) resumes where it stood, in
+// the hall, lobby or arena at entry 1 (the entrance at 0) with the value kept, so a decided
+// tournament is neither fought nor paid again.
+bool resume_decided_tournament(int id) {
+    constexpr int kFirst = 41, kLast = 44, kFinalFought = 7;
+    if (id < kFirst || id > kLast || get_int("map24flg") < kFinalFought) return false;
+    static const char* const kScenes[] = {"Map24_1", "Map24_2", "Map24_3", "Map24_4"};
+    int entry = id == kFirst ? 0 : 1;
+    set_int("start_pos", entry);
+    flush();
+    open_scene(kScenes[id - kFirst], entry, kContinueFade);
+    return true;
+}
+
 }  // namespace
 
 void open_revival_town(float fade) {
@@ -74,6 +89,7 @@ ContinueResult continue_game() {
         open_revival_town(kContinueFade);
         return ContinueResult::Opened;
     }
+    if (resume_decided_tournament(id)) return ContinueResult::Opened;
     write_resume_key(id);
     open_scene(target->class_name, target->entry, kContinueFade);
     return ContinueResult::Opened;

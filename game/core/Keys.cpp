@@ -73,6 +73,8 @@ int story_flg() { return get_int("story_flg"); }
 
 int party_size() { return std::clamp(get_int("member"), 1, 4); }
 
+bool lobby_solo_rule() { return get_int("story_flg") == 37 && get_int("map24flg") > 1 && get_int("lastmap") == 43; }
+
 bool known_character(int id) { return (id >= 1 && id <= 7) || id == 12 || id == 13; }
 
 int party_member(int slot) {

@@ -124,6 +124,9 @@ bool newgameplus();         // "newgameplus" non-zero
 int story_flg();            // "story_flg"
 int party_size();           // "member" clamped to 1-4: the leader always stands
 int party_member(int slot); // "member%d" when it names a known character, else 0
+// The tournament's solo rule in the Colosseum lobby: "story_flg" 37, "map24flg" above 1 and
+// "lastmap" 43. Its shop, bag test and inn then serve party member 1 alone.
+bool lobby_solo_rule();
 bool known_character(int id);  // 1-7, and the guests 12 and 13
 int death_return();         // "death_return" 1-30; anything else is the first town, 1
 int bag_count(int pc);      // "pc%i_item_cnt" held to 0-99

@@ -17,7 +17,7 @@ const PlaceDef& Map3_1::data() {
         d.shop = d.church = true;
         d.yes_no = true;
         d.fade_overlay = true;
-        d.cover_at = {787, 1120};
+        d.overlay_at = Pos{787, 1120};
         d.talk_plates = false;
         apply_content(d, content_of("Map3_1"));
         return d;

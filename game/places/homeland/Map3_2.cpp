@@ -16,7 +16,7 @@ const PlaceDef& Map3_2::data() {
         d.gate = SpellGate::Warp;
         d.yes_no = true;
         d.fade_overlay = true;
-        d.cover_at = {787, 1120};
+        d.overlay_at = Pos{787, 1120};
         apply_content(d, content_of("Map3_2"));
         return d;
     }();

@@ -24,7 +24,7 @@ const PlaceDef& Map4::data() {
         d.church = true;
         d.yes_no = true;
         d.fade_overlay = true;
-        d.cover_at = {787, 1120};
+        d.overlay_at = Pos{787, 1120};
         apply_content(d, content_of("Map4"));
         return d;
     }();

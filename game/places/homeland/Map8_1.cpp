@@ -17,7 +17,7 @@ const PlaceDef& Map8_1::data() {
         d.shop = d.church = true;
         d.yes_no = true;
         d.fade_overlay = true;
-        d.cover_at = {787, 1125};
+        d.overlay_at = Pos{787, 1125};
         d.talk_plates = false;
         apply_content(d, content_of("Map8_1"));
         return d;

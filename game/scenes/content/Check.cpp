@@ -64,15 +64,21 @@ public:
                 effects(l.effects);
                 effects(l.en_effects);
             }
-            auto past = [&](int tag, int to, int line) {
-                if (to < 1 || to > t.count(false))
-                    error(line, "talk \"" + name + "\" answers " + std::to_string(tag) + " with line " +
-                                    std::to_string(to) + ", past its " + std::to_string(t.count(false)) + " lines");
-            };
-            for (const auto& [tag, to] : t.answers) past(tag, to, t.line);
-            for (const auto& [tag, h] : t.hook_answers) {
-                if (!h.hook.empty()) hook(h.line, h.hook);  // a missing name is a reading fault already
-                for (const auto& [result, to] : h.lines) past(tag, to, h.line);
+            for (const auto& [tag, a] : t.answers) {
+                for (const KeyValue& k : a.keys) key(a.line, k.key);
+                // The line it leads to, and a paying answer's refusal line where it gives one
+                // (the reader names a missing one).
+                std::vector<int> lines;
+                if (a.hook.empty()) lines.push_back(a.to);
+                if (a.pay > 0 && a.short_line != 0) lines.push_back(a.short_line);
+                // A hook's answer: the hook is the class's, each of its lines is the talk's.
+                if (!a.hook.empty()) hook(a.line, a.hook);
+                for (const auto& [result, to] : a.by_result) lines.push_back(to);
+                for (int to : lines) {
+                    if (to < 1 || to > t.count(false))
+                        error(t.line, "talk \"" + name + "\" answers " + std::to_string(tag) + " with line " +
+                                          std::to_string(to) + ", past its " + std::to_string(t.count(false)) + " lines");
+                }
             }
         }
         for (const auto& [name, ch] : c_.chains)

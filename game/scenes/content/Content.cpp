@@ -47,7 +47,7 @@ const std::vector<OpDef>& ops() {
         {"hide", Op::Hide, Arg::Text, {}},
         {"show", Op::Show, Arg::Text, {}},
         {"turn", Op::Turn, Arg::Text, {"code", "walk"}},
-        {"picture", Op::Picture, Arg::Text, {"picture"}},
+        {"picture", Op::Picture, Arg::Text, {"file"}},
         {"cover", Op::Cover, Arg::Text, {"seconds", "picture"}},
         {"wait", Op::Wait, Arg::Seconds, {}},
         {"level_set", Op::LevelSet, Arg::Number, {}},
@@ -56,7 +56,8 @@ const std::vector<OpDef>& ops() {
         {"center_view", Op::CenterView, Arg::Flag, {}},
         {"reload", Op::Reload, Arg::Number, {"fade"}},
         {"open", Op::Open, Arg::Text, {"entry", "fade"}},
-        {"window", Op::Window, Arg::Text, {"who"}},
+        {"window", Op::Window, Arg::Text, {"who", "at"}},
+        {"stand", Op::Stand, Arg::Text, {"at", "code"}},
         {"close", Op::Close, Arg::Flag, {}},
         {"talk", Op::Talk, Arg::Text, {"no", "lead_in", "count_first"}},
         {"teleport", Op::Teleport, Arg::Flag, {"at", "view"}},
@@ -66,7 +67,6 @@ const std::vector<OpDef>& ops() {
         {"hold", Op::Hold, Arg::Flag, {}},
         {"people_timer", Op::PeopleTimer, Arg::Text, {}},
         {"leader", Op::Leader, Arg::Text, {}},
-        {"stand", Op::Stand, Arg::Text, {"at", "code"}},
         {"stay", Op::Stay, Arg::Number, {}},
         {"coupon", Op::Coupon, Arg::Number, {"music_back"}},
         {"view", Op::View, Arg::None, {}},
@@ -244,6 +244,7 @@ public:
             if (e["no"]) f.no = number(e["no"], "no");
             if (e["lead_in"]) f.lead_in = seconds(e["lead_in"], "lead_in");
             if (e["picture"]) f.picture = text(e["picture"], "picture");
+            if (e["file"]) f.picture = text(e["file"], "file");
             if (e["who"]) f.who = text(e["who"], "who");
             if (e["shown"]) f.shown = flag(e["shown"], "shown", true);
             if (e["walk"]) f.kind = number(e["walk"], "walk");
@@ -262,9 +263,11 @@ public:
             f.when = condition(e["when"]);
             if (f.op == Op::Shop) f.kind = f.number;
             if (f.op == Op::Cover && f.name != "in" && f.name != "out") error(e, "cover is \"in\" or \"out\"");
-            if (f.op == Op::Window && f.name != "hide" && f.name != "hold" && f.name != "show" && f.name != "resume")
-                error(e, "window is \"hide\", \"hold\", \"show\" or \"resume\"");
-            if ((f.op == Op::StandParty || f.op == Op::Teleport) && !f.has_at)
+            if (f.op == Op::Window && f.name != "hide" && f.name != "hold" && f.name != "show" && f.name != "resume" &&
+                f.name != "anchor")
+                error(e, "window is \"hide\", \"hold\", \"show\", \"resume\" or \"anchor\"");
+            if (f.op == Op::Window && (f.name == "anchor") != f.has_at) error(e, "window: anchor, and only it, takes \"at\"");
+            if ((f.op == Op::StandParty || f.op == Op::Teleport || f.op == Op::Stand) && !f.has_at)
                 error(e, std::string(def->name) + " needs \"at\"");
             if (f.op == Op::Battle && f.name != "story" && f.name != "event" && f.name != "scripted")
                 error(e, "battle is \"story\", \"event\" or \"scripted\"");
@@ -272,11 +275,8 @@ public:
             if (f.op == Op::PeopleTimer && f.name != "start" && f.name != "stop")
                 error(e, "people_timer is \"start\" or \"stop\"");
             if (f.op == Op::Move && f.path.empty()) error(e, "move needs \"to\"");
-            if (f.op == Op::Stand) {
-                if (!f.has_at) error(e, "stand needs \"at\"");
-                if (f.name != "leader" && f.name != "member2" && f.name != "member3" && f.name != "member4")
-                    error(e, "stand is \"leader\" or \"member2\" to \"member4\"");
-            }
+            if (f.op == Op::Stand && f.name != "leader" && f.name != "member2" && f.name != "member3" && f.name != "member4")
+                error(e, "stand is \"leader\" or \"member2\" to \"member4\"");
             if (f.op == Op::Reload) f.entry = f.number;
             if (f.op == Op::View) f.path.push_back(point(main, "view"));
             out.push_back(std::move(f));
@@ -290,8 +290,8 @@ public:
             return;
         }
         static const char* const top[] = {"class", "speakers", "parts", "spawns", "views", "exits", "gates", "people",
-                                          "spots", "chests", "figures", "doors", "tiles", "inn", "build", "triggers",
-                                          "talks", "chains", "texts", "tile_maps"};
+                                          "spots", "chests", "figures", "doors", "tiles", "walls", "party", "inn",
+                                          "build", "triggers", "talks", "chains", "texts", "tile_maps"};
         for (const auto& kv : root) {
             bool ok = false;
             for (const char* t : top) ok = ok || kv.first.Scalar() == t;
@@ -333,11 +333,17 @@ public:
         }
         for (const YAML::Node& r : root["exits"]) read_exit(r);
         for (const YAML::Node& r : root["gates"]) {
-            only(r, {"part", "at", "tile", "open"}, "gates");
+            only(r, {"part", "at", "row", "column", "tile", "open"}, "gates");
             GateDef g;
             g.line = line_of(r);
             g.part = number(r["part"], "part");
-            g.at = point(r["at"], "at");
+            if (r["row"] || r["column"]) {
+                g.run = true;
+                g.along = r["row"] ? area(r["row"], AreaDef::Kind::Row) : area(r["column"], AreaDef::Kind::Column);
+                if (r["at"] || (r["row"] && r["column"])) error(r, "a gate stands at a point, a row or a column");
+            } else {
+                g.at = point(r["at"], "at");
+            }
             g.tile = number(r["tile"], "tile");
             if (g.tile <= 0) error(r, "a gate needs its meta tile (tile:)");
             g.open = condition(r["open"]);
@@ -345,10 +351,10 @@ public:
             c_.gates.push_back(std::move(g));
         }
         for (const YAML::Node& r : root["people"]) {
-            only(r, {"no", "part", "at", "picture", "anime", "when", "keeps_moving"}, "people");
+            only(r, {"no", "part", "at", "picture", "anime", "when", "keeps_moving", "bound"}, "people");
             c_.people.push_back({line_of(r), number(r["no"], "no"), number(r["part"], "part"), point(r["at"], "at"),
                                  text(r["picture"], "picture"), text(r["anime"], "anime"), condition(r["when"]),
-                                 flag(r["keeps_moving"], "keeps_moving")});
+                                 flag(r["keeps_moving"], "keeps_moving"), condition(r["bound"])});
         }
         for (const YAML::Node& r : root["spots"]) {
             only(r, {"no", "part", "at", "kind", "from", "exact", "facing", "mark", "mark_at", "talk", "when"}, "spots");
@@ -454,6 +460,22 @@ public:
             if (t.gid < 0) error(r["gid"], "gid should be a tile code (0: a free tile the map must reach)");
             c_.tiles.push_back(std::move(t));
         }
+        for (const YAML::Node& r : root["walls"]) {
+            only(r, {"part", "at", "row", "column", "box"}, "walls");
+            WallDef w;
+            w.line = line_of(r);
+            w.part = number(r["part"], "part");
+            read_points(r, w.where);
+            if (r["box"]) w.where.push_back(area(r["box"], AreaDef::Kind::Box));
+            if (w.where.empty()) error(r, "the wall has no area (at, row, column or box)");
+            c_.walls.push_back(std::move(w));
+        }
+        for (const YAML::Node& r : root["party"]) {
+            only(r, {"slot", "when"}, "party");
+            SlotDef d{line_of(r), number(r["slot"], "slot"), condition(r["when"])};
+            if (d.slot < 1 || d.slot > 4) error(r, "slot is 1 to 4");
+            c_.party.push_back(std::move(d));
+        }
         if (const YAML::Node r = root["inn"]) read_inn(r);
         c_.build = effects(root["build"]);
         for (const YAML::Node& r : root["triggers"]) {
@@ -514,24 +536,30 @@ private:
             case AreaDef::Kind::Row: a.x0 = bound(0, -kOpen), a.x1 = bound(1, kOpen), a.y0 = a.y1 = v(2); break;
             case AreaDef::Kind::Column: a.x0 = a.x1 = v(0), a.y0 = bound(1, -kOpen), a.y1 = bound(2, kOpen); break;
             case AreaDef::Kind::Outside:
+            case AreaDef::Kind::Box:
                 a.x0 = bound(0, -kOpen), a.x1 = bound(1, kOpen), a.y0 = bound(2, -kOpen), a.y1 = bound(3, kOpen);
                 break;
         }
         return a;
     }
 
+    // The at, row and column areas of a row.
+    void read_points(const YAML::Node& r, std::vector<AreaDef>& where) {
+        if (const YAML::Node at = r["at"]) {
+            if (at.IsSequence() && at.size() > 0 && at[0].IsSequence())
+                for (const YAML::Node& p : at) where.push_back(area(p, AreaDef::Kind::Point));
+            else
+                where.push_back(area(at, AreaDef::Kind::Point));
+        }
+        if (r["row"]) where.push_back(area(r["row"], AreaDef::Kind::Row));
+        if (r["column"]) where.push_back(area(r["column"], AreaDef::Kind::Column));
+    }
+
     void read_exit(const YAML::Node& r) {
         only(r, {"at", "row", "column", "outside", "to", "entry", "set", "part", "map", "when"}, "exits");
         ExitDef e;
         e.line = line_of(r);
-        if (const YAML::Node at = r["at"]) {
-            if (at.IsSequence() && at.size() > 0 && at[0].IsSequence())
-                for (const YAML::Node& p : at) e.where.push_back(area(p, AreaDef::Kind::Point));
-            else
-                e.where.push_back(area(at, AreaDef::Kind::Point));
-        }
-        if (r["row"]) e.where.push_back(area(r["row"], AreaDef::Kind::Row));
-        if (r["column"]) e.where.push_back(area(r["column"], AreaDef::Kind::Column));
+        read_points(r, e.where);
         if (r["outside"]) e.where.push_back(area(r["outside"], AreaDef::Kind::Outside));
         if (e.where.empty()) error(r, "the exit has no area (at, row, column or outside)");
         e.to = text(r["to"], "to");
@@ -589,8 +617,41 @@ private:
         c_.tile_maps[name] = std::move(t);
     }
 
+    // An answer: a line number, or {to, sound, pay, set, short}.
+    AnswerDef answer(const YAML::Node& n) {
+        AnswerDef a;
+        a.line = line_of(n);
+        if (!n.IsMap()) {
+            a.to = number(n, "answer line");
+            return a;
+        }
+        if (n["hook"]) {
+            // {hook: NAME, RESULT: LINE ...}: the hook's result chooses the line.
+            for (const auto& kv : n) {
+                const std::string& k = kv.first.Scalar();
+                if (k == "hook")
+                    a.hook = text(kv.second, "hook");
+                else if (k == "sound")
+                    a.sound = text(kv.second, "sound");
+                else
+                    a.by_result[number(kv.first, "hook result")] = number(kv.second, "answer line");
+            }
+            if (a.hook.empty()) error(n, "an answer chosen by a hook names the hook (hook: NAME)");
+            return a;
+        }
+        only(n, {"to", "sound", "pay", "set", "short"}, "an answer");
+        a.to = number(n["to"], "to");
+        a.sound = text(n["sound"], "sound");
+        a.pay = number(n["pay"], "pay");
+        a.keys = keys(n["set"], "set");
+        a.short_line = number(n["short"], "short");
+        if (!n["to"]) error(n, "the answer leads to no line (to:)");
+        if ((a.pay > 0) != (a.short_line != 0)) error(n, "a paying answer gives both pay: and short:");
+        return a;
+    }
+
     void read_inn(const YAML::Node& r) {
-        only(r, {"talk", "part", "price", "music", "greeting", "question", "again", "short", "rest"}, "inn");
+        only(r, {"talk", "part", "price", "music", "greeting", "question", "again", "short", "rest", "gather"}, "inn");
         InnDef& d = c_.inn;
         d.present = true;
         d.line = line_of(r);
@@ -609,7 +670,9 @@ private:
             if (!n["ja"] || !n["en"]) error(n, std::string("the inn's \"") + f + "\" line needs ja and en");
         };
         pair("greeting", d.greeting_ja, d.greeting_en);
-        pair("question", d.question_ja, d.question_en);
+        d.has_question = static_cast<bool>(r["question"]);
+        if (d.has_question) pair("question", d.question_ja, d.question_en);
+        d.gather = flag(r["gather"], "gather", true);
         pair("again", d.again_ja, d.again_en);
         pair("short", d.short_ja, d.short_en);
         pair("rest", d.rest_ja, d.rest_en);
@@ -626,21 +689,7 @@ private:
             for (const auto& kv : body["answers"]) {
                 std::string k = kv.first.Scalar();
                 int tag = k == "yes" ? 1 : k == "no" ? 2 : number(kv.first, "answer");
-                if (kv.second.IsMap()) {
-                    // {hook: NAME, RESULT: LINE ...}: the hook's result chooses the line.
-                    TalkDef::HookAnswer h;
-                    h.line = line_of(kv.second);
-                    for (const auto& r : kv.second) {
-                        if (r.first.Scalar() == "hook")
-                            h.hook = text(r.second, "hook");
-                        else
-                            h.lines[number(r.first, "hook result")] = number(r.second, "answer line");
-                    }
-                    if (h.hook.empty()) error(kv.second, "an answer chosen by a hook names the hook (hook: NAME)");
-                    t.hook_answers[tag] = std::move(h);
-                    continue;
-                }
-                t.answers[tag] = number(kv.second, "answer line");
+                t.answers[tag] = answer(kv.second);
             }
         }
         if (!rows || !rows.IsSequence()) {

@@ -22,7 +22,7 @@ enum class Op {
     Music, StopMusic, Sound, VoiceScene, Set, Add, Stage, Battle, Shop, Church, Ask, Choose, SelfClose, Jingle,
     Place, Move, Hide, Show, Turn, Picture, Cover, Wait, LevelSet, SnapView, Reload, Open, Window, Close, Talk,
     Chain, Hook, Hold, PeopleTimer, Leader, StandParty, Teleport, CenterView, Pad, GameHall, CheckIn, View,
-    VoiceButton, Stand, Stay, Coupon, Cycle, Teach, Give, Refill
+    VoiceButton, Cycle, Teach, Give, Refill, Stand, Stay, Coupon
 };
 
 struct KeyValue {
@@ -86,19 +86,26 @@ struct LineRow {
     std::vector<Alt> alts;
 };
 
+// What a yes/no answer (tag 1 / 2) or a button of a choice (tag n) does: the line it leads to,
+// after its sound; a toll answer tests the purse in force for `pay` and, when it holds enough,
+// takes the price and writes `keys` in one flush, else leads to `short_line`.
+struct AnswerDef {
+    int line = 0;
+    int to = 0;
+    std::string sound;
+    int pay = 0;
+    std::vector<KeyValue> keys;
+    int short_line = 0;
+    // An answer whose line a named hook of the class decides: the hook's result names the line.
+    std::string hook;
+    std::map<int, int> by_result;
+};
+
 struct TalkDef {
     std::string name;
     int line = 0;
     std::vector<LineRow> rows;
-    // The line a yes/no answer (tag 1 / 2) or a button of a choice (tag n) leads to.
-    std::map<int, int> answers;
-    // An answer whose line a named hook decides: the hook's result picks the line.
-    struct HookAnswer {
-        int line = 0;
-        std::string hook;
-        std::map<int, int> lines;  // result -> line
-    };
-    std::map<int, HookAnswer> hook_answers;
+    std::map<int, AnswerDef> answers;
     int count(bool english) const;
 };
 
@@ -127,7 +134,7 @@ struct ViewDef {
 };
 
 struct AreaDef {
-    enum class Kind { Point, Row, Column, Outside } kind = Kind::Point;
+    enum class Kind { Point, Row, Column, Outside, Box } kind = Kind::Point;
     int x0 = 0, x1 = 0, y0 = 0, y1 = 0;
 };
 
@@ -145,6 +152,10 @@ struct GateDef {
     int line = 0;
     int part = 0;
     Point2 at;
+    // A run of tiles instead of one (a closed gate across a bridge): `at` to `to` on one row or
+    // column, an open end reaching the map's edge.
+    bool run = false;
+    AreaDef along;
     int tile = 0;
     Expr open;
 };
@@ -156,6 +167,22 @@ struct PersonDef {
     std::string picture, anime;
     Expr when;
     bool keeps_moving = false;  // not frozen while the menu is open
+    // Made at every build but hidden, its spots of the same number off, while this fails.
+    Expr bound;
+};
+
+// Blocked squares of the generated map (a scene without its tile map file): the layout's walls.
+struct WallDef {
+    int line = 0;
+    int part = 0;  // 0: every part
+    std::vector<AreaDef> where;
+};
+
+// A party slot (1-4) shown only while `when` holds, on top of the party-size rule.
+struct SlotDef {
+    int line = 0;
+    int slot = 0;
+    Expr when;
 };
 
 struct SpotDef {
@@ -187,6 +214,7 @@ struct ChestDef {
     std::string fanfare;        // a rare find: a jingle holds taps for 7 s, then this chain runs
     std::vector<int> monsters;  // enemy ids of battle slots 5-7 that jump out after the content
 };
+
 
 // A figure made at the build: a plain sprite, standing still or walking on the people timer.
 struct FigureDef {
@@ -244,6 +272,8 @@ struct InnDef {
     int part = 0;
     int price = 10;
     std::string music;
+    bool has_question = true;  // false: the greeting asks at once, no price line
+    bool gather = true;        // the followers gather on the leader during the night
     std::string greeting_ja, greeting_en, question_ja, question_en, again_ja, again_en, short_ja, short_en,
         rest_ja, rest_en;
 };
@@ -279,6 +309,8 @@ struct PlaceContent {
     std::vector<DoorDef> doors;
     std::map<std::string, TileMapDef> tile_maps;
     std::vector<TileDef> tiles;
+    std::vector<WallDef> walls;
+    std::vector<SlotDef> party;
     InnDef inn;
     Effects build;  // run at every build after the entry reset (flushed by the build)
     std::vector<TriggerDef> triggers;

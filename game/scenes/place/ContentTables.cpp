@@ -39,6 +39,7 @@ Area area_of(const content::AreaDef& a) {
     Area::Kind k = a.kind == K::Point ? Area::Kind::Point
                    : a.kind == K::Row ? Area::Kind::Row
                    : a.kind == K::Column ? Area::Kind::Column
+                   : a.kind == K::Box    ? Area::Kind::Box
                                          : Area::Kind::Outside;
     return Area{k, a.x0, a.x1, a.y0, a.y1};
 }
@@ -67,6 +68,7 @@ void apply_content(PlaceDef& def, const content::PlaceContent& c) {
         GateRow r;
         r.part = g.part;
         r.at = {g.at.x, g.at.y};
+        if (g.run) r.along = area_of(g.along);
         r.tile = static_cast<std::uint32_t>(g.tile);
         if (!g.open.empty()) r.open = [o = &g.open](const SceneValues& s) { return o->holds(s); };
         def.gates.push_back(std::move(r));
@@ -84,6 +86,16 @@ void apply_content(PlaceDef& def, const content::PlaceContent& c) {
         if (!e.when.empty()) r.when = [w = &e.when](const SceneValues& s) { return w->holds(s); };
         def.exits.push_back(std::move(r));
     }
+    def.walls.clear();
+    for (const content::WallDef& w : c.walls) {
+        WallRow r;
+        r.part = w.part;
+        for (const content::AreaDef& a : w.where) r.where.push_back(area_of(a));
+        def.walls.push_back(std::move(r));
+    }
+    def.slot_rules.clear();
+    for (const content::SlotDef& d : c.party)
+        def.slot_rules.push_back({d.slot, [w = &d.when](const SceneValues& s) { return w->holds(s); }});
 }
 
 }  // namespace ril::place

@@ -1,5 +1,7 @@
 #include "game/scenes/place/PlaceCore.hpp"
 
+#include <algorithm>
+
 #include "game/core/CommonTrace.hpp"
 #include "game/core/Keys.hpp"
 
@@ -47,11 +49,23 @@ std::string PlaceCore::party_picture(int slot, int code, bool at_build) {
 std::vector<Pos> PlaceCore::map_points() const { return named_points(def_); }
 
 void PlaceCore::place_gates() {
+    auto put = [this](int x, int y, std::uint32_t tile) {
+        TileCoord t;
+        if (!grid.tile_at(static_cast<float>(x), static_cast<float>(y), t)) return;
+        grid.meta[static_cast<std::size_t>(t.y) * static_cast<std::size_t>(grid.width) + static_cast<std::size_t>(t.x)] = tile;
+    };
     for (const GateRow& g : def_.gates) {
         if (g.part != 0 && g.part != part) continue;
-        TileCoord t;
-        if (!grid.tile_at(static_cast<float>(g.at.x), static_cast<float>(g.at.y), t)) continue;
-        grid.meta[static_cast<std::size_t>(t.y) * static_cast<std::size_t>(grid.width) + static_cast<std::size_t>(t.x)] = g.tile;
+        if (!g.along) {
+            put(g.at.x, g.at.y, g.tile);
+            continue;
+        }
+        // A run: every tile of its row or column inside the wall ring, open ends to the ring.
+        const int lo_x = grid.origin_x + kStep, hi_x = grid.origin_x + static_cast<int>(grid.pixel_width()) - kStep - 1;
+        const int lo_y = grid.origin_y + kStep + 1, hi_y = grid.origin_y + static_cast<int>(grid.pixel_height()) - kStep;
+        const Area& a = *g.along;
+        for (int y = std::max(a.y0, lo_y); y <= std::min(a.y1, hi_y); y += kStep)
+            for (int x = std::max(a.x0, lo_x); x <= std::min(a.x1, hi_x); x += kStep) put(x, y, g.tile);
     }
 }
 
@@ -88,7 +102,11 @@ void PlaceCore::build(const GridLoader& load) {
 
     std::optional<PlaceGrid> loaded = (load && !tmx.empty()) ? load(tmx) : std::nullopt;
     grid = loaded ? std::move(*loaded) : placeholder_grid(map_points());
-    if (!loaded) place_gates();
+    if (!loaded) {
+        place_gates();
+        for (const WallRow& w : def_.walls)
+            if (w.part == 0 || w.part == part) block_squares(grid, w.where);
+    }
     shape_grid(grid, !loaded);
     if (grid.placeholder) generated_tiles(grid);
 
@@ -124,6 +142,11 @@ void PlaceCore::build(const GridLoader& load) {
     int n = party_count(def_.party_size);
     view_->party_visible(0, true);
     for (int s = 1; s < 4; ++s) view_->party_visible(s, n > s);
+    if (!def_.slot_rules.empty()) {
+        SceneValues v = scene_values();
+        for (const SlotRule& r : def_.slot_rules)
+            if (r.slot >= 1 && r.slot <= 4 && r.when && !r.when(v)) view_->party_visible(r.slot - 1, false);
+    }
     for (int s = 0; s < 4; ++s) view_->party_z(s, 4 - s);
 
     pc_dir = pc_dir2 = pc_dir3 = pc_dir4 = 0;
@@ -350,6 +373,8 @@ void PlaceCore::move_check() {
 }
 
 void PlaceCore::fire_exit(const ExitRow& row) {
+    // A floor change writes its keys too (stairs that reset a story step).
+    for (const auto& k : row.keys) set_int(k.key, k.value);
     if (row.same_place) {
         // A stair that writes keys writes them with the entry, in one flush.
         for (const auto& k : row.keys) set_int(k.key, k.value);
@@ -362,7 +387,6 @@ void PlaceCore::fire_exit(const ExitRow& row) {
         view_->play_se("se_kaidan.mp3");
         change_flg = 1;
     }
-    for (const auto& k : row.keys) set_int(k.key, k.value);
     if (def_.exit_writes_start_pos) set_int("start_pos", row.entry);
     flush();
     leave_to(row.target ? row.target : def_.class_name, row.entry, kExitFade);

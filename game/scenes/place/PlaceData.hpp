@@ -41,7 +41,7 @@ enum class PartySize { Default, DlcLineup, NoDlc };
 // Where a leader position matches: one point, a run of x on one row, a run of y on one column,
 // or anywhere outside a box. Bounds are inclusive.
 struct Area {
-    enum class Kind { Point, Row, Column, Outside } kind = Kind::Point;
+    enum class Kind { Point, Row, Column, Outside, Box } kind = Kind::Point;
     int x0 = 0, x1 = 0, y0 = 0, y1 = 0;
 
     static Area at(int x, int y) { return {Kind::Point, x, x, y, y}; }
@@ -100,6 +100,7 @@ inline ExitRow when(ExitRow r, std::function<bool()> condition) {
 struct GateRow {
     int part = 0;  // 0: every part
     Pos at;
+    std::optional<Area> along;  // a run of tiles on a row or column instead of the one at `at`
     std::uint32_t tile = 0;
     std::function<bool(const SceneValues&)> open;  // empty: never opens
 };
@@ -131,6 +132,18 @@ struct PartChoice {
     bool view_init = true;
 
     static constexpr int kOwnEntry = INT_MIN;
+};
+
+// Squares a generated map blocks (the layout's walls where the tile map file is missing).
+struct WallRow {
+    std::vector<Area> where;
+    int part = 0;  // 0: every part
+};
+
+// A party slot (1-4) shown only while `when` holds, on top of the party-size rule.
+struct SlotRule {
+    int slot = 0;
+    std::function<bool(const SceneValues&)> when;
 };
 
 struct PlaceDef {
@@ -176,14 +189,15 @@ struct PlaceDef {
     Pictures step_pictures = Pictures::Shared;
     int build_leader_chara = 0;  // non-zero: the leader is built from this character's sheet
     PartySize party_size = PartySize::Default;
+    std::vector<SlotRule> slot_rules;
+    std::vector<WallRow> walls;
 
     // Message nodes: the name plate, portraits and voice button (off where no talk shows a
     // speaker); the yes/no menu; the full-screen "area17.jpg" cover of inns and fade scripts.
     bool talk_plates = true;
     bool yes_no = false;
     bool fade_overlay = false;
-    // Where the cover stands until a script moves it (0, 0: where the message nodes are made).
-    Pos cover_at;
+    std::optional<Pos> overlay_at;  // where the cover waits (clear) until a fade moves it
 
     // Overlays the factory adds besides the pad, menu and money display.
     bool shop = false, church = false, casino = false, gps = false;

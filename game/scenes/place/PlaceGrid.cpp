@@ -25,7 +25,8 @@ std::vector<Pos> named_points(const PlaceDef& def) {
     std::vector<Pos> pts;
     pts.push_back(def.spawn_default.start);
     for (const auto& s : def.spawns) pts.push_back(s.start);
-    for (const auto& g : def.gates) pts.push_back(g.at);
+    for (const auto& g : def.gates)
+        if (!g.along) pts.push_back(g.at);  // a run lies across the map the other points make
     for (const auto& e : def.exits)
         for (const auto& a : e.where) {
             if (a.kind == Area::Kind::Outside) {
@@ -95,6 +96,17 @@ PlaceGrid placeholder_grid(const std::vector<Pos>& points) {
         g.meta[static_cast<std::size_t>(y) * g.width + g.width - 1] = 1;
     }
     return g;
+}
+
+void block_squares(PlaceGrid& g, const std::vector<Area>& where) {
+    for (int ry = 0; ry < g.height; ++ry)
+        for (int cx = 0; cx < g.width; ++cx) {
+            // The leader's point on this square: the middle of its columns, the top of its rows.
+            float x = static_cast<float>(g.origin_x + cx * g.tile_width + g.tile_width / 2);
+            float y = static_cast<float>(g.origin_y) + g.pixel_height() - static_cast<float>(ry * g.tile_height);
+            for (const Area& a : where)
+                if (a.contains(x, y)) g.meta[static_cast<std::size_t>(ry) * g.width + cx] = 1;
+        }
 }
 
 PlaceGrid placeholder_grid(const PlaceDef& def) { return placeholder_grid(named_points(def)); }

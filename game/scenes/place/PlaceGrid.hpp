@@ -48,6 +48,9 @@ PlaceGrid placeholder_grid(const std::vector<Pos>& points);
 // (PlaceCore::map_points).
 std::vector<Pos> named_points(const PlaceDef& def);
 
+// Blocks on "meta" every square of `g` a leader standing in one of `where` would stand on.
+void block_squares(PlaceGrid& g, const std::vector<Area>& where);
+
 // Camera: the view point that centres `p`, clamped so the view never leaves the map.
 struct ViewPoint {
     float x = 0, y = 0;

@@ -188,7 +188,7 @@ void PlaceLayer::make_message_nodes(Point at) {
     if (def_.fade_overlay) {
         r.overlay = engine::Sprite::create("area17.jpg");
         r.overlay->set_opacity(0);
-        if (!(def_.cover_at == Pos{})) r.overlay->set_position(static_cast<float>(def_.cover_at.x), static_cast<float>(def_.cover_at.y));
+        if (def_.overlay_at) r.overlay->set_position(static_cast<float>(def_.overlay_at->x), static_cast<float>(def_.overlay_at->y));
         add_child(r.overlay, 6);
     }
 }

@@ -14,8 +14,20 @@
 #include "game/places/homeland/Map6_1.hpp"
 #include "game/places/homeland/Map7_1.hpp"
 #include "game/places/homeland/Map9_1.hpp"
+#include "game/places/colosseum/Map24_1.hpp"
+#include "game/places/colosseum/Map24_2.hpp"
+#include "game/places/colosseum/Map24_3.hpp"
+#include "game/places/colosseum/Map24_4.hpp"
+#include "game/places/kita/Map18_1.hpp"
+#include "game/places/kita/Map18_3.hpp"
+#include "game/places/kita/Map21_1.hpp"
+#include "game/places/kita/Map22_1.hpp"
+#include "game/places/kita/Map23_1.hpp"
 #include "game/places/world/Map1.hpp"
 #include "game/places/world/Map116_1.hpp"
+#include "game/places/sakura/Map25_1.hpp"
+#include "game/places/sakura/Map26_1.hpp"
+#include "game/places/sakura/Map27_1.hpp"
 #include "game/places/world/Map10_1.hpp"
 #include "game/places/world/Field1.hpp"
 #include "game/places/world/Field10_1.hpp"
@@ -92,6 +104,18 @@ void register_place_scenes() {
     add<Map6_1>();
     add<Map7_1>();
     add<Map9_1>();
+    add<Map24_1>();
+    add<Map24_2>();
+    add<Map24_3>();
+    add<Map24_4>();
+    add<Map18_1>();
+    add<Map18_3>();
+    add<Map21_1>();
+    add<Map22_1>();
+    add<Map23_1>();
+    add<Map25_1>();
+    add<Map26_1>();
+    add<Map27_1>();
 }
 
 std::vector<std::string> check_built_content() {

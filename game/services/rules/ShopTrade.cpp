@@ -35,7 +35,7 @@ menu_rules::MenuParty Shop_Party() {
     menu_rules::MenuParty p;
     for (int s = 1; s <= 4; ++s) p.member_id[static_cast<size_t>(s)] = party_member(s);
     p.pc_end = party_size() + 1;
-    if (get_int("story_flg") == 37 && get_int("map24flg") > 1 && get_int("lastmap") == 43) p.pc_end = 2;
+    if (lobby_solo_rule()) p.pc_end = 2;
     return p;
 }
 

@@ -153,16 +153,26 @@ TEST_F(WarpInnTest, InnRefillsTheLivingAndTakesThePrice) {
     EXPECT_EQ(gold_refresh, 1);
 }
 
-TEST_F(WarpInnTest, InnInTheArenaServesTheLeaderOnly) {
+TEST_F(WarpInnTest, InnInTheArenaServesTheLeaderOnlyUnderTheSoloRule) {
     party({1, 2});
-    set_int("lastmap", 43);
-    for (int n : {1, 2}) {
-        set_int(key("now_hp%d", n), 1);
-        set_int(key("max_hp%d", n), 50);
+    // The lobby (43) rests the one fighter while the tournament runs alone (stage 37, above 1);
+    // before registration, after the tournament and anywhere else the whole party rests.
+    struct Case {
+        int lastmap, stage, tour;
+        bool second_rests;
+    } cases[] = {{43, 37, 2}, {43, 37, 8}, {43, 37, 1, true}, {43, 38, 10, true}, {42, 37, 5, true}};
+    for (const Case& k : cases) {
+        set_int("lastmap", k.lastmap);
+        set_int("story_flg", k.stage);
+        set_int("map24flg", k.tour);
+        for (int n : {1, 2}) {
+            set_int(key("now_hp%d", n), 1);
+            set_int(key("max_hp%d", n), 50);
+        }
+        c.yado(0);
+        EXPECT_EQ(get_int("now_hp1"), 50) << k.stage << " " << k.tour;
+        EXPECT_EQ(get_int("now_hp2"), k.second_rests ? 50 : 1) << k.lastmap << " " << k.stage << " " << k.tour;
     }
-    c.yado(0);
-    EXPECT_EQ(get_int("now_hp1"), 50);
-    EXPECT_EQ(get_int("now_hp2"), 1);
 }
 
 TEST_F(WarpInnTest, InnPaysFromThePurseInForceAndNeverBelowZero) {

@@ -57,8 +57,9 @@ TEST(Continue, EachStoredMapIdOpensItsSceneAndEntry) {
         {2, "Map2_1", 0, {}},
         {5, "Map2_1", 0, {}},
         {40, "Map23_1", 0, {}},
-        {41, "Map24_1", 0, {{"map24flg", 0}}},
-        {44, "Map24_1", 0, {{"map24flg", 0}}},
+        // A decided tournament (7 and above) resumes where it stood; see the Colosseum's table.
+        {41, "Map24_1", 0, {}},
+        {44, "Map24_4", 1, {{"start_pos", 1}}},
         {45, "Map25_1", 0, {}},
         {93, "Map38_1", 0, {{"start_pos", 0}}},
         {95, "Map38_1", 2, {{"start_pos", 2}}},

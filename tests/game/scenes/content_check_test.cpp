@@ -116,11 +116,14 @@ namespace {
 // Scene text lives in content files: no source file of the places or the pattern holds a
 // Japanese string or builds a conversation line with say(). Left out: the pattern's own line
 // builders (the inn's lines come from the content; a monster chest's line pairs the shared
-// Japanese text of Common with its English).
+// Japanese text of Common with its English) and the placeholder of unbuilt scenes, which names
+// them in the stored language.
 TEST(ContentCheck, NoSceneSourceHoldsDialogue) {
     namespace fs = std::filesystem;
     const fs::path root = fs::path(RIL_FIXTURES) / ".." / "..";
-    const std::vector<std::string> not_moved = {"Script.hpp", "Chests.cpp", "Inn.cpp"};
+    const std::vector<std::string> not_moved = {"Script.hpp", "Chests.cpp", "Inn.cpp",
+                                                // the placeholder's notice of an unbuilt place, no scene's line
+                                                "SceneOpener.cpp"};
     for (const char* dir : {"game/places", "game/scenes"})
         for (const auto& e : fs::recursive_directory_iterator(root / dir)) {
             std::string ext = e.path().extension().string();

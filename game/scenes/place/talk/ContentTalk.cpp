@@ -18,11 +18,11 @@ using content::Op;
 
 namespace {
 constexpr int kFigureZ = 3;
-constexpr float kBattleFade = 3.0f;
 constexpr int kChestZ = -50;
+constexpr float kBattleFade = 3.0f;
 constexpr double kRareHold = 7.0;
 
-bool english_now() { return get_int("english") == 1; }
+bool english_now() { return english(); }
 
 std::string sheet_picture(const std::string& sheet, int code) {
     if (sheet.find('%') == std::string::npos) return sheet;
@@ -67,7 +67,18 @@ void TalkPlace::use_content(const content::PlaceContent* c) {
         s.exact = d.exact;
         s.facing = d.facing;
         if (d.mark_at) s.mark_at = Pos{d.mark_at->x, d.mark_at->y};
-        if (!d.when.empty()) s.when = [this, w = &d.when] { return w->holds(layer_.scene_values()); };
+        // A person outside its bound stands hidden and its spots of the same number are off.
+        std::vector<const content::Expr*> bounds;
+        for (const content::PersonDef& p : c->people)
+            if (p.no == d.no && !p.bound.empty() && (p.part == 0 || d.part == 0 || p.part == d.part))
+                bounds.push_back(&p.bound);
+        if (!d.when.empty() || !bounds.empty())
+            s.when = [this, w = &d.when, bounds] {
+                SceneValues v = layer_.scene_values();
+                for (const content::Expr* b : bounds)
+                    if (!b->holds(v)) return false;
+                return w->holds(v);
+            };
         int no = d.no;
         // Line counts are derived: the rows of the conversation this spot opens now.
         s.lines_now = [this, no] {
@@ -99,6 +110,8 @@ void TalkPlace::use_content(const content::PlaceContent* c) {
         inn.price = d.price;
         inn.music = d.music;
         inn.greeting = {d.greeting_ja, d.greeting_en};
+        inn.asks_price = d.has_question;
+        inn.gather = d.gather;
         inn.price_question = {d.question_ja, d.question_en};
         inn.come_again = {d.again_ja, d.again_en};
         inn.short_of_money = {d.short_ja, d.short_en};
@@ -178,22 +191,33 @@ int TalkPlace::answer(int no, int tag) {
     if (name == "inn") return inn_->answer(tag);
     const content::TalkDef* t = content_->talk(name);
     if (!t) return 0;
-    int to = 0;
-    if (auto h = t->hook_answers.find(tag); h != t->hook_answers.end()) {
+    auto it = t->answers.find(tag);
+    if (it == t->answers.end()) return 0;
+    const content::AnswerDef& a = it->second;
+    // The usual yes and no sounds, unless the answer names its own.
+    if (!a.sound.empty()) talk.common().se_select(a.sound);
+    else if (tag == 1) talk.common().se_select("se_btn.mp3");
+    else if (tag == 2) talk.common().se_select("battle_return.mp3");
+    if (!a.hook.empty()) {
         // The line is the one the hook's result names.
-        auto fn = choices_.find(h->second.hook);
+        auto fn = choices_.find(a.hook);
         int result = fn == choices_.end() ? 0 : fn->second();
-        auto line = h->second.lines.find(result);
-        to = line == h->second.lines.end() ? 0 : line->second;
-    } else {
-        auto it = t->answers.find(tag);
-        if (it == t->answers.end()) return 0;
-        to = it->second;
+        auto line = a.by_result.find(result);
+        return line == a.by_result.end() ? 0 : line->second;
     }
-    // The usual yes and no sounds.
-    if (tag == 1) talk.common().se_select("se_btn.mp3");
-    if (tag == 2) talk.common().se_select("battle_return.mp3");
-    return to;
+    if (a.pay <= 0) return a.to;
+    // A toll: the purse in force pays, and what the payment buys is stored with it in one flush,
+    // so a game closed after the answer has both or neither.
+    std::string purse = active_purse_key();
+    int held = get_int(purse);
+    if (held < a.pay) return a.short_line;
+    // The keys it writes may be what chose this conversation: it runs on to its end.
+    forced_talk_ = name;
+    forced_no_ = no;
+    set_int(purse, held - a.pay);
+    for (const content::KeyValue& k : a.keys) set_int(k.key, k.value);
+    flush();
+    return a.to;
 }
 
 Conversation TalkPlace::door_conversation(const content::DoorDef& d) {
@@ -228,6 +252,7 @@ ClosedTiles TalkPlace::closed_tiles(const std::string& tmx) const {
     }
     return out;
 }
+
 
 Speaker TalkPlace::content_speaker(const std::string& who) const { return speaker_of(who); }
 
@@ -321,7 +346,8 @@ void TalkPlace::make_content_cast() {
     for (const content::PersonDef& p : content_->people) {
         if (p.part != 0 && p.part != layer_.part) continue;
         if (!p.when.holds(v)) continue;
-        layer_.HumCreate(p.no, static_cast<float>(p.at.x), static_cast<float>(p.at.y), p.picture, p.anime);
+        Human* h = layer_.HumCreate(p.no, static_cast<float>(p.at.x), static_cast<float>(p.at.y), p.picture, p.anime);
+        if (h && !p.bound.empty() && !p.bound.holds(v)) h->setVis(false);
     }
     for (const content::FigureDef& d : content_->figures) {
         if (d.part != 0 && d.part != layer_.part) continue;
@@ -397,8 +423,14 @@ engine::Sprite* TalkPlace::figure(const std::string& name) const {
     return it == figures_.end() ? nullptr : it->second.sprite;
 }
 
+engine::Sprite* TalkPlace::member_sprite(const std::string& name) const {
+    if (name.size() != 7 || name.compare(0, 6, "member") != 0 || name[6] < '2' || name[6] > '4') return nullptr;
+    return layer_.record().pc_sprite(name[6] - '1');
+}
+
 engine::Node* TalkPlace::mover(const std::string& name) {
     if (name == "leader") return layer_.record().pc_sprite1;
+    if (engine::Sprite* m = member_sprite(name)) return m;
     return figure(name);
 }
 
@@ -682,11 +714,6 @@ void TalkPlace::run_one(const CEffect& e, LineRun* run, bool& wrote) {
             }
             break;
         case Op::Choose: talk.ask(e.pictures); break;
-        case Op::Stand: {
-            int slot = e.name == "leader" ? 0 : e.name.size() == 7 ? e.name[6] - '1' : -1;
-            if (e.has_at) place_member(slot, {static_cast<float>(e.path[0].x), static_cast<float>(e.path[0].y)}, e.number);
-            break;
-        }
         case Op::Place: {
             Figure& f = figures_[e.name];
             std::string first = sheet_picture(e.picture, e.number);
@@ -711,6 +738,8 @@ void TalkPlace::run_one(const CEffect& e, LineRun* run, bool& wrote) {
                 stage_leader_visible(v);
             } else if (e.name == "party") {
                 for (int s = 0; s < 4; ++s) layer_.record().pc_sprite(s)->set_visible(v);
+            } else if (engine::Sprite* m = member_sprite(e.name)) {
+                m->set_visible(v);
             } else if (engine::Sprite* f = figure(e.name)) {
                 f->set_visible(v);
             }
@@ -731,6 +760,8 @@ void TalkPlace::run_one(const CEffect& e, LineRun* run, bool& wrote) {
         case Op::Picture:
             if (e.name == "leader")
                 layer_.record().pc_sprite1->set_texture(e.picture);
+            else if (engine::Sprite* m = member_sprite(e.name))
+                m->set_texture(e.picture);
             else if (engine::Sprite* f = figure(e.name))
                 f->set_texture(e.picture);
             break;
@@ -758,7 +789,29 @@ void TalkPlace::run_one(const CEffect& e, LineRun* run, bool& wrote) {
             open_scene(e.op == Op::Reload ? layer_.def().class_name : e.name, e.entry, static_cast<float>(e.fade));
             break;
         }
+        case Op::Stand: {
+            // At once, and the walk state with it: the next step starts from where it stands.
+            Point at{static_cast<float>(e.path[0].x), static_cast<float>(e.path[0].y)};
+            int slot = e.name == "leader" ? 0 : member_sprite(e.name) ? e.name[6] - '1' : -1;
+            if (slot < 0) break;
+            layer_.record().pc_sprite(slot)->stop_all_actions();
+            layer_.record().pc_sprite(slot)->set_position(at.x, at.y);
+            layer_.pc_pos[slot] = at;
+            if (slot == 0) {
+                layer_.pc_x = e.path[0].x;
+                layer_.pc_y = e.path[0].y;
+            }
+            if (e.number != 0) turn_member(slot, e.number);  // facing `code`, by the party rule
+            break;
+        }
         case Op::Window: {
+            if (e.name == "anchor") {
+                // The window opens elsewhere than above the leader for the lines that follow.
+                layer_.mes_x = e.path[0].x;
+                layer_.mes_y = e.path[0].y;
+                if (nodes.mes_window) nodes.mes_window->set_position(static_cast<float>(layer_.mes_x), static_cast<float>(layer_.mes_y));
+                break;
+            }
             bool shown = e.name == "show" || e.name == "resume";
             if (e.name == "resume") {
                 Speaker who = speaker_of(e.who);

@@ -19,7 +19,6 @@ Conversation Inn::conversation() {
                 set_int("eventstop", 1);
                 flush();
             }),
-        say(def_.price_question.ja, def_.price_question.en),
         act([](LineRun& r) { r.talk.ask(); }),
         say(def_.come_again.ja, def_.come_again.en),
         act(close),
@@ -41,17 +40,18 @@ Conversation Inn::conversation() {
             after(cover, engine::fade_in(def_.cover_in), [this] { yado_set(); });
         }),
     };
+    if (def_.asks_price) c.lines.insert(c.lines.begin() + 1, say(def_.price_question.ja, def_.price_question.en));
     return c;
 }
 
-void rest_party(TalkCore& talk, int price, const std::string& purse) {
+void rest_party(TalkCore& talk, int price, const std::string& purse, bool gather) {
     talk.common().bgm_select("0");
     talk.common().se_select("yado.mp3");
     if (purse.empty())
         talk.common().yado(price);
     else
         talk.common().yado(price, purse);
-    talk.host().gather_party();
+    if (gather) talk.host().gather_party();
 }
 
 std::string Inn::purse() const { return def_.purse.empty() ? active_purse_key() : def_.purse; }
@@ -59,10 +59,10 @@ std::string Inn::purse() const { return def_.purse.empty() ? active_purse_key() 
 int Inn::answer(int tag) {
     if (tag == 1) {
         talk_.common().se_select("se_btn.mp3");
-        return get_int(purse()) >= def_.price ? kRest : kShort;
+        return line(get_int(purse()) >= def_.price ? kRest : kShort);
     }
     talk_.common().se_select("battle_return.mp3");
-    return kComeAgain;
+    return line(kComeAgain);
 }
 
 void Inn::yado_set() {
@@ -70,7 +70,7 @@ void Inn::yado_set() {
     switch (yado_cnt_) {
         case 1:
             yado_cnt_ = 2;
-            rest_party(talk_, def_.price, purse());
+            rest_party(talk_, def_.price, purse(), def_.gather);
             // Already opaque: the fade is the time the party sleeps.
             after(cover, engine::fade_in(def_.covered), [this] { yado_set(); });
             break;

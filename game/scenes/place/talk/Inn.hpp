@@ -20,19 +20,23 @@ struct InnDef {
     std::string music;           // the place's music after the night
     InnText greeting, price_question, come_again, short_of_money, good_rest;
     float cover_in = 2.0f, covered = 4.0f, cover_out = 2.0f;
+    bool asks_price = true;  // false: the greeting is the question (a free inn)
+    bool gather = true;      // the followers gather on the leader in the night
 };
 
 // The night itself: the music stops, "yado.mp3" plays, the living members rest and the price is
-// paid (from `purse`, or the purse in force), and the party gathers on the leader. The inn and the
+// paid (from `purse`, or the purse in force), and the party gathers on the leader (unless not). The inn and the
 // free rests of the places share it.
-void rest_party(TalkCore& talk, int price, const std::string& purse = {});
+void rest_party(TalkCore& talk, int price, const std::string& purse = {}, bool gather = true);
 
 class Inn {
 public:
     Inn(TalkCore& talk, int& yado_cnt, InnDef def) : talk_(talk), yado_cnt_(yado_cnt), def_(std::move(def)) {}
 
-    // Line numbers of the conversation.
+    // Line numbers of the conversation with its price line; an inn that asks in its greeting has
+    // each of them one lower.
     static constexpr int kAsk = 3, kComeAgain = 4, kShort = 6, kRest = 8, kStay = 9, kLines = 10;
+    int line(int n) const { return def_.asks_price ? n : n - 1; }
 
     Conversation conversation();
     // The line an answer leads to (PushSelect).

@@ -149,11 +149,11 @@ void TalkCore::pc_event_set(const std::string& name, int pc, int face) {
         bool plain = rules_.portraits == P::PlainWindow;
         nodes_.mes_window->set_texture(plain ? "mes_window3.png" : "mes_window2.png");
         if (rules_.portraits != P::FaceOnly && nodes_.pc_event) {
-            nodes_.pc_event->set_texture(host_.portrait_picture(pc));
+            nodes_.pc_event->set_texture(crack_look(pc) ? std::string("pc3_event2.png") : host_.portrait_picture(pc));
             nodes_.pc_event->set_visible(true);
         }
         if (face != 0 && nodes_.pc_face) {
-            nodes_.pc_face->set_texture(host_.face_picture(pc, face));
+            nodes_.pc_face->set_texture(host_.face_picture(crack_look(pc) ? 10 : pc, face));
             nodes_.pc_face->set_visible(true);
             engine::TextureCache::instance().remove_unused();
         }

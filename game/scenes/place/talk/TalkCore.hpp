@@ -69,6 +69,13 @@ struct TalkRules {
     bool end_clears_eventstop = true;
     // Taps wait while "animestop" is 1 (a few world maps only look at "menu").
     bool taps_read_animestop = true;
+    // Crack (character 3) in the look of his journey: "pc3_event2.png" with the faces of set 10.
+    bool crack_journey_look = false;
+    static TalkRules with_crack_journey_look() {
+        TalkRules r;
+        r.crack_journey_look = true;
+        return r;
+    }
 };
 
 class TalkCore {
@@ -117,6 +124,7 @@ public:
     std::string mes_text;
 
 private:
+    bool crack_look(int pc) const { return rules_.crack_journey_look && pc == 3; }
     void place_label();
     const Chest* chest_of_talk(int no) const;
 

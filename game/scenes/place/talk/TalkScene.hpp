@@ -92,9 +92,6 @@ protected:
     // The view's hooks the effects need (carried out by the place layer).
     virtual void snap_view() = 0;
     virtual void stage_leader_visible(bool v) = 0;
-    // Party slot `slot` (0 the leader) stands at `at`: its sprite and target, and for the leader
-    // the grid position; with a code other than 0 it faces that way, pictured by the party rule.
-    virtual void place_member(int slot, Point at, int code) = 0;
     // The slot's walk code and its picture by the party rule.
     virtual void turn_member(int slot, int code) = 0;
     virtual int member_code(int slot) const = 0;
@@ -140,6 +137,8 @@ private:
     void cycle_figure(const std::string& name, int frames, double seconds);
     void cycle_tick(const std::string& name, double seconds);
     engine::Node* mover(const std::string& name);
+    // "member2".."member4": that party slot's sprite.
+    engine::Sprite* member_sprite(const std::string& name) const;
     Speaker speaker_of(const std::string& who) const;
     Conversation build_conversation(const content::TalkDef& t);
     std::string talk_for(int no);
@@ -252,16 +251,6 @@ protected:
         this->set_position(vp.x, vp.y);
     }
     void stage_leader_visible(bool v) override { this->rec().pc_sprite1->set_visible(v); }
-    void place_member(int slot, Point at, int code) override {
-        if (slot < 0 || slot > 3) return;
-        this->pc_pos[slot] = at;
-        this->record().pc_sprite(slot)->set_position(at.x, at.y);
-        if (slot == 0) {
-            this->pc_x = static_cast<int>(at.x);
-            this->pc_y = static_cast<int>(at.y);
-        }
-        if (code != 0) turn_member(slot, code);
-    }
     void turn_member(int slot, int code) override {
         if (slot < 0 || slot > 3) return;
         int* codes[4] = {&this->pc_dir, &this->pc_dir2, &this->pc_dir3, &this->pc_dir4};

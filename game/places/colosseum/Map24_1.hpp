@@ -1,0 +1,23 @@
+#pragma once
+// The Colosseum's entrance: the bystanders, the reception desk that registers Sid for the
+// tournament, the two gate stops and the ways to the stands, the hall and the world map.
+// Tables, people, talks and triggers are in Map24_1.yaml.
+#include "game/scenes/place/talk/TalkScene.hpp"
+
+namespace ril {
+
+struct Map24_1cls : place::PlaceRecord {};
+
+class Map24_1 : public place::talk::TalkScene<Map24_1, Map24_1cls> {
+public:
+    Map24_1();
+    static const place::PlaceDef& data();
+    static std::vector<std::string> hook_names() { return {"refill"}; }
+
+    bool init();
+};
+
+// The live build's record (null while no Map24_1 lives).
+extern Map24_1cls*& m24_1;
+
+}  // namespace ril

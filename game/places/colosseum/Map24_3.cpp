@@ -1,0 +1,35 @@
+#include "game/places/colosseum/Map24_3.hpp"
+
+#include "game/core/Keys.hpp"
+
+namespace ril {
+
+using namespace place;
+using namespace place::talk;
+
+Map24_3cls*& m24_3 = Map24_3::live_record();
+
+const PlaceDef& Map24_3::data() {
+    static const PlaceDef d = [] {
+        PlaceDef d;
+        d.class_name = "Map24_3";
+        d.map_id = 43;
+        d.form = Form::Town;
+        d.step = StepForm::Town;
+        d.gate = SpellGate::Warp;
+        d.yes_no = true;
+        d.fade_overlay = true;
+        d.shop = true;
+        apply_content(d, content_of("Map24_3"));
+        return d;
+    }();
+    return d;
+}
+
+bool Map24_3::init() {
+    if (!TalkScene::init()) return false;
+    if (rec().overlay) rec().overlay->set_position(787, 1125);
+    return true;
+}
+
+}  // namespace ril

@@ -1,0 +1,23 @@
+#pragma once
+// The Colosseum's arena: the stands with their spectators, and the floor where the matches are
+// announced and fought, Dyze meets Sid before the final and the minister closes the tournament.
+// Tables, people, talks and triggers are in Map24_4.yaml.
+#include "game/scenes/place/talk/TalkScene.hpp"
+
+namespace ril {
+
+struct Map24_4cls : place::PlaceRecord {};
+
+class Map24_4 : public place::talk::TalkScene<Map24_4, Map24_4cls> {
+public:
+    Map24_4();
+    static const place::PlaceDef& data();
+    static std::vector<std::string> hook_names() { return {"prize"}; }
+
+    bool init();
+};
+
+// The live build's record (null while no Map24_4 lives).
+extern Map24_4cls*& m24_4;
+
+}  // namespace ril

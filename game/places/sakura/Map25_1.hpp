@@ -1,0 +1,26 @@
+#pragma once
+// The castle town of Sakura: inn, four shops, a church, the blue door and its six chests, 32 people
+// whose lines follow the story, and the audience, Crack's advice and the herb talk. Tables, people,
+// talks and chains are in Map25_1.yaml.
+#include <string>
+#include <vector>
+
+#include "game/scenes/place/talk/TalkScene.hpp"
+
+namespace ril {
+
+struct Map25_1cls : place::PlaceRecord {};
+
+class Map25_1 : public place::talk::TalkScene<Map25_1, Map25_1cls> {
+public:
+    Map25_1();
+    static const place::PlaceDef& data();
+    static std::vector<std::string> hook_names() { return {"third_faces_left"}; }
+    // Crack speaks in the look of his journey.
+    static place::talk::TalkRules talk_rules() { return place::talk::TalkRules::with_crack_journey_look(); }
+};
+
+// The live build's record (null while no Map25_1 lives).
+extern Map25_1cls*& m25_1;
+
+}  // namespace ril

@@ -1,0 +1,25 @@
+#pragma once
+// Sakura Magic Square: Crowley's request, the remembered scene, the waiting for Crowley and the
+// crest ceremony on the circle. Tables, talks and chains are in Map27_1.yaml.
+#include <string>
+#include <vector>
+
+#include "game/scenes/place/talk/TalkScene.hpp"
+
+namespace ril {
+
+struct Map27_1cls : place::PlaceRecord {};
+
+class Map27_1 : public place::talk::TalkScene<Map27_1, Map27_1cls> {
+public:
+    Map27_1();
+    static const place::PlaceDef& data();
+    static std::vector<std::string> hook_names() { return {"blue_key"}; }
+    // Crack speaks in the look of his journey.
+    static place::talk::TalkRules talk_rules() { return place::talk::TalkRules::with_crack_journey_look(); }
+};
+
+// The live build's record (null while no Map27_1 lives).
+extern Map27_1cls*& m27_1;
+
+}  // namespace ril

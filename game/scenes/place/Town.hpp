@@ -1,0 +1,27 @@
+#pragma once
+// The town form of a place: the warp spell, the town step, and for a church town the shop and
+// church overlays, the inn's yes/no menu and the cover its night fades in, waiting at `cover`.
+#include "game/scenes/place/PlaceData.hpp"
+
+namespace ril::place {
+
+inline PlaceDef town(const char* class_name, int map_id) {
+    PlaceDef d;
+    d.class_name = class_name;
+    d.map_id = map_id;
+    d.form = Form::Town;
+    d.step = StepForm::Town;
+    d.gate = SpellGate::Warp;
+    return d;
+}
+
+inline PlaceDef church_town(const char* class_name, int map_id, Pos cover) {
+    PlaceDef d = town(class_name, map_id);
+    d.shop = d.church = true;
+    d.yes_no = true;
+    d.fade_overlay = true;
+    d.overlay_at = cover;
+    return d;
+}
+
+}  // namespace ril::place
