@@ -74,8 +74,12 @@ public:
                 for (const KeyValue& k : a.keys) key(a.line, k.key);
                 // The line it leads to, and a paying answer's refusal line where it gives one
                 // (the reader names a missing one).
-                std::vector<int> lines{a.to};
+                std::vector<int> lines;
+                if (a.hook.empty()) lines.push_back(a.to);
                 if (a.pay > 0 && a.short_line != 0) lines.push_back(a.short_line);
+                // A hook's answer: the hook is the class's, each of its lines is the talk's.
+                if (!a.hook.empty()) hook(a.line, a.hook);
+                for (const auto& [result, to] : a.by_result) lines.push_back(to);
                 for (int to : lines) {
                     if (to < 1 || to > t.count(false))
                         error(t.line, "talk \"" + name + "\" answers " + std::to_string(tag) + " with line " +
@@ -124,6 +128,13 @@ private:
         if (!party_character(name) && !c_.speakers.count(name))
             error(line, "unknown speaker \"" + name + "\" (not a party character nor in speakers:)");
     }
+    void hook(int line, const std::string& name) {
+        const std::vector<std::string>* h = declared_hooks(c_.class_name);
+        bool ok = false;
+        if (h)
+            for (const std::string& n : *h) ok = ok || n == name;
+        if (!ok) error(line, "hook \"" + name + "\" is not registered by " + c_.class_name);
+    }
     void effects(const Effects& list) {
         for (const Effect& e : list) {
             for (const KeyValue& k : e.keys) key(e.line, k.key);
@@ -142,14 +153,7 @@ private:
                 case Op::Window:
                     if (e.name == "resume") speaker(e.line, e.who);
                     break;
-                case Op::Hook: {
-                    const std::vector<std::string>* h = declared_hooks(c_.class_name);
-                    bool ok = false;
-                    if (h)
-                        for (const std::string& n : *h) ok = ok || n == e.name;
-                    if (!ok) error(e.line, "hook \"" + e.name + "\" is not registered by " + c_.class_name);
-                    break;
-                }
+                case Op::Hook: hook(e.line, e.name); break;
                 default: break;
             }
         }

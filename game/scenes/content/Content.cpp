@@ -47,7 +47,7 @@ const std::vector<OpDef>& ops() {
         {"move", Op::Move, Arg::Text, {"to", "seconds"}},
         {"hide", Op::Hide, Arg::Text, {}},
         {"show", Op::Show, Arg::Text, {}},
-        {"turn", Op::Turn, Arg::Text, {"code", "at"}},
+        {"turn", Op::Turn, Arg::Text, {"code", "at", "walk"}},
         {"picture", Op::Picture, Arg::Text, {"file"}},
         {"cover", Op::Cover, Arg::Text, {"seconds", "picture"}},
         {"wait", Op::Wait, Arg::Seconds, {}},
@@ -58,7 +58,7 @@ const std::vector<OpDef>& ops() {
         {"reload", Op::Reload, Arg::Number, {"fade"}},
         {"open", Op::Open, Arg::Text, {"entry", "fade"}},
         {"window", Op::Window, Arg::Text, {"who", "at"}},
-        {"stand", Op::Stand, Arg::Text, {"at"}},
+        {"stand", Op::Stand, Arg::Text, {"at", "code"}},
         {"close", Op::Close, Arg::Flag, {}},
         {"talk", Op::Talk, Arg::Text, {"no", "lead_in", "count_first"}},
         {"teleport", Op::Teleport, Arg::Flag, {"at", "view"}},
@@ -68,6 +68,8 @@ const std::vector<OpDef>& ops() {
         {"hold", Op::Hold, Arg::Flag, {}},
         {"people_timer", Op::PeopleTimer, Arg::Text, {"party"}},
         {"leader", Op::Leader, Arg::Text, {}},
+        {"stay", Op::Stay, Arg::Number, {}},
+        {"coupon", Op::Coupon, Arg::Number, {"music_back"}},
         {"view", Op::View, Arg::None, {}},
         {"cycle", Op::Cycle, Arg::Text, {"frames", "seconds"}},
         {"teach", Op::Teach, Arg::Number, {"chara"}},
@@ -254,6 +256,7 @@ public:
             if (e["party"]) f.members = number(e["party"], "party");
             if (e["view"]) f.view = point(e["view"], "view");
             if (e["count_first"]) f.count_first = flag(e["count_first"], "count_first");
+            if (e["music_back"]) f.music_back = text(e["music_back"], "music_back");
             if (e["frames"]) f.frames = number(e["frames"], "frames");
             if (e["chara"]) f.chara = number(e["chara"], "chara", 1);
             f.when = condition(e["when"]);
@@ -280,6 +283,8 @@ public:
             if (f.op == Op::Counter && f.name != "coins" && f.name != "prizes") error(e, "counter is \"coins\" or \"prizes\"");
             if (f.op == Op::CoinGame && f.name != "high_low" && f.name != "hit_and_blow")
                 error(e, "coin_game is \"high_low\" or \"hit_and_blow\"");
+            if (f.op == Op::Stand && f.name != "leader" && f.name != "member2" && f.name != "member3" && f.name != "member4")
+                error(e, "stand is \"leader\" or \"member2\" to \"member4\"");
             if (f.op == Op::Reload) f.entry = f.number;
             if (f.op == Op::View) f.path.push_back(point(main, "view"));
             out.push_back(std::move(f));
@@ -666,6 +671,20 @@ private:
         a.line = line_of(n);
         if (!n.IsMap()) {
             a.to = number(n, "answer line");
+            return a;
+        }
+        if (n["hook"]) {
+            // {hook: NAME, RESULT: LINE ...}: the hook's result chooses the line.
+            for (const auto& kv : n) {
+                const std::string& k = kv.first.Scalar();
+                if (k == "hook")
+                    a.hook = text(kv.second, "hook");
+                else if (k == "sound")
+                    a.sound = text(kv.second, "sound");
+                else
+                    a.by_result[number(kv.first, "hook result")] = number(kv.second, "answer line");
+            }
+            if (a.hook.empty()) error(n, "an answer chosen by a hook names the hook (hook: NAME)");
             return a;
         }
         only(n, {"to", "sound", "pay", "set", "short"}, "an answer");

@@ -22,7 +22,7 @@ enum class Op {
     Music, StopMusic, Sound, VoiceScene, Set, Add, Stage, Battle, Shop, Church, Ask, Choose, SelfClose, Jingle,
     Place, Move, Hide, Show, Turn, Picture, Cover, Wait, LevelSet, SnapView, Reload, Open, Window, Close, Talk,
     Chain, Hook, Hold, PeopleTimer, Leader, StandParty, Teleport, CenterView, Pad, GameHall, CheckIn, View,
-    VoiceButton, Cycle, Teach, Give, Refill, Stand, Counter, CoinGame, Record
+    VoiceButton, Cycle, Teach, Give, Refill, Stand, Counter, CoinGame, Record, Stay, Coupon
 };
 
 struct KeyValue {
@@ -54,6 +54,7 @@ struct Effect {
     Point2 view;              // stand_party
     bool count_first = false; // talk: line 1 counts from the trigger on
     std::vector<std::string> pictures;  // choose
+    std::string music_back;   // coupon: the place's music after the fanfare
     int frames = 0;           // cycle: pictures 1..frames, 0 stops
     int chara = 1;            // teach / give: the character
     Expr when;                // the effect runs only while this holds
@@ -106,6 +107,9 @@ struct AnswerDef {
     int pay = 0;
     std::vector<KeyValue> keys;
     int short_line = 0;
+    // An answer whose line a named hook of the class decides: the hook's result names the line.
+    std::string hook;
+    std::map<int, int> by_result;
 };
 
 struct TalkDef {

@@ -32,15 +32,19 @@ std::vector<Pos> named_points(const PlaceDef& def) {
     for (const auto& e : def.exits)
         for (const auto& a : e.where) {
             if (a.kind == Area::Kind::Outside) {
-                // The exit lies beyond the box: the map reaches a step past each bounded side
-                // (an open side has nothing beyond it).
+                // The exit lies beyond the box: the map reaches a step past each bounded side, at
+                // the middle of the other bounds, or at the default spawn where they are open.
                 auto bounded = [](int v) { return v > -kNoLimit && v < kNoLimit; };
-                const int mid_x = bounded(a.x0) && bounded(a.x1) ? a.x0 / 2 + a.x1 / 2 : (bounded(a.x0) ? a.x0 : a.x1);
-                const int mid_y = bounded(a.y0) && bounded(a.y1) ? a.y0 / 2 + a.y1 / 2 : (bounded(a.y0) ? a.y0 : a.y1);
-                if (bounded(a.x0) && bounded(mid_y)) pts.push_back({a.x0 - kStep, mid_y});
-                if (bounded(a.x1) && bounded(mid_y)) pts.push_back({a.x1 + kStep, mid_y});
-                if (bounded(a.y0) && bounded(mid_x)) pts.push_back({mid_x, a.y0 - kStep});
-                if (bounded(a.y1) && bounded(mid_x)) pts.push_back({mid_x, a.y1 + kStep});
+                auto across = [&](int lo, int hi, int spawn) {
+                    if (bounded(lo) && bounded(hi)) return lo / 2 + hi / 2;
+                    return bounded(lo) ? lo : bounded(hi) ? hi : spawn;
+                };
+                const int mid_x = across(a.x0, a.x1, def.spawn_default.start.x);
+                const int mid_y = across(a.y0, a.y1, def.spawn_default.start.y);
+                if (bounded(a.x0)) pts.push_back({a.x0 - kStep, mid_y});
+                if (bounded(a.x1)) pts.push_back({a.x1 + kStep, mid_y});
+                if (bounded(a.y0)) pts.push_back({mid_x, a.y0 - kStep});
+                if (bounded(a.y1)) pts.push_back({mid_x, a.y1 + kStep});
                 continue;
             }
             // Open-ended runs ("x at most 2362") cover only their bounded end.

@@ -3,6 +3,11 @@
 #include "game/places/halls/Map35_1.hpp"
 #include "game/places/halls/Map42_1.hpp"
 #include "game/places/homeland/Map2_1.hpp"
+#include "game/places/homeland/Map3_1.hpp"
+#include "game/places/homeland/Map3_2.hpp"
+#include "game/places/homeland/Map4.hpp"
+#include "game/places/homeland/Map5_1.hpp"
+#include "game/places/homeland/Map8_1.hpp"
 #include "game/places/greatshrine/Map11_1.hpp"
 #include "game/places/greatshrine/Map12_1.hpp"
 #include "game/places/greatshrine/Map13_1.hpp"
@@ -65,6 +70,11 @@ void add() {
 
 void register_place_scenes() {
     add<Map1>();
+    add<Map3_1>();
+    add<Map3_2>();
+    add<Map4>();
+    add<Map5_1>();
+    add<Map8_1>();
     add<Map116_1>();
     add<Field1>();
     add<Field2>();

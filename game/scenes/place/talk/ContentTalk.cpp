@@ -208,6 +208,13 @@ int TalkPlace::answer(int no, int tag) {
     if (!a.sound.empty()) talk.common().se_select(a.sound);
     else if (tag == 1) talk.common().se_select("se_btn.mp3");
     else if (tag == 2) talk.common().se_select("battle_return.mp3");
+    if (!a.hook.empty()) {
+        // The line is the one the hook's result names.
+        auto fn = choices_.find(a.hook);
+        int result = fn == choices_.end() ? 0 : fn->second();
+        auto line = a.by_result.find(result);
+        return line == a.by_result.end() ? 0 : line->second;
+    }
     if (a.pay <= 0) return a.to;
     // A toll: the purse in force pays, and what the payment buys is stored with it in one flush,
     // so a game closed after the answer has both or neither.
@@ -437,6 +444,10 @@ int& TalkPlace::member_dir(int slot) {
 }
 
 void TalkPlace::step_figures() {
+    if (leader_walk_ != 0) {
+        int code = member_code(0);
+        turn_member(0, leader_walk_ == 3 ? layer_.common.moveReturn3(code) : layer_.common.moveReturn2(code));
+    }
     for (auto& [name, f] : figures_) {
         if (f.walk == 0 || !f.sprite) continue;
         f.code = f.walk == 3 ? layer_.common.moveReturn3(f.code) : layer_.common.moveReturn2(f.code);
@@ -543,6 +554,43 @@ void TalkPlace::run_effects(const Effects& list, std::size_t from, LineRun* run,
                     legs.push_back(engine::move_to(e.seconds, {static_cast<float>(p.x), static_cast<float>(p.y)}));
                 engine::ActionPtr a = legs.size() == 1 ? std::move(legs[0]) : std::make_unique<engine::Sequence>(std::move(legs));
                 hold_then(n, std::move(a));
+                return;
+            }
+            case Op::Stay: {
+                // The night under the cover: 4 s asleep, 2 s to uncover, then the rest of the list.
+                engine::Sprite* cover = nodes.overlay;
+                if (wrote) flush();
+                wrote = false;
+                rest_party(talk, e.number);
+                if (!cover) break;
+                after(cover, engine::sequence(engine::fade_in(4.0f), engine::fade_out(2.0f)), rest);
+                return;
+            }
+            case Op::Coupon: {
+                // A partner's coupon, once: the fanfare line closes itself after 4 s; owned, the
+                // talk closes at once without the line.
+                std::string k = key("coupon_get%d", e.number);
+                if (get_int(k) != 0) {
+                    if (run) run->keep();
+                    if (wrote) flush();
+                    talk.kaiwa_end();
+                    return;
+                }
+                talk.common().bgm_select("0");
+                talk.common().se_select("se_hb_win.mp3");
+                set_int(k, 1);
+                set_int("eventstop", 1);
+                set_int("animestop", 1);
+                flush();
+                wrote = false;
+                std::string back = e.music_back;
+                after(nodes.mes_label, engine::fade_in(4.0f), [this, back, rest] {
+                    if (!back.empty()) talk.common().bgm_select(back);
+                    set_int("animestop", 0);
+                    flush();
+                    talk.kaiwa_end();
+                    rest();
+                });
                 return;
             }
             case Op::Cover: {
@@ -707,8 +755,8 @@ void TalkPlace::run_one(const CEffect& e, LineRun* run, bool& wrote) {
         }
         case Op::Turn: {
             if (e.name == "leader") {
-                layer_.pc_dir = e.number;
-                layer_.record().pc_sprite1->set_texture(layer_.common.GetPlayerSprite(1, e.number));
+                turn_member(0, e.number);
+                leader_walk_ = e.kind;
                 break;
             }
             if (int slot = member_slot(e.name)) {
@@ -777,6 +825,7 @@ void TalkPlace::run_one(const CEffect& e, LineRun* run, bool& wrote) {
                 layer_.pc_x = e.path[0].x;
                 layer_.pc_y = e.path[0].y;
             }
+            if (e.number != 0) turn_member(slot, e.number);  // facing `code`, by the party rule
             break;
         }
         case Op::Window: {

@@ -45,6 +45,16 @@ Conversation Inn::conversation() {
     return c;
 }
 
+void rest_party(TalkCore& talk, int price, const std::string& purse, bool gather) {
+    talk.common().bgm_select("0");
+    talk.common().se_select("yado.mp3");
+    if (purse.empty())
+        talk.common().yado(price);
+    else
+        talk.common().yado(price, purse);
+    if (gather) talk.host().gather_party();
+}
+
 std::string Inn::purse() const { return def_.purse.empty() ? active_purse_key() : def_.purse; }
 
 int Inn::answer(int tag) {
@@ -61,10 +71,7 @@ void Inn::yado_set() {
     switch (yado_cnt_) {
         case 1:
             yado_cnt_ = 2;
-            talk_.common().bgm_select("0");
-            talk_.common().se_select("yado.mp3");
-            talk_.common().yado(def_.price, purse());
-            if (def_.gather) talk_.host().gather_party();
+            rest_party(talk_, def_.price, purse(), def_.gather);
             // Already opaque: the fade is the time the party sleeps.
             after(cover, engine::fade_in(def_.covered), [this] { yado_set(); });
             break;

@@ -24,6 +24,11 @@ struct InnDef {
     bool gather = true;      // the followers gather on the leader in the night
 };
 
+// The night itself: the music stops, "yado.mp3" plays, the living members rest and the price is
+// paid (from `purse`, or the purse in force), and the party gathers on the leader (unless not). The inn and the
+// free rests of the places share it.
+void rest_party(TalkCore& talk, int price, const std::string& purse = {}, bool gather = true);
+
 class Inn {
 public:
     Inn(TalkCore& talk, int& yado_cnt, InnDef def) : talk_(talk), yado_cnt_(yado_cnt), def_(std::move(def)) {}

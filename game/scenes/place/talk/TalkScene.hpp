@@ -48,6 +48,8 @@ public:
     void register_line_hook(const std::string& name, std::function<void(LineRun*)> fn) { hooks_[name] = std::move(fn); }
     // A speaker of the file ("unknown") or a party character with a face ("sid 13").
     Speaker content_speaker(const std::string& who) const;
+    // A named hook whose result chooses the line an answer leads to ({yes: {hook: NAME, 1: 5}}).
+    void register_choice(const std::string& name, std::function<int()> fn) { choices_[name] = std::move(fn); }
     // Starts or advances the chain `name` (calls after its last step do nothing).
     void run_chain(const std::string& name);
     // Runs `list` from `from`: an effect that takes time holds the rest until it ends; `done`
@@ -89,6 +91,9 @@ protected:
     // The view's hooks the effects need (carried out by the place layer).
     virtual void snap_view() = 0;
     virtual void stage_leader_visible(bool v) = 0;
+    // The slot's walk code and its picture by the party rule.
+    virtual void turn_member(int slot, int code) = 0;
+    virtual int member_code(int slot) const = 0;
     virtual void stand_party(Point at, int members, Pos view) = 0;
     virtual void teleport_party(Point at, Pos view) = 0;
 
@@ -144,6 +149,8 @@ private:
     std::unique_ptr<Inn> inn_;
     std::map<std::string, Conversation> built_;
     std::map<std::string, std::function<void(LineRun*)>> hooks_;
+    std::map<std::string, std::function<int()>> choices_;
+    int leader_walk_ = 0;  // the leader marks time on the people timer (2: four frames)
     std::map<std::string, int> chain_step_;
     std::map<std::string, Figure> figures_;
     std::map<int, engine::Sprite*> chest_sprites_;
@@ -162,6 +169,11 @@ private:
 template <class Cls, class Rec = PlaceRecord>
 class TalkScene : public PlaceScene<Cls, Rec>, public TalkPlace {
     using Base = PlaceScene<Cls, Rec>;
+
+protected:
+    // The party-picture rule (a class may show a member in another look) and the sprite's picture.
+    using PlaceCore::party_picture;
+    using PlaceLayer::party_picture;
 
 public:
     TalkScene() : TalkPlace(*this, Cls::talk_rules()) { use_content(content::place_content(Cls::data().class_name)); }
@@ -230,6 +242,16 @@ protected:
         this->set_position(vp.x, vp.y);
     }
     void stage_leader_visible(bool v) override { this->rec().pc_sprite1->set_visible(v); }
+    void turn_member(int slot, int code) override {
+        if (slot < 0 || slot > 3) return;
+        int* codes[4] = {&this->pc_dir, &this->pc_dir2, &this->pc_dir3, &this->pc_dir4};
+        *codes[slot] = code;
+        this->record().pc_sprite(slot)->set_texture(this->party_picture(slot + 1, code, false));
+    }
+    int member_code(int slot) const override {
+        const int codes[4] = {this->pc_dir, this->pc_dir2, this->pc_dir3, this->pc_dir4};
+        return slot >= 0 && slot < 4 ? codes[slot] : 0;
+    }
     void stand_party(Point at, int members, Pos view) override { this->stage_party(at, members, view); }
     // The whole party on `at` at once, the view at `view`; the leader's step is taken from there.
     void teleport_party(Point at, Pos view) override {
