@@ -83,6 +83,7 @@ void PlaceCore::build(const GridLoader& load) {
     map_no = choice.map_no;
     tmx = choice.tmx;
     entry_in_force = choice.spawn_entry == PartChoice::kOwnEntry ? start_no : choice.spawn_entry;
+    entry_view = choice.entry_view;
     const std::string& music = choice.music ? *choice.music : def_.music;
     if (!music.empty()) view_->play_bgm(music);
 

@@ -96,6 +96,7 @@ public:
     int start_no = 0;
     int part = 1;  // the part (sub-map) chosen by the entry
     int entry_in_force = 0;  // the spawn row the build used
+    bool entry_view = false;  // the view follows the opener's entry (PartChoice::entry_view)
 
     // --- record state ---
     Point pc_pos[4];

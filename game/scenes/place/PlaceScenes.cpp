@@ -7,6 +7,8 @@
 #include "game/places/greatshrine/Map15_1.hpp"
 #include "game/places/greatshrine/Map17_1.hpp"
 #include "game/places/homeland/Map6_1.hpp"
+#include "game/places/kita/Map19_1.hpp"
+#include "game/places/kita/Map20_1.hpp"
 #include "game/places/homeland/Map7_1.hpp"
 #include "game/places/homeland/Map9_1.hpp"
 #include "game/places/world/Map1.hpp"
@@ -79,6 +81,8 @@ void register_place_scenes() {
     add<Map14_1>();
     add<Map15_1>();
     add<Map17_1>();
+    add<Map19_1>();
+    add<Map20_1>();
     add<Map6_1>();
     add<Map7_1>();
     add<Map9_1>();

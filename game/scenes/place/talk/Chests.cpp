@@ -61,7 +61,7 @@ Conversation chest_conversation(const Chest& c) {
     return talk;
 }
 
-void story_battle(TalkCore& talk, int x, int y, int dir) {
+void story_battle(TalkCore& talk, int x, int y, int dir, float fade) {
     TalkHost& host = talk.host();
     host.stop_walk_timer();
     set_int("event_battle", 1);
@@ -70,7 +70,7 @@ void story_battle(TalkCore& talk, int x, int y, int dir) {
     set_int("bposy", y);
     set_int("bmove", dir);
     flush();
-    host.open_battle(kBattleFade);
+    host.open_battle(fade);
 }
 
 }  // namespace ril::place::talk

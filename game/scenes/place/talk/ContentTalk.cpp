@@ -389,7 +389,22 @@ engine::Sprite* TalkPlace::figure(const std::string& name) const {
 
 engine::Node* TalkPlace::mover(const std::string& name) {
     if (name == "leader") return layer_.record().pc_sprite1;
+    if (engine::Sprite* s = party_sprite(name)) return s;
     return figure(name);
+}
+
+// "party2" … "party4": a follower's sprite (slot 2 … 4).
+engine::Sprite* TalkPlace::party_sprite(const std::string& name) const {
+    if (name.size() != 6 || name.compare(0, 5, "party") != 0 || name[5] < '2' || name[5] > '4') return nullptr;
+    return layer_.record().pc_sprite(name[5] - '1');
+}
+
+// "person N": the person made for talk number N, or null.
+Human* TalkPlace::person_named(const std::string& name) const {
+    if (name.compare(0, 7, "person ") != 0) return nullptr;
+    std::size_t no = static_cast<std::size_t>(std::atoi(name.c_str() + 7));
+    const auto& hum = layer_.record().hum;
+    return no < hum.size() ? hum[no] : nullptr;
 }
 
 void TalkPlace::step_figures() {
@@ -507,6 +522,16 @@ void TalkPlace::run_effects(const Effects& list, std::size_t from, LineRun* run,
             case Op::Move: {
                 engine::Node* n = mover(e.name);
                 if (!n || e.path.empty()) break;
+                if (e.seconds <= 0) {
+                    // No time given: the mover stands on the end at once.
+                    const content::Point2& p = e.path.back();
+                    n->set_position(static_cast<float>(p.x), static_cast<float>(p.y));
+                    if (e.name == "leader") {
+                        layer_.pc_x = p.x;
+                        layer_.pc_y = p.y;
+                    }
+                    break;
+                }
                 if (e.name == "leader") {
                     // The leader's grid position is where the walk ends, at once.
                     layer_.pc_x = e.path.back().x;
@@ -600,7 +625,7 @@ void TalkPlace::run_one(const CEffect& e, LineRun* run, bool& wrote) {
             }
             int x = e.has_at ? e.path[0].x : layer_.pc_x;
             int y = e.has_at ? e.path[0].y : layer_.pc_y;
-            story_battle(talk, x, y, e.number);
+            story_battle(talk, x, y, e.number, e.fade > 0 ? static_cast<float>(e.fade) : kBattleFade);
             break;
         }
         case Op::Shop:
@@ -655,6 +680,10 @@ void TalkPlace::run_one(const CEffect& e, LineRun* run, bool& wrote) {
                 stage_leader_visible(v);
             } else if (e.name == "party") {
                 for (int s = 0; s < 4; ++s) layer_.record().pc_sprite(s)->set_visible(v);
+            } else if (engine::Sprite* f = party_sprite(e.name)) {
+                f->set_visible(v);
+            } else if (Human* h = person_named(e.name)) {
+                h->setVis(v);
             } else if (engine::Sprite* f = figure(e.name)) {
                 f->set_visible(v);
             }
@@ -675,6 +704,8 @@ void TalkPlace::run_one(const CEffect& e, LineRun* run, bool& wrote) {
         case Op::Picture:
             if (e.name == "leader")
                 layer_.record().pc_sprite1->set_texture(e.picture);
+            else if (engine::Sprite* s = party_sprite(e.name))
+                s->set_texture(e.picture);
             else if (engine::Sprite* f = figure(e.name))
                 f->set_texture(e.picture);
             break;

@@ -132,6 +132,8 @@ private:
     void cycle_figure(const std::string& name, int frames, double seconds);
     void cycle_tick(const std::string& name, double seconds);
     engine::Node* mover(const std::string& name);
+    engine::Sprite* party_sprite(const std::string& name) const;
+    Human* person_named(const std::string& name) const;
     Speaker speaker_of(const std::string& who) const;
     Conversation build_conversation(const content::TalkDef& t);
     std::string talk_for(int no);
