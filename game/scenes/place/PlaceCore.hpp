@@ -97,6 +97,7 @@ public:
     int part = 1;  // the part (sub-map) chosen by the entry
     int entry_in_force = 0;  // the spawn row the build used
     bool entry_view = false;  // the view follows the opener's entry (PartChoice::entry_view)
+    std::string build_music;  // the music the build chose ("" none)
 
     // --- record state ---
     Point pc_pos[4];

@@ -285,7 +285,8 @@ TEST_F(Town, TheReunionAndTheFarewell) {
 }
 
 TEST_F(Town, TheInnTheChestsAndTheBlueDoor) {
-    set_int("story_flg", 37);
+    // The morning after the kidnapping: the night ends on the stage's music.
+    set_int("story_flg", 33);
     set_int("gold", 60);
     set_int("max_item", 8);
     Map19_1* town = open<Map19_1>(0, 0);
@@ -298,6 +299,7 @@ TEST_F(Town, TheInnTheChestsAndTheBlueDoor) {
     read_to(town, 10);
     wait_out(9.0);
     EXPECT_EQ(get_int("gold"), 10);
+    EXPECT_EQ(g.music(), "bgm_e6.mp3");
     // Chest 3 has no picture: opening it only sets its key and ends its spot.
     town = open<Map19_1>(0, 0);
     approach(town, 1012, 1260, 1);

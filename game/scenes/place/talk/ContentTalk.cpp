@@ -98,6 +98,8 @@ void TalkPlace::use_content(const content::PlaceContent* c) {
         InnDef inn;
         inn.price = d.price;
         inn.music = d.music;
+        // No music of its own: the night ends on the music of the build (a place's music by stage).
+        if (d.music.empty()) inn.build_music = [this] { return layer_.build_music; };
         inn.greeting = {d.greeting_ja, d.greeting_en};
         inn.price_question = {d.question_ja, d.question_en};
         inn.come_again = {d.again_ja, d.again_en};
