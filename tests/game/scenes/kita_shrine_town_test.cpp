@@ -212,6 +212,7 @@ TEST_F(Town, TheKidnappingBringsDyzeIntoTheParty) {
     engine::Sprite* dyze = town->figure("dyze");
     ASSERT_NE(dyze, nullptr);
     EXPECT_TRUE(dyze->visible());
+    EXPECT_EQ(town->rec().pc_sprite1->picture(), "pc1_1.png");
     // Taps wait for Dyze's walk.
     next();
     next();
@@ -263,6 +264,8 @@ TEST_F(Town, TheReunionAndTheFarewell) {
     auto& r = town->rec();
     EXPECT_EQ(r.pc_sprite1->position(), (engine::Vec2{787, 1215}));
     EXPECT_EQ(r.pc_sprite2->position(), (engine::Vec2{787, 1170}));
+    EXPECT_EQ(r.pc_sprite1->picture(), "pc1_9.png");
+    EXPECT_EQ(r.pc_sprite2->picture(), "pc2_9.png");
     EXPECT_EQ(town->figure("dyze")->position(), (engine::Vec2{787, 1125}));
     EXPECT_FALSE(r.pc_sprite3->visible());
     EXPECT_TRUE(town->figure("nerumi")->visible());

@@ -697,6 +697,10 @@ void TalkPlace::run_one(const CEffect& e, LineRun* run, bool& wrote) {
                 layer_.record().pc_sprite1->set_texture(layer_.common.GetPlayerSprite(1, e.number));
                 break;
             }
+            if (engine::Sprite* s = party_sprite(e.name)) {
+                s->set_texture(layer_.common.GetPlayerSprite(e.name[5] - '0', e.number));
+                break;
+            }
             auto it = figures_.find(e.name);
             if (it == figures_.end() || !it->second.sprite) break;
             it->second.code = e.number;
@@ -706,8 +710,6 @@ void TalkPlace::run_one(const CEffect& e, LineRun* run, bool& wrote) {
         case Op::Picture:
             if (e.name == "leader")
                 layer_.record().pc_sprite1->set_texture(e.picture);
-            else if (engine::Sprite* s = party_sprite(e.name))
-                s->set_texture(e.picture);
             else if (engine::Sprite* f = figure(e.name))
                 f->set_texture(e.picture);
             break;
