@@ -118,10 +118,13 @@ TEST_F(Cave, ChestThreePaysThenLetsItsMonsterOut) {
     EXPECT_EQ(get_int("gold"), 1100);
     EXPECT_EQ(get_int("item20_1_3"), 1);
     clear_scene_requests();
-    read_to(cave, 4);
+    next();  // the monster line
+    next();  // the fight (the cave is let go once the battle's fade ends)
     ASSERT_FALSE(scene_requests().empty());
     EXPECT_EQ(scene_requests()[0], (SceneRequest{"Battle", 0, 3.0f}));
     EXPECT_EQ(get_int("takara_battle"), 1);
+    EXPECT_EQ(get_int("eno5"), 97);
+    EXPECT_EQ(get_int("enemy_cnt"), 1);
     EXPECT_EQ(get_int("start_pos"), 2);
 }
 
