@@ -33,7 +33,7 @@ const std::vector<OpDef>& ops() {
         {"set", Op::Set, Arg::Keys, {}},
         {"add", Op::Add, Arg::Keys, {}},
         {"stage", Op::Stage, Arg::Number, {}},
-        {"battle", Op::Battle, Arg::Text, {"at", "dir"}},
+        {"battle", Op::Battle, Arg::Text, {"at", "dir", "fade"}},
         {"shop", Op::Shop, Arg::Number, {"stock"}},
         {"church", Op::Church, Arg::Flag, {}},
         {"game_hall", Op::GameHall, Arg::Flag, {}},
@@ -325,7 +325,7 @@ public:
                                              number(kv.second["pc"], "pc")};
         }
         for (const YAML::Node& r : root["parts"]) {
-            only(r, {"when", "part", "map", "tmx", "music", "spawn", "map_id", "view_init"}, "parts");
+            only(r, {"when", "part", "map", "tmx", "music", "spawn", "map_id", "view_init", "entry_view"}, "parts");
             PartRow p;
             p.line = line_of(r);
             p.when = condition(r["when"]);
@@ -336,6 +336,7 @@ public:
             if (r["spawn"]) p.spawn = number(r["spawn"], "spawn");
             p.map_id = number(r["map_id"], "map_id");
             p.view_init = flag(r["view_init"], "view_init", true);
+            p.entry_view = flag(r["entry_view"], "entry_view", false);
             c_.parts.push_back(std::move(p));
         }
         for (const YAML::Node& r : root["spawns"]) {

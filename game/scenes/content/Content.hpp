@@ -135,6 +135,7 @@ struct PartRow {
     std::optional<int> spawn;
     int map_id = 0;
     bool view_init = true;
+    bool entry_view = false;  // the view follows the opener's entry, not the spawn row
 };
 
 struct SpawnDef {

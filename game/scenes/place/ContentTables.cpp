@@ -28,6 +28,7 @@ PartChoice choose_part(const content::PlaceContent& c, int start_no) {
         if (r.spawn) p.spawn_entry = *r.spawn;
         p.map_id = r.map_id;
         p.view_init = r.view_init;
+        p.entry_view = r.entry_view;
         return p;
     }
     return PartChoice{};

@@ -121,7 +121,9 @@ void PlaceCore::build(const GridLoader& load) {
     map_no = choice.map_no;
     tmx = choice.tmx;
     entry_in_force = choice.spawn_entry == PartChoice::kOwnEntry ? start_no : choice.spawn_entry;
+    entry_view = choice.entry_view;
     const std::string& music = choice.music ? *choice.music : def_.music;
+    build_music = music;
     if (!music.empty()) view_->play_bgm(music);
 
     std::optional<PlaceGrid> loaded = (load && !tmx.empty()) ? load(tmx) : std::nullopt;

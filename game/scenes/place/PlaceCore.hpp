@@ -97,6 +97,8 @@ public:
     int entry_in_force = 0;  // the spawn row the build used
     int floor = 0;  // the floor or room of a class that serves several (0: none)
     bool entry_unlisted = false;  // "start_pos" had no row and was built as the class's unlisted entry
+    bool entry_view = false;  // the view follows the opener's entry (PartChoice::entry_view)
+    std::string build_music;  // the music the build chose ("" none)
 
     // --- record state ---
     Point pc_pos[4];

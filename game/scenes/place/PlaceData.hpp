@@ -134,6 +134,9 @@ struct PartChoice {
     int map_id = 0;               // 0: the scene's map id (what view_init writes to "lastmap")
     // false: the build leaves "lastmap" and the entry keys as the previous scene left them.
     bool view_init = true;
+    // true: the view is the opener's entry's even where `spawn_entry` picks another start (a
+    // place whose start follows the story alone).
+    bool entry_view = false;
 
     static constexpr int kOwnEntry = INT_MIN;
 };

@@ -249,7 +249,7 @@ engine::Scene* PlaceLayer::assemble(int entry) {
     }
     // The factory's entry sets the view, unless the part rewrote the entry: then the view is
     // the one of the entry in force, where the party stands.
-    Pos offset = entry_offset(def_, entry_in_force != start_no || entry_unlisted ? entry_in_force : entry);
+    Pos offset = entry_offset(def_, (entry_in_force != start_no && !entry_view) || entry_unlisted ? entry_in_force : entry);
     set_position(static_cast<float>(offset.x), static_cast<float>(offset.y));
     return r.root_scene;
 }

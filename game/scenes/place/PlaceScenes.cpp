@@ -15,6 +15,8 @@
 #include "game/places/greatshrine/Map15_1.hpp"
 #include "game/places/greatshrine/Map17_1.hpp"
 #include "game/places/homeland/Map6_1.hpp"
+#include "game/places/kita/Map19_1.hpp"
+#include "game/places/kita/Map20_1.hpp"
 #include "game/places/homeland/Map7_1.hpp"
 #include "game/places/homeland/Map9_1.hpp"
 #include "game/places/colosseum/Map24_1.hpp"
@@ -105,6 +107,8 @@ void register_place_scenes() {
     add<Map14_1>();
     add<Map15_1>();
     add<Map17_1>();
+    add<Map19_1>();
+    add<Map20_1>();
     add<Map6_1>();
     add<Map7_1>();
     add<Map9_1>();

@@ -63,7 +63,7 @@ Conversation chest_conversation(const Chest& c) {
     return talk;
 }
 
-void story_battle(TalkCore& talk, int x, int y, int dir) {
+void story_battle(TalkCore& talk, int x, int y, int dir, float fade) {
     TalkHost& host = talk.host();
     host.stop_walk_timer();
     set_int(stored::event_battle, 1);
@@ -72,7 +72,7 @@ void story_battle(TalkCore& talk, int x, int y, int dir) {
     set_int(stored::bposy, y);
     set_int(stored::bmove, dir);
     flush();
-    host.open_battle(kBattleFade);
+    host.open_battle(fade);
 }
 
 }  // namespace ril::place::talk

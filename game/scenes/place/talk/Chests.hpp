@@ -44,6 +44,6 @@ inline int chest_lines(const Chest& c) { return c.monster ? 3 : 1; }
 
 // The battle of a story line or a chest: the battle's hand-over keys, then the battle scene.
 // Story battles give the point and facing the party takes afterwards.
-void story_battle(class TalkCore& talk, int x, int y, int dir);
+void story_battle(class TalkCore& talk, int x, int y, int dir, float fade = 3.0f);
 
 }  // namespace ril::place::talk

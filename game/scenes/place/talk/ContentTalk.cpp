@@ -111,6 +111,8 @@ void TalkPlace::use_content(const content::PlaceContent* c) {
         InnDef inn;
         inn.price = d.price;
         inn.music = d.music;
+        // No music of its own: the night ends on the music of the build (a place's music by stage).
+        if (d.music.empty()) inn.build_music = [this] { return layer_.build_music; };
         inn.greeting = {d.greeting_ja, d.greeting_en};
         inn.asks_price = d.has_question;
         inn.gather = d.gather;
@@ -544,6 +546,16 @@ void TalkPlace::run_effects(const Effects& list, std::size_t from, LineRun* run,
             case Op::Move: {
                 engine::Node* n = mover(e.name);
                 if (!n || e.path.empty()) break;
+                if (e.seconds <= 0) {
+                    // No time given: the mover stands on the end at once.
+                    const content::Point2& p = e.path.back();
+                    n->set_position(static_cast<float>(p.x), static_cast<float>(p.y));
+                    if (e.name == "leader") {
+                        layer_.pc_x = p.x;
+                        layer_.pc_y = p.y;
+                    }
+                    break;
+                }
                 if (e.name == "leader") {
                     // The leader's grid position is where the walk ends, at once.
                     layer_.pc_x = e.path.back().x;
@@ -674,7 +686,7 @@ void TalkPlace::run_one(const CEffect& e, LineRun* run, bool& wrote) {
             }
             int x = e.has_at ? e.path[0].x : layer_.pc_x;
             int y = e.has_at ? e.path[0].y : layer_.pc_y;
-            story_battle(talk, x, y, e.number);
+            story_battle(talk, x, y, e.number, e.fade > 0 ? static_cast<float>(e.fade) : kBattleFade);
             break;
         }
         case Op::Shop:

@@ -80,7 +80,10 @@ void Inn::yado_set() {
             after(cover, engine::fade_out(def_.cover_out), [this] { yado_set(); });
             break;
         case 3:
-            if (!def_.music.empty()) talk_.common().bgm_select(def_.music);
+            if (!def_.music.empty())
+                talk_.common().bgm_select(def_.music);
+            else if (def_.build_music && !def_.build_music().empty())
+                talk_.common().bgm_select(def_.build_music());
             yado_cnt_ = 0;
             set_int(stored::animestop, 0);
             flush();

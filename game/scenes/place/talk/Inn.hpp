@@ -2,6 +2,7 @@
 // The inn: its ten-line conversation (greeting, price and question, the three answers) and the
 // stay itself, a step machine run by the cover's fades (2 s to cover the view, 4 s covered while
 // the party rests and gathers, 2 s to uncover).
+#include <functional>
 #include <string>
 
 #include "game/scenes/place/talk/Script.hpp"
@@ -18,6 +19,7 @@ struct InnDef {
     int price = 10;
     std::string purse;           // the purse the price is checked against and paid from; empty: the purse in force
     std::string music;           // the place's music after the night
+    std::function<std::string()> build_music;  // with no `music`: the music the build chose
     InnText greeting, price_question, come_again, short_of_money, good_rest;
     float cover_in = 2.0f, covered = 4.0f, cover_out = 2.0f;
     bool asks_price = true;  // false: the greeting is the question (a free inn)

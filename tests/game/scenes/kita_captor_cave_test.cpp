@@ -1,0 +1,170 @@
+// The captor's cave: its floors, the captor scene and fight at stage 34, the rescue, the chest
+// monster, the escape spell, and every exit of the cave and the shrine town.
+#include "kita_town_fixture.hpp"
+
+namespace ril::test {
+namespace {
+
+using Cave = KitaTownTest;
+
+TEST_F(Cave, TheFloorsComeFromStartPos) {
+    struct Case {
+        int start_pos, part;
+        const char* tmx;
+        engine::Vec2 at;
+        int lastmap;
+    } cases[] = {
+        {0, 1, "map20_1.tmx", {652, 810}, 35}, {1, 1, "map20_1.tmx", {652, 990}, 35},
+        {2, 2, "map20_2.tmx", {1957, 2070}, 36}, {3, 2, "map20_2.tmx", {607, 900}, 36},
+        {4, 3, "map20_3.tmx", {652, 945}, 37},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.start_pos);
+        Map20_1* cave = open<Map20_1>(c.start_pos, c.start_pos);
+        EXPECT_EQ(cave->part, c.part);
+        EXPECT_EQ(cave->tmx, c.tmx);
+        EXPECT_EQ(cave->rec().pc_sprite1->position(), c.at);
+        EXPECT_EQ(get_int("lastmap"), c.lastmap);
+        EXPECT_EQ(g.music(), "bgm_d1.mp3");
+    }
+}
+
+TEST_F(Cave, TheCaptorTheFightAndTheRescue) {
+    set_int("story_flg", 34);
+    sid_and_dyze();
+    Map20_1* cave = open<Map20_1>(3, 3);
+    walk(cave, 2, 1);  // down to floor 3
+    ASSERT_EQ(last_request(), (SceneRequest{"Map20_1", 4, 2.0f}));
+    cave = live<Map20_1>();
+    EXPECT_EQ(get_int("map20flg"), 1);
+    EXPECT_FALSE(cave->rec().pc_sprite1->visible());
+    EXPECT_FALSE(cave->rec().pc_sprite2->visible());
+    wait_out(2.5);
+    ASSERT_EQ(cave->kaiwa_no, 5);  // at once: the party cannot move first
+    EXPECT_EQ(cave->kaiwa_max, 19);
+    EXPECT_EQ(g.music(), "bgm_e7.mp3");
+    read_to(cave, 10);
+    EXPECT_EQ(get_int("animestop"), 1);
+    wait_out(2.0);
+    EXPECT_EQ(cave->figure("sid")->position(), (engine::Vec2{652, 1170}));
+    EXPECT_EQ(cave->figure("dyze")->position(), (engine::Vec2{652, 1125}));
+    EXPECT_EQ(get_int("animestop"), 0);
+    clear_scene_requests();
+    read_to(cave, 18);
+    EXPECT_EQ(last_request(), (SceneRequest{"Battle", 0, 1.0f}));
+    EXPECT_EQ(get_int("bposx"), 652);
+    EXPECT_EQ(get_int("bposy"), 1170);
+    EXPECT_EQ(get_int("bmove"), 9);
+    EXPECT_EQ(get_int("battle_flg"), 1);
+    EXPECT_EQ(get_int("event_battle"), 1);
+
+    // Lost: the set-up stays; the next descent from floor 2 plays the scene again.
+    for (const char* k : {"eventstop", "animestop", "battle_flg", "event_battle"}) set_int(k, 0);
+    EXPECT_EQ(get_int("map20flg"), 1);
+    cave = open<Map20_1>(3, 3);
+    walk(cave, 2, 1);
+    cave = live<Map20_1>();
+    EXPECT_EQ(get_int("map20flg"), 1);  // cleared by the descent, set up again by the build
+    wait_out(2.5);
+    EXPECT_EQ(cave->kaiwa_no, 5);
+
+    // Won: the battle's return at entry 4 with the captor beaten.
+    set_int("eventstop", 0);
+    set_int("map20flg", 2);
+    clear_scene_requests();
+    cave = open<Map20_1>(4, 4);
+    wait_out(0.5);
+    ASSERT_EQ(cave->kaiwa_no, 6);
+    EXPECT_EQ(cave->kaiwa_max, 11);
+    EXPECT_FALSE(cave->rec().hum[1]->figure()->visible());
+    EXPECT_FALSE(cave->figure("captive")->visible());
+    ASSERT_NE(cave->figure("freed"), nullptr);
+    read_to(cave, 9);
+    EXPECT_EQ(get_int("story_flg"), 34);
+    wait_out(7.5);
+    EXPECT_EQ(get_int("story_flg"), 35);
+    EXPECT_EQ(get_int("member"), 3);
+    EXPECT_EQ(get_int("member2"), 2);
+    EXPECT_EQ(get_int("member3"), 4);
+    EXPECT_EQ(last_request(), (SceneRequest{"Map20_1", 4, 3.0f}));
+    cave = live<Map20_1>();
+    wait_out(3.5);
+    EXPECT_EQ(cave->kaiwa_cnt, 0);
+    EXPECT_TRUE(cave->rec().pc_sprite3->visible());
+    EXPECT_TRUE(cave->rec().hum.size() < 2 || cave->rec().hum[1] == nullptr);
+    EXPECT_EQ(cave->figure("captive"), nullptr);
+}
+
+// A continue during the rescue talk: the descent keeps the beaten captor beaten.
+TEST_F(Cave, ADescentWithTheCaptorBeatenOpensTheRescue) {
+    set_int("story_flg", 34);
+    set_int("map20flg", 2);
+    sid_and_dyze();
+    Map20_1* cave = open<Map20_1>(3, 3);
+    walk(cave, 2, 1);
+    EXPECT_EQ(get_int("map20flg"), 2);
+    cave = live<Map20_1>();
+    wait_out(2.5);
+    EXPECT_EQ(cave->kaiwa_no, 6);
+}
+
+TEST_F(Cave, ChestThreePaysThenLetsItsMonsterOut) {
+    set_int("gold", 100);
+    Map20_1* cave = open<Map20_1>(2, 2);
+    EXPECT_EQ(opens(cave->talk.host(), 3)->count(true), 3);
+    approach(cave, 1237, 1575, 1);
+    ok();
+    ASSERT_EQ(cave->kaiwa_no, 3);
+    EXPECT_EQ(get_int("gold"), 1100);
+    EXPECT_EQ(get_int("item20_1_3"), 1);
+    clear_scene_requests();
+    next();  // the monster line
+    next();  // the fight (the cave is let go once the battle's fade ends)
+    ASSERT_FALSE(scene_requests().empty());
+    EXPECT_EQ(scene_requests()[0], (SceneRequest{"Battle", 0, 3.0f}));
+    EXPECT_EQ(get_int("takara_battle"), 1);
+    EXPECT_EQ(get_int("eno5"), 97);
+    EXPECT_EQ(get_int("enemy_cnt"), 1);
+    EXPECT_EQ(get_int("start_pos"), 2);
+}
+
+// Every exit: where it leads, at which entry, through which fade, with "start_pos" written.
+TEST_F(Cave, EveryExitLeadsWhereItShould) {
+    struct Case {
+        const char* place;
+        int start;
+        std::vector<std::pair<int, int>> walks;  // (move, steps)
+        SceneRequest want;
+    } cases[] = {
+        {"Map19_1", 0, {{2, 3}}, {"Field3", 2, 2.0f}},
+        {"Map19_1", 0, {{1, 1}, {4, 3}}, {"Field3", 2, 2.0f}},
+        {"Map20_1", 0, {{2, 3}}, {"Field3", 3, 2.0f}},
+        {"Map20_1", 1, {{1, 1}}, {"Map20_1", 2, 2.0f}},
+        {"Map20_1", 2, {{1, 1}}, {"Map20_1", 1, 2.0f}},
+        {"Map20_1", 3, {{2, 1}}, {"Map20_1", 4, 2.0f}},
+        {"Map20_1", 4, {{2, 1}}, {"Map20_1", 3, 2.0f}},
+    };
+    set_int("story_flg", 37);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.place) + " " + std::to_string(c.start));
+        clear_scene_requests();
+        std::string p = c.place;
+        place::PlaceLayer* l = p == "Map19_1" ? static_cast<place::PlaceLayer*>(open<Map19_1>(c.start, c.start))
+                                              : static_cast<place::PlaceLayer*>(open<Map20_1>(c.start, c.start));
+        for (auto [move, steps] : c.walks) walk(l, move, steps);
+        ASSERT_EQ(scene_requests().size(), 1u);
+        EXPECT_EQ(scene_requests()[0], c.want);
+        EXPECT_TRUE(g.played("play_effect", "se_kaidan.mp3"));
+    }
+
+    // The escape spell: a 3-second fade to the world map by the cave.
+    clear_scene_requests();
+    open<Map20_1>(2, 2);
+    set_int("riremito", 1);
+    g.advance(20);
+    ASSERT_EQ(scene_requests().size(), 1u);
+    EXPECT_EQ(scene_requests()[0], (SceneRequest{"Field3", 3, 3.0f}));
+}
+
+}  // namespace
+}  // namespace ril::test
