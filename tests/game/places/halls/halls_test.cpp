@@ -327,6 +327,28 @@ TEST_F(Halls, CrackJoinsAtStageFortyAndTheHallIsBuiltAgainWithAPartyOfThree) {
     EXPECT_EQ(l->record().pc_sprite(2)->picture(), "pc10_1.png");
 }
 
+TEST_F(Halls, TheThirdChaptersHallPicturesItsPartyFromTheSlotKeys) {
+    set_int("member", 2);
+    set_int("member1", 6);
+    set_int("member2", 7);
+    set_int("dlc", 1);
+    flush();
+    place::PlaceLayer* l = open("Map35_1", 0);
+    // At the build the leader is character 1's sheet, the follower its slot key's; "dlc" hides nobody.
+    EXPECT_EQ(l->record().pc_sprite(0)->picture().rfind("pc1_", 0), 0u) << l->record().pc_sprite(0)->picture();
+    EXPECT_EQ(l->record().pc_sprite(1)->picture().rfind("pc7_", 0), 0u) << l->record().pc_sprite(1)->picture();
+    EXPECT_TRUE(l->record().pc_sprite(1)->visible());
+    EXPECT_FALSE(l->record().pc_sprite(2)->visible());
+    // A step pictures the leader from "member1".
+    for (int move : {1, 2, 3, 4}) {
+        hold(move);
+        g.advance(40);
+    }
+    hold(0);
+    g.advance(10);
+    EXPECT_EQ(l->record().pc_sprite(0)->picture().rfind("pc6_", 0), 0u) << l->record().pc_sprite(0)->picture();
+}
+
 TEST_F(Halls, AtOtherStagesCracksPlaceGivesNoMarkAndNoTalk) {
     set_int("story_flg", 41);
     place::PlaceLayer* l = open("Map29_1", 4);
