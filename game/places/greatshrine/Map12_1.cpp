@@ -1,5 +1,7 @@
 #include "game/places/greatshrine/Map12_1.hpp"
 
+#include "game/scenes/place/Town.hpp"
+
 #include "game/scenes/place/ContentTables.hpp"
 
 namespace ril {
@@ -39,14 +41,7 @@ void put_door_walls(PlaceGrid& g) {
 
 const PlaceDef& Map12_1::data() {
     static const PlaceDef d = [] {
-        PlaceDef d;
-        d.class_name = "Map12_1";
-        d.map_id = 18;
-        d.form = Form::Town;
-        d.gate = SpellGate::Warp;
-        d.shop = d.church = true;
-        d.yes_no = true;
-        d.fade_overlay = true;
+        PlaceDef d = church_town("Map12_1", 18);
         apply_content(d, content_of("Map12_1"));
         return d;
     }();

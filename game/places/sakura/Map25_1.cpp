@@ -1,5 +1,7 @@
 #include "game/places/sakura/Map25_1.hpp"
 
+#include "game/scenes/place/Town.hpp"
+
 #include "game/core/Keys.hpp"
 
 namespace ril {
@@ -10,15 +12,7 @@ Map25_1cls*& m25_1 = Map25_1::live_record();
 
 const PlaceDef& Map25_1::data() {
     static const PlaceDef d = [] {
-        PlaceDef d;
-        d.class_name = "Map25_1";
-        d.map_id = 45;
-        d.form = Form::Town;
-        d.step = StepForm::Town;
-        d.gate = SpellGate::Warp;
-        d.shop = d.church = true;
-        d.yes_no = true;
-        d.fade_overlay = true;
+        PlaceDef d = church_town("Map25_1", 45);
         apply_content(d, content_of("Map25_1"));
         return d;
     }();

@@ -1,5 +1,7 @@
 #include "game/places/world/Map1.hpp"
 
+#include "game/scenes/place/Town.hpp"
+
 namespace ril {
 
 using namespace place;
@@ -8,15 +10,7 @@ Map1cls*& m1 = Map1::live_record();
 
 const PlaceDef& Map1::data() {
     static const PlaceDef d = [] {
-        PlaceDef d;
-        d.class_name = "Map1";
-        d.map_id = 1;
-        d.form = Form::Town;
-        d.step = StepForm::Town;
-        d.gate = SpellGate::Warp;
-        d.shop = d.church = true;
-        d.yes_no = true;
-        d.fade_overlay = true;
+        PlaceDef d = church_town("Map1", 1);
         apply_content(d, content_of("Map1"));
         return d;
     }();

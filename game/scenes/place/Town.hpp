@@ -1,6 +1,6 @@
 #pragma once
 // The town form of a place: the warp spell, the town step, and for a church town the shop and
-// church overlays, the inn's yes/no menu and the cover its night fades in, waiting at `cover`.
+// church overlays, the inn's yes/no menu and the cover its night fades in, waiting at `cover` (when given).
 #include "game/scenes/place/PlaceData.hpp"
 
 namespace ril::place {
@@ -15,11 +15,16 @@ inline PlaceDef town(const char* class_name, int map_id) {
     return d;
 }
 
-inline PlaceDef church_town(const char* class_name, int map_id, Pos cover) {
+inline PlaceDef church_town(const char* class_name, int map_id) {
     PlaceDef d = town(class_name, map_id);
     d.shop = d.church = true;
     d.yes_no = true;
     d.fade_overlay = true;
+    return d;
+}
+
+inline PlaceDef church_town(const char* class_name, int map_id, Pos cover) {
+    PlaceDef d = church_town(class_name, map_id);
     d.overlay_at = cover;
     return d;
 }
