@@ -66,7 +66,7 @@ TEST_F(ColosseumTest, YesRegistersAndRebuildsAtTheHallDoorNoOnlyHints) {
         EXPECT_EQ(get_int("eventstop"), 1);
         next();
         ASSERT_TRUE(e->rec().yes_no_menu->visible()) << e->kaiwa_no << " " << e->kaiwa_cnt;
-        e->PushSelect(2);
+        ASSERT_TRUE(g.tap_picture("no.png"));
         g.advance();
         EXPECT_EQ(e->kaiwa_cnt, 3);
         next();
@@ -79,7 +79,7 @@ TEST_F(ColosseumTest, YesRegistersAndRebuildsAtTheHallDoorNoOnlyHints) {
     Map24_1* e = at_desk();
     ok();
     next();
-    e->PushSelect(1);
+    ASSERT_TRUE(g.tap_picture("yes.png"));
     g.advance();
     EXPECT_EQ(e->kaiwa_cnt, 5);
     tap_until(e, 11);
@@ -256,14 +256,14 @@ TEST_F(ColosseumTest, TheGatekeeperTheHiddenMoneyAndTheFreeInn) {
     ASSERT_EQ(l->kaiwa_no, 13);
     ok();
     next();
-    l->PushSelect(2);
+    ASSERT_TRUE(g.tap_picture("no.png"));
     g.advance();
     EXPECT_EQ(l->kaiwa_cnt, 0);
     g.advance(12);
     ASSERT_EQ(l->kaiwa_no, 13);
     ok();
     next();
-    l->PushSelect(1);
+    ASSERT_TRUE(g.tap_picture("yes.png"));
     g.advance();
     EXPECT_EQ(l->kaiwa_cnt, 3);
     next();
@@ -297,7 +297,8 @@ TEST_F(ColosseumTest, TheGatekeeperTheHiddenMoneyAndTheFreeInn) {
     g.advance(12);
     ASSERT_EQ(l->kaiwa_no, 15);
     ok();
-    l->PushSelect(1);
+    next();
+    ASSERT_TRUE(g.tap_picture("yes.png"));
     g.advance();
     next();
     g.advance_seconds(9);
