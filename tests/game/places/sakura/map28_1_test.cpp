@@ -2,6 +2,8 @@
 // Crack's awakening at stage 48, the fight's returns, the farewell, and the inner room's stairs
 // and chests.
 #include "engine/random.hpp"
+#include "game/battle/engine/BattleEngine.hpp"
+#include "game/battle/engine/InstantView.hpp"
 #include "game/places/sakura/Map28_1.hpp"
 #include "game/places/world/Field4.hpp"
 #include "sakura_fixture.hpp"
@@ -25,6 +27,20 @@ protected:
             tap();
             g.advance_seconds(0.1);
         }
+    }
+    int plays(const std::string& name) const {
+        int n = 0;
+        for (const engine::AudioEvent& a : g.audio()) n += a.kind == "play_effect" && a.name == name;
+        return n;
+    }
+    // The party walks in at stage 48 (the world map wrote "map28flg2" 0).
+    Map28_1* walk_in() {
+        set_int("story_flg", 48);
+        set_int("map28flg2", 0);
+        flush();
+        Map28_1* p = open<Map28_1>(0, 0);
+        g.advance(20);
+        return p;
     }
     bool party_hidden() const {
         for (int s = 0; s < 3; ++s)
@@ -109,6 +125,114 @@ TEST_F(Temple, StageFortySevenCrowleysVisitFromTheWorldMapsEvent) {
     EXPECT_TRUE(p->figure("solvite")->visible());
     EXPECT_EQ(get_int("story_flg"), 48);
     EXPECT_EQ(scene_requests().back(), (SceneRequest{"Field4", 3, 3.0f}));
+}
+
+TEST_F(Temple, StageFortyEightTheArrivalTheFlashesAndTheFightAfterTheAwakening) {
+    set_int("lv3", 43);
+    flush();
+    Map28_1* p = walk_in();
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->kaiwa_no, 3);
+    EXPECT_EQ(get_int("voice_event"), 78);
+    EXPECT_EQ(get_int("lastmap"), 50) << "a continue restarts it here";
+    EXPECT_TRUE(party_hidden());
+    for (const char* f : {"crowley", "ihssane", "solvite", "sid", "lou", "crack", "stairs"})
+        EXPECT_TRUE(p->figure(f)->visible()) << f;
+    g.advance_seconds(1.5);  // the party comes in, the view with it
+    EXPECT_EQ(p->figure("crack")->position(), (engine::Vec2{877, 990}));
+    EXPECT_EQ(p->position(), (engine::Vec2{-557, -422}));
+    next();
+    ASSERT_EQ(p->kaiwa_cnt, 2);
+    next();  // Crack: the look of his journey until the fight is won
+    EXPECT_EQ(p->rec().pc_event->picture(), "pc3_event2.png");
+    EXPECT_EQ(p->rec().pc_face->picture(), "face10_7.png");
+    int before = plays("efse35.mp3");
+    next();
+    ASSERT_EQ(p->kaiwa_cnt, 4);
+    g.advance_seconds(1.5);
+    EXPECT_EQ(plays("efse35.mp3") - before, 3) << "three flashes";
+    EXPECT_EQ(p->figure("flash")->opacity(), 0);
+    EXPECT_TRUE(p->rec().mes_window->visible());
+    next();
+    g.advance_seconds(3.2);  // Crowley fades away
+    EXPECT_EQ(p->figure("crowley")->opacity(), 0);
+    tap_to(p, 56);
+    ASSERT_EQ(p->kaiwa_cnt, 56);
+    EXPECT_TRUE(p->figure("circle")->visible());
+    EXPECT_EQ(get_int("pc3_mahoucnt"), 17);
+    EXPECT_EQ(get_string("job3"), "魔道士");
+    clear_scene_requests();
+    for (int i = 0; i < 15; ++i) {
+        tap();
+        g.advance_seconds(0.5);
+    }
+    EXPECT_TRUE(scene_requests().empty());
+    EXPECT_EQ(p->kaiwa_cnt, 56);
+    EXPECT_NE(p->figure("circle")->picture(), "kaku1.png") << "the circle turns";
+    g.advance_seconds(0.6);
+    ASSERT_EQ(scene_requests().size(), 1u);
+    EXPECT_EQ(scene_requests()[0], (SceneRequest{"Battle", 0, 3.0f}));
+    EXPECT_EQ(get_int("event_battle"), 1);
+}
+
+TEST_F(Temple, TheAwakeningRewritesCracksRecordByLevel) {
+    const std::vector<int> all = {30, 33, 66, 36, 72, 34, 65, 31, 67, 43, 37, 68, 44, 35, 32, 38, 39};
+    struct Case {
+        const char* what;
+        int level, changed, plus, bit;
+        std::vector<int> spells;
+        int mp;
+        const char* job;
+    } cases[] = {
+        {"level 1", 1, 0, 0, 0, {30}, 10, "魔道士"},
+        {"level 1, a bit", 1, 0, 0, 1, {30}, 11, "魔道士"},
+        {"level 43", 43, 0, 0, 0, all, 274, "魔道士"},
+        {"level 60", 60, 0, 0, 1, all, 358 + 60, "魔道士"},
+        {"job changed", 10, 1, 0, 0, {30, 33, 66}, 55 + 10, "Healer"},
+        {"job changed, a bit", 10, 1, 0, 1, {30, 33, 66}, 55 + 20, "Healer"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        set_int("lv3", c.level);
+        set_bool("jobchange3", c.changed != 0);
+        set_string("job3", c.changed ? "Healer" : "Brother of Grand Sorcerer");
+        set_int("pc3_mahoucnt", 0);
+        set_int("pc3_mahou18", 99);
+        set_int("now_hp3", 1);
+        flush();
+        Map28_1* p = walk_in();
+        engine::set_random_source(std::make_unique<engine::ScriptedRandom>(std::deque<std::uint32_t>(200, c.bit)));
+        p->awaken();
+        engine::set_random_source(std::make_unique<engine::SeededRandom>(1));
+        ASSERT_EQ(get_int("pc3_mahoucnt"), static_cast<int>(c.spells.size()));
+        for (std::size_t i = 0; i < c.spells.size(); ++i) EXPECT_EQ(get_int(key("pc3_mahou%zu", i + 1)), c.spells[i]) << i;
+        EXPECT_EQ(get_int("pc3_mahou18"), 99) << "slots past the count keep what they held";
+        EXPECT_EQ(get_int("max_mp3"), c.mp);
+        EXPECT_EQ(get_int("old_mp3"), c.mp);
+        EXPECT_EQ(get_int("now_mp3"), c.mp);
+        EXPECT_EQ(get_int("now_hp3"), get_int("max_hp3"));
+        EXPECT_EQ(get_string("job3"), c.job);
+    }
+    // The job title in the game's language.
+    set_bool("jobchange3", false);
+    set_int("english", 1);
+    flush();
+    walk_in()->awaken();
+    EXPECT_EQ(get_string("job3"), "Sorcerer");
+    // A new game plus only refills.
+    set_int("newgameplus", 1);
+    set_int("pc3_mahoucnt", 5);
+    set_int("max_mp3", 77);
+    set_int("now_mp3", 2);
+    set_int("now_hp3", 1);
+    set_string("job3", "Grand Sorcerer");
+    flush();
+    walk_in()->awaken();
+    EXPECT_EQ(get_int("pc3_mahoucnt"), 5);
+    EXPECT_EQ(get_int("max_mp3"), 77);
+    EXPECT_EQ(get_int("now_mp3"), 77);
+    EXPECT_EQ(get_int("now_hp3"), get_int("max_hp3"));
+    EXPECT_EQ(get_string("job3"), "Grand Sorcerer");
 }
 
 }  // namespace
