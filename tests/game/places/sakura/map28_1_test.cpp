@@ -42,6 +42,9 @@ protected:
         g.advance(20);
         return p;
     }
+    void tap_out(Map28_1* p) {
+        for (int i = 0; i < 50 && p->kaiwa_cnt != 0; ++i) next();
+    }
     bool party_hidden() const {
         for (int s = 0; s < 3; ++s)
             if (m28_1->pc_sprite(s)->visible()) return false;
@@ -233,6 +236,177 @@ TEST_F(Temple, TheAwakeningRewritesCracksRecordByLevel) {
     EXPECT_EQ(get_int("now_mp3"), 77);
     EXPECT_EQ(get_int("now_hp3"), get_int("max_hp3"));
     EXPECT_EQ(get_string("job3"), "Grand Sorcerer");
+}
+
+TEST_F(Temple, AWonFightLeadsToTheFarewellALostOneUndoesTheAwakening) {
+    // Won: the battle reopens the temple at entry 4 with "map28flg2" 1.
+    set_int("story_flg", 48);
+    set_int("map28flg2", 1);
+    flush();
+    Map28_1* p = open<Map28_1>(4, 4);
+    g.advance(20);
+    EXPECT_EQ(p->tmx, "map28_2.tmx");
+    EXPECT_EQ(p->rec().pc_sprite1->position(), (engine::Vec2{877, 1125}));
+    EXPECT_EQ(p->rec().pc_sprite1->picture(), "pc1_9.png");
+    EXPECT_FALSE(party_hidden());
+    EXPECT_EQ(p->kaiwa_no, 4);
+    EXPECT_EQ(m28_1->pc_sprite(2)->picture(), "pc3_9.png");
+    next();
+    EXPECT_EQ(get_int("voice_event"), 79);
+    EXPECT_EQ(p->rec().pc_event->picture(), "pc3_event.png") << "Crack's own look after the fight";
+    EXPECT_EQ(p->rec().pc_face->picture(), "face3_9.png");
+    clear_scene_requests();
+    tap_to(p, 24);
+    ASSERT_EQ(p->kaiwa_cnt, 24);
+    EXPECT_EQ(get_int("story_flg"), 49);
+    ASSERT_EQ(scene_requests().size(), 1u);
+    EXPECT_EQ(scene_requests()[0], (SceneRequest{"Map28_1", 4, 3.0f}));
+    p = follow<Map28_1>();
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->kaiwa_no, 0) << "no trigger at stage 49";
+    EXPECT_EQ(p->pc_y, 1125);
+    EXPECT_EQ(g.music(), "bgm_f6.mp3");
+
+    // Lost: the battle takes back what the awakening wrote; the next walk-in replays it all.
+    set_int("map28flg2", 0);
+    set_int("lv3", 7);
+    set_int("max_mp3", 0);
+    set_int("old_mp3", 0);
+    flush();
+    p = walk_in();
+    tap_to(p, 56);
+    ASSERT_EQ(get_int("pc3_mahoucnt"), 2);
+    ASSERT_GT(get_int("max_mp3"), 0);
+    g.advance_seconds(8.5);
+    battle::InstantView view;
+    battle::BattleEngine e{&view};
+    view.engine = &e;
+    e.init();
+    clear_scene_requests();
+    e.Death_Retuen();
+    EXPECT_EQ(get_int("story_flg"), 48);
+    EXPECT_EQ(get_int("pc3_mahoucnt"), 0);
+    EXPECT_EQ(get_int("max_mp3"), 0);
+    EXPECT_EQ(get_int("old_mp3"), 0);
+    EXPECT_EQ(get_string("job3"), "大魔道士の弟");
+    set_int("eventstop", 0);
+    set_int("animestop", 0);
+    flush();
+    p = walk_in();
+    EXPECT_EQ(p->kaiwa_no, 3);
+    EXPECT_EQ(p->kaiwa_cnt, 1);
+}
+
+TEST_F(Temple, TheInnerRoomsStairsAndChests) {
+    // At 48 the stairs are only a tile.
+    set_int("story_flg", 48);
+    set_int("map28flg2", 1);
+    set_int("eventstop", 0);
+    flush();
+    Map28_1* p = open<Map28_1>(1, 1);
+    g.advance(20);
+    p->kaiwa_no = 0;
+    set_int("eventstop", 0);
+    clear_scene_requests();
+    walk(p, 1, 1);
+    g.advance_seconds(0.5);
+    EXPECT_FALSE(requested("Map28_1", 5));
+
+    set_int("story_flg", 49);
+    flush();
+    p = open<Map28_1>(1, 1);
+    g.advance(20);
+    EXPECT_EQ(p->pc_y, 1395);
+    EXPECT_EQ(p->rec().pc_sprite1->picture(), "pc1_1.png");
+    clear_scene_requests();
+    walk(p, 1, 1);
+    ASSERT_TRUE(requested("Map28_1", 5));
+    p = follow<Map28_1>(2.5);
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->part, 2);
+    EXPECT_EQ(p->tmx, "map28_3.tmx");
+    EXPECT_EQ(p->pc_x, 562);
+    EXPECT_EQ(p->pc_y, 855);
+    EXPECT_FALSE(party_hidden());
+
+    // Chest 1: the Holy Stone, stage 50 with its key, 7 s of ignored taps, then it closes.
+    put(p, 697, 900, 9);
+    ASSERT_EQ(p->kaiwa_no, 6);
+    ok();
+    EXPECT_EQ(get_int("story_flg"), 50);
+    EXPECT_EQ(get_int("item28_1_1"), 1);
+    EXPECT_EQ(p->figure("chest1")->picture(), "takara2.png");
+    for (int i = 0; i < 6; ++i) {
+        tap();
+        g.advance_seconds(1.0);
+    }
+    EXPECT_NE(p->kaiwa_cnt, 0) << "still held";
+    g.advance_seconds(1.5);
+    EXPECT_EQ(p->kaiwa_cnt, 0);
+    EXPECT_EQ(get_int("eventstop"), 0);
+    EXPECT_EQ(g.music(), "bgm_f6.mp3");
+    put(p, 697, 900, 9);
+    EXPECT_EQ(p->kaiwa_no, 0) << "an open chest is nothing to talk to";
+
+    // Chest 2: the crest of Rapido.
+    put(p, 427, 810, 9);
+    ASSERT_EQ(p->kaiwa_no, 7);
+    ok();
+    g.advance_seconds(7.5);
+    EXPECT_EQ(get_int("hmj2"), 1);
+    EXPECT_EQ(get_int("item28_1_2"), 1);
+    EXPECT_EQ(p->kaiwa_cnt, 0);
+
+    // Chest 3: item 13 into a bag.
+    set_int("pc1_item_cnt", 0);
+    flush();
+    put(p, 697, 810, 9);
+    ASSERT_EQ(p->kaiwa_no, 8);
+    ok();
+    tap_out(p);
+    EXPECT_EQ(get_int("item28_1_3"), 1);
+    EXPECT_EQ(get_int("pc1_item1"), 13);
+
+    // Back up: the hall at the top of the stairs, facing down.
+    put(p, 562, 855, 9);
+    clear_scene_requests();
+    walk(p, 1, 1);
+    ASSERT_TRUE(requested("Map28_1", 1));
+}
+
+TEST_F(Temple, EveryWayOutAndAnUnlistedEntry) {
+    struct Case {
+        const char* what;
+        int stage, entry, x, y, move;
+        const char* to;
+        int to_entry;
+    } cases[] = {
+        {"down the stairs", 49, 1, 877, 1395, 1, "Map28_1", 5},
+        {"up the stairs", 49, 5, 562, 855, 1, "Map28_1", 1},
+        {"out of the doors", 49, 0, 877, 720, 2, "Field4", 4},
+        {"out of the doors before the story", 30, 0, 832, 720, 2, "Field4", 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        set_int("story_flg", c.stage);
+        flush();
+        Map28_1* p = open<Map28_1>(c.entry, c.entry);
+        g.advance(20);
+        put(p, c.x, c.y, 1);
+        clear_scene_requests();
+        walk(p, c.move, 1);
+        ASSERT_EQ(scene_requests().size(), 1u);
+        EXPECT_EQ(scene_requests()[0], (SceneRequest{c.to, c.to_entry, 2.0f}));
+        EXPECT_TRUE(g.played("play_effect", "se_kaidan.mp3"));
+    }
+    // A damaged save's entry is built as entry 0: the hall's door, its view.
+    set_int("story_flg", 49);
+    flush();
+    Map28_1* p = open<Map28_1>(9, 9);
+    EXPECT_EQ(p->part, 1);
+    EXPECT_EQ(p->rec().pc_sprite1->position(), (engine::Vec2{877, 810}));
+    EXPECT_EQ(p->position(), (engine::Vec2{-557, -242}));
+    EXPECT_EQ(get_int("lastmap"), 50);
 }
 
 }  // namespace
