@@ -250,6 +250,7 @@ TEST_F(Temple, AWonFightLeadsToTheFarewellALostOneUndoesTheAwakening) {
     EXPECT_EQ(p->rec().pc_sprite1->picture(), "pc1_9.png");
     EXPECT_FALSE(party_hidden());
     EXPECT_EQ(p->kaiwa_no, 4);
+    EXPECT_EQ(get_int("lastmap"), 50) << "a continue restarts it here";
     EXPECT_EQ(m28_1->pc_sprite(2)->picture(), "pc3_9.png");
     next();
     EXPECT_EQ(get_int("voice_event"), 79);
