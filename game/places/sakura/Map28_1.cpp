@@ -4,6 +4,7 @@
 
 #include "engine/random.hpp"
 #include "game/core/Keys.hpp"
+#include "game/scenes/place/Town.hpp"
 #include "game/services/rules/Equipment.hpp"
 
 namespace ril {
@@ -19,12 +20,7 @@ constexpr int kMaxLevel = 99;
 
 const PlaceDef& Map28_1::data() {
     static const PlaceDef d = [] {
-        PlaceDef d;
-        d.class_name = "Map28_1";
-        d.map_id = 50;
-        d.form = Form::Town;
-        d.step = StepForm::Town;
-        d.gate = SpellGate::Warp;
+        PlaceDef d = town("Map28_1", 50);
         d.fade_overlay = true;
         apply_content(d, content_of("Map28_1"));
         return d;
