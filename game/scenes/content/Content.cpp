@@ -70,7 +70,7 @@ const std::vector<OpDef>& ops() {
         {"leader", Op::Leader, Arg::Text, {}},
         {"stay", Op::Stay, Arg::Number, {}},
         {"coupon", Op::Coupon, Arg::Number, {"music_back"}},
-        {"view", Op::View, Arg::None, {}},
+        {"view", Op::View, Arg::None, {"seconds"}},
         {"cycle", Op::Cycle, Arg::Text, {"frames", "seconds"}},
         {"teach", Op::Teach, Arg::Number, {"chara"}},
         {"give", Op::Give, Arg::Number, {"chara"}},
@@ -79,6 +79,8 @@ const std::vector<OpDef>& ops() {
         {"coin_game", Op::CoinGame, Arg::Text, {"fade"}},
         {"record", Op::Record, Arg::Number, {}},
         {"order", Op::Order, Arg::Text, {"z"}},
+        {"fade_in", Op::Fade, Arg::Text, {"seconds", "at"}},
+        {"fade_out", Op::Fade, Arg::Text, {"seconds"}},
     };
     return table;
 }
@@ -288,6 +290,7 @@ public:
             if (f.op == Op::Stand && f.name != "leader" && f.name != "member2" && f.name != "member3" && f.name != "member4")
                 error(e, "stand is \"leader\" or \"member2\" to \"member4\"");
             if (f.op == Op::Reload) f.entry = f.number;
+            if (f.op == Op::Fade) f.in = std::string_view(def->name) == "fade_in";
             if (f.op == Op::View) f.path.push_back(point(main, "view"));
             out.push_back(std::move(f));
         }

@@ -34,6 +34,7 @@
 #include "game/places/sakura/Map25_1.hpp"
 #include "game/places/sakura/Map26_1.hpp"
 #include "game/places/sakura/Map27_1.hpp"
+#include "game/places/sakura/Map28_1.hpp"
 #include "game/places/world/Map10_1.hpp"
 #include "game/places/world/Field1.hpp"
 #include "game/places/world/Field10_1.hpp"
@@ -124,6 +125,7 @@ void register_place_scenes() {
     add<Map25_1>();
     add<Map26_1>();
     add<Map27_1>();
+    add<Map28_1>();
     add<Map16_1>();
     add<Map29_1>();
     add<Map35_1>();

@@ -43,7 +43,7 @@ constexpr PlaceRow kPlaces[] = {
     {"Map25_1",   "sakura",          45,  45,  Zero,   nullptr,           Zero,   9,  45,  false, true},
     {"Map26_1",   "sakura",          46,  48,  Zero,   nullptr,           Zero,   0,  0,   true,  true},
     {"Map27_1",   "sakura",          49,  49,  Zero,   nullptr,           Zero,   0,  0,   false, true},
-    {"Map28_1",   "sakura",          50,  51,  Zero,   nullptr,           Zero,   0,  0,   false, false},
+    {"Map28_1",   "sakura",          50,  51,  Zero,   nullptr,           Zero,   0,  0,   false, true},
     {"Map29_1",   "sakura",          52,  55,  Zero,   nullptr,           Zero,   0,  0,   false, true},
     {"Map30_1",   "urawa",           56,  62,  Zero,   nullptr,           Zero,   0,  0,   true,  false},
     {"Map30_2",   "urawa",           63,  70,  Zero,   nullptr,           Zero,   0,  0,   true,  false},

@@ -494,7 +494,8 @@ void TalkPlace::run_chain(const std::string& name) {
     layer_.event_cnt = at;
     bool timed_last = !step.empty() && [&] {
         switch (step.back().op) {
-            case Op::Move: case Op::Cover: case Op::Wait: case Op::Jingle: return true;
+            case Op::Move: case Op::Cover: case Op::Wait: case Op::Jingle: case Op::Fade: return true;
+            case Op::View: return step.back().seconds > 0;
             default: return false;
         }
     }();
@@ -605,6 +606,30 @@ void TalkPlace::run_effects(const Effects& list, std::size_t from, LineRun* run,
                 });
                 return;
             }
+            case Op::Fade: {
+                // A figure fades in from clear (shown first) or out to clear; it stays shown, so a
+                // clear figure's fade is also a wait.
+                engine::Node* n = mover(e.name);
+                if (!n) break;
+                if (e.has_at) n->set_position(static_cast<float>(e.path[0].x), static_cast<float>(e.path[0].y));
+                if (e.in && !n->visible()) n->set_opacity(0);
+                n->set_visible(true);
+                if (e.seconds <= 0) {
+                    n->set_opacity(e.in ? 255 : 0);
+                    break;
+                }
+                hold_then(n, e.in ? engine::fade_in(e.seconds) : engine::fade_out(e.seconds));
+                return;
+            }
+            case Op::View:
+                if (e.path.empty()) break;
+                if (e.seconds <= 0) {
+                    layer_.set_position(static_cast<float>(e.path[0].x), static_cast<float>(e.path[0].y));
+                    break;
+                }
+                // The view glides there; the walk tick does not recentre it while the map is held.
+                hold_then(&layer_, engine::move_to(e.seconds, {static_cast<float>(e.path[0].x), static_cast<float>(e.path[0].y)}));
+                return;
             case Op::Cover: {
                 engine::Sprite* cover = nodes.overlay;
                 if (!cover) break;
@@ -804,9 +829,6 @@ void TalkPlace::run_one(const CEffect& e, LineRun* run, bool& wrote) {
             layer_.common.member_level_set(e.number);
             break;
         case Op::SnapView: snap_view(); break;
-        case Op::View:
-            if (!e.path.empty()) layer_.set_position(static_cast<float>(e.path[0].x), static_cast<float>(e.path[0].y));
-            break;
         case Op::Pad:
             show(Overlay::Pad, e.name == "show");
             show(Overlay::Menu, e.name == "show");
