@@ -47,6 +47,11 @@ TEST_F(Map7_1Test, TheGuardianBarsTheCrestUntilHeIsBeaten) {
     stand(cave, 562, 1305);
     walk(cave, 1, 2);
     EXPECT_EQ(cave->pc_y, 1395);
+    // Past the guardian the crest's chest itself is in the way.
+    cave = open<Map7_1>(4, 4);
+    stand(cave, 607, 1440);
+    hold(1, 0.6);
+    EXPECT_EQ(cave->pc_y, 1485);
 }
 
 TEST_F(Map7_1Test, TheGuardianFightsOnlyAtStageElevenAndTheWinLandsOnTheCrestFloor) {
