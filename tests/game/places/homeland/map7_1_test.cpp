@@ -138,6 +138,7 @@ TEST_F(Map7_1Test, TheCrestChestIsSealedBelowStageElevenAndGivesTheCrestAtIt) {
     g.advance_seconds(0.6);
     EXPECT_EQ(get_int("animestop"), 0);
     EXPECT_EQ(g.music(), "bgm_d1.mp3");
+    EXPECT_EQ(cave->opacity(), 255);  // the fanfare's wait leaves the floor in sight
     tap_to(cave, 5);
     EXPECT_EQ(cave->kaiwa_cnt, 5);
     tap_out(cave);
