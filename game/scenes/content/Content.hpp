@@ -239,6 +239,7 @@ struct ChestDef {
     Expr when;                  // the spot is offered only while this holds
     std::string fanfare;        // a rare find: a jingle holds taps for 7 s, then this chain runs
     std::vector<int> monsters;  // enemy ids of battle slots 5-7 that jump out after the content
+    std::vector<int> groups;    // the line-up's groups "egr1"-"egr3" (empty: all 0)
 };
 
 
