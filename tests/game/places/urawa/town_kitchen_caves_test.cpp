@@ -1,5 +1,6 @@
 // Musashi Urawa town and its Holy Stone talk, Settlers' Kitchen and the two caves, and every exit
 // row of the region that is not a tower stair.
+#include "game/places/world/Field5.hpp"
 #include "urawa_fixture.hpp"
 
 namespace ril::test {
@@ -13,6 +14,8 @@ TEST_F(Urawa, TownLeavesAnywhereOutOfItsBox) {
     EXPECT_EQ(get_int("ruura_check16"), 1);
     EXPECT_EQ(p->pc_x, 1867);
     EXPECT_EQ(p->pc_y, 1440);
+    set_int("start_pos", 7);  // what the world map will read: the town writes none
+    flush();
     clear_scene_requests();
     walk(p, 3, 1);
     EXPECT_TRUE(scene_requests().empty()) << "x 1912 is still the town";
@@ -21,6 +24,8 @@ TEST_F(Urawa, TownLeavesAnywhereOutOfItsBox) {
     set_int("move", 0);
     ASSERT_FALSE(scene_requests().empty());
     EXPECT_EQ(scene_requests()[0], (SceneRequest{"Field5", 0, 2.0f}));
+    ASSERT_NE(live<Field5>(), nullptr);
+    EXPECT_EQ(live<Field5>()->start_no, 7);
     // Entry 1 beside the door; a damaged entry builds entry 0 whole.
     p = open<Map31_1>(1, 1);
     EXPECT_EQ(p->pc_x, 517);
