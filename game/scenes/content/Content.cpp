@@ -424,7 +424,7 @@ public:
             c_.spots.push_back(std::move(s));
         }
         for (const YAML::Node& r : root["chests"]) {
-            only(r, {"no", "part", "talk", "key", "at", "item", "money", "shown", "sprite", "when", "fanfare", "monsters", "groups"},
+            only(r, {"no", "part", "talk", "key", "at", "item", "money", "shown", "sprite", "mark_at", "when", "fanfare", "monsters", "groups"},
                  "chests");
             ChestDef ch;
             ch.line = line_of(r);
@@ -441,6 +441,7 @@ public:
             }
             for (const YAML::Node& m : r["monsters"]) ch.monsters.push_back(number(m, "monsters"));
             if (ch.monsters.size() > 3) error(r["monsters"], "at most three monsters (battle slots 5-7)");
+            if (r["mark_at"]) ch.mark_at = point(r["mark_at"], "mark_at");
             for (const YAML::Node& g : r["groups"]) ch.groups.push_back(number(g, "groups"));
             if (!ch.groups.empty() && ch.groups.size() != 3) error(r["groups"], "three groups (egr1-egr3)");
             if (!ch.groups.empty() && ch.monsters.empty()) error(r["groups"], "groups need monsters");

@@ -99,6 +99,7 @@ void TalkPlace::use_content(const content::PlaceContent* c) {
         TalkSpot s = object(ch.talk, ch.x, ch.y, ch.key);
         s.part = ch.part;
         s.lines = chest_lines(ch);
+        if (const auto& m = c->chests[i].mark_at) s.mark_at = Pos{m->x, m->y};
         if (const content::Expr* w = &c->chests[i].when; !w->empty())
             s.when = [this, w] { return w->holds(layer_.scene_values()); };
         content_spots_.push_back(std::move(s));

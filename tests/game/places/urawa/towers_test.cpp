@@ -106,6 +106,12 @@ TEST_F(Towers, ArrivalsWayOutEscapeAndContinue) {
         EXPECT_EQ(p->pc_y, 720);
         EXPECT_EQ(get_int("lastmap"), r.lastmap);
     }
+    // The centre tower's chest 18 has its mark 80 above it.
+    Map30_2* c = open<Map30_2>(38, 38);
+    stand(c, 742, 1395, 9);
+    g.advance_seconds(0.3);
+    ASSERT_EQ(c->kaiwa_no, 18);
+    EXPECT_EQ(c->record().bikuri->position(), (engine::Vec2{742, 1520}));
     // The right tower's own arrival from floor 4.
     Map30_3* p = open<Map30_3>(5, 5);
     EXPECT_EQ(p->part, 3);
