@@ -1,7 +1,7 @@
 #pragma once
 // The fifth region's places on the harness: the towers, the town, the kitchen and the caves, built
 // as their callers build them, with the party of this stretch (Sid, Loussier, Crack).
-#include "../homeland/homeland_fixture.hpp"
+#include "../homeland/first_region_fixture.hpp"
 #include "game/places/urawa/Map30_1.hpp"
 #include "game/places/urawa/Map30_2.hpp"
 #include "game/places/urawa/Map30_3.hpp"
@@ -12,10 +12,10 @@
 
 namespace ril::test {
 
-class UrawaTest : public HomelandTest {
+class UrawaTest : public FirstRegionTest {
 protected:
     void SetUp() override {
-        HomelandTest::SetUp();
+        FirstRegionTest::SetUp();
         set_int("member", 3);
         for (int c = 1; c <= 3; ++c) {
             set_int(key("max_hp%d", c), 80);
@@ -26,15 +26,6 @@ protected:
     }
     void lines(int n) {
         for (int i = 0; i < n; ++i) next();
-    }
-    void answer(place::PlaceLayer* s, bool yes) {
-        ASSERT_TRUE(s->record().yes_no_menu->visible());
-        ASSERT_TRUE(g.tap_picture(yes ? "yes.png" : "no.png"));
-        g.advance();
-    }
-    static void bag(int pc, int count, int item) {
-        set_int(key("pc%d_item_cnt", pc), count);
-        for (int i = 1; i <= count; ++i) set_int(key("pc%d_item%d", pc, i), item);
     }
 };
 
