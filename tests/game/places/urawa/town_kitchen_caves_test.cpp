@@ -210,6 +210,17 @@ TEST_F(Urawa, CavesMouthsEscapeAndTheHerb) {
             set_int("riremito", 0);
         }
     }
+    // A damaged "start_pos" builds entry 0 whole.
+    for (int bad : {12, 40}) {
+        c = open<Map33_1>(bad, bad);
+        EXPECT_EQ(c->part, 1);
+        EXPECT_EQ(c->pc_y, 720);
+        Map34_1* m = open<Map34_1>(bad, bad);
+        EXPECT_EQ(m->part, 1);
+        EXPECT_EQ(m->pc_x, 967);
+        EXPECT_EQ(m->pc_y, 765);
+        EXPECT_EQ(get_int("lastmap"), 86);
+    }
     // The herb: 7 s of ignored taps, "map32flg" 1, no bag touched.
     bag(1, 3, 1);
     flush();
