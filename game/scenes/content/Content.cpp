@@ -78,6 +78,7 @@ const std::vector<OpDef>& ops() {
         {"counter", Op::Counter, Arg::Text, {}},
         {"coin_game", Op::CoinGame, Arg::Text, {"fade"}},
         {"record", Op::Record, Arg::Number, {}},
+        {"order", Op::Order, Arg::Text, {"z"}},
     };
     return table;
 }
@@ -272,6 +273,7 @@ public:
                 f.name != "anchor")
                 error(e, "window is \"hide\", \"hold\", \"show\", \"resume\" or \"anchor\"");
             if (f.op == Op::Window && (f.name == "anchor") != f.has_at) error(e, "window: anchor, and only it, takes \"at\"");
+            if (f.op == Op::Order && !f.has_z) error(e, "order needs \"z\"");
             if ((f.op == Op::StandParty || f.op == Op::Teleport || f.op == Op::Stand) && !f.has_at)
                 error(e, std::string(def->name) + " needs \"at\"");
             if (f.op == Op::Battle && f.name != "story" && f.name != "event" && f.name != "scripted")

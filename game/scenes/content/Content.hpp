@@ -22,7 +22,8 @@ enum class Op {
     Music, StopMusic, Sound, VoiceScene, Set, Add, Stage, Battle, Shop, Church, Ask, Choose, SelfClose, Jingle,
     Place, Move, Hide, Show, Turn, Picture, Cover, Wait, LevelSet, SnapView, Reload, Open, Window, Close, Talk,
     Chain, Hook, Hold, PeopleTimer, Leader, StandParty, Teleport, CenterView, Pad, GameHall, CheckIn, View,
-    VoiceButton, Cycle, Teach, Give, Refill, Stand, Counter, CoinGame, Record, Stay, Coupon
+    VoiceButton, Cycle, Teach, Give, Refill, Stand, Counter, CoinGame, Record, Stay, Coupon,
+    Order
 };
 
 struct KeyValue {

@@ -896,6 +896,9 @@ void TalkPlace::run_one(const CEffect& e, LineRun* run, bool& wrote) {
             start_figure_timer(e.name == "start");
             break;
         case Op::Cycle: cycle_figure(e.name, e.frames, e.seconds); break;
+        case Op::Order:
+            if (engine::Node* n = mover(e.name)) n->set_z(e.z);
+            break;
         case Op::Teach:
             if (wrote) flush();
             wrote = false;
