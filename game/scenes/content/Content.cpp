@@ -429,7 +429,7 @@ public:
             c_.spots.push_back(std::move(s));
         }
         for (const YAML::Node& r : root["chests"]) {
-            only(r, {"no", "part", "talk", "key", "at", "item", "money", "shown", "sprite", "when", "fanfare", "monsters"},
+            only(r, {"no", "part", "talk", "key", "at", "item", "money", "shown", "sprite", "mark_at", "when", "fanfare", "monsters", "groups"},
                  "chests");
             ChestDef ch;
             ch.line = line_of(r);
@@ -446,6 +446,10 @@ public:
             }
             for (const YAML::Node& m : r["monsters"]) ch.monsters.push_back(number(m, "monsters"));
             if (ch.monsters.size() > 3) error(r["monsters"], "at most three monsters (battle slots 5-7)");
+            if (r["mark_at"]) ch.mark_at = point(r["mark_at"], "mark_at");
+            for (const YAML::Node& g : r["groups"]) ch.groups.push_back(number(g, "groups"));
+            if (!ch.groups.empty() && ch.groups.size() != 3) error(r["groups"], "three groups (egr1-egr3)");
+            if (!ch.groups.empty() && ch.monsters.empty()) error(r["groups"], "groups need monsters");
             if ((ch.item == 0) == (ch.money == 0)) error(r, "a chest holds an item or money");
             // sprite: true draws it on its spot; sprite: [x, y] draws it there.
             if (const YAML::Node s = r["sprite"]; s && s.IsSequence()) {

@@ -50,6 +50,11 @@ void TalkPlace::use_content(const content::PlaceContent* c) {
             int* slots[3] = {&m.eno5, &m.eno6, &m.eno7};
             for (std::size_t i = 0; i < d.monsters.size() && i < 3; ++i) *slots[i] = d.monsters[i];
             m.count = static_cast<int>(std::min<std::size_t>(d.monsters.size(), 3));
+            if (d.groups.size() == 3) {
+                m.egr1 = d.groups[0];
+                m.egr2 = d.groups[1];
+                m.egr3 = d.groups[2];
+            }
             ch = with_monsters(std::move(ch), m);
         }
         content_chests_.push_back(std::move(ch));
@@ -94,6 +99,7 @@ void TalkPlace::use_content(const content::PlaceContent* c) {
         TalkSpot s = object(ch.talk, ch.x, ch.y, ch.key);
         s.part = ch.part;
         s.lines = chest_lines(ch);
+        if (const auto& m = c->chests[i].mark_at) s.mark_at = Pos{m->x, m->y};
         if (const content::Expr* w = &c->chests[i].when; !w->empty())
             s.when = [this, w] { return w->holds(layer_.scene_values()); };
         content_spots_.push_back(std::move(s));
