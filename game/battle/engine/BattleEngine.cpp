@@ -1807,12 +1807,16 @@ void BattleEngine::Death_Retuen() {
             open({"Map10_1", 8, kStoryFade});
             return;
         }
-        if (S == 48) {
+        // The temple's awakening is undone: in a new game plus it rewrote nothing (Crack's record
+        // came along whole), so there is nothing to take back.
+        if (S == 48 && get_int("newgameplus") == 0) {
             if (!get_bool("jobchange3"))
                 set_string("job3", !english() ? "大魔道士の弟" : "Brother of Grand Sorcerer");
             for (int k = 1; k <= 27; ++k) set_int(key("pc3_mahou%i", k), 0);
             set_int("now_mp3", 0);
             set_int("max_mp3", 0);
+            // Its MP base too, or the next look at his equipment would give the MP back.
+            set_int("old_mp3", 0);
             set_int("pc3_mahoucnt", 0);
             flush();
         }

@@ -3,6 +3,7 @@
 // partner's coupon. A revival town. Tables, people, talks and scripts are in Map4.yaml; the bag
 // logic of the medicine is here.
 #include "game/scenes/place/talk/TalkScene.hpp"
+#include "game/scenes/place/talk/TopUp.hpp"
 
 namespace ril {
 
@@ -16,14 +17,9 @@ public:
     Map4();
     void shop_set(int kind) { talk.shop_set(kind); }
 
-    // 1 the party may receive Vital Tonic, 2 it already carries three or more, 3 its bags lack
-    // room for the missing ones. Remembers how many it carries for tonic_add.
-    int tonic_check();
-    // Fills the bags up to three Vital Tonic, member 1's bag first.
-    void tonic_add();
-
 private:
-    int tonic_owned_ = 0;
+    // Vital Tonic (item 2), up to three.
+    place::talk::TopUp tonic_{2, 3};
 };
 
 // The live build's record (null while no Map4 lives).

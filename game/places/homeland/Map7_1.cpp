@@ -19,6 +19,7 @@ const PlaceDef& Map7_1::data() {
         d.encounters = true;
         d.battle_return = true;
         d.music = "bgm_d1.mp3";
+        d.fade_overlay = true;  // the crest's fanfare waits on it
         apply_content(d, content_of("Map7_1"));
         return d;
     }();

@@ -70,7 +70,7 @@ const std::vector<OpDef>& ops() {
         {"leader", Op::Leader, Arg::Text, {}},
         {"stay", Op::Stay, Arg::Number, {}},
         {"coupon", Op::Coupon, Arg::Number, {"music_back"}},
-        {"view", Op::View, Arg::None, {}},
+        {"view", Op::View, Arg::None, {"seconds"}},
         {"cycle", Op::Cycle, Arg::Text, {"frames", "seconds"}},
         {"teach", Op::Teach, Arg::Number, {"chara"}},
         {"give", Op::Give, Arg::Number, {"chara"}},
@@ -78,6 +78,9 @@ const std::vector<OpDef>& ops() {
         {"counter", Op::Counter, Arg::Text, {}},
         {"coin_game", Op::CoinGame, Arg::Text, {"fade"}},
         {"record", Op::Record, Arg::Number, {}},
+        {"order", Op::Order, Arg::Text, {"z"}},
+        {"fade_in", Op::Fade, Arg::Text, {"seconds", "at"}},
+        {"fade_out", Op::Fade, Arg::Text, {"seconds"}},
     };
     return table;
 }
@@ -272,6 +275,7 @@ public:
                 f.name != "anchor")
                 error(e, "window is \"hide\", \"hold\", \"show\", \"resume\" or \"anchor\"");
             if (f.op == Op::Window && (f.name == "anchor") != f.has_at) error(e, "window: anchor, and only it, takes \"at\"");
+            if (f.op == Op::Order && !f.has_z) error(e, "order needs \"z\"");
             if ((f.op == Op::StandParty || f.op == Op::Teleport || f.op == Op::Stand) && !f.has_at)
                 error(e, std::string(def->name) + " needs \"at\"");
             if (f.op == Op::Battle && f.name != "story" && f.name != "event" && f.name != "scripted")
@@ -286,6 +290,7 @@ public:
             if (f.op == Op::Stand && f.name != "leader" && f.name != "member2" && f.name != "member3" && f.name != "member4")
                 error(e, "stand is \"leader\" or \"member2\" to \"member4\"");
             if (f.op == Op::Reload) f.entry = f.number;
+            if (f.op == Op::Fade) f.in = std::string_view(def->name) == "fade_in";
             if (f.op == Op::View) f.path.push_back(point(main, "view"));
             out.push_back(std::move(f));
         }
@@ -424,7 +429,7 @@ public:
             c_.spots.push_back(std::move(s));
         }
         for (const YAML::Node& r : root["chests"]) {
-            only(r, {"no", "part", "talk", "key", "at", "item", "money", "shown", "sprite", "when", "fanfare", "monsters"},
+            only(r, {"no", "part", "talk", "key", "at", "item", "money", "shown", "sprite", "mark_at", "when", "fanfare", "monsters", "groups"},
                  "chests");
             ChestDef ch;
             ch.line = line_of(r);
@@ -441,6 +446,10 @@ public:
             }
             for (const YAML::Node& m : r["monsters"]) ch.monsters.push_back(number(m, "monsters"));
             if (ch.monsters.size() > 3) error(r["monsters"], "at most three monsters (battle slots 5-7)");
+            if (r["mark_at"]) ch.mark_at = point(r["mark_at"], "mark_at");
+            for (const YAML::Node& g : r["groups"]) ch.groups.push_back(number(g, "groups"));
+            if (!ch.groups.empty() && ch.groups.size() != 3) error(r["groups"], "three groups (egr1-egr3)");
+            if (!ch.groups.empty() && ch.monsters.empty()) error(r["groups"], "groups need monsters");
             if ((ch.item == 0) == (ch.money == 0)) error(r, "a chest holds an item or money");
             // sprite: true draws it on its spot; sprite: [x, y] draws it there.
             if (const YAML::Node s = r["sprite"]; s && s.IsSequence()) {

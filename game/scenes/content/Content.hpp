@@ -22,7 +22,9 @@ enum class Op {
     Music, StopMusic, Sound, VoiceScene, Set, Add, Stage, Battle, Shop, Church, Ask, Choose, SelfClose, Jingle,
     Place, Move, Hide, Show, Turn, Picture, Cover, Wait, LevelSet, SnapView, Reload, Open, Window, Close, Talk,
     Chain, Hook, Hold, PeopleTimer, Leader, StandParty, Teleport, CenterView, Pad, GameHall, CheckIn, View,
-    VoiceButton, Cycle, Teach, Give, Refill, Stand, Counter, CoinGame, Record, Stay, Coupon
+    VoiceButton, Cycle, Teach, Give, Refill, Stand, Counter, CoinGame, Record, Stay, Coupon,
+    Order,
+    Fade
 };
 
 struct KeyValue {
@@ -236,9 +238,11 @@ struct ChestDef {
     bool sprite = false;  // drawn as takara1.png, takara2.png once opened (else part of the tile map)
     bool sprite_apart = false;  // the sprite stands at `sprite_at`, not on the spot
     Point2 sprite_at;
+    std::optional<Point2> mark_at;  // the mark's place, when not 70 above the chest
     Expr when;                  // the spot is offered only while this holds
     std::string fanfare;        // a rare find: a jingle holds taps for 7 s, then this chain runs
     std::vector<int> monsters;  // enemy ids of battle slots 5-7 that jump out after the content
+    std::vector<int> groups;    // the line-up's groups "egr1"-"egr3" (empty: all 0)
 };
 
 

@@ -34,6 +34,14 @@
 #include "game/places/sakura/Map25_1.hpp"
 #include "game/places/sakura/Map26_1.hpp"
 #include "game/places/sakura/Map27_1.hpp"
+#include "game/places/sakura/Map28_1.hpp"
+#include "game/places/urawa/Map30_1.hpp"
+#include "game/places/urawa/Map30_2.hpp"
+#include "game/places/urawa/Map30_3.hpp"
+#include "game/places/urawa/Map31_1.hpp"
+#include "game/places/urawa/Map32_1.hpp"
+#include "game/places/urawa/Map33_1.hpp"
+#include "game/places/urawa/Map34_1.hpp"
 #include "game/places/world/Map10_1.hpp"
 #include "game/places/world/Field1.hpp"
 #include "game/places/world/Field10_1.hpp"
@@ -124,8 +132,16 @@ void register_place_scenes() {
     add<Map25_1>();
     add<Map26_1>();
     add<Map27_1>();
+    add<Map28_1>();
     add<Map16_1>();
     add<Map29_1>();
+    add<Map30_1>();
+    add<Map30_2>();
+    add<Map30_3>();
+    add<Map31_1>();
+    add<Map32_1>();
+    add<Map33_1>();
+    add<Map34_1>();
     add<Map35_1>();
     add<Map42_1>();
 }

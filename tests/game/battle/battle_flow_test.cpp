@@ -378,7 +378,10 @@ TEST_F(BattleEngineTest, LostStoryFightsReopenTheirPlacesOrResetTheirKeys) {
         {"stage 37 early", 37, 43, 1, {{"map24flg", 3}}, {"Map1", 99, 1.0f}, {{"map24flg", 0}}},
         {"stage 37 late", 37, 43, 1, {{"map24flg", 7}}, {"Map24_4", 1, 3.0f}, {{"start_pos", 1}}},
         {"stage 38", 38, 300, 1, {{"map10flg", 1}}, {"Map10_1", 8, 3.0f}, {{"area", 1}}},
-        {"stage 48", 48, 50, 1, {{"english", 1}, {"pc3_mahoucnt", 4}}, {"Map1", 99, 1.0f}, {{"pc3_mahoucnt", 0}}},
+        {"stage 48 new game plus", 48, 50, 1, {{"newgameplus", 1}, {"pc3_mahoucnt", 4}, {"max_mp3", 90}, {"old_mp3", 90}},
+         {"Map1", 99, 1.0f}, {{"pc3_mahoucnt", 4}, {"max_mp3", 90}, {"old_mp3", 90}}},
+        {"stage 48", 48, 50, 1, {{"english", 1}, {"pc3_mahoucnt", 4}, {"old_mp3", 90}}, {"Map1", 99, 1.0f},
+         {{"pc3_mahoucnt", 0}, {"old_mp3", 0}}},
     };
     for (const auto& c : cases) {
         SetUp();

@@ -87,7 +87,7 @@ TEST(ContentCheck, RowsOfTheWrongShapeAreNamedByLine) {
         "talks:\n"
         "  hi:\n"
         "    - {ja: x, en: y, do: [{music: a.mp3, seconds: 2}]}\n"
-        "    - {ja: x, en: y, do: [{hook: nowhere}]}\n"
+        "    - {ja: x, en: y, do: [{hook: nowhere}, {order: leader}]}\n"
         "    - {ja: x, en: y, who: nobody}\n"
         "    - {ja: x, en_only: true, ja_only: true}\n"
         "tables:\n"
@@ -107,6 +107,7 @@ TEST(ContentCheck, RowsOfTheWrongShapeAreNamedByLine) {
         "x/Map1.yaml:18: code is a tile code (0: a free tile the map must reach)",
         "x/Map1.yaml:19: the wall has no area (at, row, column or box)",
         "x/Map1.yaml:6: effect \"music\" takes no argument \"seconds\"",
+        "x/Map1.yaml:7: order needs \"z\"",
         "x/Map1.yaml:9: a line cannot be ja_only and en_only",
         "x/Map1.yaml:13: a row of a table should be a map",
         "x/Map1.yaml:14: a table's field should be a text",

@@ -6,6 +6,7 @@
 #include "game/core/Keys.hpp"
 #include "game/scenes/GoldLayer.hpp"
 #include "game/scenes/KeyLayer.hpp"
+#include "game/places/urawa/Map33_1.hpp"
 #include "game/places/world/Field5.hpp"
 #include "game/scenes/place/PlaceScene.hpp"
 #include "game/scenes/place/WorldMap.hpp"
@@ -283,7 +284,9 @@ TEST_F(PlaceScreen, Field5OpensThroughTheRegistryOnItsSecondPart) {
     g.advance_seconds(0.3);  // onto the row of the cave's second door
     ASSERT_EQ(scene_requests().size(), 2u);
     EXPECT_EQ(scene_requests()[1], (SceneRequest{"Map33_1", 9, 2.0f}));
-    EXPECT_EQ(get_int("start_pos"), 9);
+    // The cave, built at once, read the 9 (and cleared it): its second mouth.
+    ASSERT_NE(m33_1, nullptr);
+    EXPECT_EQ(static_cast<place::PlaceLayer*>(m33_1->field_layer)->start_no, 9);
     EXPECT_EQ(get_int("iriguti"), 1);
 }
 

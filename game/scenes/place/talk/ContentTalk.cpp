@@ -50,6 +50,11 @@ void TalkPlace::use_content(const content::PlaceContent* c) {
             int* slots[3] = {&m.eno5, &m.eno6, &m.eno7};
             for (std::size_t i = 0; i < d.monsters.size() && i < 3; ++i) *slots[i] = d.monsters[i];
             m.count = static_cast<int>(std::min<std::size_t>(d.monsters.size(), 3));
+            if (d.groups.size() == 3) {
+                m.egr1 = d.groups[0];
+                m.egr2 = d.groups[1];
+                m.egr3 = d.groups[2];
+            }
             ch = with_monsters(std::move(ch), m);
         }
         content_chests_.push_back(std::move(ch));
@@ -94,6 +99,7 @@ void TalkPlace::use_content(const content::PlaceContent* c) {
         TalkSpot s = object(ch.talk, ch.x, ch.y, ch.key);
         s.part = ch.part;
         s.lines = chest_lines(ch);
+        if (const auto& m = c->chests[i].mark_at) s.mark_at = Pos{m->x, m->y};
         if (const content::Expr* w = &c->chests[i].when; !w->empty())
             s.when = [this, w] { return w->holds(layer_.scene_values()); };
         content_spots_.push_back(std::move(s));
@@ -494,7 +500,8 @@ void TalkPlace::run_chain(const std::string& name) {
     layer_.event_cnt = at;
     bool timed_last = !step.empty() && [&] {
         switch (step.back().op) {
-            case Op::Move: case Op::Cover: case Op::Wait: case Op::Jingle: return true;
+            case Op::Move: case Op::Cover: case Op::Wait: case Op::Jingle: case Op::Fade: return true;
+            case Op::View: return step.back().seconds > 0;
             default: return false;
         }
     }();
@@ -605,6 +612,30 @@ void TalkPlace::run_effects(const Effects& list, std::size_t from, LineRun* run,
                 });
                 return;
             }
+            case Op::Fade: {
+                // A figure fades in from clear (shown first) or out to clear; it stays shown, so a
+                // clear figure's fade is also a wait.
+                engine::Node* n = mover(e.name);
+                if (!n) break;
+                if (e.has_at) n->set_position(static_cast<float>(e.path[0].x), static_cast<float>(e.path[0].y));
+                if (e.in && !n->visible()) n->set_opacity(0);
+                n->set_visible(true);
+                if (e.seconds <= 0) {
+                    n->set_opacity(e.in ? 255 : 0);
+                    break;
+                }
+                hold_then(n, e.in ? engine::fade_in(e.seconds) : engine::fade_out(e.seconds));
+                return;
+            }
+            case Op::View:
+                if (e.path.empty()) break;
+                if (e.seconds <= 0) {
+                    layer_.set_position(static_cast<float>(e.path[0].x), static_cast<float>(e.path[0].y));
+                    break;
+                }
+                // The view glides there; the walk tick does not recentre it while the map is held.
+                hold_then(&layer_, engine::move_to(e.seconds, {static_cast<float>(e.path[0].x), static_cast<float>(e.path[0].y)}));
+                return;
             case Op::Cover: {
                 engine::Sprite* cover = nodes.overlay;
                 if (!cover) break;
@@ -804,9 +835,6 @@ void TalkPlace::run_one(const CEffect& e, LineRun* run, bool& wrote) {
             layer_.common.member_level_set(e.number);
             break;
         case Op::SnapView: snap_view(); break;
-        case Op::View:
-            if (!e.path.empty()) layer_.set_position(static_cast<float>(e.path[0].x), static_cast<float>(e.path[0].y));
-            break;
         case Op::Pad:
             show(Overlay::Pad, e.name == "show");
             show(Overlay::Menu, e.name == "show");
@@ -890,6 +918,9 @@ void TalkPlace::run_one(const CEffect& e, LineRun* run, bool& wrote) {
             start_figure_timer(e.name == "start");
             break;
         case Op::Cycle: cycle_figure(e.name, e.frames, e.seconds); break;
+        case Op::Order:
+            if (engine::Node* n = mover(e.name)) n->set_z(e.z);
+            break;
         case Op::Teach:
             if (wrote) flush();
             wrote = false;

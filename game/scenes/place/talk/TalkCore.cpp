@@ -137,6 +137,11 @@ void set_at(engine::Node* n, float x, float y) {
 }
 }  // namespace
 
+bool TalkCore::crack_look(int pc) const {
+    if (!rules_.crack_journey_look || pc != 3) return false;
+    return !rules_.crack_journey_until || get_int(rules_.crack_journey_until) == 0;
+}
+
 void TalkCore::pc_event_set(const std::string& name, int pc, int face) {
     Point at = host_.leader_target();
     set_at(nodes_.pc_event, at.x, at.y);

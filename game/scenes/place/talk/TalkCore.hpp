@@ -71,9 +71,13 @@ struct TalkRules {
     bool taps_read_animestop = true;
     // Crack (character 3) in the look of his journey: "pc3_event2.png" with the faces of set 10.
     bool crack_journey_look = false;
-    static TalkRules with_crack_journey_look() {
+    // With a key named here, the journey look holds only while that stored int is 0 (the look
+    // ends with the story step that writes it).
+    const char* crack_journey_until = nullptr;
+    static TalkRules with_crack_journey_look(const char* until = nullptr) {
         TalkRules r;
         r.crack_journey_look = true;
+        r.crack_journey_until = until;
         return r;
     }
 };
@@ -124,7 +128,7 @@ public:
     std::string mes_text;
 
 private:
-    bool crack_look(int pc) const { return rules_.crack_journey_look && pc == 3; }
+    bool crack_look(int pc) const;
     void place_label();
     const Chest* chest_of_talk(int no) const;
 

@@ -154,8 +154,13 @@ TEST_F(Map6_1Test, TheCircleTurnsTheFirstHeldCrestIntoItsSpell) {
         if (c.talk_goes_on) {
             EXPECT_EQ(sq->kaiwa_cnt, 1);
             EXPECT_EQ(sq->kaiwa_max, 5);
-            tap_to(sq, 5);
-            EXPECT_EQ(sq->kaiwa_cnt, 5);
+            // The guests' lines come back in the window the circle hid.
+            for (int line = 2; line <= 5; ++line) {
+                tap_to(sq, line);
+                EXPECT_EQ(sq->kaiwa_cnt, line);
+                EXPECT_TRUE(sq->rec().mes_window->visible()) << line;
+                EXPECT_TRUE(sq->rec().mes_label->visible()) << line;
+            }
             EXPECT_EQ(get_int("voice_event"), 222);
             tap_out(sq);
         } else {

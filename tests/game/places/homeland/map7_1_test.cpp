@@ -47,6 +47,11 @@ TEST_F(Map7_1Test, TheGuardianBarsTheCrestUntilHeIsBeaten) {
     stand(cave, 562, 1305);
     walk(cave, 1, 2);
     EXPECT_EQ(cave->pc_y, 1395);
+    // Past the guardian the crest's chest itself is in the way.
+    cave = open<Map7_1>(4, 4);
+    stand(cave, 607, 1440);
+    hold(1, 0.6);
+    EXPECT_EQ(cave->pc_y, 1485);
 }
 
 TEST_F(Map7_1Test, TheGuardianFightsOnlyAtStageElevenAndTheWinLandsOnTheCrestFloor) {
@@ -122,7 +127,6 @@ TEST_F(Map7_1Test, TheCrestChestIsSealedBelowStageElevenAndGivesTheCrestAtIt) {
     EXPECT_EQ(cave->kaiwa_max, 5);
     EXPECT_EQ(get_int("story_flg"), 12);
     EXPECT_EQ(get_int("hmj1"), 1);
-    EXPECT_EQ(get_int("item7_1_8"), 1);
     EXPECT_EQ(get_int("voice_event"), 221);
     EXPECT_EQ(cave->figure("crest_chest")->picture(), "takara2.png");
     EXPECT_TRUE(g.played("play_effect", "se_rare.mp3"));
@@ -133,8 +137,14 @@ TEST_F(Map7_1Test, TheCrestChestIsSealedBelowStageElevenAndGivesTheCrestAtIt) {
     g.advance_seconds(0.6);
     EXPECT_EQ(get_int("animestop"), 0);
     EXPECT_EQ(g.music(), "bgm_d1.mp3");
-    tap_to(cave, 5);
-    EXPECT_EQ(cave->kaiwa_cnt, 5);
+    EXPECT_EQ(cave->opacity(), 255);  // the fanfare's wait leaves the floor in sight
+    // The guests' lines stay this talk's though the crest is taken: each one has its text.
+    for (int line = 2; line <= 5; ++line) {
+        tap_to(cave, line);
+        EXPECT_EQ(cave->kaiwa_cnt, line);
+        EXPECT_FALSE(cave->rec().mes_label->text().empty()) << line;
+    }
+    EXPECT_EQ(get_int("item7_1_8"), 1);
     tap_out(cave);
     EXPECT_EQ(get_int("eventstop"), 0);
 }

@@ -9,6 +9,13 @@ namespace {
 
 using Square = SakuraTest;
 
+// The sprite shows `sheet` at one of the four walk frames of the direction starting at `code`.
+bool walks(engine::Sprite* sp, int sheet, int code) {
+    for (int c = code; c < code + 4; ++c)
+        if (sp->picture() == key("pc%d_%d.png", sheet, c)) return true;
+    return false;
+}
+
 TEST_F(Square, CrowleysRequestGivesTheKeyAndSendsThePartyOut) {
     set_int("story_flg", 44);
     set_int("member3", 3);
@@ -29,6 +36,17 @@ TEST_F(Square, CrowleysRequestGivesTheKeyAndSendsThePartyOut) {
     g.advance_seconds(6.5);
     EXPECT_EQ(m27_1->pc_sprite(1)->position(), (engine::Vec2{562, 1125}));
     EXPECT_EQ(m27_1->pc_sprite(2)->position(), (engine::Vec2{562, 1080}));
+    // The members stand below Sid and are drawn over him; all three mark time facing their way,
+    // Crack in his look of this stretch.
+    EXPECT_LT(m27_1->pc_sprite1->z(), m27_1->pc_sprite(1)->z());
+    EXPECT_LT(m27_1->pc_sprite(1)->z(), m27_1->pc_sprite(2)->z());
+    std::string frames[3];
+    for (int i = 0; i < 3; ++i) frames[i] = m27_1->pc_sprite(i)->picture();
+    g.advance_seconds(0.5);
+    for (int i = 0; i < 3; ++i) EXPECT_NE(m27_1->pc_sprite(i)->picture(), frames[i]) << "member " << i + 1;
+    EXPECT_TRUE(walks(m27_1->pc_sprite1, 1, 13));
+    EXPECT_TRUE(walks(m27_1->pc_sprite(1), 2, 9));
+    EXPECT_TRUE(walks(m27_1->pc_sprite(2), 10, 9));
     lines(65);  // line 66: the key
     ASSERT_EQ(p->kaiwa_cnt, 66) << get_int("animestop");
     EXPECT_TRUE(get_bool("door_key2"));
@@ -53,7 +71,11 @@ TEST_F(Square, CrowleysRequestGivesTheKeyAndSendsThePartyOut) {
     g.advance_seconds(7.5);  // the key's fanfare
     lines(10);  // line 76: the others walk off while Sid walks up and back
     ASSERT_EQ(p->kaiwa_cnt, 76);
-    g.advance_seconds(5.0);
+    g.advance_seconds(0.5);
+    EXPECT_TRUE(walks(m27_1->pc_sprite1, 1, 1)) << "Sid walks up with his walk frames";
+    g.advance_seconds(2.0);
+    EXPECT_TRUE(walks(m27_1->pc_sprite(1), 2, 13)) << "Loussier's second leg, to the right";
+    g.advance_seconds(2.5);
     EXPECT_FALSE(m27_1->pc_sprite(1)->visible());
     EXPECT_FALSE(m27_1->pc_sprite(2)->visible());
     EXPECT_EQ(m27_1->pc_sprite(1)->position(), (engine::Vec2{787, 675}));
@@ -85,8 +107,13 @@ TEST_F(Square, TheStageFortyFiveRoadThroughTheCaveAndTheRememberedScene) {
     EXPECT_EQ(c->figure("chest5")->picture(), "takara2.png");
     EXPECT_EQ(get_int("gold"), 500) << "no money yet";
     EXPECT_EQ(get_int("item26_1_5"), 0);
+    Human* fire = m26_1->hum.size() > 1 ? m26_1->hum[1] : nullptr;
+    ASSERT_NE(fire, nullptr);
+    EXPECT_FALSE(fire->figure()->visible()) << "no fire before the camp";
     lines(6);
-    g.advance_seconds(5.5);  // the camp
+    g.advance_seconds(5.5);  // the camp: the fire burns (its sheet animating) beside the party
+    EXPECT_TRUE(fire->figure()->visible());
+    EXPECT_EQ(fire->anime(), "FRONT1");
     clear_scene_requests();
     lines(19);  // line 26
     EXPECT_EQ(get_int("map26flg"), 1);
@@ -98,7 +125,12 @@ TEST_F(Square, TheStageFortyFiveRoadThroughTheCaveAndTheRememberedScene) {
     g.advance(20);
     EXPECT_EQ(s->pc_x, 562);
     EXPECT_EQ(s->pc_y, 1170);
-    EXPECT_EQ(m27_1->pc_sprite1->picture(), "pc1_13.png");
+    // Sid alone, facing right and marking time.
+    std::string frame = m27_1->pc_sprite1->picture();
+    EXPECT_TRUE(walks(m27_1->pc_sprite1, 1, 13)) << frame;
+    g.advance_seconds(0.5);
+    EXPECT_NE(m27_1->pc_sprite1->picture(), frame);
+    EXPECT_TRUE(walks(m27_1->pc_sprite1, 1, 13));
     EXPECT_FALSE(m27_1->pc_sprite(1)->visible());
     EXPECT_FALSE(m27_1->pc_sprite(2)->visible());
     EXPECT_TRUE(s->figure("memory")->visible());
@@ -212,9 +244,11 @@ TEST_F(Square, EachCrestTurnsIntoItsSpellOnceAndOnlyOneAnArrival) {
         ASSERT_EQ(s->kaiwa_no, 6) << r.crest;
         g.advance_seconds(3.5);
         EXPECT_TRUE(s->figure("circle")->visible());
+        EXPECT_GT(m27_1->pc_sprite1->z(), s->figure("circle")->z()) << "Sid stands over the circle";
         EXPECT_TRUE(g.played("play_effect", "se_mjin.mp3"));
         g.advance_seconds(18);
         EXPECT_EQ(get_int(r.crest), 2);
+        EXPECT_LT(m27_1->pc_sprite1->z(), s->figure("circle")->z());
         EXPECT_EQ(get_int("pc1_mahoucnt"), 1);
         EXPECT_EQ(get_int("pc1_mahou1"), r.spell);
         EXPECT_EQ(get_int("eventstop"), 0);

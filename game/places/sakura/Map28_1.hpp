@@ -1,0 +1,29 @@
+#pragma once
+// Hinata Fudo Temple: Crowley's visit at stage 47, his death, Crack's awakening and the story
+// fight at stage 48, the farewell at the grave (49), and the inner room's chests. Tables, talks
+// and chains are in Map28_1.yaml; the awakening's record rewrite is the one hook.
+#include <string>
+#include <vector>
+
+#include "game/scenes/place/talk/TalkScene.hpp"
+
+namespace ril {
+
+struct Map28_1cls : place::PlaceRecord {};
+
+class Map28_1 : public place::talk::TalkScene<Map28_1, Map28_1cls> {
+public:
+    Map28_1();
+    static const place::PlaceDef& data();
+    static std::vector<std::string> hook_names() { return {"awakening"}; }
+    // Crack keeps the look of his journey until the fight here is won.
+    static place::talk::TalkRules talk_rules() { return place::talk::TalkRules::with_crack_journey_look("map28flg2"); }
+
+    // Crack's magic wakes: his spells and MP by level from the file's tables, then a refill.
+    void awaken();
+};
+
+// The live build's record (null while no Map28_1 lives).
+extern Map28_1cls*& m28_1;
+
+}  // namespace ril

@@ -1,0 +1,40 @@
+#include "game/scenes/place/talk/TopUp.hpp"
+
+#include <algorithm>
+
+#include "game/core/Keys.hpp"
+
+namespace ril::place::talk {
+
+int TopUp::check() {
+    int owned = 0, room = 0;
+    int members = std::clamp(get_int("member"), 1, 4);
+    int max_item = get_int("max_item");
+    for (int s = 1; s <= members; ++s) {
+        int pc = get_int(key("member%d", s));
+        int count = std::clamp(get_int(key("pc%d_item_cnt", pc)), 0, std::max(max_item, 0));
+        for (int i = 1; i <= count; ++i)
+            if (get_int(key("pc%d_item%d", pc, i)) == item_) ++owned;
+        room += max_item - count;
+    }
+    owned_ = owned;
+    if (owned >= most_) return 2;
+    if (room < most_ - owned) return 3;
+    return 1;
+}
+
+void TopUp::add() {
+    int give = most_ - owned_;
+    int members = std::clamp(get_int("member"), 1, 4);
+    int max_item = get_int("max_item");
+    for (int s = 1; s <= members && give > 0; ++s) {
+        int pc = get_int(key("member%d", s));
+        for (int count = get_int(key("pc%d_item_cnt", pc)); count < max_item && give > 0; ++count, --give) {
+            set_int(key("pc%d_item%d", pc, count + 1), item_);
+            set_int(key("pc%d_item_cnt", pc), count + 1);
+        }
+    }
+    flush();
+}
+
+}  // namespace ril::place::talk

@@ -1,0 +1,105 @@
+// Two stagings of the content on a made-up place: a figure whose pictures turn through a numbered
+// set and start over, and a line typed behind the cover that is typed again, under another name,
+// when the cover has opened.
+#include "game/scenes/content/Content.hpp"
+#include "game/scenes/place/talk/TalkScene.hpp"
+#include "talk_scene_fixture.hpp"
+
+namespace ril {
+
+struct CoverProbecls : place::PlaceRecord {};
+
+class CoverProbe : public place::talk::TalkScene<CoverProbe, CoverProbecls> {
+public:
+    static const place::PlaceDef& data() {
+        static const place::PlaceDef d = [] {
+            place::PlaceDef d;
+            d.class_name = "CoverProbe";
+            d.map_id = 1;
+            d.fade_overlay = true;
+            place::apply_content(d, place::content_of("CoverProbe"));
+            return d;
+        }();
+        return d;
+    }
+};
+
+namespace test {
+namespace {
+
+constexpr const char* kProbe = R"(class: CoverProbe
+speakers:
+  elder: {ja: 長老, en: Elder}
+spawns:
+  - {entry: default, at: [697, 720], facing: 9}
+figures:
+  - {name: circle, at: [697, 900], picture: "kaku%d.png", code: 1}
+spots:
+  - {no: 1, at: [697, 765], talk: veiled}
+chains:
+  spin:
+    - [{cycle: circle, frames: 9, seconds: 0.1}]
+talks:
+  veiled:
+    - {who: sid 1, ja: はい。, en: Sure.}
+    - ja: "なんと…  \nしんじられません…。"
+      en: "Wow...\nI cannot believe it..."
+      do: [{window: hold}, {cover: in, seconds: 3}, {cover: out, seconds: 3}, {window: resume, who: elder}]
+    - {who: sid 1, ja: ええ。, en: Yes.}
+)";
+
+class CoverCycleTest : public TalkSceneTest {
+protected:
+    void SetUp() override {
+        TalkSceneTest::SetUp();
+        static const bool put = content::put_content("CoverProbe", content::parse_content("probe/CoverProbe.yaml", kProbe));
+        (void)put;
+        set_int("english", 1);
+        flush();
+    }
+};
+
+TEST_F(CoverCycleTest, APictureCycleTurnsThroughItsSetAndStartsOver) {
+    CoverProbe* p = open<CoverProbe>(0, 0);
+    p->run_chain("spin");
+    std::vector<std::string> seen{p->figure("circle")->picture()};
+    for (int f = 0; f < 72; ++f) {  // 1.2 s
+        g.advance();
+        if (p->figure("circle")->picture() != seen.back()) seen.push_back(p->figure("circle")->picture());
+    }
+    ASSERT_GE(seen.size(), 11u);
+    for (int i = 0; i < 11; ++i) EXPECT_EQ(seen[static_cast<std::size_t>(i)], "kaku" + std::to_string(i % 9 + 1) + ".png");
+}
+
+TEST_F(CoverCycleTest, ALineTypedBehindTheCoverIsTypedAgainWhenItOpens) {
+    CoverProbe* p = open<CoverProbe>(0, 0);
+    auto& r = p->rec();
+    p->pc_dir = 9;  // facing the spot
+    g.advance_seconds(0.3);
+    ASSERT_EQ(p->kaiwa_no, 1);
+    ok();
+    next();
+    ASSERT_EQ(p->kaiwa_cnt, 2);
+    EXPECT_FALSE(r.mes_window->visible());
+    EXPECT_EQ(get_int("animestop"), 1);
+    g.advance_seconds(2.9);
+    EXPECT_GT(r.overlay->opacity(), 200) << "the cover is in";
+    next();
+    EXPECT_EQ(p->kaiwa_cnt, 2) << "taps wait behind the cover";
+    g.advance_seconds(3.2);
+    EXPECT_TRUE(r.mes_window->visible());
+    EXPECT_EQ(get_int("animestop"), 0);
+    EXPECT_TRUE(r.name_window->visible());
+    EXPECT_EQ(r.name_label->text(), "Elder");
+    // Typed from its start again: part of the line, then all of it.
+    const std::string part = r.mes_label->text();
+    EXPECT_LT(part.size(), std::string("Wow...\nI cannot believe it...").size());
+    g.advance_seconds(1.0);
+    EXPECT_EQ(r.mes_label->text(), "Wow...\nI cannot believe it...");
+    next();
+    EXPECT_EQ(p->kaiwa_cnt, 3);
+}
+
+}  // namespace
+}  // namespace test
+}  // namespace ril

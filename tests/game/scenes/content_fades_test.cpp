@@ -1,0 +1,120 @@
+// Figures that fade, a view that glides, and Crack's journey look that ends with a key, on a
+// made-up place.
+#include "game/scenes/content/Content.hpp"
+#include "game/scenes/place/talk/TalkScene.hpp"
+#include "talk_scene_fixture.hpp"
+
+namespace ril {
+
+struct FadeProbecls : place::PlaceRecord {};
+
+class FadeProbe : public place::talk::TalkScene<FadeProbe, FadeProbecls> {
+public:
+    static const place::PlaceDef& data() {
+        static const place::PlaceDef d = [] {
+            place::PlaceDef d;
+            d.class_name = "FadeProbe";
+            d.map_id = 1;
+            place::apply_content(d, place::content_of("FadeProbe"));
+            return d;
+        }();
+        return d;
+    }
+    static place::talk::TalkRules talk_rules() { return place::talk::TalkRules::with_crack_journey_look("map28flg2"); }
+};
+
+namespace test {
+namespace {
+
+constexpr const char* kProbe = R"(class: FadeProbe
+spawns:
+  - {entry: default, at: [697, 720], facing: 9}
+views:
+  - {entry: default, offset: [-100, -100]}
+figures:
+  - {name: ghost, at: [697, 900], picture: pc5_9.png, shown: false}
+  - {name: monk, at: [742, 900], picture: pc5_1.png}
+chains:
+  haunt:
+    - [{fade_in: ghost, at: [652, 945], seconds: 1}, {set: {map28flg: 1}}]
+    - [{fade_out: monk, seconds: 2}]
+    - [{set: {map28flg: 2}}]
+  glide:
+    - [{view: [-300, -500], seconds: 2}]
+    - [{set: {map28flg: 3}}]
+talks:
+  crack:
+    - {who: crack 7, ja: "兄さん！", en: "Brother!"}
+)";
+
+class FadeTest : public TalkSceneTest {
+protected:
+    void SetUp() override {
+        TalkSceneTest::SetUp();
+        static const bool put = content::put_content("FadeProbe", content::parse_content("probe/FadeProbe.yaml", kProbe));
+        (void)put;
+        set_int("map28flg", 0);
+        flush();
+    }
+};
+
+TEST_F(FadeTest, AFadeHoldsTheRestAndAChainStepEndingInOneRunsOnWhenItEnds) {
+    FadeProbe* p = open<FadeProbe>(0, 0);
+    engine::Sprite* ghost = p->figure("ghost");
+    engine::Sprite* monk = p->figure("monk");
+    p->run_chain("haunt");
+    // A hidden figure comes in from clear, where `at` puts it.
+    EXPECT_TRUE(ghost->visible());
+    EXPECT_EQ(ghost->position(), (engine::Vec2{652, 945}));
+    EXPECT_LT(ghost->opacity(), 50);
+    g.advance_seconds(0.5);
+    EXPECT_EQ(get_int("map28flg"), 0) << "the rest waits for the fade";
+    g.advance_seconds(0.6);
+    EXPECT_EQ(ghost->opacity(), 255);
+    EXPECT_EQ(get_int("map28flg"), 1);
+    // The step ended in a write: the next waits for its call.
+    EXPECT_EQ(monk->opacity(), 255);
+    p->run_chain("haunt");
+    g.advance_seconds(1.0);
+    EXPECT_GT(monk->opacity(), 0);
+    EXPECT_LT(monk->opacity(), 255);
+    g.advance_seconds(1.1);
+    EXPECT_EQ(monk->opacity(), 0);
+    EXPECT_TRUE(monk->visible()) << "faded out, still shown: a clear figure's fade is a wait";
+    EXPECT_EQ(get_int("map28flg"), 2) << "a step ending in a fade runs the next when it ends";
+}
+
+TEST_F(FadeTest, TheViewGlidesOverTime) {
+    FadeProbe* p = open<FadeProbe>(0, 0);
+    set_int("eventstop", 1);
+    flush();
+    engine::Vec2 from = p->position();
+    p->run_chain("glide");
+    g.advance_seconds(1.0);
+    EXPECT_NE(p->position(), from);
+    EXPECT_NE(p->position(), (engine::Vec2{-300, -500}));
+    EXPECT_EQ(get_int("map28flg"), 0);
+    g.advance_seconds(1.1);
+    EXPECT_EQ(p->position(), (engine::Vec2{-300, -500}));
+    EXPECT_EQ(get_int("map28flg"), 3);
+}
+
+TEST_F(FadeTest, CracksJourneyLookHoldsUntilItsKeyIsSet) {
+    struct Case {
+        int key;
+        const char *portrait, *face;
+    } cases[] = {{0, "pc3_event2.png", "face10_7.png"}, {1, "pc3_event.png", "face3_7.png"}};
+    for (const Case& c : cases) {
+        set_int("map28flg2", c.key);
+        flush();
+        FadeProbe* p = open<FadeProbe>(0, 0);
+        p->open_talk("crack", 1, -1);
+        g.advance(5);
+        EXPECT_EQ(p->rec().pc_event->picture(), c.portrait) << c.key;
+        EXPECT_EQ(p->rec().pc_face->picture(), c.face) << c.key;
+    }
+}
+
+}  // namespace
+}  // namespace test
+}  // namespace ril
