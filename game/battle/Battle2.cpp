@@ -12,6 +12,7 @@
 #include "game/battle/view/MessagePlacement.hpp"
 #include "game/battle/view/Nodes.hpp"
 #include "game/battle/view/PartyPanel.hpp"
+#include "game/core/KeyNames.hpp"
 #include "game/core/Keys.hpp"
 #include "game/scenes/registry/SceneRegistry.hpp"
 
@@ -93,7 +94,7 @@ bool Battle2::init() {
     phase = 0;
     script_step = 0;
 
-    story_no = get_int("story_flg");
+    story_no = get_int(stored::story_flg);
     if (story_no == 0) {
         set_int("pc1_opitem1", 102);
         set_int("pc1_opitem2", 202);
@@ -170,7 +171,7 @@ void Battle2::Enemy_Select() {
     }
     for (int s = scripted::kFirstEnemy; s <= scripted::kLastEnemy; ++s) {
         if (enemy_no[s] == 0) continue;
-        engine::log("eno %d %d", enemy_no[s], get_int("english"));
+        engine::log("eno %d %d", enemy_no[s], get_int(stored::english));
         Enemy_Data_Set(s);
         Enemy_Posision_Set(s);
         set_button_picture(bc2.enemy_btn[s], enemy_picture(enemy_no[s]));
@@ -266,7 +267,7 @@ void Battle2::Window_Set() {
     bc2.dougu_mes = add_corner_label(this, "", 22, kWhite, {30, 680}, 4);
     bc2.dougu_mes->set_visible(false);
 
-    const float msize = static_cast<float>(get_int("msize"));
+    const float msize = static_cast<float>(get_int(stored::msize));
     for (int r = 0; r < 5; ++r) {
         const float y = 615.0f - 80.0f * r;
         bc2.list_btn[r] = add_one_button(this, bc2.list_menu[r], "item_btn.png", {320.0f, y}, 5, r, this,
@@ -634,8 +635,8 @@ void Battle2::Turn_End() {
         message_shown();
     } else if (script_step == scripted::kStepItem) {
         anime_flg = true;
-        set_int("start_pos", 9);
-        set_int("eventstop", 0);
+        set_int(stored::start_pos, 9);
+        set_int(stored::eventstop, 0);
         flush();
         open_scene("Map2_1", 9, kLeaveFade);
     }
@@ -966,8 +967,8 @@ void Battle2::auto_battle(float) {
             break;
         }
         case 6:
-            set_int("start_pos", 6);
-            set_int("map9flg2", 3);
+            set_int(stored::start_pos, 6);
+            set_int(stored::map9flg2, 3);
             flush();
             open_scene("Map9_1", 6, kLeaveFade);
             break;

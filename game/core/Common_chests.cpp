@@ -4,6 +4,7 @@
 
 #include "game/core/Common.hpp"
 #include "game/core/Hooks.hpp"
+#include "game/core/KeyNames.hpp"
 #include "game/core/Keys.hpp"
 
 namespace ril {
@@ -60,12 +61,12 @@ std::string Common::takarabako(int item, std::string_view flag) {
     bool en = ril::english();
     int receiver = takarabako_slot();
     if (receiver == 0) {
-        set_bool("takara_check", false);
+        set_bool(stored::takara_check, false);
         flush();
         return en ? "You can not have items more." : "持ち物がいっぱいで  \nアイテムを入手できなかった。";
     }
-    if (get_bool("nose")) {
-        set_bool("nose", false);
+    if (get_bool(stored::nose)) {
+        set_bool(stored::nose, false);
     } else {
         se_select("se_takara.mp3");
     }
@@ -74,7 +75,7 @@ std::string Common::takarabako(int item, std::string_view flag) {
     std::string item_name = get_string(key("item%d", item));
     // The item, the pick-up mark and the caller's flag go to the save together: a stop between
     // them could neither lose the item nor give it twice.
-    set_bool("takara_check", true);
+    set_bool(stored::takara_check, true);
     int cnt = bag_count(n);
     set_int(key("pc%d_item%d", n, cnt + 1), item);
     set_int(key("pc%d_item_cnt", n), cnt + 1);
@@ -92,7 +93,7 @@ std::string Common::takarabako2(int amount, const std::string& text) {
     const char* purse = active_purse_key();
     int before = get_int(purse);
     set_int(purse, capped_sum(before, amount, 0, max_gold()));
-    set_bool("takara_check", true);
+    set_bool(stored::takara_check, true);
     if (Hooks::gold_set_gold) Hooks::gold_set_gold();
     // Report what the cap let in, not what the chest held.
     int gained = get_int(purse) - before;

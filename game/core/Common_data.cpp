@@ -3,6 +3,7 @@
 #include <array>
 
 #include "game/core/BuildSettings.hpp"
+#include "game/core/KeyNames.hpp"
 #include "game/core/Keys.hpp"
 #include "game/core/LangTables.hpp"
 #include "game/core/data/MasterTables.hpp"
@@ -126,21 +127,21 @@ void Common_data::newgame_dataset() {
     const bool plus = newgameplus();
 
     // Timers.
-    set_float("pcmove", 0.135f);
-    set_float("amove", 0.115f);
-    set_float("npcmove", 0.5f);
-    set_float("at_wait", 0.8f);
-    set_float("kaiwa", 0.01f);
+    set_float(stored::pcmove, 0.135f);
+    set_float(stored::amove, 0.115f);
+    set_float(stored::npcmove, 0.5f);
+    set_float(stored::at_wait, 0.8f);
+    set_float(stored::kaiwa, 0.01f);
 
     // Position and party.
-    set_int("story_flg", 0);
-    set_int("lastmap", 400);
-    set_int("death_return", 1);
-    set_int("opning", 0);
-    set_int("area_map", 0);
-    set_int("member", 1);
+    set_int(stored::story_flg, 0);
+    set_int(stored::lastmap, 400);
+    set_int(stored::death_return, 1);
+    set_int(stored::opning, 0);
+    set_int(stored::area_map, 0);
+    set_int(stored::member, 1);
     for (int s = 1; s <= 4; ++s) set_int(keys::member(s), s);
-    set_int("start_pos", 0);
+    set_int(stored::start_pos, 0);
 
     // Scene locks and hand-over.
     for (const char* k : {"move", "eventstop", "animestop", "menu", "shop", "stopAnime", "f1event", "riremito",
@@ -148,42 +149,42 @@ void Common_data::newgame_dataset() {
         set_int(k, 0);
 
     // Options.
-    set_int("move_speed", 1);
-    set_int("kaiwa_speed", 1);
-    set_int("battle_speed", 0);
-    set_int("battle_end_se", 0);
-    set_int("voice_cancel", 0);
+    set_int(stored::move_speed, 1);
+    set_int(stored::kaiwa_speed, 1);
+    set_int(stored::battle_speed, 0);
+    set_int(stored::battle_end_se, 0);
+    set_int(stored::voice_cancel, 0);
 
     // Money and caps.
     if (!plus) {
-        set_int("gold", 0);
-        set_int("gold2", 0);
-        set_int("gameclear", 0);
-        set_int("encount_cancel", 0);
-        set_int("coin", get_int("coin_backup"));
-        set_int("ruby", 0);
-        set_int("orb", 0);
+        set_int(stored::gold, 0);
+        set_int(stored::gold2, 0);
+        set_int(stored::gameclear, 0);
+        set_int(stored::encount_cancel, 0);
+        set_int(stored::coin, get_int(stored::coin_backup));
+        set_int(stored::ruby, 0);
+        set_int(stored::orb, 0);
     }
-    set_int("gold_hidden", 0);
-    set_int("max_gold", 9999999);
-    set_int("max_item", 15);
-    set_int("smargin", 100);
+    set_int(stored::gold_hidden, 0);
+    set_int(stored::max_gold, 9999999);
+    set_int(stored::max_item, 15);
+    set_int(stored::smargin, 100);
     set_bool(keys::door_key(1), false);
     set_bool(keys::door_key(2), false);
-    set_int("max_coupon", 10);
+    set_int(stored::max_coupon, 10);
     flush();
 
     // Coupon book: 1 in the book, 2 withdrawn.
     constexpr int kCoupons[] = {1, 2, 1, 2, 2, 1, 1, 1, 1, 1};
     for (int i = 0; i < 10; ++i) set_int(keys::coupon_get(i + 1), kCoupons[i]);
 
-    set_string("reviewurl", review_page_address());
+    set_string(stored::reviewurl, review_page_address());
 
     set_int(keys::battle_mes_pos(2), 644);
     set_int(keys::battle_mes_pos(3), 606);
     set_int(keys::battle_mes_pos(4), 568);
-    set_int("common_mes_pos2", 6);
-    set_int("common_mes_pos3", 43);
+    set_int(stored::common_mes_pos2, 6);
+    set_int(stored::common_mes_pos3, 43);
 
     // The world: place flags, doors, chests, talk flags, crests, check-in gifts.
     for (const char* k : kPlaceFlags) set_int(k, 0);

@@ -5,6 +5,7 @@
 #include "game/core/Common.hpp"
 #include "game/core/CommonTrace.hpp"
 #include "game/core/GpsSpots.hpp"
+#include "game/core/KeyNames.hpp"
 #include "game/core/Keys.hpp"
 
 namespace ril {
@@ -48,8 +49,8 @@ int gps_tolerance(int tolerance_class) {
 
 int Common::gps_check(int area, int spot, double latitude, double longitude) {
     GpsSpot row = gps_spot(area, spot);
-    set_double("gpsla", row.latitude);
-    set_double("gpslo", row.longitude);
+    set_double(stored::gpsla, row.latitude);
+    set_double(stored::gpslo, row.longitude);
     flush();
     double dlat = latitude - row.latitude;
     double dlon = longitude - row.longitude;

@@ -6,6 +6,7 @@
 
 #include "game/core/Common.hpp"
 #include "game/core/CommonTrace.hpp"
+#include "game/core/KeyNames.hpp"
 #include "game/core/Keys.hpp"
 
 namespace ril {
@@ -199,17 +200,17 @@ int Common::seiken_soubi(int chara, int id) {
 }
 
 int Common::crack_check() {
-    int s = get_int("story_flg");
+    int s = get_int(stored::story_flg);
     return (s >= 41 && s <= 48) ? 1 : 0;
 }
 
 int Common::story_flg_check() {
-    int s = get_int("story_flg");
+    int s = get_int(stored::story_flg);
     return (s >= 84 && s <= 124) ? 1 : 0;
 }
 
 std::string Common::GetPlayerSprite(int slot, int code) {
-    int dlc = get_int("dlc");
+    int dlc = get_int(stored::dlc);
     int set;
     if (dlc == 0)
         set = (slot == 3 && crack_check()) ? 10 : get_int(key("member%d", slot));
@@ -265,12 +266,12 @@ void Common::takara_enemy_deta(int eno5, int eno6, int eno7, int egr1, int egr2,
     set_int("egr1", egr1);
     set_int("egr2", egr2);
     set_int("egr3", egr3);
-    set_int("enemy_cnt", enemy_cnt);
-    set_int("battle_flg", 1);
-    set_int("takara_battle", 1);
-    set_int("bposx", x);
-    set_int("bposy", y);
-    set_int("bmove", code);
+    set_int(stored::enemy_cnt, enemy_cnt);
+    set_int(stored::battle_flg, 1);
+    set_int(stored::takara_battle, 1);
+    set_int(stored::bposx, x);
+    set_int(stored::bposy, y);
+    set_int(stored::bmove, code);
     flush();
 }
 

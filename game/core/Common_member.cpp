@@ -4,12 +4,13 @@
 #include "engine/random.hpp"
 #include "game/core/Common.hpp"
 #include "game/core/GrowthTables.hpp"
+#include "game/core/KeyNames.hpp"
 #include "game/core/Keys.hpp"
 
 namespace ril {
 
 void Common::member_level_set(int chara) {
-    if (get_int("newgameplus") != 0) {
+    if (get_int(stored::newgameplus) != 0) {
         set_int(key("now_hp%i", chara), get_int(key("max_hp%i", chara)));
         set_int(key("now_mp%i", chara), get_int(key("max_mp%i", chara)));
         flush();
@@ -24,7 +25,7 @@ void Common::member_level_set(int chara) {
     int shield = get_int(key("pc_tate%i", chara));
     int helmet = get_int(key("pc_kabuto%i", chara));
 
-    int story = get_int("story_flg");
+    int story = get_int(stored::story_flg);
     int level = get_int("lv1");
     if (story == 3 && chara == 2) level = 5;
     if (story == 33 && chara == 4) level = get_int("lv1") + 5;

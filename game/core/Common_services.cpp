@@ -4,6 +4,7 @@
 
 #include "game/core/Common.hpp"
 #include "game/core/Hooks.hpp"
+#include "game/core/KeyNames.hpp"
 #include "game/core/Keys.hpp"
 #include "game/core/WarpTables.hpp"
 #include "game/scenes/registry/SceneRegistry.hpp"
@@ -15,14 +16,14 @@ namespace {
 constexpr float kWarpFade = 3.0f;
 
 bool warp_by(std::span<const WarpRow> table) {
-    int number = get_int("ruura");
-    set_int("ruura", 0);
-    set_int("menu", 0);
+    int number = get_int(stored::ruura);
+    set_int(stored::ruura, 0);
+    set_int(stored::menu, 0);
     flush();
     for (const WarpRow& row : table) {
         if (row.number != number) continue;
         if (row.stores_start_pos) {
-            set_int("start_pos", row.entry);
+            set_int(stored::start_pos, row.entry);
             flush();
         }
         return open_scene(row.class_name, row.entry, kWarpFade);

@@ -6,6 +6,7 @@
 #include "engine/files.hpp"
 #include "game/core/Common.hpp"
 #include "game/core/CommonTrace.hpp"
+#include "game/core/KeyNames.hpp"
 #include "game/core/Keys.hpp"
 
 namespace ril {
@@ -19,44 +20,44 @@ constexpr float kVoiceVolume = 1.0f;
 void Common::bgm_select(const std::string& file) {
     if (file == "0") {
         engine::stop_music();
-        engine::unload_effect(get_string("bgmname"));
+        engine::unload_effect(get_string(stored::bgmname));
         return;
     }
-    engine::unload_effect(get_string("bgmname"));
+    engine::unload_effect(get_string(stored::bgmname));
     engine::set_music_volume(kMusicVolume);
     engine::play_music(file, true);
-    set_string("bgmname", file);
+    set_string(stored::bgmname, file);
     flush();
 }
 
 void Common::bgm_ending(const std::string& file) {
     engine::stop_music();
-    engine::unload_effect(get_string("bgmname"));
+    engine::unload_effect(get_string(stored::bgmname));
     engine::play_music(file, false);
-    set_string("bgmname", file);
+    set_string(stored::bgmname, file);
     flush();
     engine::set_music_volume(kMusicVolume);
 }
 
 void Common::se_select(const std::string& file) {
-    engine::unload_effect(get_string("sename"));
+    engine::unload_effect(get_string(stored::sename));
     engine::set_effects_volume(kEffectsVolume);
     engine::play_effect(file);
-    set_string("sename", file);
+    set_string(stored::sename, file);
     flush();
 }
 
 int Common::voice_select(int line) {
-    if (get_int("voice_cancel") == 1) return 0;
-    engine::unload_effect(get_string("voicename"));
-    engine::stop_effect(get_int("voiceid"));
-    std::string path = engine::data_folder() + key("event%d_%d.mp3", get_int("voice_event"), line);
+    if (get_int(stored::voice_cancel) == 1) return 0;
+    engine::unload_effect(get_string(stored::voicename));
+    engine::stop_effect(get_int(stored::voiceid));
+    std::string path = engine::data_folder() + key("event%d_%d.mp3", get_int(stored::voice_event), line);
     common_trace("fname %s", path.c_str());
     engine::set_effects_volume(kVoiceVolume);
     int id = engine::play_effect(path);
     common_trace("voiceid %d", id);
-    set_string("voicename", path);
-    set_int("voiceid", id);
+    set_string(stored::voicename, path);
+    set_int(stored::voiceid, id);
     flush();
     return id != -1 ? 1 : 0;
 }

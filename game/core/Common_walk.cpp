@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "game/core/Common.hpp"
+#include "game/core/KeyNames.hpp"
 #include "game/core/Keys.hpp"
 
 namespace ril {
@@ -32,15 +33,15 @@ int Common::setMessageWindow(std::string text, int y) {
     }
     switch (breaks) {
         case 0: return y + 30;
-        case 1: return y - get_int("common_mes_pos2");
-        case 2: return y - get_int("common_mes_pos3");
+        case 1: return y - get_int(stored::common_mes_pos2);
+        case 2: return y - get_int(stored::common_mes_pos3);
         case 3: return y - 76;
         default: return 0;
     }
 }
 
 int Common::moveReturn(int code) {
-    switch (get_int("move")) {
+    switch (get_int(stored::move)) {
         case 1: return step_group(code, 9);
         case 2: return step_group(code, 1);
         case 3: return step_group(code, 13);
@@ -76,13 +77,13 @@ Point Common::posAdjustment(Point position, int code, int last_code) {
 void Common::view_init(int map_id) {
     for (const char* k : {"start_pos", "move", "eventstop", "animestop", "menu", "stopAnime"})
         set_int(k, 0);
-    set_int("lastmap", map_id);
+    set_int(stored::lastmap, map_id);
     flush();
 }
 
 int Common::bikuriCheck(float fpx, float fpy, float fox, float foy, int code, int kind, int from_above,
                         int from_left, int from_right) {
-    if (get_int("move") != 0) return 0;
+    if (get_int(stored::move) != 0) return 0;
     // Party and object positions sit on whole points; compare them as such so that a position
     // left a hair off by an action still counts.
     long px = std::lround(fpx), py = std::lround(fpy), ox = std::lround(fox), oy = std::lround(foy);

@@ -1,6 +1,7 @@
 #include "game/core/Continue.hpp"
 
 #include "engine/log.hpp"
+#include "game/core/KeyNames.hpp"
 #include "game/core/Keys.hpp"
 #include "game/scenes/registry/PlaceCatalogue.hpp"
 #include "game/scenes/registry/SceneRegistry.hpp"
@@ -44,10 +45,10 @@ void write_resume_key(int id) {
 // tournament is neither fought nor paid again.
 bool resume_decided_tournament(int id) {
     constexpr int kFirst = 41, kLast = 44, kFinalFought = 7;
-    if (id < kFirst || id > kLast || get_int("map24flg") < kFinalFought) return false;
+    if (id < kFirst || id > kLast || get_int(stored::map24flg) < kFinalFought) return false;
     static const char* const kScenes[] = {"Map24_1", "Map24_2", "Map24_3", "Map24_4"};
     int entry = id == kFirst ? 0 : 1;
-    set_int("start_pos", entry);
+    set_int(stored::start_pos, entry);
     flush();
     open_scene(kScenes[id - kFirst], entry, kContinueFade);
     return true;
@@ -56,21 +57,21 @@ bool resume_decided_tournament(int id) {
 }  // namespace
 
 void open_revival_town(float fade) {
-    set_int("battle_flg", 0);
-    set_int("start_pos", revival_entry);
+    set_int(stored::battle_flg, 0);
+    set_int(stored::start_pos, revival_entry);
     flush();
     open_scene(revival_town(death_return()), revival_entry, fade);
 }
 
 ContinueResult continue_game() {
-    if (get_int("opning") == 0) return ContinueResult::NotStarted;
+    if (get_int(stored::opning) == 0) return ContinueResult::NotStarted;
 
     for (const char* k : kHandOverKeys) set_int(k, 0);
     flush();
 
-    int stage = get_int("story_flg");
+    int stage = get_int(stored::story_flg);
     if (stage == kSecondChapterOpening) {
-        set_int("start_pos", 3);
+        set_int(stored::start_pos, 3);
         flush();
         open_scene("Field10_1", 0, kContinueFade);
         return ContinueResult::Opened;
@@ -82,7 +83,7 @@ ContinueResult continue_game() {
         return ContinueResult::Opened;
     }
 
-    int id = get_int("lastmap");
+    int id = get_int(stored::lastmap);
     auto target = map_target(id);
     if (!target) {
         engine::log("continue: no scene for lastmap %d; resuming in the church town", id);

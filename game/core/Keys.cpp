@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
+#include "game/core/KeyNames.hpp"
 
 namespace ril {
 
@@ -60,20 +61,20 @@ std::string equip_value(Equip kind, int item) {
 
 }  // namespace keys
 
-int smargin() { return get_int("smargin", kSmarginDefault); }
+int smargin() { return get_int(stored::smargin, kSmarginDefault); }
 
 int key_pos() {
-    int v = get_int("key_pos", kKeyPosDefault);
+    int v = get_int(stored::key_pos, kKeyPosDefault);
     return v >= 1 && v <= 3 ? v : kKeyPosDefault;
 }
 
-bool english() { return get_int("english") != 0; }
-bool newgameplus() { return get_int("newgameplus") != 0; }
-int story_flg() { return get_int("story_flg"); }
+bool english() { return get_int(stored::english) != 0; }
+bool newgameplus() { return get_int(stored::newgameplus) != 0; }
+int story_flg() { return get_int(stored::story_flg); }
 
-int party_size() { return std::clamp(get_int("member"), 1, 4); }
+int party_size() { return std::clamp(get_int(stored::member), 1, 4); }
 
-bool lobby_solo_rule() { return get_int("story_flg") == 37 && get_int("map24flg") > 1 && get_int("lastmap") == 43; }
+bool lobby_solo_rule() { return get_int(stored::story_flg) == 37 && get_int(stored::map24flg) > 1 && get_int(stored::lastmap) == 43; }
 
 bool known_character(int id) { return (id >= 1 && id <= 7) || id == 12 || id == 13; }
 
@@ -85,8 +86,8 @@ int party_member(int slot) {
 int bag_count(int pc) { return std::clamp(get_int(keys::pc_item_cnt(pc)), 0, kBagMax); }
 int bag_count_bk(int pc) { return std::clamp(get_int(key("pc%i_item_cnt_bk", pc)), 0, kBagMax); }
 int spell_count(int pc) { return std::clamp(get_int(keys::pc_mahoucnt(pc)), 0, kKnownSpellsMax); }
-int max_item() { return std::clamp(get_int("max_item"), 0, kBagMax); }
-int max_gold() { return std::max(get_int("max_gold", kMaxGoldDefault), 0); }
+int max_item() { return std::clamp(get_int(stored::max_item), 0, kBagMax); }
+int max_gold() { return std::max(get_int(stored::max_gold, kMaxGoldDefault), 0); }
 int level(int pc) { return std::clamp(get_int(keys::lv(pc)), 0, 99); }
 
 namespace {
@@ -110,7 +111,7 @@ int capped_sum(long long a, long long b, int lo, int hi) {
 int price_of(std::string_view k) { return std::max(get_int(k), 0); }
 
 int death_return() {
-    int v = get_int("death_return");
+    int v = get_int(stored::death_return);
     return v >= 1 && v <= 30 ? v : 1;
 }
 

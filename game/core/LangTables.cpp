@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "game/core/KeyNames.hpp"
 #include "game/core/Keys.hpp"
 #include "game/core/data/TextTables.hpp"
 
@@ -65,7 +66,7 @@ void lang_change_eng() { write_texts(true); }
 
 bool select_language(bool eng) {
     if (english() == eng) return false;
-    set_int("english", eng ? 1 : 0);
+    set_int(stored::english, eng ? 1 : 0);
     flush();
     eng ? lang_change_eng() : lang_change_jp();
     return true;

@@ -12,6 +12,7 @@
 #include "game/core/Common.hpp"
 #include "game/core/Common_data.hpp"
 #include "game/core/Continue.hpp"
+#include "game/core/KeyNames.hpp"
 #include "game/core/Keys.hpp"
 #include "game/core/LangTables.hpp"
 #include "game/core/VersionUp.hpp"
@@ -99,14 +100,14 @@ bool Newgame::init() {
     n1.data = data_.get();
     if (!n1.store) n1.store = &engine::store();
 
-    set_int("msize", 26);
+    set_int(stored::msize, 26);
     flush();
     dl_target = kVoiceArchiveCount;
     select_flg = 0;
     dl_done = 0;
     n1.skip_flg = 0;
     lang_no = 0;
-    dl_remain = kVoiceArchiveCount - get_int("sound_data_version");
+    dl_remain = kVoiceArchiveCount - get_int(stored::sound_data_version);
 
     n1.title_img = engine::Sprite::create("title0.png");
     n1.title_img->set_position(175, 900);
@@ -126,11 +127,11 @@ bool Newgame::init() {
 
     auto* newgame = item("newgame.png", "newgame_push.png", 1, this, &Newgame::PushSelect);
     float spacing = 80;
-    if (get_int("opning") == 0) {
+    if (get_int(stored::opning) == 0) {
         n1.menu = engine::Menu::create({newgame});
     } else {
         auto* cont = item("continue.png", "continue_push.png", 2, this, &Newgame::PushSelect);
-        if (get_int("gameclear") == 1) {
+        if (get_int(stored::gameclear) == 1) {
             auto* plus = item("newgameplus.png", "newgameplus_push.png", 3, this, &Newgame::PushSelect);
             n1.menu = engine::Menu::create({newgame, plus, cont});
             spacing = 50;
@@ -168,7 +169,7 @@ bool Newgame::init() {
     n1.pad_preview->set_visible(false);
     add_child(n1.pad_preview, 0);
 
-    int layout = get_int("key_pos");
+    int layout = get_int(stored::key_pos);
     engine::MenuItemImage* current = layout == 1 ? n1.phbtn1 : layout == 3 ? n1.phbtn3 : n1.phbtn2;
     int shown = layout == 1 || layout == 3 ? layout : 2;
     std::string pushed = "ph" + std::to_string(shown) + "_push.png";
@@ -212,7 +213,7 @@ void Newgame::event_set2() {
     }
     if (splash_step != 1) return;
     splash_step = 2;
-    if (get_int("sound_data_version") == dl_target)
+    if (get_int(stored::sound_data_version) == dl_target)
         Start_Visible();
     else
         Download_Visible();
@@ -223,7 +224,7 @@ void Newgame::Download_Visible() {
     Set_Progress();
     n1.progress->set_visible(true);
     n1.menu4->set_visible(true);
-    int v = get_int("sound_data_version");
+    int v = get_int(stored::sound_data_version);
     if (v >= 0 && v < kVoiceArchiveCount) Sound_Request_Start(voice_archive_address(v + 1));
 }
 
@@ -262,15 +263,15 @@ void Newgame::httpCallBackResponse(const engine::HttpResponse& response) {
 
     dl_done += 1;
     Set_Progress();
-    int v = get_int("sound_data_version");
+    int v = get_int(stored::sound_data_version);
     if (v >= 0 && v < kVoiceArchiveCount - 1) {
-        set_int("sound_data_version", v + 1);
+        set_int(stored::sound_data_version, v + 1);
         flush();
         Sound_Request_Start(voice_archive_address(v + 2));
         return;
     }
     if (v == kVoiceArchiveCount - 1) {
-        set_int("sound_data_version", kVoiceArchiveCount);
+        set_int(stored::sound_data_version, kVoiceArchiveCount);
         Start_Visible();
     }
     flush();
@@ -344,7 +345,7 @@ void Newgame::PushSelect(engine::Node* sender) {
 void Newgame::PushSelect2(engine::Node* sender) {
     com_->se_select("se_btn.mp3");
     if (sender->tag() == 1) {
-        set_int("newgameplus", select_no == 2 ? 1 : 0);
+        set_int(stored::newgameplus, select_no == 2 ? 1 : 0);
         flush();
         n1.mes_img->set_texture(set_img_mes(select_no == 2 ? 5 : 3));
         n1.menu2->set_visible(false);
@@ -374,7 +375,7 @@ void Newgame::PushSelect3(engine::Node* sender) {
         return;
     }
     Pad_Select(n);
-    set_int("key_pos", n);
+    set_int(stored::key_pos, n);
     flush();
 }
 

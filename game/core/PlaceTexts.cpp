@@ -1,5 +1,6 @@
 // Place names by map id and the priest's hints by story stage.
 #include "game/core/Common.hpp"
+#include "game/core/KeyNames.hpp"
 #include "game/core/Keys.hpp"
 #include "game/core/PlaceTexts.hpp"
 
@@ -259,12 +260,12 @@ std::string story_hint_of(int stage) {
 
 std::string Common::area_name() {
     bool en = ril::english();
-    return area_name_of(get_int("lastmap"), en);
+    return area_name_of(get_int(stored::lastmap), en);
 }
 
 std::string Common::story_hint() {
     if (ril::english()) return kFarewellEn;
-    return story_hint_of(get_int("story_flg"));
+    return story_hint_of(get_int(stored::story_flg));
 }
 
 }  // namespace ril

@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "game/core/Common_data.hpp"
+#include "game/core/KeyNames.hpp"
 #include "game/core/Keys.hpp"
 
 namespace ril {
@@ -12,7 +13,7 @@ namespace {
 // A step's keys are written before its "version_check" value, so a store cut off in the middle of
 // a step runs the step again on the next start instead of skipping the rest of it.
 void finish_step(int step) {
-    set_int("version_check", step);
+    set_int(stored::version_check, step);
     flush();
 }
 
@@ -27,7 +28,7 @@ void step1() {
 }
 
 void step2() {
-    set_int("max_coupon", 7);
+    set_int(stored::max_coupon, 7);
     set_int(keys::coupon_get(7), 1);
 }
 
@@ -37,12 +38,12 @@ void step3() {
 }
 
 void step4() {
-    set_int("max_coupon", 10);
+    set_int(stored::max_coupon, 10);
     for (int n : {2, 4, 5}) set_int(keys::coupon_get(n), 2);
     for (int n : {8, 9, 10}) set_int(keys::coupon_get(n), 1);
 }
 
-void step5() { set_string("reviewurl", review_page_address()); }
+void step5() { set_string(stored::reviewurl, review_page_address()); }
 
 void step6() { set_string(keys::item(110), "アイアンソード"); }
 
@@ -62,7 +63,7 @@ constexpr void (*kSteps[])() = {step1, step2, step3, step4, step5, step6, step7}
 void VersionUp::version_check() {
     static_assert(std::size(kSteps) == kCurrent);
     for (int step = 1; step <= kCurrent; ++step) {
-        int reached = get_int("version_check");
+        int reached = get_int(stored::version_check);
         if (reached < 0) reached = 0;  // a damaged value upgrades from the start
         if (reached != step - 1) continue;
         kSteps[step - 1]();

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "game/core/Hooks.hpp"
+#include "game/core/KeyNames.hpp"
 #include "game/core/Keys.hpp"
 #include "game/games/rules/CoinRules.hpp"
 #include "game/scenes/GoldLayer.hpp"
@@ -87,15 +88,15 @@ bool CasinoLayer::init() {
     ca.casino_state = 0;
     tag_no = price = touch_cnt = 0;
     last_tag = -1;
-    member_end = std::clamp(get_int("member"), 0, 4) + 1;
+    member_end = std::clamp(get_int(stored::member), 0, 4) + 1;
     for (int s = 1; s < member_end; ++s) member_id[static_cast<size_t>(s)] = get_int(keys::member(s));
-    bag_max = get_int("max_item");
-    ca.coin_cnt = get_int("coin");
+    bag_max = get_int(stored::max_item);
+    ca.coin_cnt = get_int(stored::coin);
 
     auto bind = [this](void (CasinoLayer::*fn)(engine::Node*)) {
         return [this, fn](engine::Node* s) { (this->*fn)(s); };
     };
-    const float msize = static_cast<float>(get_int("msize", 26));
+    const float msize = static_cast<float>(get_int(stored::msize, 26));
     const bool english = rules_text::english();
     ca.mes_back = ui::sprite(this, "shop_back1.png", 320, 200);
     ca.list_back = ui::sprite(this, "shop_back2.png", 320, 568);
@@ -175,7 +176,7 @@ void CasinoLayer::Casino_select(const std::string& text, int mode) {
     }
     Set_Mes_Pos(0, text);
     if (ca.name_label) ca.name_label->set_text(tr(kDealer));
-    member_end = std::clamp(get_int("member"), 0, 4) + 1;
+    member_end = std::clamp(get_int(stored::member), 0, 4) + 1;
     Char_Window_Visible(false);
     Item_Window_Visible(false);
     Mes_Window_Visible(true);
@@ -183,7 +184,7 @@ void CasinoLayer::Casino_select(const std::string& text, int mode) {
 }
 
 void CasinoLayer::Set_HPMP(int slot) {
-    if (!game_hall(get_int("lastmap")) || slot < 1 || slot > 4) return;
+    if (!game_hall(get_int(stored::lastmap)) || slot < 1 || slot > 4) return;
     const size_t i = static_cast<size_t>(slot);
     if (!ca.layer || !ca.hp_label[i]) return;
     const int c = get_int(keys::member(slot));
@@ -192,7 +193,7 @@ void CasinoLayer::Set_HPMP(int slot) {
     ui::show(ca.dead_mark[i], false);
 }
 
-void CasinoLayer::Get_Coin() { ca.coin_cnt = get_int("coin"); }
+void CasinoLayer::Get_Coin() { ca.coin_cnt = get_int(stored::coin); }
 
 void CasinoLayer::Mes_Window_Visible(bool flag) {
     for (engine::Node* n : {static_cast<engine::Node*>(ca.mes_window), static_cast<engine::Node*>(ca.name_window),

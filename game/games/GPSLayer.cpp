@@ -8,6 +8,7 @@
 #include "engine/platform.hpp"
 #include "game/core/CommonTrace.hpp"
 #include "game/core/Hooks.hpp"
+#include "game/core/KeyNames.hpp"
 #include "game/core/Keys.hpp"
 #include "game/games/rules/CheckinRewards.hpp"
 #include "game/services/MenuBuild.hpp"
@@ -58,14 +59,14 @@ bool GPSLayer::init() {
     gp.user_default = &engine::store();
     gp.gps_kind = gp.gps_state = 0;
     page_no = paging = 0;
-    member_end = std::clamp(get_int("member"), 0, 4) + 1;
+    member_end = std::clamp(get_int(stored::member), 0, 4) + 1;
     for (int s = 1; s < member_end; ++s) member_id[static_cast<size_t>(s)] = get_int(keys::member(s));
 
     auto bind = [this](void (GPSLayer::*fn)(engine::Node*)) {
         return [this, fn](engine::Node* s) { (this->*fn)(s); };
     };
     const bool en = rules_text::english();
-    const float msize = static_cast<float>(get_int("msize", 26));
+    const float msize = static_cast<float>(get_int(stored::msize, 26));
     gp.mes_back = ui::sprite(this, "shop_back1.png", 320, 200);
     gp.gps_back = ui::sprite(this, "gps_back1.jpg", 320, 568);
     gp.spot_back = ui::sprite(this, "area25.png", 320, 568);
@@ -272,7 +273,7 @@ void GPSLayer::SelectPoint(engine::Node* sender) {
     if (!Opens_Detail(area_no)) return;
     gp.gps_state = 12;
     photo_no = 1;
-    set_int("gps_stop", 0);
+    set_int(stored::gps_stop, 0);
     flush();
     Point_Visible(false);
     Point_IMG_Visible(true);
@@ -366,7 +367,7 @@ void GPSLayer::PushYes(engine::Node*) {
     wait_ = std::make_unique<PositionWait>(*source_, Wait_Limit());
     wait_->begin();
     ui::show(gp.cancel_menu, true);
-    schedule(&GPSLayer::Android_GPS_Get_Check, get_float("npcmove", 0.5f));
+    schedule(&GPSLayer::Android_GPS_Get_Check, get_float(stored::npcmove, 0.5f));
 }
 
 void GPSLayer::Android_GPS_Get_Check(float dt) {

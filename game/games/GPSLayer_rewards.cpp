@@ -1,6 +1,7 @@
 // The check-in overlay's exchange of flowers for rewards and its reward list.
 #include <algorithm>
 
+#include "game/core/KeyNames.hpp"
 #include "game/core/Keys.hpp"
 #include "game/games/GPSLayer.hpp"
 #include "game/games/rules/CheckinRewards.hpp"
@@ -124,7 +125,7 @@ void GPSLayer::Char_Window_Visible(bool flag) {
 
 void GPSLayer::Set_HPMP(int slot) {
     GPSLayer* live = gp.layer;
-    const int lastmap = get_int("lastmap");
+    const int lastmap = get_int(stored::lastmap);
     if (!live || slot < 1 || slot >= live->member_end || lastmap < 700 || lastmap > 800) return;
     const size_t i = static_cast<size_t>(slot);
     if (!gp.hp_label[i]) return;

@@ -1,6 +1,7 @@
 // High-Low on screen; the cards, pot and coins are the rules' (coin_rules::HighLow).
 #include "game/games/Game1.hpp"
 
+#include "game/core/KeyNames.hpp"
 #include "game/core/Keys.hpp"
 #include "game/games/CoinGameScreen.hpp"
 #include "game/scenes/registry/SceneRegistry.hpp"
@@ -62,7 +63,7 @@ bool Game1::init() {
     // The first play is staked (and stored) on entry.
     game = {};
     game.start(coin_screen::draw());
-    font_size = get_int("msize", 26) + 5;
+    font_size = get_int(stored::msize, 26) + 5;
 
     const coin_screen::Frame f = coin_screen::build(this, "game_back1.jpg", game.coin_cnt, "0",
                                                     [this](engine::Node* s) { PushSelect(s); });

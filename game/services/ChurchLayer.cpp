@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "game/core/KeyNames.hpp"
 #include "game/core/Keys.hpp"
 #include "game/services/MenuBuild.hpp"
 #include "game/services/MenuLayer.hpp"
@@ -61,13 +62,13 @@ bool ChurchLayer::init() {
         lv[i] = get_int(keys::lv(member_id[i]));
         ch.pc_name[i] = rules_text::pc_name(member_id[i]);
     }
-    ch.orbs = get_int("orb");
+    ch.orbs = get_int(stored::orb);
     purse = get_int(ch.common->story_flg_check() == 1 ? "gold2" : "gold");
 
     auto bind = [this](void (ChurchLayer::*fn)(engine::Node*)) {
         return [this, fn](engine::Node* s) { (this->*fn)(s); };
     };
-    const float msize = static_cast<float>(get_int("msize", 26));
+    const float msize = static_cast<float>(get_int(stored::msize, 26));
     ch.back1 = ui::sprite(this, "shop_back1.png", 320, 200);
     ch.heal_menu = ui::button(this, "heal.png", "heal.png", 80, 450, bind(&ChurchLayer::PushHeal), &ch.heal_btn);
     ch.bless_menu = ui::button(this, "syukuhuku.png", "syukuhuku.png", 235, 450, bind(&ChurchLayer::PushSyukuhuku), &ch.bless_btn);
@@ -159,7 +160,7 @@ void ChurchLayer::mark(int slot) {
     ui::set_pictures(ch.sc_btn[static_cast<size_t>(slot)], pic, pic);
 }
 
-void ChurchLayer::BGM_restart() { ch.common->bgm_select(Church_BGM(get_int("lastmap"))); }
+void ChurchLayer::BGM_restart() { ch.common->bgm_select(Church_BGM(get_int(stored::lastmap))); }
 
 void ChurchLayer::choice_again() {
     ui::show(ch.back_menu, false);
@@ -256,7 +257,7 @@ void ChurchLayer::PushSyukuhuku(engine::Node*) {
     ch.common->se_select("se_btn.mp3");
     row_sel = -1;
     HSB_Window_Visible(false);
-    ch.orbs = get_int("orb");
+    ch.orbs = get_int(stored::orb);
     if (Bless_Start_Check() == BlessRefusal::NoOrb) {
         ch.state = 21;
         Set_Mes_Pos(4);
@@ -279,7 +280,7 @@ void ChurchLayer::event_set2() {
     circle_frame = 0;
     ch.circle->run_action(engine::fade_out(2));
     Church_Bless(character(row_sel));
-    ch.orbs = get_int("orb");
+    ch.orbs = get_int(stored::orb);
     GoldLayer::Set_Orb();
     BGM_restart();
     taps = 0;

@@ -3,6 +3,7 @@
 #include "game/services/MenuLayer.hpp"
 
 #include "game/core/Hooks.hpp"
+#include "game/core/KeyNames.hpp"
 #include "game/core/Keys.hpp"
 #include "game/services/MenuBuild.hpp"
 #include "game/services/ShopLayer.hpp"
@@ -142,7 +143,7 @@ void MenuLayer::build_frame() {
         ml.row_icon[i] = ui::sprite(this, "item_icon0.png", 250, y);
         ml.row_menu[i] = ui::button(this, "item_btn.png", "item_btn.png", 450, y, bind(&MenuLayer::SelectItem),
                                     &ml.row_btn[i], k);
-        ml.row_label[i] = ui::label(this, "", static_cast<float>(get_int("msize", 26)), ui::kBlack, 310, y - 15);
+        ml.row_label[i] = ui::label(this, "", static_cast<float>(get_int(stored::msize, 26)), ui::kBlack, 310, y - 15);
         ml.row_emark[i] = ui::sprite(this, "emark.png", 298, y);
     }
     hide_rows();
@@ -167,10 +168,10 @@ void MenuLayer::build_frame() {
     ml.info_label = ui::label(this, "", 26, ui::kBlack, 230, 515, 6, {380, 200});
     ml.confirm_window = ui::sprite(this, "mes_window3.png", 320, 180, 6);
     ml.confirm_window->set_visible(false);
-    ml.confirm_label = ui::label(this, menu_rules::Coupon_Delete_Question(), static_cast<float>(get_int("msize", 26)), ui::kBlack,
+    ml.confirm_label = ui::label(this, menu_rules::Coupon_Delete_Question(), static_cast<float>(get_int(stored::msize, 26)), ui::kBlack,
                                  50, 200, 6);
     ml.confirm_label->set_visible(false);
-    ml.title_label = ui::label(this, "", static_cast<float>(get_int("msize", 26)), ui::kWhite, 20, 1020, 6);
+    ml.title_label = ui::label(this, "", static_cast<float>(get_int(stored::msize, 26)), ui::kWhite, 20, 1020, 6);
     ml.title_label->set_outline(7, ui::kBlack);
 
     // Everything but the menu button starts hidden.
@@ -205,7 +206,7 @@ void MenuLayer::Soubi_St_Set3(int character) { ril::Soubi_St_Set3(character); }
 // ---- timer and the closed-menu button -----------------------------------------------------------
 
 void MenuLayer::movecheck(float) {
-    const bool visible = get_int("move") == 0 && get_int("menu") == 0;
+    const bool visible = get_int(stored::move) == 0 && get_int(stored::menu) == 0;
     ui::show(ml.menu_btn_menu, visible);
 }
 
@@ -487,7 +488,7 @@ void MenuLayer::PushBack(engine::Node*) {
             ui::show(ml.prev_menu, false);
             ui::show(ml.chead_img, false);
             ui::show(ml.cfoot_img, false);
-            set_int("gold_hidden", 0);
+            set_int(stored::gold_hidden, 0);
             flush();
             break;
         case 81:

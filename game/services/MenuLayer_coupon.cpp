@@ -3,6 +3,7 @@
 #include "engine/net.hpp"
 #include "engine/platform.hpp"
 #include "game/core/BuildSettings.hpp"
+#include "game/core/KeyNames.hpp"
 #include "game/core/Keys.hpp"
 #include "game/services/MenuBuild.hpp"
 #include "game/services/MenuLayer.hpp"
@@ -66,7 +67,7 @@ void MenuLayer::callback(const engine::HttpResponse& response, int ticket) {
     // Only the answer to the latest request counts, and only while the menu still shows the
     // state it was sent from: a late answer after the menu closed or moved on changes nothing.
     if (!running() || ml.layer != this || ticket != coupon_ticket_ || cno != coupon_waiting_cno_ ||
-        get_int("menu") != 1)
+        get_int(stored::menu) != 1)
         return;
     const std::string body = response.ok() ? response.text() : std::string();
     if (!menu_rules::Coupon_Version_Ok(body)) {
@@ -80,7 +81,7 @@ void MenuLayer::callback(const engine::HttpResponse& response, int ticket) {
     ui::show(ml.back_menu, true);
     ui::show(ml.back_img, true);
     ml.back_img->set_texture("area21.png");
-    set_int("gold_hidden", 1);
+    set_int(stored::gold_hidden, 1);
     flush();
     if (refresh == 0) {
         ml.common->se_select("se_btn.mp3");

@@ -1,6 +1,7 @@
 // The party menu's equipment and ability rows, status page and settings page.
 #include <algorithm>
 
+#include "game/core/KeyNames.hpp"
 #include "game/core/Keys.hpp"
 #include "game/services/MenuBuild.hpp"
 #include "game/services/MenuLayer.hpp"
@@ -48,7 +49,7 @@ void MenuLayer::build_status_texts() {
 }
 
 void MenuLayer::build_equipment_rows() {
-    const float size = static_cast<float>(get_int("msize", 26));
+    const float size = static_cast<float>(get_int(stored::msize, 26));
     for (int k = 0; k < 6; ++k) {
         const size_t i = static_cast<size_t>(k);
         ml.soubi_menu[i] = ui::button(this, "item_btn.png", "item_btn.png", 450, six_row_y(k),

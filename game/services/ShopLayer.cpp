@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "game/core/Hooks.hpp"
+#include "game/core/KeyNames.hpp"
 #include "game/core/Keys.hpp"
 #include "game/services/MenuBuild.hpp"
 #include "game/scenes/GoldLayer.hpp"
@@ -85,7 +86,7 @@ bool ShopLayer::init() {
     const menu_rules::MenuParty p = Shop_Party();
     member_id = p.member_id;
     pc_end = p.pc_end;
-    sh.ruby = get_int("ruby");
+    sh.ruby = get_int(stored::ruby);
     max_item = ril::max_item();
     purse = get_int(sh.common->story_flg_check() == 1 ? "gold2" : "gold");
 
@@ -101,7 +102,7 @@ void ShopLayer::build() {
     auto bind = [this](void (ShopLayer::*fn)(engine::Node*)) {
         return [this, fn](engine::Node* s) { (this->*fn)(s); };
     };
-    const float msize = static_cast<float>(get_int("msize", 26));
+    const float msize = static_cast<float>(get_int(stored::msize, 26));
     const bool en = rules_text::english();
     const bool crack = sh.common->crack_check() == 1;
     sh.back1 = ui::sprite(this, "shop_back1.png", 320, 200);
@@ -186,7 +187,7 @@ void ShopLayer::Item_Select() {
 
 void ShopLayer::Set_HPMP(int slot) {
     ShopLayer* live = sh.layer;
-    if (!live || slot < 1 || slot >= live->pc_end || !shop_town(get_int("lastmap"))) return;
+    if (!live || slot < 1 || slot >= live->pc_end || !shop_town(get_int(stored::lastmap))) return;
     const size_t i = static_cast<size_t>(slot);
     if (!sh.hp_label[i]) return;
     const int c = party_member(slot);
@@ -478,7 +479,7 @@ void ShopLayer::PushYes(engine::Node*) {
             }
             sh.common->se_select("se_buysell.mp3");
             Set_Mes_Pos(tr(kThanks));
-            sh.ruby = get_int("ruby");
+            sh.ruby = get_int(stored::ruby);
             purse = get_int(sh.common->story_flg_check() == 1 ? "gold2" : "gold");
             if (sh.kind == kAbilityShop)
                 GoldLayer::Set_Ruby();

@@ -12,6 +12,7 @@
 #include "game/battle/rules/Setup.hpp"
 #include "game/battle/view/MessagePlacement.hpp"
 #include "game/core/Continue.hpp"
+#include "game/core/KeyNames.hpp"
 #include "game/core/Keys.hpp"
 #include "game/scenes/registry/PlaceCatalogue.hpp"
 #include "game/scenes/registry/SceneRegistry.hpp"
@@ -75,8 +76,8 @@ BattleView& BattleEngine::v() {
     return view_ ? *view_ : none;
 }
 
-float BattleEngine::effect_interval() const { return get_int("battle_speed") != 0 ? 0.01f : 0.05f; }
-float BattleEngine::message_interval() const { return get_int("battle_speed") == 1 ? 0.3f : 1.0f; }
+float BattleEngine::effect_interval() const { return get_int(stored::battle_speed) != 0 ? 0.01f : 0.05f; }
+float BattleEngine::message_interval() const { return get_int(stored::battle_speed) == 1 ? 0.3f : 1.0f; }
 
 // ------------------------------------------------------------------------------------------
 // Set-up
@@ -102,7 +103,7 @@ void BattleEngine::init() {
     b.mes = tr("敵があらわれた！", "Enemy are appeared!!");
     screen.mes_window = screen.mes_label = true;
     screen.speed_btn = true;
-    screen.speed_pushed = get_int("battle_speed") != 0;
+    screen.speed_pushed = get_int(stored::battle_speed) != 0;
 }
 
 // ------------------------------------------------------------------------------------------
@@ -242,7 +243,7 @@ void BattleEngine::PushMenu(int tag) {
             Waku_Select();
             break;
         case 2:
-            if (get_int("event_battle") == 1 || get_int("takara_battle") == 1) {
+            if (get_int(stored::event_battle) == 1 || get_int(stored::takara_battle) == 1) {
                 Set_Mes_Pos(tr("この戦いは逃げられない！", "You can't escape from this fight!"));
                 break;
             }
@@ -431,13 +432,13 @@ void BattleEngine::PushReturn() {
 }
 
 void BattleEngine::PushSpeed() {
-    if (get_int("battle_speed") == 1) {
-        set_int("battle_speed", 0);
-        set_float("at_wait", 0.8f);
+    if (get_int(stored::battle_speed) == 1) {
+        set_int(stored::battle_speed, 0);
+        set_float(stored::at_wait, 0.8f);
         screen.speed_pushed = false;
     } else {
-        set_int("battle_speed", 1);
-        set_float("at_wait", 0.3f);
+        set_int(stored::battle_speed, 1);
+        set_float(stored::at_wait, 0.3f);
         screen.speed_pushed = true;
     }
     v().set_effect_interval(effect_interval());
@@ -786,10 +787,10 @@ void BattleEngine::end_of_turn() {
     }
     b.enemy_act_flg = false;
     b.e_attack_kind = 0;
-    if (b.turn_cnt == 3 && b.story_no == 38 && get_int("map10flg") == 1 && get_int("event_battle") == 1) {
-        set_int("event_battle", 0);
-        set_int("start_pos", get_int("map10flg"));
-        set_int("area", 1);
+    if (b.turn_cnt == 3 && b.story_no == 38 && get_int(stored::map10flg) == 1 && get_int(stored::event_battle) == 1) {
+        set_int(stored::event_battle, 0);
+        set_int(stored::start_pos, get_int(stored::map10flg));
+        set_int(stored::area, 1);
         flush();
         b.return_flg = true;
         open_scene("Map10_1", 8, kStoryFade);
@@ -1604,7 +1605,7 @@ void BattleEngine::End_Step() {
     bool won = b.end_kind == 1;
     switch (b.end_step) {
         case 1:
-            set_int("takara_battle", 0);
+            set_int(stored::takara_battle, 0);
             flush();
             b.end_step = 2;
             if (won) {
@@ -1667,7 +1668,7 @@ void BattleEngine::Get_Exp() {
     v().stop_auto_mes();
     b.mes_wait = true;
     common_.bgm_select("0");
-    if (b.enemy_no[5] != 225 && get_int("battle_end_se") == 0) {
+    if (b.enemy_no[5] != 225 && get_int(stored::battle_end_se) == 0) {
         common_.se_select("battle_end.mp3");
         v().fade_in_message(3.0f, [this] { se_end(); });
     } else {
@@ -1778,38 +1779,38 @@ void BattleEngine::Death_Retuen() {
         set_int(key("now_hp%d", b.pc_no[i]), 0);
         set_int(key("now_mp%d", b.pc_no[i]), b.now_mp[i]);
     }
-    set_int("eventstop", 0);
-    set_int("animestop", 0);
-    set_int("battle_flg", 0);
+    set_int(stored::eventstop, 0);
+    set_int(stored::animestop, 0);
+    set_int(stored::battle_flg, 0);
     flush();
-    if (get_int("event_battle") == 1) {
-        set_int("event_battle", 0);
+    if (get_int(stored::event_battle) == 1) {
+        set_int(stored::event_battle, 0);
         flush();
         int S = b.story_no;
-        if (S == 8 && get_int("map9flg2") == 1) {
-            set_int("start_pos", 6);
-            set_int("map9flg2", 2);
+        if (S == 8 && get_int(stored::map9flg2) == 1) {
+            set_int(stored::start_pos, 6);
+            set_int(stored::map9flg2, 2);
             open({"Map9_1", 6, kStoryFade});
             return;
         }
-        if (S == 37 && get_int("map24flg") > 6) {
-            set_int("start_pos", 1);
+        if (S == 37 && get_int(stored::map24flg) > 6) {
+            set_int(stored::start_pos, 1);
             open({"Map24_4", 1, kStoryFade});
             return;
         }
-        if (S == 37 && get_int("map24flg") >= 1 && get_int("map24flg") <= 6) {
-            set_int("map24flg", 0);
+        if (S == 37 && get_int(stored::map24flg) >= 1 && get_int(stored::map24flg) <= 6) {
+            set_int(stored::map24flg, 0);
             flush();
         }
-        if (S == 38 && get_int("map10flg") == 1) {
-            set_int("area", 1);
-            set_int("start_pos", get_int("map10flg"));
+        if (S == 38 && get_int(stored::map10flg) == 1) {
+            set_int(stored::area, 1);
+            set_int(stored::start_pos, get_int(stored::map10flg));
             open({"Map10_1", 8, kStoryFade});
             return;
         }
         // The temple's awakening is undone: in a new game plus it rewrote nothing (Crack's record
         // came along whole), so there is nothing to take back.
-        if (S == 48 && get_int("newgameplus") == 0) {
+        if (S == 48 && get_int(stored::newgameplus) == 0) {
             if (!get_bool("jobchange3"))
                 set_string("job3", !english() ? "大魔道士の弟" : "Brother of Grand Sorcerer");
             for (int k = 1; k <= 27; ++k) set_int(key("pc3_mahou%i", k), 0);
@@ -1827,134 +1828,134 @@ void BattleEngine::Death_Retuen() {
 void BattleEngine::Battle_Retuen() {
     if (b.return_flg) return;
     b.return_flg = true;
-    set_int("eventstop", 0);
-    set_int("animestop", 0);
-    set_int("menu", 0);
-    set_int("mapchange", 1);
+    set_int(stored::eventstop, 0);
+    set_int(stored::animestop, 0);
+    set_int(stored::menu, 0);
+    set_int(stored::mapchange, 1);
     flush();
-    if (get_int("f1event") == 0 && get_int("story_flg") > 2) {
-        set_int("f1event", 1);
+    if (get_int(stored::f1event) == 0 && get_int(stored::story_flg) > 2) {
+        set_int(stored::f1event, 1);
         flush();
     }
-    if (get_int("event_battle") == 1) {
-        set_int("event_battle", 0);
+    if (get_int(stored::event_battle) == 1) {
+        set_int(stored::event_battle, 0);
         flush();
         int s = b.story_no;
-        int M = get_int("lastmap");
+        int M = get_int(stored::lastmap);
         auto k = [](const char* name) { return get_int(name); };
         auto next_fight = [&](int map36) {
-            set_int("map36flg", map36);
-            set_int("event_battle", 1);
+            set_int(stored::map36flg, map36);
+            set_int(stored::event_battle, 1);
             open({"Battle", 0, kStoryFade});
         };
         if (s == 11 && k("map7flg") == 1) {
-            set_int("start_pos", 4), set_int("map7flg", 2);
+            set_int(stored::start_pos, 4), set_int(stored::map7flg, 2);
             return open({"Map7_1", 4, kStoryFade});
         }
         if (s == 8 && k("map9flg2") == 0) {
-            set_int("start_pos", 6), set_int("map9flg2", 1);
+            set_int(stored::start_pos, 6), set_int(stored::map9flg2, 1);
             return open({"Map9_1", 6, kStoryFade});
         }
         if (s == 8 && k("map9flg2") == 1) {
-            set_int("start_pos", 6), set_int("map9flg2", 2);
+            set_int(stored::start_pos, 6), set_int(stored::map9flg2, 2);
             return open({"Map9_1", 6, kStoryFade});
         }
         if (M == 531 && k("map113flg") == 1) {
-            set_int("start_pos", 62), set_int("map113flg", 2);
+            set_int(stored::start_pos, 62), set_int(stored::map113flg, 2);
             return open({"Map113_1", 62, kStoryFade});
         }
         if (s == 14) {
-            set_int("map113flg2", 1), set_int("start_pos", 64);
+            set_int(stored::map113flg2, 1), set_int(stored::start_pos, 64);
             return open({"Map113_1", 64, kStoryFade});
         }
         if (s == 18 && k("map13flg") == 2) {
-            set_int("map13flg", 3), set_int("start_pos", 17);
+            set_int(stored::map13flg, 3), set_int(stored::start_pos, 17);
             return open({"Map13_1", 17, kStoryFade});
         }
         if (s == 21 && k("map15flg") == 1) {
-            set_int("map15flg", 2), set_int("start_pos", 1);
+            set_int(stored::map15flg, 2), set_int(stored::start_pos, 1);
             return open({"Map15_1", 1, kStoryFade});
         }
         if (s == 23 && k("map17flg") == 1) {
-            set_int("map17flg", 2), set_int("start_pos", 6);
+            set_int(stored::map17flg, 2), set_int(stored::start_pos, 6);
             return open({"Map17_1", 6, kStoryFade});
         }
         if (s == 34 && k("map20flg") == 1) {
-            set_int("map20flg", 2), set_int("start_pos", 4);
+            set_int(stored::map20flg, 2), set_int(stored::start_pos, 4);
             return open({"Map20_1", 4, kStoryFade});
         }
         if (s == 37 && k("map24flg") >= 2 && k("map24flg") <= 6) {
-            set_int("start_pos", 1);
+            set_int(stored::start_pos, 1);
             return open({"Map24_3", 1, kStoryFade});
         }
         if (s == 37 && k("map24flg") > 6) {
-            set_int("start_pos", 1), set_int("map24flg", 8);
+            set_int(stored::start_pos, 1), set_int(stored::map24flg, 8);
             return open({"Map24_4", 1, kStoryFade});
         }
         if (s == 38 && k("map10flg") > 0) {
-            set_int("area", 1);
-            set_int("start_pos", k("map10flg"));
+            set_int(stored::area, 1);
+            set_int(stored::start_pos, k("map10flg"));
             engine::log("battle %d", k("start_pos"));
             return open({"Map10_1", 8, kStoryFade});
         }
         if (s == 48) {
-            set_int("map28flg2", 1), set_int("start_pos", 4);
+            set_int(stored::map28flg2, 1), set_int(stored::start_pos, 4);
             return open({"Map28_1", 4, 6.0f});
         }
         if (s == 54) {
             int f = k("map36flg");
             if (f <= 4 || (f >= 6 && f <= 9)) return next_fight(f + 1);
             if (f == 5) {
-                set_int("map36flg", 6), set_int("start_pos", 6);
+                set_int(stored::map36flg, 6), set_int(stored::start_pos, 6);
                 return open({"Map36_1", 6, kStoryFade});
             }
             if (f == 10) {
-                set_int("map36flg", 11), set_int("start_pos", 7);
+                set_int(stored::map36flg, 11), set_int(stored::start_pos, 7);
                 return open({"Map36_1", 7, kStoryFade});
             }
         }
         if (s == 68 && k("map48flg") == 0) {
-            set_int("map48flg", 1), set_int("start_pos", 29);
+            set_int(stored::map48flg, 1), set_int(stored::start_pos, 29);
             return open({"Map48_1", 29, kStoryFade});
         }
         if (s == 73) {
-            set_int("start_pos", 64);
+            set_int(stored::start_pos, 64);
             return open({"Map52_1", 64, kStoryFade});
         }
         if (s >= 77 && s <= 84 && k("map59flg") != 2) {
-            set_int("map59flg", 2), set_int("start_pos", 0);
+            set_int(stored::map59flg, 2), set_int(stored::start_pos, 0);
             return open({"Map59_1", 0, kStoryFade});
         }
         if (s == 96 && k("map68flg") == 1) {
-            set_int("map68flg", 2), set_int("start_pos", 126);
+            set_int(stored::map68flg, 2), set_int(stored::start_pos, 126);
             return open({"Map68_1", 126, kStoryFade});
         }
         if (M == 170) {
-            set_int("start_pos", 13);
+            set_int(stored::start_pos, 13);
             return open({"Map70_1", 13, kStoryFade});
         }
         if (M == 185) {
-            set_int("start_pos", 12), set_int("map77flg", 1);
+            set_int(stored::start_pos, 12), set_int(stored::map77flg, 1);
             return open({"Map77_1", 12, kStoryFade});
         }
         if (s == 104) {
-            set_int("start_pos", 2);
+            set_int(stored::start_pos, 2);
             return open({"Map75_1", 2, kStoryFade});
         }
         if (s == 115) {
-            set_int("start_pos", 33), set_int("map80flg", 1);
+            set_int(stored::start_pos, 33), set_int(stored::map80flg, 1);
             return open({"Map80_1", 33, kStoryFade});
         }
         if (s == 123) {
-            set_int("start_pos", 0), set_int("story_flg", 124);
+            set_int(stored::start_pos, 0), set_int(stored::story_flg, 124);
             return open({"Map88_1", 0, kStoryFade});
         }
         if (s == 128 && k("map111flg") == 2) {
-            set_int("start_pos", 39), set_int("map111flg", 3);
+            set_int(stored::start_pos, 39), set_int(stored::map111flg, 3);
             return open({"Map111_1", 39, kStoryFade});
         }
         if (s == 128 && k("map111flg") == 3) {
-            set_int("start_pos", 40), set_int("map111flg", 4);
+            set_int(stored::start_pos, 40), set_int(stored::map111flg, 4);
             return open({"Map111_1", 40, kStoryFade});
         }
     }
@@ -1967,10 +1968,10 @@ const char* battle_return_class(int M) {
 }
 
 void BattleEngine::Select_Return_Map() {
-    int M = get_int("lastmap");
+    int M = get_int(stored::lastmap);
     if (const char* cls = battle_return_class(M)) {
-        if (M >= 19 && M <= 23 && get_int("map13flg") == 0) {
-            set_int("map13flg", 1);
+        if (M >= 19 && M <= 23 && get_int(stored::map13flg) == 0) {
+            set_int(stored::map13flg, 1);
             flush();
         }
         open_scene(cls, 0, kReturnFade);

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/random.hpp"
+#include "game/core/KeyNames.hpp"
 #include "game/core/Keys.hpp"
 
 namespace ril::battle {
@@ -111,19 +112,19 @@ Formation make_formation(Lineup l) {
 Lineup story_lineup(int S, int M) {
     Lineup l = kFallback;
     if (S == 8) {
-        int f = get_int("map9flg2");
+        int f = get_int(stored::map9flg2);
         if (f == 0) l = three(200);
         else if (f == 1) l = three(55);
     }
-    if (S == 11 && get_int("map7flg") == 1) l = alone(201);
-    if (M == 531 && get_int("map113flg") == 1) l = alone(227);
+    if (S == 11 && get_int(stored::map7flg) == 1) l = alone(201);
+    if (M == 531 && get_int(stored::map113flg) == 1) l = alone(227);
     if (S == 14 && M == 501) l = alone(202);
-    if (S == 18 && get_int("map13flg") == 2) l = alone(203);
-    if (S == 21 && get_int("map15flg") == 1) l = three(204);
-    if (S == 23 && get_int("map17flg") == 1) l = alone(205);
-    if (S == 34 && get_int("map20flg") == 1) l = alone(206);
+    if (S == 18 && get_int(stored::map13flg) == 2) l = alone(203);
+    if (S == 21 && get_int(stored::map15flg) == 1) l = three(204);
+    if (S == 23 && get_int(stored::map17flg) == 1) l = alone(205);
+    if (S == 34 && get_int(stored::map20flg) == 1) l = alone(206);
     if (S == 37) {
-        int f = get_int("map24flg");
+        int f = get_int(stored::map24flg);
         if (f >= 3 && f <= 7) l = alone(204 + f);
     }
     if (S == 38 || S == 48) l = alone(212);
@@ -131,18 +132,18 @@ Lineup story_lineup(int S, int M) {
         static constexpr Lineup chain[] = {{52, 59, 59},   {117, 117, 117}, {59, 80, 11}, {86, 11, 80},
                                            {213, 213, 213}, {21, 21, 21},    {80, 117, 21}, {52, 86, 52},
                                            {59, 59, 11},   {214, 214, 214}};
-        int f = get_int("map36flg");
+        int f = get_int(stored::map36flg);
         if (f >= 1 && f <= 10) l = chain[f - 1];
     }
-    if (S == 68 && get_int("map48flg") == 0) l = alone(215);
-    if (S > 76 && get_int("map59flg") != 2) l = alone(217);
-    if (S == 96 && get_int("map68flg") == 1) l = alone(218);
+    if (S == 68 && get_int(stored::map48flg) == 0) l = alone(215);
+    if (S > 76 && get_int(stored::map59flg) != 2) l = alone(217);
+    if (S == 96 && get_int(stored::map68flg) == 1) l = alone(218);
     if (S == 104) l = alone(226);
     if (M == 185) l = alone(221);
     if (S == 115) l = alone(222);
     if (S == 123) l = alone(223);
     if (S == 128) {
-        int f = get_int("map111flg");
+        int f = get_int(stored::map111flg);
         if (f == 2) l = alone(224);
         else if (f == 3) l = alone(225);
     }
@@ -150,16 +151,16 @@ Lineup story_lineup(int S, int M) {
 }
 
 void Battle_sub::Enemy_Select() {
-    int S = get_int("story_flg");
-    int M = get_int("lastmap");
-    int takara = get_int("takara_battle");
-    int event = get_int("event_battle");
+    int S = get_int(stored::story_flg);
+    int M = get_int(stored::lastmap);
+    int takara = get_int(stored::takara_battle);
+    int event = get_int(stored::event_battle);
     if (takara == 1) return;
     Lineup l;
     if (event == 1) {
         l = story_lineup(S, M);
     } else {
-        int E = get_int("encount");
+        int E = get_int(stored::encount);
         int roll = static_cast<int>(engine::random_u32() % 10u);
         const EncounterGroup* g = encount_group(encount_index(M, E));
         if (!g)
@@ -168,7 +169,7 @@ void Battle_sub::Enemy_Select() {
             l = alone(g->rare);
         else
             l = g->rolls[roll];
-        if (get_int("f1event") == 0 && get_int("story_flg") > 2) l = kFallback;
+        if (get_int(stored::f1event) == 0 && get_int(stored::story_flg) > 2) l = kFallback;
     }
     Formation f = make_formation(l);
     set_int("eno5", l.e5);
@@ -177,7 +178,7 @@ void Battle_sub::Enemy_Select() {
     set_int("egr1", f.egr[0]);
     set_int("egr2", f.egr[1]);
     set_int("egr3", f.egr[2]);
-    set_int("enemy_cnt", f.count);
+    set_int(stored::enemy_cnt, f.count);
     flush();
 }
 

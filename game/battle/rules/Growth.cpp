@@ -7,6 +7,7 @@
 #include "game/battle/rules/Formations.hpp"
 #include "game/battle/rules/Rules.hpp"
 #include "game/core/Common.hpp"
+#include "game/core/KeyNames.hpp"
 #include "game/core/Keys.hpp"
 #include "game/services/rules/Equipment.hpp"
 
@@ -191,21 +192,21 @@ void Battle_sub::StUp(int character, int level, const std::string&) {
     std::uint32_t r = engine::random_u32();
     int bonus = static_cast<int>(r & 1u) + (jc ? 1 : 0);
     Growth g = growth_values(character, level, jc);
-    int story = get_int("story_flg");
+    int story = get_int(stored::story_flg);
     bool no_mp = character == 4 || (character == 3 && story >= 41 && story <= 48);
-    set_int("stup_hp", g.hp + bonus);
-    set_int("stup_mp", no_mp ? 0 : g.mp + bonus);
-    set_int("stup_at", g.at + bonus);
-    set_int("stup_df", g.df + bonus);
-    set_int("stup_sp", g.sp + bonus);
+    set_int(stored::stup_hp, g.hp + bonus);
+    set_int(stored::stup_mp, no_mp ? 0 : g.mp + bonus);
+    set_int(stored::stup_at, g.at + bonus);
+    set_int(stored::stup_df, g.df + bonus);
+    set_int(stored::stup_sp, g.sp + bonus);
     flush();
 }
 
 void Battle_sub::Mahou_get_Check(int character, int level, const std::string&) {
     LearnedSpells s = spell_values(character, level, job_changed(character));
-    if (character == 3 && get_int("story_flg") <= 48) s = {};
-    set_int("get_mahou1", s.first);
-    set_int("get_mahou2", s.second);
+    if (character == 3 && get_int(stored::story_flg) <= 48) s = {};
+    set_int(stored::get_mahou1, s.first);
+    set_int(stored::get_mahou2, s.second);
     flush();
 }
 
@@ -220,14 +221,14 @@ bool Lvup_Gain(BattleState& b, std::string& message) {
     set_int(key("lv%i", id), b.lv[s]);
     flush();
     Battle_sub::StUp(id, b.lv[s], b.job[s]);
-    b.stup_hp = get_int("stup_hp");
-    b.stup_mp = get_int("stup_mp");
-    b.stup_at = get_int("stup_at");
-    b.stup_df = get_int("stup_df");
-    b.stup_sp = get_int("stup_sp");
+    b.stup_hp = get_int(stored::stup_hp);
+    b.stup_mp = get_int(stored::stup_mp);
+    b.stup_at = get_int(stored::stup_at);
+    b.stup_df = get_int(stored::stup_df);
+    b.stup_sp = get_int(stored::stup_sp);
     Battle_sub::Mahou_get_Check(id, b.lv[s], b.job[s]);
-    b.get_mahou1 = get_int("get_mahou1");
-    b.get_mahou2 = get_int("get_mahou2");
+    b.get_mahou1 = get_int(stored::get_mahou1);
+    b.get_mahou2 = get_int(stored::get_mahou2);
     message = format(tr("%sはレベルが%iになった！", "%s's level raised to %d!"), b.name[s].c_str(), b.lv[s]);
     return true;
 }

@@ -7,6 +7,7 @@
 #include "game/battle/rules/Lists.hpp"
 #include "game/battle/rules/Rules.hpp"
 #include "game/core/Common.hpp"
+#include "game/core/KeyNames.hpp"
 #include "game/core/Keys.hpp"
 
 namespace ril::battle {
@@ -35,16 +36,16 @@ void Battle_Party_Read(BattleState& b) {
     b.return_flg = b.anime_flg = b.mes_wait = false;
     b.phase = b.turn_cnt = b.end_kind = 0;
     b.end_step = 1;
-    b.story_no = get_int("story_flg");
+    b.story_no = get_int(stored::story_flg);
     for (int s = 1; s <= 4; ++s) b.pc_no[s] = party_member(s);
     b.pc_max = party_size() + 1;
 
-    if (get_int("event_battle") == 1 && b.story_no == 18 && get_int("map13flg") == 2) b.pc_max = 3;
-    if (b.story_no == 37 && get_int("map24flg") > 1) b.pc_max = 2;
-    if (get_int("event_battle") == 1 && b.story_no == 38 && get_int("map10flg") == 2) b.pc_max = 4;
-    if (get_int("event_battle") == 1 && b.story_no == 54 && get_int("map36flg") > 1) {
+    if (get_int(stored::event_battle) == 1 && b.story_no == 18 && get_int(stored::map13flg) == 2) b.pc_max = 3;
+    if (b.story_no == 37 && get_int(stored::map24flg) > 1) b.pc_max = 2;
+    if (get_int(stored::event_battle) == 1 && b.story_no == 38 && get_int(stored::map10flg) == 2) b.pc_max = 4;
+    if (get_int(stored::event_battle) == 1 && b.story_no == 54 && get_int(stored::map36flg) > 1) {
         b.pc_max = 4;
-        int f = get_int("map36flg");
+        int f = get_int(stored::map36flg);
         if (f >= 2 && f <= 5) {
             b.pc_no[1] = 1;
             b.pc_no[2] = get_int("event36_pc2");
@@ -55,7 +56,7 @@ void Battle_Party_Read(BattleState& b) {
             b.pc_no[3] = 13;
         }
     }
-    if (get_int("event_battle") == 1 && b.story_no == 123) b.pc_max = 3;
+    if (get_int(stored::event_battle) == 1 && b.story_no == 123) b.pc_max = 3;
 
     for (int s = 1; s < b.pc_max; ++s) {
         int n = b.pc_no[s];
@@ -83,8 +84,8 @@ void Battle_Party_Read(BattleState& b) {
 }
 
 std::string Battle_Area_Select() {
-    int m = get_int("lastmap");
-    bool event = get_int("event_battle") == 1;
+    int m = get_int(stored::lastmap);
+    bool event = get_int(stored::event_battle) == 1;
     if (in_ranges(m, {{9, 10}, {108, 119}, {521, 525}})) return "area9.jpg";
     if (in_ranges(m, {{13, 14}, {39, 39}, {44, 44}, {81, 85}, {90, 90}, {146, 148}, {206, 208}, {308, 308},
                       {501, 501}, {509, 514}}))
@@ -101,10 +102,10 @@ std::string Battle_Area_Select() {
     if (m == 218) return "area14.jpg";
     if (in_ranges(m, {{256, 270}})) {
         if (!event) return "area23.jpg";
-        return get_int("map111flg") == 2 ? "area15.jpg" : "area16.jpg";
+        return get_int(stored::map111flg) == 2 ? "area15.jpg" : "area16.jpg";
     }
     if (in_ranges(m, {{400, 499}})) {
-        switch (get_int("topography")) {
+        switch (get_int(stored::topography)) {
             case 0:
             case 134: return "area5.jpg";
             case 129:
@@ -122,11 +123,11 @@ std::string Battle_Area_Select() {
 }
 
 std::string Battle_Music() {
-    if (get_int("event_battle") == 1) {
-        int s = get_int("story_flg");
+    if (get_int(stored::event_battle) == 1) {
+        int s = get_int(stored::story_flg);
         if (s == 123) return "battle_bgm4.mp3";
-        if (s == 128 && get_int("map111flg") == 2) return "battle_bgm5.mp3";
-        if (s == 128 && get_int("map111flg") == 3) return "battle_bgm6.mp3";
+        if (s == 128 && get_int(stored::map111flg) == 2) return "battle_bgm5.mp3";
+        if (s == 128 && get_int(stored::map111flg) == 3) return "battle_bgm6.mp3";
         return "battle_bgm2.mp3";
     }
     Common common;

@@ -7,6 +7,7 @@
 #include "engine/settings.hpp"
 #include "game/core/BuildSettings.hpp"
 #include "game/core/GpsSpots.hpp"
+#include "game/core/KeyNames.hpp"
 #include "game/core/Keys.hpp"
 #include "game/services/rules/RulesText.hpp"
 
@@ -113,13 +114,13 @@ CheckResult Check_In(Common& common, int area, int spot, double latitude, double
     CheckResult r;
     if (Visited(area, spot)) return r;
     r.passed = common.gps_check(area, spot, latitude, longitude) == 1;
-    r.target_lat = get_double("gpsla");
-    r.target_lon = get_double("gpslo");
+    r.target_lat = get_double(stored::gpsla);
+    r.target_lon = get_double(stored::gpslo);
     if (r.passed) {
-        set_int("gps_point", get_int("gps_point") + 1);
+        set_int(stored::gps_point, get_int(stored::gps_point) + 1);
         set_int(Visited_Key(area, spot), 1);
     }
-    set_int("gps_stop", 0);
+    set_int(stored::gps_stop, 0);
     flush();
     return r;
 }
@@ -147,7 +148,7 @@ std::string Message(int kind) {
 
 std::string Top_Text() {
     static constexpr Text2 kTop{"そなたはこれまで\n%i枚のヒルデナを集めている", "You've collected %i Bellwort\nflowers so far."};
-    return fmt(tr(kTop), get_int("gps_point"));
+    return fmt(tr(kTop), get_int(stored::gps_point));
 }
 
 std::string Failure_Text(bool have_fix, double lat, double lon, double target_lat, double target_lon) {

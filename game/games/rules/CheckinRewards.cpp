@@ -1,5 +1,6 @@
 #include "game/games/rules/CheckinRewards.hpp"
 
+#include "game/core/KeyNames.hpp"
 #include "game/core/Keys.hpp"
 #include "game/services/rules/RulesText.hpp"
 
@@ -25,7 +26,7 @@ Due Item_Get_Check() {
         d.due_no = kAllGiven;
         return d;
     }
-    const int points = get_int("gps_point");
+    const int points = get_int(stored::gps_point);
     for (int i = 1; i <= 8; ++i) {
         if (points >= Reward_Of(i).flowers && !get_bool(Given_Key(i))) {
             d.due_no = i;
@@ -51,7 +52,7 @@ HandOverResult Hand_Over(Common& common, int due_no) {
         return out;
     }
     // Unflushed: the pick-up clears it again in the item's own flush.
-    set_bool("nose", true);
+    set_bool(stored::nose, true);
     out.text = common.takarabako(r.item, Given_Key(due_no));
     out.kind = HandOver::Given;
     return out;
@@ -59,7 +60,7 @@ HandOverResult Hand_Over(Common& common, int due_no) {
 
 std::string Count_Text() {
     static constexpr Text2 kText{"これまでにそなたが集めた花は\n全部で%i枚だな", "The amount of flower you've\ncollected this far is %i."};
-    return fmt(tr(kText), get_int("gps_point"));
+    return fmt(tr(kText), get_int(stored::gps_point));
 }
 
 std::string Due_Text(int item) {

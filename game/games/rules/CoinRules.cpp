@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/core/KeyNames.hpp"
 #include "game/core/Keys.hpp"
 #include "game/services/rules/RulesText.hpp"
 
@@ -13,7 +14,7 @@ using rules_text::tr;
 namespace {
 bool in_rows(int row, std::size_t n) { return row >= 0 && static_cast<std::size_t>(row) < n; }
 
-int max_gold() { return get_int("max_gold"); }
+int max_gold() { return get_int(stored::max_gold); }
 }  // namespace
 
 // ---- the counter ------------------------------------------------------------------------
@@ -21,7 +22,7 @@ int max_gold() { return get_int("max_gold"); }
 int Pack_Price(int row) { return in_rows(row, kPackCoins.size()) ? get_int(keys::casino_nedan(row)) : 0; }
 int Prize_Price(int row) { return in_rows(row, kPrizeItems.size()) ? get_int(keys::keihin_nedan(row)) : 0; }
 int Purse() { return get_int(active_purse_key()); }
-int Coins() { return get_int("coin"); }
+int Coins() { return get_int(stored::coin); }
 
 std::string Refusal_Text(Refusal r) {
     static constexpr Text2 kRil{"リルが足りません", "Not enough Ril."};
@@ -43,9 +44,9 @@ Refusal Buy_Pack(int row) {
     const int size = kPackCoins[static_cast<std::size_t>(row)];
     const char* purse = active_purse_key();
     set_int(purse, get_int(purse) - Pack_Price(row));
-    set_int("coin", Coins() + size);
-    set_int("coin_backup", get_int("coin_backup") + size);
-    set_int("coin_add", size);
+    set_int(stored::coin, Coins() + size);
+    set_int(stored::coin_backup, get_int(stored::coin_backup) + size);
+    set_int(stored::coin_add, size);
     flush();
     return Refusal::None;
 }
@@ -57,20 +58,20 @@ Refusal Prize_Check(int row) {
 
 bool Needs_Carrier(int row) { return in_rows(row, kPrizeItems.size()) && kPrizeItems[static_cast<std::size_t>(row)] != kStoryPrize; }
 
-bool Bag_Full(int character) { return get_int(keys::pc_item_cnt(character)) >= get_int("max_item"); }
+bool Bag_Full(int character) { return get_int(keys::pc_item_cnt(character)) >= get_int(stored::max_item); }
 
 Refusal Give_Prize(int row, int character) {
     if (Refusal r = Prize_Check(row); r != Refusal::None) return r;
     const int item = kPrizeItems[static_cast<std::size_t>(row)];
     if (item == kStoryPrize) {
-        set_int("map58flg", get_int("map58flg") + 1);
+        set_int(stored::map58flg, get_int(stored::map58flg) + 1);
     } else {
         if (character < 1 || Bag_Full(character)) return Refusal::BagFull;
         const int n = get_int(keys::pc_item_cnt(character));
         set_int(keys::pc_item(character, n + 1), item);
         set_int(keys::pc_item_cnt(character), n + 1);
     }
-    set_int("coin", Coins() - Prize_Price(row));
+    set_int(stored::coin, Coins() - Prize_Price(row));
     flush();
     return Refusal::None;
 }
@@ -88,8 +89,8 @@ HallReturn Return_Hall(Game game, int yuugi) {
 }
 
 HallReturn Leave_Game(Game game) {
-    const HallReturn to = Return_Hall(game, get_int("yuugi"));
-    set_int("start_pos", to.entry);
+    const HallReturn to = Return_Hall(game, get_int(stored::yuugi));
+    set_int(stored::start_pos, to.entry);
     flush();
     return to;
 }
@@ -97,7 +98,7 @@ HallReturn Leave_Game(Game game) {
 // ---- High-Low ---------------------------------------------------------------------------
 
 void HighLow::store_coins() const {
-    set_int("coin", coin_cnt);
+    set_int(stored::coin, coin_cnt);
     flush();
 }
 
@@ -187,7 +188,7 @@ std::pair<int, int> HitAndBlow::Score(const std::array<int, 4>& secret, const st
 }
 
 void HitAndBlow::store_coins() const {
-    set_int("coin", coin_cnt);
+    set_int(stored::coin, coin_cnt);
     flush();
 }
 

@@ -1,6 +1,7 @@
 #include "game/places/greatshrine/Map13_1.hpp"
 
 #include "game/scenes/place/ContentTables.hpp"
+#include "game/scenes/place/Town.hpp"
 
 namespace ril {
 
@@ -10,16 +11,7 @@ Map13_1cls*& m13_1 = Map13_1::live_record();
 
 const PlaceDef& Map13_1::data() {
     static const PlaceDef d = [] {
-        PlaceDef d;
-        d.class_name = "Map13_1";
-        d.map_id = 19;
-        d.form = Form::Dungeon;
-        d.step = StepForm::Battle;
-        d.gate = SpellGate::Escape;
-        d.escape_target = "Field2";
-        d.escape_entry = 3;
-        d.encounters = true;
-        d.battle_return = true;
+        PlaceDef d = dungeon("Map13_1", 19, "Field2", 3);
         d.fade_overlay = true;
         apply_content(d, content_of("Map13_1"));
         return d;

@@ -1,6 +1,7 @@
 #include "game/places/greatshrine/Map17_1.hpp"
 
 #include "game/scenes/place/ContentTables.hpp"
+#include "game/scenes/place/Town.hpp"
 
 namespace ril {
 
@@ -11,16 +12,7 @@ Map17_1cls*& m17_1 = Map17_1::live_record();
 
 const PlaceDef& Map17_1::data() {
     static const PlaceDef d = [] {
-        PlaceDef d;
-        d.class_name = "Map17_1";
-        d.map_id = 27;
-        d.form = Form::Dungeon;
-        d.step = StepForm::Battle;
-        d.gate = SpellGate::Escape;
-        d.escape_target = "Field2";
-        d.escape_entry = 7;
-        d.encounters = true;
-        d.battle_return = true;
+        PlaceDef d = dungeon("Map17_1", 27, "Field2", 7);
         apply_content(d, content_of("Map17_1"));
         return d;
     }();

@@ -1,6 +1,7 @@
 #include "game/places/homeland/Map9_1.hpp"
 
 #include "game/core/Keys.hpp"
+#include "game/scenes/place/Town.hpp"
 
 namespace ril {
 
@@ -15,16 +16,7 @@ constexpr int kEscortStage = 3;
 
 const PlaceDef& Map9_1::data() {
     static const PlaceDef d = [] {
-        PlaceDef d;
-        d.class_name = "Map9_1";
-        d.map_id = 16;
-        d.form = Form::Dungeon;
-        d.step = StepForm::Battle;
-        d.gate = SpellGate::Escape;
-        d.escape_target = "Field1";
-        d.escape_entry = 9;
-        d.encounters = true;
-        d.battle_return = true;
+        PlaceDef d = dungeon("Map9_1", 16, "Field1", 9);
         d.fade_overlay = true;
         apply_content(d, content_of("Map9_1"));
         return d;

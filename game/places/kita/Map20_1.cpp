@@ -1,5 +1,7 @@
 #include "game/places/kita/Map20_1.hpp"
 
+#include "game/scenes/place/Town.hpp"
+
 namespace ril {
 
 using namespace place;
@@ -8,16 +10,7 @@ Map20_1cls*& m20_1 = Map20_1::live_record();
 
 const PlaceDef& Map20_1::data() {
     static const PlaceDef d = [] {
-        PlaceDef d;
-        d.class_name = "Map20_1";
-        d.map_id = 35;
-        d.form = Form::Dungeon;
-        d.step = StepForm::Battle;
-        d.gate = SpellGate::Escape;
-        d.escape_target = "Field3";
-        d.escape_entry = 3;
-        d.encounters = true;
-        d.battle_return = true;
+        PlaceDef d = dungeon("Map20_1", 35, "Field3", 3);
         d.fade_overlay = true;
         apply_content(d, content_of("Map20_1"));
         return d;

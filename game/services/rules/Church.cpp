@@ -1,6 +1,7 @@
 #include "game/services/rules/Church.hpp"
 
 #include "game/core/Common.hpp"
+#include "game/core/KeyNames.hpp"
 #include "game/core/Keys.hpp"
 #include "game/services/rules/RulesText.hpp"
 
@@ -95,7 +96,7 @@ bool Church_Revive(int character) {
     return true;
 }
 
-BlessRefusal Bless_Start_Check() { return get_int("orb") > 0 ? BlessRefusal::None : BlessRefusal::NoOrb; }
+BlessRefusal Bless_Start_Check() { return get_int(stored::orb) > 0 ? BlessRefusal::None : BlessRefusal::NoOrb; }
 
 BlessRefusal Bless_Check(int character) {
     if (get_bool(key("jobchange%i", character))) return BlessRefusal::AlreadyBlessed;
@@ -116,7 +117,7 @@ std::vector<int> Bless_Spells(int character, int level) {
 bool Church_Bless(int character) {
     if (Bless_Start_Check() != BlessRefusal::None || Bless_Check(character) != BlessRefusal::None) return false;
     // Orbs are read now, not when the church opened, so an orb found meanwhile is not lost.
-    set_int("orb", get_int("orb") - 1);
+    set_int(stored::orb, get_int(stored::orb) - 1);
     flush();
     set_bool(key("jobchange%i", character), true);
     for (const JobTitle& t : kBlessedTitles) {

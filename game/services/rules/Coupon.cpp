@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/core/KeyNames.hpp"
 #include "game/core/Keys.hpp"
 #include "game/services/rules/MenuParty.hpp"
 #include "game/services/rules/RulesText.hpp"
@@ -12,7 +13,7 @@ using rules_text::tr;
 
 std::vector<int> Coupon_Set() {
     std::vector<int> kinds;
-    const int max_coupon = get_int("max_coupon");
+    const int max_coupon = get_int(stored::max_coupon);
     for (int kind = 1; kind <= max_coupon && static_cast<int>(kinds.size()) < kCouponKindsMax; ++kind) {
         if (get_int(key("coupon_get%i", kind)) == 1) kinds.push_back(kind);
     }
@@ -75,7 +76,7 @@ CouponPage Coupon_MAP_Page(int kind) {
 }
 
 void Coupon_Remove(int kind) {
-    if (kind < 1 || kind > get_int("max_coupon")) return;
+    if (kind < 1 || kind > get_int(stored::max_coupon)) return;
     set_int(key("coupon_get%i", kind), 2);
     flush();
 }

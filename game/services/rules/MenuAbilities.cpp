@@ -1,5 +1,6 @@
 #include "game/services/rules/MenuAbilities.hpp"
 
+#include "game/core/KeyNames.hpp"
 #include "game/core/Keys.hpp"
 #include "game/services/rules/Equipment.hpp"
 
@@ -89,7 +90,7 @@ std::vector<int> Abi_Cnt_Check(const MenuParty& party) {
             unequipped.push_back(c);
         }
     }
-    set_int("encount_cancel", no_encounters);
+    set_int(stored::encount_cancel, no_encounters);
     flush();
     return unequipped;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/core/KeyNames.hpp"
 #include "game/core/Keys.hpp"
 
 namespace ril::menu_rules {
@@ -11,19 +12,19 @@ MenuParty Menu_Party() {
     for (int s = 1; s <= 4; ++s) p.member_id[static_cast<size_t>(s)] = party_member(s);
     // A stored count outside 0-4 must not walk past the four slots.
     p.pc_end = party_size() + 1;
-    if (get_int("story_flg") == 37 && get_int("map24flg") > 0) p.pc_end = 2;
+    if (get_int(stored::story_flg) == 37 && get_int(stored::map24flg) > 0) p.pc_end = 2;
     return p;
 }
 
 void Menu_Open() {
-    set_int("menu", 1);
+    set_int(stored::menu, 1);
     flush();
 }
 
 void Menu_Close() {
-    set_int("menu", 0);
-    set_int("eventstop", 0);
-    set_int("animestop", 0);
+    set_int(stored::menu, 0);
+    set_int(stored::eventstop, 0);
+    set_int(stored::animestop, 0);
     flush();
 }
 

@@ -1,5 +1,6 @@
 #include "game/services/rules/MenuSettings.hpp"
 
+#include "game/core/KeyNames.hpp"
 #include "game/core/Keys.hpp"
 
 namespace ril::menu_rules {
@@ -33,14 +34,14 @@ int PushSetting(int row) {
     set_int(k, value);
     switch (row) {
         case kMoveSpeed:
-            set_float("pcmove", value == 1 ? 0.135f : 0.2f);
-            set_float("amove", value == 1 ? 0.115f : 0.18f);
+            set_float(stored::pcmove, value == 1 ? 0.135f : 0.2f);
+            set_float(stored::amove, value == 1 ? 0.115f : 0.18f);
             break;
         case kKaiwaSpeed:
-            set_float("kaiwa", value == 1 ? 0.01f : 0.05f);
+            set_float(stored::kaiwa, value == 1 ? 0.01f : 0.05f);
             break;
         case kBattleSpeed:
-            set_float("at_wait", value == 1 ? 0.3f : 0.8f);
+            set_float(stored::at_wait, value == 1 ? 0.3f : 0.8f);
             break;
         default:
             break;

@@ -4,6 +4,7 @@
 
 #include "engine/random.hpp"
 #include "game/core/Common.hpp"
+#include "game/core/KeyNames.hpp"
 #include "game/core/Keys.hpp"
 #include "game/services/rules/MenuAbilities.hpp"
 #include "game/services/rules/MenuItems.hpp"
@@ -238,11 +239,11 @@ bool is_dungeon_place(int lastmap) {
 }
 
 int dungeon_check(int selected_id) {
-    if (is_dungeon_place(get_int("lastmap"))) return 2;
+    if (is_dungeon_place(get_int(stored::lastmap))) return 2;
     if (selected_id != 6) return 0;
-    const int s = get_int("story_flg");
-    if ((s == 37 && get_int("map24flg") > 0) || (s >= 30 && s <= 33) || s == 43 || s == 47 ||
-        (s == 101 && get_int("map72flg") > 1) || (s >= 116 && s <= 120))
+    const int s = get_int(stored::story_flg);
+    if ((s == 37 && get_int(stored::map24flg) > 0) || (s >= 30 && s <= 33) || s == 43 || s == 47 ||
+        (s == 101 && get_int(stored::map72flg) > 1) || (s >= 116 && s <= 120))
         return 1;
     return 0;
 }
@@ -257,13 +258,13 @@ MoveResult Move_Finish(int selected_id, int destination, const MovePayer& payer)
         if (check == 2) r.message = tr(kNotHere);
         if (check == 1) r.message = tr(kNotNow);
         if (check != 0) return r;
-        set_int("ruura", destination);
+        set_int(stored::ruura, destination);
     } else if (selected_id == 7) {
         if (check != 2) {
             r.message = tr(kNoEffect);
             return r;
         }
-        set_int("riremito", 1);
+        set_int(stored::riremito, 1);
     } else {
         return r;
     }

@@ -4,6 +4,7 @@
 #include <climits>
 
 #include "game/core/Common.hpp"
+#include "game/core/KeyNames.hpp"
 #include "game/core/Keys.hpp"
 #include "game/services/rules/RulesText.hpp"
 
@@ -99,7 +100,7 @@ Refusal Buy_Check(int kind, int item) {
     if (kind == kAbilityShop) {
         if (!is_ability(item)) return Refusal::Gone;
         if (get_bool(key("abi_get%d", item - 600))) return Refusal::AbilityOwned;
-        if (price > get_int("ruby")) return Refusal::NotEnoughRuby;
+        if (price > get_int(stored::ruby)) return Refusal::NotEnoughRuby;
         return Refusal::None;
     }
     if (price > get_int(active_purse_key())) return Refusal::NotEnoughRils;
@@ -127,7 +128,7 @@ Refusal Buy_Ability(int item) {
     const Refusal r = Buy_Check(kAbilityShop, item);
     if (r != Refusal::None) return r;
     set_bool(key("abi_get%d", item - 600), true);
-    set_int("ruby", get_int("ruby") - Item_Price(item, true));
+    set_int(stored::ruby, get_int(stored::ruby) - Item_Price(item, true));
     flush();
     return Refusal::None;
 }
@@ -163,15 +164,15 @@ Refusal Sell_Ability(int item) {
     const Refusal r = Sell_Check(kAbilityShop, item, 0, 0);
     if (r != Refusal::None) return r;
     set_bool(key("abi_get%d", item - 600), false);
-    set_int("ruby", capped_sum(get_int("ruby"), Item_Price(item, false), 0, INT_MAX));
+    set_int(stored::ruby, capped_sum(get_int(stored::ruby), Item_Price(item, false), 0, INT_MAX));
     flush();
     return Refusal::None;
 }
 
 void Shop_Close() {
-    set_int("eventstop", 0);
-    set_int("animestop", 0);
-    set_int("shop", 1);
+    set_int(stored::eventstop, 0);
+    set_int(stored::animestop, 0);
+    set_int(stored::shop, 1);
     flush();
 }
 

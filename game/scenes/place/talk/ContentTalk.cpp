@@ -598,14 +598,14 @@ void TalkPlace::run_effects(const Effects& list, std::size_t from, LineRun* run,
                 talk.common().bgm_select("0");
                 talk.common().se_select("se_hb_win.mp3");
                 set_int(k, 1);
-                set_int("eventstop", 1);
-                set_int("animestop", 1);
+                set_int(stored::eventstop, 1);
+                set_int(stored::animestop, 1);
                 flush();
                 wrote = false;
                 std::string back = e.music_back;
                 after(nodes.mes_label, engine::fade_in(4.0f), [this, back, rest] {
                     if (!back.empty()) talk.common().bgm_select(back);
-                    set_int("animestop", 0);
+                    set_int(stored::animestop, 0);
                     flush();
                     talk.kaiwa_end();
                     rest();
@@ -930,7 +930,7 @@ void TalkPlace::run_one(const CEffect& e, LineRun* run, bool& wrote) {
             // The next slot of the character's bag, and only while the bag has room.
             std::string count = key("pc%d_item_cnt", e.chara);
             int n = get_int(count);
-            if (n < 0 || n >= get_int("max_item")) break;
+            if (n < 0 || n >= get_int(stored::max_item)) break;
             set_int(key("pc%d_item%d", e.chara, n + 1), e.number);
             set_int(count, n + 1);
             wrote = true;

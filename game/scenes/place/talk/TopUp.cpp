@@ -2,14 +2,15 @@
 
 #include <algorithm>
 
+#include "game/core/KeyNames.hpp"
 #include "game/core/Keys.hpp"
 
 namespace ril::place::talk {
 
 int TopUp::check() {
     int owned = 0, room = 0;
-    int members = std::clamp(get_int("member"), 1, 4);
-    int max_item = get_int("max_item");
+    int members = std::clamp(get_int(stored::member), 1, 4);
+    int max_item = get_int(stored::max_item);
     for (int s = 1; s <= members; ++s) {
         int pc = get_int(key("member%d", s));
         int count = std::clamp(get_int(key("pc%d_item_cnt", pc)), 0, std::max(max_item, 0));
@@ -25,8 +26,8 @@ int TopUp::check() {
 
 void TopUp::add() {
     int give = most_ - owned_;
-    int members = std::clamp(get_int("member"), 1, 4);
-    int max_item = get_int("max_item");
+    int members = std::clamp(get_int(stored::member), 1, 4);
+    int max_item = get_int(stored::max_item);
     for (int s = 1; s <= members && give > 0; ++s) {
         int pc = get_int(key("member%d", s));
         for (int count = get_int(key("pc%d_item_cnt", pc)); count < max_item && give > 0; ++count, --give) {
