@@ -42,6 +42,8 @@ chains:
   glide:
     - [{view: [-300, -500], seconds: 2}]
     - [{set: {map28flg: 3}}]
+  fanfare:
+    - [{jingle: 2}, {set: {map28flg: 4}}]
 talks:
   crack:
     - {who: crack 7, ja: "兄さん！", en: "Brother!"}
@@ -113,6 +115,18 @@ TEST_F(FadeTest, CracksJourneyLookHoldsUntilItsKeyIsSet) {
         EXPECT_EQ(p->rec().pc_event->picture(), c.portrait) << c.key;
         EXPECT_EQ(p->rec().pc_face->picture(), c.face) << c.key;
     }
+}
+
+TEST_F(FadeTest, AJingleInAPlaceWithoutACoverWaitsWithTheFloorInSight) {
+    FadeProbe* p = open<FadeProbe>(0, 0);
+    ASSERT_EQ(p->rec().overlay, nullptr);
+    p->run_chain("fanfare");
+    g.advance_seconds(1.0);
+    EXPECT_EQ(get_int("map28flg"), 0) << "the rest waits for the jingle";
+    g.advance_seconds(1.1);
+    EXPECT_EQ(get_int("map28flg"), 4);
+    EXPECT_EQ(p->opacity(), 255);
+    EXPECT_EQ(p->rec().field_layer->opacity(), 255);
 }
 
 }  // namespace

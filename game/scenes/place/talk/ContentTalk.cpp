@@ -521,13 +521,17 @@ void TalkPlace::run_effects(const Effects& list, std::size_t from, LineRun* run,
             if (!node) node = layer_.record().field_layer;
             after(node, std::move(action), rest);
         };
+        // A plain wait runs on a node of its own, so no picture of the place is touched.
+        auto wait_then = [&](float seconds) {
+            if (!clock_) {
+                clock_ = engine::make<engine::Node>();
+                layer_.record().field_layer->add_child(clock_);
+            }
+            hold_then(clock_, engine::delay_time(seconds));
+        };
         switch (e.op) {
             case Op::Wait: {
-                if (!clock_) {
-                    clock_ = engine::make<engine::Node>();
-                    layer_.record().field_layer->add_child(clock_);
-                }
-                hold_then(clock_, engine::delay_time(e.seconds));
+                wait_then(e.seconds);
                 return;
             }
             case Op::Jingle:
@@ -536,8 +540,12 @@ void TalkPlace::run_effects(const Effects& list, std::size_t from, LineRun* run,
                 flush();
                 wrote = false;
                 talk.common().se_select("se_rare.mp3");
-                // The cover is clear: its fade only waits for the jingle.
-                hold_then(nodes.overlay, engine::fade_out(e.seconds));
+                // The cover is clear: its fade only waits for the jingle. Without a cover the
+                // wait must not fade the floor itself out of sight.
+                if (nodes.overlay)
+                    hold_then(nodes.overlay, engine::fade_out(e.seconds));
+                else
+                    wait_then(e.seconds);
                 return;
             case Op::SelfClose:
                 set_int(stored::animestop, 1);
