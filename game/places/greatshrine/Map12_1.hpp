@@ -1,8 +1,7 @@
 #pragma once
 // Hikawa Shrine, the great shrine's town: an inn, a church, four shops, two locked doors with
 // four chests behind each, and the Grand Priest's story conversations. Tables, people, talks,
-// the doors' gates, the inn and the fade chain are in Map12_1.yaml; the walls around the doors
-// of a generated map are here.
+// the doors' gates and walls, the inn and the fade chain are in Map12_1.yaml.
 #include "game/scenes/place/talk/TalkScene.hpp"
 
 namespace ril {
@@ -13,9 +12,6 @@ class Map12_1 : public place::talk::TalkScene<Map12_1, Map12_1cls> {
 public:
     static const place::PlaceDef& data();
     void shop_set(int kind) { talk.shop_set(kind); }
-
-protected:
-    void on_build() override;
 };
 
 // The live build's record (null while no Map12_1 lives).

@@ -108,6 +108,32 @@ TEST_F(TownsTest, HikawasDoorsOpenEachWithItsOwnKey) {
     }
 }
 
+// The generated map's back wall: only the way to the Grand Priest and the two doors cross it, and
+// each chest room is walled off from his hall up to the map's top.
+TEST_F(TownsTest, HikawasBackWallOpensOnlyAtTheHallAndTheDoors) {
+    Map12_1* town = open<Map12_1>(0, 0);
+    const place::PlaceGrid& grid = town->grid;
+    ASSERT_TRUE(grid.placeholder);
+    auto code = [&](int x, int y) {
+        place::TileCoord t;
+        EXPECT_TRUE(grid.tile_at(float(x), float(y), t)) << x << ", " << y;
+        return grid.meta_gid(t);
+    };
+    for (int x = 22; x < grid.width * 45; x += 45) {
+        SCOPED_TRACE(x);
+        std::uint32_t want = x == 742 ? 482u : x == 1552 ? 484u : (x >= 922 && x <= 1327) ? 0u : 1u;
+        EXPECT_EQ(code(x, 2565), want);
+    }
+    for (int y = 2610; y <= grid.height * 45 - 45; y += 45) {
+        SCOPED_TRACE(y);
+        for (int wall : {877, 1372}) {
+            EXPECT_EQ(code(wall, y), 1u);
+            EXPECT_EQ(code(wall - 45, y), 0u);
+            EXPECT_EQ(code(wall + 45, y), 0u);
+        }
+    }
+}
+
 TEST_F(TownsTest, HikawasMoneyChestPaysAndIsMarkedOpened) {
     set_int("gold", 100);
     set_int("key12_1_2", 1);
@@ -250,3 +276,4 @@ TEST_F(TownsTest, TheGrandPriestsConversationsByStage) {
 
 }  // namespace
 }  // namespace ril::test
+
