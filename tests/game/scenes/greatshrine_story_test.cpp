@@ -51,7 +51,9 @@ TEST_F(StoryPlacesTest, TheTowersFloorsComeFromStartPos) {
         EXPECT_EQ(g.music(), "bgm_d4.mp3");
         auto& hum = tower->rec().hum;
         EXPECT_EQ(hum.size() > 1 && hum[1] != nullptr, c.loussier);
-        if (c.start_pos == 17) EXPECT_EQ(tower->rec().pc_sprite1->picture(), "pc1_1.png");
+        if (c.start_pos == 17) {
+            EXPECT_EQ(tower->rec().pc_sprite1->picture(), "pc1_1.png");
+        }
     }
 }
 

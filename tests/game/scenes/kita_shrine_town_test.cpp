@@ -85,7 +85,9 @@ TEST_F(Town, PeopleStandByStageAndTheirSpotsAnswerOnlyWhileTheyStand) {
         approach(town, 652, 1530, 3);
         ok();
         EXPECT_EQ(town->kaiwa_cnt != 0, stage == 30);
-        if (stage == 30) EXPECT_EQ(town->kaiwa_no, 11);
+        if (stage == 30) {
+            EXPECT_EQ(town->kaiwa_no, 11);
+        }
     }
 }
 
