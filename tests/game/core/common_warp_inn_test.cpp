@@ -160,7 +160,7 @@ TEST_F(WarpInnTest, InnInTheArenaServesTheLeaderOnlyUnderTheSoloRule) {
     struct Case {
         int lastmap, stage, tour;
         bool second_rests;
-    } cases[] = {{43, 37, 2}, {43, 37, 8}, {43, 37, 1, true}, {43, 38, 10, true}, {42, 37, 5, true}};
+    } cases[] = {{43, 37, 2, false}, {43, 37, 8, false}, {43, 37, 1, true}, {43, 38, 10, true}, {42, 37, 5, true}};
     for (const Case& k : cases) {
         set_int("lastmap", k.lastmap);
         set_int("story_flg", k.stage);

@@ -49,8 +49,8 @@ TEST_F(CheckinShrine, EveryEntranceStartsAlikeAndLeavesForItsOwnWorldMap) {
         int door_start, door_stage, door_x, door_y;  // the world map's door, stepped onto from above
     } cases[] = {
         {false, 0, "Field2", 12, 0, 64, 2902, 1980},   {false, 1, "Field8", 7, 7, 128, 3217, 2430},
-        {false, 2, "Field13_1", 7, 0, 125, 607, 1620}, {true, 0, "Field2", 12},
-        {true, 1, "Field8", 7},                        {true, 2, "Field13_1", 7},
+        {false, 2, "Field13_1", 7, 0, 125, 607, 1620}, {true, 0, "Field2", 12, 0, 0, 0, 0},
+        {true, 1, "Field8", 7, 0, 0, 0, 0},             {true, 2, "Field13_1", 7, 0, 0, 0, 0},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(std::string(k.target) + (k.by_continue ? " continue" : " door"));

@@ -394,8 +394,12 @@ TEST_F(Map2_1FarewellTest, EnglishPlatesAndFacesAndNoMusicFromTheSaintsExit) {
         to_line(m, f.line);
         SCOPED_TRACE(f.line);
         EXPECT_EQ(m->rec().name_label->text(), f.plate);
-        if (f.face && std::string(f.face) != "face1_0.png") EXPECT_EQ(m->rec().pc_face->picture(), f.face);
-        if (f.line >= 52) EXPECT_EQ(g.music(), "");
+        if (f.face && std::string(f.face) != "face1_0.png") {
+            EXPECT_EQ(m->rec().pc_face->picture(), f.face);
+        }
+        if (f.line >= 52) {
+            EXPECT_EQ(g.music(), "");
+        }
     }
     to_line(m, 104);
     EXPECT_EQ(g.music(), "");
@@ -412,7 +416,9 @@ TEST_F(Map2_1FarewellTest, JapaneseFacesAndMusicWhereEnglishDiffers) {
     for (const Row& r : rows) {
         to_line(m, r.line);
         SCOPED_TRACE(r.line);
-        if (r.face) EXPECT_EQ(m->rec().pc_face->picture(), r.face);
+        if (r.face) {
+            EXPECT_EQ(m->rec().pc_face->picture(), r.face);
+        }
         EXPECT_EQ(g.music(), r.music);
     }
 }
@@ -426,7 +432,9 @@ TEST_F(Map2_1FarewellTest, StageFifteenStepThirtyFaceDiffersByLanguage) {
         talk_to(m);
         to_line(m, 30);
         EXPECT_EQ(m->rec().pc_face->picture(), english ? "face1_17.png" : "face1_18.png");
-        if (english) EXPECT_EQ(m->rec().name_label->text(), "Sid");
+        if (english) {
+            EXPECT_EQ(m->rec().name_label->text(), "Sid");
+        }
     }
 }
 

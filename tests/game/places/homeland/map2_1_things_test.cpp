@@ -51,7 +51,9 @@ TEST_F(Map2_1Test, SpotsAndLineCountsFollowTheStoredKeys) {
         SCOPED_TRACE(testing::Message() << "entry " << c.entry << " stage " << c.stage << " at " << c.x << ", " << c.y);
         if (m->kaiwa_cnt != 0) continue;  // a trigger took over (the errand at "opning" 0)
         EXPECT_EQ(m->kaiwa_no, c.no);
-        if (c.no != 0) EXPECT_EQ(m->kaiwa_max, c.lines);
+        if (c.no != 0) {
+            EXPECT_EQ(m->kaiwa_max, c.lines);
+        }
     }
 }
 
@@ -81,7 +83,9 @@ TEST_F(Map2_1Test, EveryTreasureGivesItsItemAndKeyOnce) {
         talk_to(m);
         EXPECT_EQ(get_int(c.key), 1);
         EXPECT_EQ(get_int("pc1_item1"), c.item);
-        if (c.sprite) EXPECT_EQ(g.find_all_pictures("takara1.png").size(), closed - 1);
+        if (c.sprite) {
+            EXPECT_EQ(g.find_all_pictures("takara1.png").size(), closed - 1);
+        }
         g.advance_seconds(7.5);  // the charm's fanfare
         next();
         stand(m, c.x, c.y, c.dir);

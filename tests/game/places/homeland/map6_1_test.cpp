@@ -259,7 +259,9 @@ TEST_F(Map6_1Test, TheFourChestsPayOnce) {
         tap_out(sq);
         EXPECT_EQ(get_int(c.key), 1) << c.talk;
         EXPECT_EQ(get_int("gold"), 100 + c.gold) << c.talk;
-        if (c.item) EXPECT_EQ(get_int("pc1_item1"), c.item);
+        if (c.item) {
+            EXPECT_EQ(get_int("pc1_item1"), c.item);
+        }
         g.advance_seconds(0.5);
         EXPECT_EQ(sq->kaiwa_no, 0);  // the spot is gone
     }

@@ -107,7 +107,9 @@ TEST_F(Castle, TheBlueDoorOpensForGoodWithTheKeyAndTheChestsBehindIt) {
         ok();
         lines(1);
         EXPECT_EQ(get_int(key("item25_1_%d", c.no - 40)), 1);
-        if (c.item) EXPECT_EQ(get_int(key("pc1_item%d", ++bag)), c.item);
+        if (c.item) {
+            EXPECT_EQ(get_int(key("pc1_item%d", ++bag)), c.item);
+        }
         gold += c.gold;
         EXPECT_EQ(get_int("gold"), gold);
     }

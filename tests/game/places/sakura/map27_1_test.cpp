@@ -370,7 +370,9 @@ TEST_F(Square, EveryExitRow) {
         ASSERT_FALSE(scene_requests().empty()) << r.place << " " << r.x << "," << r.y;
         EXPECT_EQ(scene_requests()[0], (SceneRequest{r.to, r.entry, 2.0f})) << r.place << " " << r.x << "," << r.y;
         EXPECT_TRUE(g.played("play_effect", "se_kaidan.mp3"));
-        if (r.key) EXPECT_EQ(get_int(r.key), r.value) << r.place;
+        if (r.key) {
+            EXPECT_EQ(get_int(r.key), r.value) << r.place;
+        }
     }
 }
 

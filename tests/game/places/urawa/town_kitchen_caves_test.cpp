@@ -182,7 +182,9 @@ TEST_F(Urawa, KitchenRequestCookingAndChamu) {
         tap_out(k);
         EXPECT_EQ(get_int("pc1_item_cnt"), before1 + c.given1) << c.held;
         EXPECT_EQ(get_int("pc2_item_cnt"), before2 + c.given2) << c.held;
-        if (c.given2) EXPECT_EQ(get_int(key("pc2_item%d", before2 + 1)), 4);
+        if (c.given2) {
+            EXPECT_EQ(get_int(key("pc2_item%d", before2 + 1)), 4);
+        }
     }
 }
 
