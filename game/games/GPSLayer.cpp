@@ -7,7 +7,6 @@
 
 #include "engine/platform.hpp"
 #include "game/core/CommonTrace.hpp"
-#include "game/core/Hooks.hpp"
 #include "game/core/KeyNames.hpp"
 #include "game/core/Keys.hpp"
 #include "game/games/rules/CheckinRewards.hpp"
@@ -33,38 +32,14 @@ GPSLayer::~GPSLayer() {
     if (gp.layer == this) gp = GPSLayercls{};
 }
 
-engine::Scene* GPSLayer::scene() {
-    gp = GPSLayercls{};
-    gp.common = std::make_unique<Common>();
-    Hooks::gps_set_hpmp = [](int slot) { GPSLayer::Set_HPMP(slot); };
-    engine::Scene* s = engine::Scene::create();
-    if (GPSLayer* layer = create()) s->add_child(layer);
-    return s;
-}
-
-GPSLayer* GPSLayer::create() {
-    auto* layer = engine::make<GPSLayer>();
-    return layer->init() ? layer : nullptr;
-}
-
 bool GPSLayer::init() {
-    engine::TouchListener l;
-    l.swallow = false;
-    l.began = [this](const engine::Touch& t) { return touch_began(t); };
-    add_touch_listener(std::move(l));
-    engine::TextureCache::instance().remove_unused();
-
-    if (!gp.common) gp.common = std::make_unique<Common>();
-    gp.layer = this;
+    open();
     gp.user_default = &engine::store();
     gp.gps_kind = gp.gps_state = 0;
     page_no = paging = 0;
     member_end = std::clamp(get_int(stored::member), 0, 4) + 1;
     for (int s = 1; s < member_end; ++s) member_id[static_cast<size_t>(s)] = get_int(keys::member(s));
 
-    auto bind = [this](void (GPSLayer::*fn)(engine::Node*)) {
-        return [this, fn](engine::Node* s) { (this->*fn)(s); };
-    };
     const bool en = rules_text::english();
     const float msize = static_cast<float>(get_int(stored::msize, 26));
     gp.mes_back = ui::sprite(this, "shop_back1.png", 320, 200);
@@ -160,10 +135,7 @@ void GPSLayer::GPS_select(const std::string& text, int kind) {
 void GPSLayer::Set_Mes_Pos(int kind, const std::string& text) {
     if (!gp.layer) return;
     const std::string shown = kind == 0 ? text : Message(kind);
-    static constexpr float kY[4] = {200, 170, 140, 130};
-    const auto lines = std::count(shown.begin(), shown.end(), '\n');
-    if (lines < 4) gp.mes_label->set_position(50, kY[lines]);
-    gp.mes_label->set_text(shown);
+    ui::place_message(gp.mes_label, shown);
 }
 
 void GPSLayer::GLY_Visible(bool flag) {
