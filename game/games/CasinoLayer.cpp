@@ -79,9 +79,7 @@ bool CasinoLayer::init() {
         const int c = member_id[i];
         ca.char_back[i] = ui::sprite(this, "c_win_back.png", 90, y);
         ca.char_window[i] = ui::sprite(this, fmt("c_win%i.png", c), 90, y);
-        ca.hp_label[i] = ui::label(this, fmt("HP %i", get_int(keys::now_hp(c))), 20, ui::kBlack, 30, y - 60);
-        ca.mp_label[i] = ui::label(this, fmt("MP %i", get_int(keys::now_mp(c))), 20, ui::kBlack, 30, y - 80);
-        ca.lv_label[i] = ui::label(this, fmt("LV %i", get_int(keys::lv(c))), 15, ui::kBlack, 70, y - 95);
+        ui::party_labels(this, c, y, ca.hp_label[i], ca.mp_label[i], ca.lv_label[i]);
         const std::string pick = fmt("sc_btn%i.png", c);
         ca.pick_menu[i] = ui::button(this, pick, pick, 90 + 155 * (s - 1), 450, bind(&CasinoLayer::PushPc2),
                                      &ca.pick_item[i], s);
@@ -122,10 +120,8 @@ bool CasinoLayer::init() {
     ca.koukan_menu = ui::button(this, "koukan.png", "koukan.png", 210, 450, bind(&CasinoLayer::PushYes), &ca.koukan_item);
     ca.yameru_menu = ui::button(this, "yameru.png", "yameru.png", 430, 450, bind(&CasinoLayer::PushNo), &ca.yameru_item);
 
-    ca.mes_window = ui::sprite(this, "mes_window3.png", 320, 180, 6);
-    ca.mes_label = ui::label(this, "", msize, ui::kBlack, 50, 200, 6);
-    ca.name_window = ui::sprite(this, "name_window.png", 175, 330, 6);
-    ca.name_label = ui::label(this, "", msize, ui::kWhite, 30, 315, 6);
+    ui::message_window(this, msize, ca.mes_window, ca.mes_label);
+    ui::name_plate(this, msize, "", ca.name_window, ca.name_label);
 
     choice_buttons(false, false);
     Mes_Window_Visible(false);

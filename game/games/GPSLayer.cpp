@@ -77,8 +77,7 @@ bool GPSLayer::init() {
     gp.yes_menu = ui::button(this, "yes.png", "yes.png", 210, 420, bind(&GPSLayer::PushYes), &gp.yes_item);
     gp.no_menu = ui::button(this, "no.png", "no.png", 410, 420, bind(&GPSLayer::PushNo), &gp.no_item);
     gp.cancel_menu = ui::button(this, "gps_cancel.png", "gps_cancel.png", 320, 420, bind(&GPSLayer::PushCancel), &gp.cancel_item);
-    gp.mes_window = ui::sprite(this, "mes_window3.png", 320, 180, 6);
-    gp.mes_label = ui::label(this, "", msize, ui::kBlack, 50, 200, 6);
+    ui::message_window(this, msize, gp.mes_window, gp.mes_label);
     gp.pos_label = ui::label(this, "", 22, ui::kWhite, 30, 410, 6);
 
     const bool crack = gp.common->crack_check() == 1;
@@ -88,9 +87,7 @@ bool GPSLayer::init() {
         const float y = kSlotY[s];
         gp.char_back[i] = ui::sprite(this, "c_win_back.png", 90, y);
         gp.char_window[i] = ui::sprite(this, s == 3 && crack ? std::string("c_win10.png") : fmt("c_win%i.png", c), 90, y);
-        gp.hp_label[i] = ui::label(this, fmt("HP %i", get_int(keys::now_hp(c))), 20, ui::kBlack, 30, y - 60);
-        gp.mp_label[i] = ui::label(this, fmt("MP %i", get_int(keys::now_mp(c))), 20, ui::kBlack, 30, y - 80);
-        gp.lv_label[i] = ui::label(this, fmt("LV %i", get_int(keys::lv(c))), 15, ui::kBlack, 70, y - 95);
+        ui::party_labels(this, c, y, gp.hp_label[i], gp.mp_label[i], gp.lv_label[i]);
         gp.dead_mark[i] = ui::sprite(this, "dead_img.png", 90, y);
     }
     for (int r = 1; r <= kRowsPerPage; ++r) {

@@ -55,10 +55,8 @@ bool ChurchLayer::init() {
     }
     ch.yes_menu = ui::button(this, "yes.png", "yes.png", 210, 450, bind(&ChurchLayer::PushYes), &ch.yes_btn);
     ch.no_menu = ui::button(this, "no.png", "no.png", 410, 450, bind(&ChurchLayer::PushNo), &ch.no_btn);
-    ch.mes_window = ui::sprite(this, "mes_window3.png", 320, 180, 6);
-    ch.mes_label = ui::label(this, "", msize, ui::kBlack, 50, 200, 6);
-    ch.name_window = ui::sprite(this, "name_window.png", 175, 330, 6);
-    ch.name_label = ui::label(this, rules_text::english() ? "Priest" : "神父", msize, ui::kWhite, 30, 315, 6);
+    ui::message_window(this, msize, ch.mes_window, ch.mes_label);
+    ui::name_plate(this, msize, rules_text::english() ? "Priest" : "神父", ch.name_window, ch.name_label);
     ch.circle = ui::sprite(this, "syu1.png", 320, 568);
     ch.circle->set_visible(false);
 

@@ -92,9 +92,7 @@ void MenuLayer::build_frame() {
         ml.win_back[i] = ui::sprite(this, "c_win_back.png", 90, slot_y(s, 820));
         const std::string win = fmt("c_win%i.png", c);
         ml.win_menu[i] = ui::button(this, win, win, 90, slot_y(s, 820), bind(&MenuLayer::PushPc), &ml.win_btn[i], s);
-        ml.hp_label[i] = ui::label(this, fmt("HP %i", get_int(keys::now_hp(c))), 20, ui::kBlack, 30, slot_y(s, 760));
-        ml.mp_label[i] = ui::label(this, fmt("MP %i", get_int(keys::now_mp(c))), 20, ui::kBlack, 30, slot_y(s, 740));
-        ml.lv_label[i] = ui::label(this, fmt("LV %i", get_int(keys::lv(c))), 15, ui::kBlack, 70, slot_y(s, 725));
+        ui::party_labels(this, c, slot_y(s, 820), ml.hp_label[i], ml.mp_label[i], ml.lv_label[i]);
         const std::string sc = fmt("sc_btn%i.png", c);
         ml.sc_menu[i] = ui::button(this, sc, sc, kScX[i], kScY[i], bind(&MenuLayer::PushPc2), &ml.sc_btn[i], s);
         ml.sc_menu[i]->set_visible(false);

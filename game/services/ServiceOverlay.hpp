@@ -1,7 +1,7 @@
 #pragma once
 // What the party-service overlays (menu, shop, church, hall counter, check-in) share: the scene
-// they open in, the opening of their set-up, the record's pointer to the live layer, and the
-// refresh of a party window's HP and MP from the store.
+// they open in, the opening of their set-up, the record's pointer to the live layer, their message
+// window and party-window labels, and the refresh of a party window's HP and MP from the store.
 #include <algorithm>
 #include <functional>
 #include <memory>
@@ -11,6 +11,7 @@
 #include "engine/engine.hpp"
 #include "game/core/Common.hpp"
 #include "game/core/Keys.hpp"
+#include "game/services/MenuBuild.hpp"
 #include "game/services/rules/RulesText.hpp"
 
 namespace ril {
@@ -64,6 +65,28 @@ private:
 };
 
 namespace ui {
+
+// The message window and its text, drawn over the rest of the overlay.
+inline void message_window(engine::Node* parent, float text_size, engine::Sprite*& window, engine::Label*& text) {
+    window = sprite(parent, "mes_window3.png", 320, 180, 6);
+    text = label(parent, "", text_size, kBlack, 50, 200, 6);
+}
+
+// The speaker's name plate above the message window.
+inline void name_plate(engine::Node* parent, float text_size, const std::string& name, engine::Sprite*& plate,
+                       engine::Label*& text) {
+    plate = sprite(parent, "name_window.png", 175, 330, 6);
+    text = label(parent, name, text_size, kWhite, 30, 315, 6);
+}
+
+// The HP, MP and level labels of `character`'s party window, whose centre is at height `y`.
+inline void party_labels(engine::Node* parent, int character, float y, engine::Label*& hp, engine::Label*& mp,
+                         engine::Label*& lv) {
+    using rules_text::fmt;
+    hp = label(parent, fmt("HP %i", get_int(keys::now_hp(character))), 20, kBlack, 30, y - 60);
+    mp = label(parent, fmt("MP %i", get_int(keys::now_mp(character))), 20, kBlack, 30, y - 80);
+    lv = label(parent, fmt("LV %i", get_int(keys::lv(character))), 15, kBlack, 70, y - 95);
+}
 
 // A party window's HP and MP as stored for `character`, its knocked-out mark taken off; nothing
 // where the window was never built.

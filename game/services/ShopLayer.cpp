@@ -127,10 +127,8 @@ void ShopLayer::build() {
     sh.next_menu = ui::button(this, "next.png", "next.png", 540, 80, bind(&ShopLayer::PushNext), &sh.next_btn, 1);
     sh.yes_menu = ui::button(this, "yes.png", "yes.png", 210, 450, bind(&ShopLayer::PushYes), &sh.yes_btn);
     sh.no_menu = ui::button(this, "no.png", "no.png", 410, 450, bind(&ShopLayer::PushNo), &sh.no_btn);
-    sh.mes_window = ui::sprite(this, "mes_window3.png", 320, 180, 6);
-    sh.mes_label = ui::label(this, "", msize, ui::kBlack, 50, 200, 6);
-    sh.name_window = ui::sprite(this, "name_window.png", 175, 330, 6);
-    sh.name_label = ui::label(this, "", msize, ui::kWhite, 30, 315, 6);
+    ui::message_window(this, msize, sh.mes_window, sh.mes_label);
+    ui::name_plate(this, msize, "", sh.name_window, sh.name_label);
 }
 
 // ---- services of the bare object ------------------------------------------------------------
