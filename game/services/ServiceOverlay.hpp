@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <utility>
 
 #include "engine/engine.hpp"
@@ -16,9 +17,9 @@
 
 namespace ril {
 
-// `R` is the overlay's record (with `common` and `layer`). `Hook`, when given, is the refresh
-// point other screens call; it is pointed at Derived::Set_HPMP whenever a scene is built.
-template <class Derived, class Record, Record& R, std::function<void(int slot)>* Hook = nullptr>
+// `R` is the overlay's record (with `common` and `layer`). `Hook`, when given, is the address of
+// the refresh point other screens call; it is pointed at Derived::Set_HPMP whenever a scene is built.
+template <class Derived, class Record, Record& R, auto Hook = nullptr>
 class ServiceOverlay : public engine::Layer {
 public:
     ~ServiceOverlay() override {
@@ -30,7 +31,7 @@ public:
         R = Record{};
         R.common = std::make_unique<Common>();
         // Other screens refresh the live overlay through the hook; it does nothing while none lives.
-        if constexpr (Hook != nullptr) *Hook = [](int slot) { Derived::Set_HPMP(slot); };
+        if constexpr (!std::is_null_pointer_v<decltype(Hook)>) *Hook = [](int slot) { Derived::Set_HPMP(slot); };
         engine::Scene* s = engine::Scene::create();
         if (Derived* layer = create()) s->add_child(layer);
         return s;
