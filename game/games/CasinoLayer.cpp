@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "game/core/Hooks.hpp"
 #include "game/core/KeyNames.hpp"
 #include "game/core/Keys.hpp"
 #include "game/games/rules/CoinRules.hpp"
@@ -54,35 +53,10 @@ constexpr Text2 kDealer{"ディーラー", "Dealer"};
 bool game_hall(int lastmap) { return lastmap == 26 || lastmap == 52 || lastmap == 89 || lastmap == 102; }
 }  // namespace
 
-CasinoLayer::~CasinoLayer() {
-    if (ca.layer == this) ca.layer = nullptr;
-}
-
-engine::Scene* CasinoLayer::scene() {
-    ca = CasinoLayercls{};
-    ca.common = std::make_unique<Common>();
-    Hooks::casino_set_hpmp = [](int slot) { CasinoLayer::Set_HPMP(slot); };
-    engine::Scene* s = engine::Scene::create();
-    if (CasinoLayer* layer = create()) s->add_child(layer);
-    return s;
-}
-
-CasinoLayer* CasinoLayer::create() {
-    auto* layer = engine::make<CasinoLayer>();
-    return layer->init() ? layer : nullptr;
-}
-
 int CasinoLayer::slots() const { return std::clamp(member_end, 1, 5); }
 
 bool CasinoLayer::init() {
-    engine::TouchListener l;
-    l.swallow = false;
-    l.began = [this](const engine::Touch& t) { return touch_began(t); };
-    add_touch_listener(std::move(l));
-    engine::TextureCache::instance().remove_unused();
-
-    if (!ca.common) ca.common = std::make_unique<Common>();
-    ca.layer = this;
+    open();
     ca.user_default = &engine::store();
     ca.casino_mode = 0;
     ca.casino_state = 0;
@@ -93,9 +67,6 @@ bool CasinoLayer::init() {
     bag_max = get_int(stored::max_item);
     ca.coin_cnt = get_int(stored::coin);
 
-    auto bind = [this](void (CasinoLayer::*fn)(engine::Node*)) {
-        return [this, fn](engine::Node* s) { (this->*fn)(s); };
-    };
     const float msize = static_cast<float>(get_int(stored::msize, 26));
     const bool english = rules_text::english();
     ca.mes_back = ui::sprite(this, "shop_back1.png", 320, 200);
@@ -108,9 +79,7 @@ bool CasinoLayer::init() {
         const int c = member_id[i];
         ca.char_back[i] = ui::sprite(this, "c_win_back.png", 90, y);
         ca.char_window[i] = ui::sprite(this, fmt("c_win%i.png", c), 90, y);
-        ca.hp_label[i] = ui::label(this, fmt("HP %i", get_int(keys::now_hp(c))), 20, ui::kBlack, 30, y - 60);
-        ca.mp_label[i] = ui::label(this, fmt("MP %i", get_int(keys::now_mp(c))), 20, ui::kBlack, 30, y - 80);
-        ca.lv_label[i] = ui::label(this, fmt("LV %i", get_int(keys::lv(c))), 15, ui::kBlack, 70, y - 95);
+        ui::party_labels(this, c, y, ca.hp_label[i], ca.mp_label[i], ca.lv_label[i]);
         const std::string pick = fmt("sc_btn%i.png", c);
         ca.pick_menu[i] = ui::button(this, pick, pick, 90 + 155 * (s - 1), 450, bind(&CasinoLayer::PushPc2),
                                      &ca.pick_item[i], s);
@@ -151,10 +120,8 @@ bool CasinoLayer::init() {
     ca.koukan_menu = ui::button(this, "koukan.png", "koukan.png", 210, 450, bind(&CasinoLayer::PushYes), &ca.koukan_item);
     ca.yameru_menu = ui::button(this, "yameru.png", "yameru.png", 430, 450, bind(&CasinoLayer::PushNo), &ca.yameru_item);
 
-    ca.mes_window = ui::sprite(this, "mes_window3.png", 320, 180, 6);
-    ca.mes_label = ui::label(this, "", msize, ui::kBlack, 50, 200, 6);
-    ca.name_window = ui::sprite(this, "name_window.png", 175, 330, 6);
-    ca.name_label = ui::label(this, "", msize, ui::kWhite, 30, 315, 6);
+    ui::message_window(this, msize, ca.mes_window, ca.mes_label);
+    ui::name_plate(this, msize, "", ca.name_window, ca.name_label);
 
     choice_buttons(false, false);
     Mes_Window_Visible(false);
@@ -186,11 +153,8 @@ void CasinoLayer::Casino_select(const std::string& text, int mode) {
 void CasinoLayer::Set_HPMP(int slot) {
     if (!game_hall(get_int(stored::lastmap)) || slot < 1 || slot > 4) return;
     const size_t i = static_cast<size_t>(slot);
-    if (!ca.layer || !ca.hp_label[i]) return;
-    const int c = get_int(keys::member(slot));
-    ca.hp_label[i]->set_text(fmt("HP %d", get_int(keys::now_hp(c))));
-    ca.mp_label[i]->set_text(fmt("MP %d", get_int(keys::now_mp(c))));
-    ui::show(ca.dead_mark[i], false);
+    if (!ca.layer) return;
+    ui::show_hpmp(ca.hp_label[i], ca.mp_label[i], ca.dead_mark[i], get_int(keys::member(slot)));
 }
 
 void CasinoLayer::Get_Coin() { ca.coin_cnt = get_int(stored::coin); }
@@ -229,13 +193,7 @@ void CasinoLayer::Item_Window_Visible(bool flag) {
 }
 
 void CasinoLayer::Set_Mes_Pos(int kind, const std::string& text) {
-    if (!ca.mes_label) return;
-    const std::string shown = kind >= 1 && kind <= 9 ? tr(kLines[kind]) : text;
-    static constexpr float kY[4] = {200, 170, 140, 130};
-    const auto breaks = std::count(shown.begin(), shown.end(), '\n');
-    // Four or more breaks keep the place of the line before.
-    if (breaks < 4) ca.mes_label->set_position(50, kY[breaks]);
-    ca.mes_label->set_text(shown);
+    ui::place_message(ca.mes_label, kind >= 1 && kind <= 9 ? tr(kLines[kind]) : text);
 }
 
 void CasinoLayer::koukan_set() {

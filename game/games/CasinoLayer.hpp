@@ -9,6 +9,8 @@
 #include "engine/engine.hpp"
 #include "engine/store.hpp"
 #include "game/core/Common.hpp"
+#include "game/core/Hooks.hpp"
+#include "game/services/ServiceOverlay.hpp"
 
 namespace ril {
 
@@ -52,13 +54,8 @@ struct CasinoLayercls {
 };
 extern CasinoLayercls ca;
 
-class CasinoLayer : public engine::Layer {
+class CasinoLayer : public ServiceOverlay<CasinoLayer, CasinoLayercls, ca, &Hooks::casino_set_hpmp> {
 public:
-    CasinoLayer() = default;
-    ~CasinoLayer() override;
-
-    static engine::Scene* scene();
-    static CasinoLayer* create();
     bool init();
 
     // Called on the hall's bare object: opens the dealer's greeting; mode 1 coins, 2 prizes.

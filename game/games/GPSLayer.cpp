@@ -7,7 +7,6 @@
 
 #include "engine/platform.hpp"
 #include "game/core/CommonTrace.hpp"
-#include "game/core/Hooks.hpp"
 #include "game/core/KeyNames.hpp"
 #include "game/core/Keys.hpp"
 #include "game/games/rules/CheckinRewards.hpp"
@@ -33,38 +32,14 @@ GPSLayer::~GPSLayer() {
     if (gp.layer == this) gp = GPSLayercls{};
 }
 
-engine::Scene* GPSLayer::scene() {
-    gp = GPSLayercls{};
-    gp.common = std::make_unique<Common>();
-    Hooks::gps_set_hpmp = [](int slot) { GPSLayer::Set_HPMP(slot); };
-    engine::Scene* s = engine::Scene::create();
-    if (GPSLayer* layer = create()) s->add_child(layer);
-    return s;
-}
-
-GPSLayer* GPSLayer::create() {
-    auto* layer = engine::make<GPSLayer>();
-    return layer->init() ? layer : nullptr;
-}
-
 bool GPSLayer::init() {
-    engine::TouchListener l;
-    l.swallow = false;
-    l.began = [this](const engine::Touch& t) { return touch_began(t); };
-    add_touch_listener(std::move(l));
-    engine::TextureCache::instance().remove_unused();
-
-    if (!gp.common) gp.common = std::make_unique<Common>();
-    gp.layer = this;
+    open();
     gp.user_default = &engine::store();
     gp.gps_kind = gp.gps_state = 0;
     page_no = paging = 0;
     member_end = std::clamp(get_int(stored::member), 0, 4) + 1;
     for (int s = 1; s < member_end; ++s) member_id[static_cast<size_t>(s)] = get_int(keys::member(s));
 
-    auto bind = [this](void (GPSLayer::*fn)(engine::Node*)) {
-        return [this, fn](engine::Node* s) { (this->*fn)(s); };
-    };
     const bool en = rules_text::english();
     const float msize = static_cast<float>(get_int(stored::msize, 26));
     gp.mes_back = ui::sprite(this, "shop_back1.png", 320, 200);
@@ -102,8 +77,7 @@ bool GPSLayer::init() {
     gp.yes_menu = ui::button(this, "yes.png", "yes.png", 210, 420, bind(&GPSLayer::PushYes), &gp.yes_item);
     gp.no_menu = ui::button(this, "no.png", "no.png", 410, 420, bind(&GPSLayer::PushNo), &gp.no_item);
     gp.cancel_menu = ui::button(this, "gps_cancel.png", "gps_cancel.png", 320, 420, bind(&GPSLayer::PushCancel), &gp.cancel_item);
-    gp.mes_window = ui::sprite(this, "mes_window3.png", 320, 180, 6);
-    gp.mes_label = ui::label(this, "", msize, ui::kBlack, 50, 200, 6);
+    ui::message_window(this, msize, gp.mes_window, gp.mes_label);
     gp.pos_label = ui::label(this, "", 22, ui::kWhite, 30, 410, 6);
 
     const bool crack = gp.common->crack_check() == 1;
@@ -113,9 +87,7 @@ bool GPSLayer::init() {
         const float y = kSlotY[s];
         gp.char_back[i] = ui::sprite(this, "c_win_back.png", 90, y);
         gp.char_window[i] = ui::sprite(this, s == 3 && crack ? std::string("c_win10.png") : fmt("c_win%i.png", c), 90, y);
-        gp.hp_label[i] = ui::label(this, fmt("HP %i", get_int(keys::now_hp(c))), 20, ui::kBlack, 30, y - 60);
-        gp.mp_label[i] = ui::label(this, fmt("MP %i", get_int(keys::now_mp(c))), 20, ui::kBlack, 30, y - 80);
-        gp.lv_label[i] = ui::label(this, fmt("LV %i", get_int(keys::lv(c))), 15, ui::kBlack, 70, y - 95);
+        ui::party_labels(this, c, y, gp.hp_label[i], gp.mp_label[i], gp.lv_label[i]);
         gp.dead_mark[i] = ui::sprite(this, "dead_img.png", 90, y);
     }
     for (int r = 1; r <= kRowsPerPage; ++r) {
@@ -160,10 +132,7 @@ void GPSLayer::GPS_select(const std::string& text, int kind) {
 void GPSLayer::Set_Mes_Pos(int kind, const std::string& text) {
     if (!gp.layer) return;
     const std::string shown = kind == 0 ? text : Message(kind);
-    static constexpr float kY[4] = {200, 170, 140, 130};
-    const auto lines = std::count(shown.begin(), shown.end(), '\n');
-    if (lines < 4) gp.mes_label->set_position(50, kY[lines]);
-    gp.mes_label->set_text(shown);
+    ui::place_message(gp.mes_label, shown);
 }
 
 void GPSLayer::GLY_Visible(bool flag) {

@@ -10,7 +10,9 @@
 #include "engine/engine.hpp"
 #include "engine/store.hpp"
 #include "game/core/Common.hpp"
+#include "game/core/Hooks.hpp"
 #include "game/games/rules/Checkin.hpp"
+#include "game/services/ServiceOverlay.hpp"
 
 namespace ril {
 
@@ -85,13 +87,11 @@ struct GPSLayercls {
 };
 extern GPSLayercls gp;
 
-class GPSLayer : public engine::Layer {
+class GPSLayer : public ServiceOverlay<GPSLayer, GPSLayercls, gp, &Hooks::gps_set_hpmp> {
 public:
     GPSLayer() = default;
     ~GPSLayer() override;
 
-    static engine::Scene* scene();
-    static GPSLayer* create();
     bool init();
 
     // Called on the shrine's bare object: opens the top menu with `text`.

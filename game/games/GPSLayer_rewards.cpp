@@ -128,11 +128,7 @@ void GPSLayer::Set_HPMP(int slot) {
     const int lastmap = get_int(stored::lastmap);
     if (!live || slot < 1 || slot >= live->member_end || lastmap < 700 || lastmap > 800) return;
     const size_t i = static_cast<size_t>(slot);
-    if (!gp.hp_label[i]) return;
-    const int c = get_int(keys::member(slot));
-    gp.hp_label[i]->set_text(fmt("HP %d", get_int(keys::now_hp(c))));
-    gp.mp_label[i]->set_text(fmt("MP %d", get_int(keys::now_mp(c))));
-    ui::show(gp.dead_mark[i], false);
+    ui::show_hpmp(gp.hp_label[i], gp.mp_label[i], gp.dead_mark[i], get_int(keys::member(slot)));
 }
 
 }  // namespace ril

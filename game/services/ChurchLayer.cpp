@@ -25,32 +25,8 @@ namespace {
 constexpr float kScX[5] = {0, 90, 245, 400, 555};
 }
 
-ChurchLayer::~ChurchLayer() {
-    if (ch.layer == this) ch.layer = nullptr;
-}
-
-engine::Scene* ChurchLayer::scene() {
-    ch = ChurchLayercls{};
-    ch.common = std::make_unique<Common>();
-    engine::Scene* s = engine::Scene::create();
-    if (ChurchLayer* layer = create()) s->add_child(layer);
-    return s;
-}
-
-ChurchLayer* ChurchLayer::create() {
-    auto* layer = engine::make<ChurchLayer>();
-    return layer->init() ? layer : nullptr;
-}
-
 bool ChurchLayer::init() {
-    engine::TouchListener l;
-    l.swallow = false;
-    l.began = [this](const engine::Touch& t) { return touch_began(t); };
-    add_touch_listener(std::move(l));
-    engine::TextureCache::instance().remove_unused();
-
-    if (!ch.common) ch.common = std::make_unique<Common>();
-    ch.layer = this;
+    open();
     ch.state = 0;
     taps = tapped = 0;
     row_sel = -1;
@@ -65,9 +41,6 @@ bool ChurchLayer::init() {
     ch.orbs = get_int(stored::orb);
     purse = get_int(ch.common->story_flg_check() == 1 ? "gold2" : "gold");
 
-    auto bind = [this](void (ChurchLayer::*fn)(engine::Node*)) {
-        return [this, fn](engine::Node* s) { (this->*fn)(s); };
-    };
     const float msize = static_cast<float>(get_int(stored::msize, 26));
     ch.back1 = ui::sprite(this, "shop_back1.png", 320, 200);
     ch.heal_menu = ui::button(this, "heal.png", "heal.png", 80, 450, bind(&ChurchLayer::PushHeal), &ch.heal_btn);
@@ -82,10 +55,8 @@ bool ChurchLayer::init() {
     }
     ch.yes_menu = ui::button(this, "yes.png", "yes.png", 210, 450, bind(&ChurchLayer::PushYes), &ch.yes_btn);
     ch.no_menu = ui::button(this, "no.png", "no.png", 410, 450, bind(&ChurchLayer::PushNo), &ch.no_btn);
-    ch.mes_window = ui::sprite(this, "mes_window3.png", 320, 180, 6);
-    ch.mes_label = ui::label(this, "", msize, ui::kBlack, 50, 200, 6);
-    ch.name_window = ui::sprite(this, "name_window.png", 175, 330, 6);
-    ch.name_label = ui::label(this, rules_text::english() ? "Priest" : "神父", msize, ui::kWhite, 30, 315, 6);
+    ui::message_window(this, msize, ch.mes_window, ch.mes_label);
+    ui::name_plate(this, msize, rules_text::english() ? "Priest" : "神父", ch.name_window, ch.name_label);
     ch.circle = ui::sprite(this, "syu1.png", 320, 568);
     ch.circle->set_visible(false);
 
@@ -105,12 +76,7 @@ void ChurchLayer::church_select(const std::string& greeting) {
 }
 
 void ChurchLayer::Set_Mes_Pos(int line, const std::string& text) {
-    if (!ch.mes_label) return;
-    const std::string shown = line == 0 ? text : Priest_Line(line);
-    ch.mes_label->set_text(shown);
-    static constexpr float kY[4] = {200, 170, 140, 130};
-    const auto lines = std::count(shown.begin(), shown.end(), '\n');
-    if (lines < 4) ch.mes_label->set_position(50, kY[lines]);
+    ui::place_message(ch.mes_label, line == 0 ? text : Priest_Line(line));
 }
 
 void ChurchLayer::HSB_Window_Visible(bool flag) {

@@ -10,6 +10,7 @@
 #include "engine/net.hpp"
 #include "engine/store.hpp"
 #include "game/core/Common.hpp"
+#include "game/services/ServiceOverlay.hpp"
 
 namespace ril {
 
@@ -38,13 +39,8 @@ struct ChurchLayercls {
 };
 extern ChurchLayercls ch;
 
-class ChurchLayer : public engine::Layer {
+class ChurchLayer : public ServiceOverlay<ChurchLayer, ChurchLayercls, ch> {
 public:
-    ChurchLayer() = default;
-    ~ChurchLayer() override;
-
-    static engine::Scene* scene();
-    static ChurchLayer* create();
     bool init();
 
     // Called on the town's bare object: opens the priest's choice with a greeting.

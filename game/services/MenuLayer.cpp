@@ -33,25 +33,6 @@ float slot_y(int s, float base) { return base - 200.0f * static_cast<float>(s - 
 
 }  // namespace
 
-MenuLayer::~MenuLayer() {
-    if (ml.layer == this) ml.layer = nullptr;
-}
-
-engine::Scene* MenuLayer::scene() {
-    ml = MenuLayercls{};
-    ml.common = std::make_unique<Common>();
-    // Other screens refresh the live menu through this hook; it does nothing while none lives.
-    Hooks::menu_set_hpmp = [](int slot) { MenuLayer::Set_HPMP(slot); };
-    engine::Scene* s = engine::Scene::create();
-    if (MenuLayer* layer = create()) s->add_child(layer);
-    return s;
-}
-
-MenuLayer* MenuLayer::create() {
-    auto* layer = engine::make<MenuLayer>();
-    return layer->init() ? layer : nullptr;
-}
-
 menu_rules::MenuParty MenuLayer::party() const {
     menu_rules::MenuParty p;
     p.member_id = member_id;
@@ -62,15 +43,8 @@ menu_rules::MenuParty MenuLayer::party() const {
 int MenuLayer::selected_character() const { return party().character(pc_sel); }
 
 bool MenuLayer::init() {
-    engine::TouchListener l;
-    l.swallow = false;
-    l.began = [this](const engine::Touch& t) { return touch_began(t); };
-    add_touch_listener(std::move(l));
-    engine::TextureCache::instance().remove_unused();
-
+    open();
     ml.store = &engine::store();
-    if (!ml.common) ml.common = std::make_unique<Common>();
-    ml.layer = this;
     cno = 0;
     page = 0;
     refresh = 0;
@@ -105,9 +79,6 @@ bool MenuLayer::init() {
 }
 
 void MenuLayer::build_frame() {
-    auto bind = [this](void (MenuLayer::*fn)(engine::Node*)) {
-        return [this, fn](engine::Node* s) { (this->*fn)(s); };
-    };
     ml.menu_btn_menu = ui::button(this, "menu.png", "menu_pushed.png", 205, 410, bind(&MenuLayer::PushMenu), &ml.menu_btn);
     Key_Pos_Change();
     ml.back_img = ui::sprite(this, "shop_back2.png", 320, 568);
@@ -121,9 +92,7 @@ void MenuLayer::build_frame() {
         ml.win_back[i] = ui::sprite(this, "c_win_back.png", 90, slot_y(s, 820));
         const std::string win = fmt("c_win%i.png", c);
         ml.win_menu[i] = ui::button(this, win, win, 90, slot_y(s, 820), bind(&MenuLayer::PushPc), &ml.win_btn[i], s);
-        ml.hp_label[i] = ui::label(this, fmt("HP %i", get_int(keys::now_hp(c))), 20, ui::kBlack, 30, slot_y(s, 760));
-        ml.mp_label[i] = ui::label(this, fmt("MP %i", get_int(keys::now_mp(c))), 20, ui::kBlack, 30, slot_y(s, 740));
-        ml.lv_label[i] = ui::label(this, fmt("LV %i", get_int(keys::lv(c))), 15, ui::kBlack, 70, slot_y(s, 725));
+        ui::party_labels(this, c, slot_y(s, 820), ml.hp_label[i], ml.mp_label[i], ml.lv_label[i]);
         const std::string sc = fmt("sc_btn%i.png", c);
         ml.sc_menu[i] = ui::button(this, sc, sc, kScX[i], kScY[i], bind(&MenuLayer::PushPc2), &ml.sc_btn[i], s);
         ml.sc_menu[i]->set_visible(false);
@@ -188,11 +157,7 @@ void MenuLayer::Set_HPMP(int slot) {
     MenuLayer* live = ml.layer;
     if (!live || slot < 1 || slot >= live->pc_end) return;
     const size_t i = static_cast<size_t>(slot);
-    if (!ml.hp_label[i]) return;
-    const int c = party_member(slot);
-    ml.hp_label[i]->set_text(fmt("HP %d", get_int(keys::now_hp(c))));
-    ml.mp_label[i]->set_text(fmt("MP %d", get_int(keys::now_mp(c))));
-    ui::show(ml.dead_img[i], false);
+    ui::show_hpmp(ml.hp_label[i], ml.mp_label[i], ml.dead_img[i], party_member(slot));
 }
 
 void MenuLayer::HPMP_Change(int slot) {

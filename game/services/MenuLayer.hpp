@@ -12,6 +12,8 @@
 #include "engine/net.hpp"
 #include "engine/store.hpp"
 #include "game/core/Common.hpp"
+#include "game/core/Hooks.hpp"
+#include "game/services/ServiceOverlay.hpp"
 #include "game/services/rules/MenuParty.hpp"
 
 namespace ril {
@@ -82,14 +84,9 @@ struct MenuLayercls {
 };
 extern MenuLayercls ml;
 
-class MenuLayer : public engine::Layer {
+// scene() builds a new scene node holding a new menu (the record reset first).
+class MenuLayer : public ServiceOverlay<MenuLayer, MenuLayercls, ml, &Hooks::menu_set_hpmp> {
 public:
-    MenuLayer() = default;
-    ~MenuLayer() override;
-
-    // A new scene node holding a new menu (the record reset first).
-    static engine::Scene* scene();
-    static MenuLayer* create();
     bool init();
 
     // --- refreshes other screens call (act only on a live menu and on the slots it built) ----

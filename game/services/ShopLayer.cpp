@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "game/core/Hooks.hpp"
 #include "game/core/KeyNames.hpp"
 #include "game/core/Keys.hpp"
 #include "game/services/MenuBuild.hpp"
@@ -47,38 +46,13 @@ bool shop_town(int lastmap) {
 
 }  // namespace
 
-ShopLayer::~ShopLayer() {
-    if (sh.layer == this) sh.layer = nullptr;
-}
-
-engine::Scene* ShopLayer::scene() {
-    sh = ShopLayercls{};
-    sh.common = std::make_unique<Common>();
-    Hooks::shop_set_hpmp = [](int slot) { ShopLayer::Set_HPMP(slot); };
-    engine::Scene* s = engine::Scene::create();
-    if (ShopLayer* layer = create()) s->add_child(layer);
-    return s;
-}
-
-ShopLayer* ShopLayer::create() {
-    auto* layer = engine::make<ShopLayer>();
-    return layer->init() ? layer : nullptr;
-}
-
 int ShopLayer::slot_character(int slot) const {
     return slot >= 1 && slot < pc_end ? member_id[static_cast<size_t>(slot)] : 0;
 }
 int ShopLayer::sell_character() const { return slot_character(sell_slot); }
 
 bool ShopLayer::init() {
-    engine::TouchListener l;
-    l.swallow = false;
-    l.began = [this](const engine::Touch& t) { return touch_began(t); };
-    add_touch_listener(std::move(l));
-    engine::TextureCache::instance().remove_unused();
-
-    if (!sh.common) sh.common = std::make_unique<Common>();
-    sh.layer = this;
+    open();
     sh.stock_id = sh.kind = sh.mode = 0;
     page = page_first = price = taps = tapped = row_page = 0;
     row_sel = -1;
@@ -99,9 +73,6 @@ bool ShopLayer::init() {
 }
 
 void ShopLayer::build() {
-    auto bind = [this](void (ShopLayer::*fn)(engine::Node*)) {
-        return [this, fn](engine::Node* s) { (this->*fn)(s); };
-    };
     const float msize = static_cast<float>(get_int(stored::msize, 26));
     const bool en = rules_text::english();
     const bool crack = sh.common->crack_check() == 1;
@@ -156,10 +127,8 @@ void ShopLayer::build() {
     sh.next_menu = ui::button(this, "next.png", "next.png", 540, 80, bind(&ShopLayer::PushNext), &sh.next_btn, 1);
     sh.yes_menu = ui::button(this, "yes.png", "yes.png", 210, 450, bind(&ShopLayer::PushYes), &sh.yes_btn);
     sh.no_menu = ui::button(this, "no.png", "no.png", 410, 450, bind(&ShopLayer::PushNo), &sh.no_btn);
-    sh.mes_window = ui::sprite(this, "mes_window3.png", 320, 180, 6);
-    sh.mes_label = ui::label(this, "", msize, ui::kBlack, 50, 200, 6);
-    sh.name_window = ui::sprite(this, "name_window.png", 175, 330, 6);
-    sh.name_label = ui::label(this, "", msize, ui::kWhite, 30, 315, 6);
+    ui::message_window(this, msize, sh.mes_window, sh.mes_label);
+    ui::name_plate(this, msize, "", sh.name_window, sh.name_label);
 }
 
 // ---- services of the bare object ------------------------------------------------------------
@@ -189,19 +158,11 @@ void ShopLayer::Set_HPMP(int slot) {
     ShopLayer* live = sh.layer;
     if (!live || slot < 1 || slot >= live->pc_end || !shop_town(get_int(stored::lastmap))) return;
     const size_t i = static_cast<size_t>(slot);
-    if (!sh.hp_label[i]) return;
-    const int c = party_member(slot);
-    sh.hp_label[i]->set_text(fmt("HP %d", get_int(keys::now_hp(c))));
-    sh.mp_label[i]->set_text(fmt("MP %d", get_int(keys::now_mp(c))));
-    ui::show(sh.dead_img[i], false);
+    ui::show_hpmp(sh.hp_label[i], sh.mp_label[i], sh.dead_img[i], party_member(slot));
 }
 
 void ShopLayer::Set_Mes_Pos(const std::string& text) {
-    if (!sh.mes_label) return;
-    sh.mes_label->set_text(text);
-    static constexpr float kY[4] = {200, 170, 140, 130};
-    const auto lines = std::count(text.begin(), text.end(), '\n');
-    if (lines < 4) sh.mes_label->set_position(50, kY[lines]);
+    ui::place_message(sh.mes_label, text);
 }
 
 // ---- windows ------------------------------------------------------------------------------

@@ -11,6 +11,8 @@
 #include "engine/net.hpp"
 #include "engine/store.hpp"
 #include "game/core/Common.hpp"
+#include "game/core/Hooks.hpp"
+#include "game/services/ServiceOverlay.hpp"
 
 namespace ril {
 
@@ -51,13 +53,8 @@ struct ShopLayercls {
 };
 extern ShopLayercls sh;
 
-class ShopLayer : public engine::Layer {
+class ShopLayer : public ServiceOverlay<ShopLayer, ShopLayercls, sh, &Hooks::shop_set_hpmp> {
 public:
-    ShopLayer() = default;
-    ~ShopLayer() override;
-
-    static engine::Scene* scene();
-    static ShopLayer* create();
     bool init();
 
     // Called on the town's bare object: opens the dialogue of a shop kind over a stock.
