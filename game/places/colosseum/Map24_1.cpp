@@ -1,6 +1,7 @@
 #include "game/places/colosseum/Map24_1.hpp"
 
 #include "game/core/Keys.hpp"
+#include "game/scenes/place/Town.hpp"
 
 namespace ril {
 
@@ -11,12 +12,7 @@ Map24_1cls*& m24_1 = Map24_1::live_record();
 
 const PlaceDef& Map24_1::data() {
     static const PlaceDef d = [] {
-        PlaceDef d;
-        d.class_name = "Map24_1";
-        d.map_id = 41;
-        d.form = Form::Town;
-        d.step = StepForm::Town;
-        d.gate = SpellGate::Warp;
+        PlaceDef d = town("Map24_1", 41);
         d.yes_no = true;
         d.fade_overlay = true;
         d.party_size = PartySize::DlcLineup;

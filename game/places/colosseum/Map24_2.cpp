@@ -1,6 +1,7 @@
 #include "game/places/colosseum/Map24_2.hpp"
 
 #include "game/core/Keys.hpp"
+#include "game/scenes/place/Town.hpp"
 
 namespace ril {
 
@@ -11,12 +12,7 @@ Map24_2cls*& m24_2 = Map24_2::live_record();
 
 const PlaceDef& Map24_2::data() {
     static const PlaceDef d = [] {
-        PlaceDef d;
-        d.class_name = "Map24_2";
-        d.map_id = 42;
-        d.form = Form::Town;
-        d.step = StepForm::Town;
-        d.gate = SpellGate::Warp;
+        PlaceDef d = town("Map24_2", 42);
         d.step_pictures = Pictures::SlotKeys;
         apply_content(d, content_of("Map24_2"));
         return d;

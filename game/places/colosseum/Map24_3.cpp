@@ -1,6 +1,7 @@
 #include "game/places/colosseum/Map24_3.hpp"
 
 #include "game/core/Keys.hpp"
+#include "game/scenes/place/Town.hpp"
 
 namespace ril {
 
@@ -11,12 +12,7 @@ Map24_3cls*& m24_3 = Map24_3::live_record();
 
 const PlaceDef& Map24_3::data() {
     static const PlaceDef d = [] {
-        PlaceDef d;
-        d.class_name = "Map24_3";
-        d.map_id = 43;
-        d.form = Form::Town;
-        d.step = StepForm::Town;
-        d.gate = SpellGate::Warp;
+        PlaceDef d = town("Map24_3", 43);
         d.yes_no = true;
         d.fade_overlay = true;
         d.shop = true;

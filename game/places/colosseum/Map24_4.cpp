@@ -3,6 +3,7 @@
 #include "game/places/colosseum/Map24_4.hpp"
 
 #include "game/core/Keys.hpp"
+#include "game/scenes/place/Town.hpp"
 
 namespace ril {
 
@@ -13,12 +14,7 @@ Map24_4cls*& m24_4 = Map24_4::live_record();
 
 const PlaceDef& Map24_4::data() {
     static const PlaceDef d = [] {
-        PlaceDef d;
-        d.class_name = "Map24_4";
-        d.map_id = 44;
-        d.form = Form::Town;
-        d.step = StepForm::Town;
-        d.gate = SpellGate::Warp;
+        PlaceDef d = town("Map24_4", 44);
         d.fade_overlay = true;
         d.party_size = PartySize::DlcLineup;
         apply_content(d, content_of("Map24_4"));

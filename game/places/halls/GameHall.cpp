@@ -1,16 +1,13 @@
 #include "game/places/halls/GameHall.hpp"
 
+#include "game/scenes/place/Town.hpp"
+
 namespace ril::halls {
 
 using namespace place;
 
 PlaceDef game_hall(const char* class_name, int map_id, std::initializer_list<Overlay> overlays, bool plates) {
-    PlaceDef d;
-    d.class_name = class_name;
-    d.map_id = map_id;
-    d.form = Form::Town;
-    d.step = StepForm::Town;
-    d.gate = SpellGate::Warp;
+    PlaceDef d = town(class_name, map_id);
     d.talk_plates = plates;  // only a story talk names its speakers
     d.yes_no = true;
     d.fade_overlay = true;

@@ -3,6 +3,7 @@
 #include "game/core/KeyNames.hpp"
 #include "game/core/Keys.hpp"
 #include "game/scenes/GoldLayer.hpp"
+#include "game/scenes/place/Town.hpp"
 
 namespace ril {
 
@@ -18,12 +19,7 @@ constexpr float kTutorialFade = 3.0f;
 
 const PlaceDef& Map2_1::data() {
     static const PlaceDef d = [] {
-        PlaceDef d;
-        d.class_name = "Map2_1";
-        d.map_id = 2;
-        d.form = Form::Town;
-        d.step = StepForm::Town;
-        d.gate = SpellGate::Warp;
+        PlaceDef d = town("Map2_1", 2);
         d.yes_no = true;
         d.fade_overlay = true;
         apply_content(d, content_of("Map2_1"));

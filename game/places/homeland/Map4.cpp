@@ -1,5 +1,7 @@
 #include "game/places/homeland/Map4.hpp"
 
+#include "game/scenes/place/Town.hpp"
+
 namespace ril {
 
 using namespace place;
@@ -8,12 +10,7 @@ Map4cls*& m4 = Map4::live_record();
 
 const PlaceDef& Map4::data() {
     static const PlaceDef d = [] {
-        PlaceDef d;
-        d.class_name = "Map4";
-        d.map_id = 8;
-        d.form = Form::Town;
-        d.step = StepForm::Town;
-        d.gate = SpellGate::Warp;
+        PlaceDef d = town("Map4", 8);
         d.church = true;
         d.yes_no = true;
         d.fade_overlay = true;

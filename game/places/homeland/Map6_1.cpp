@@ -1,5 +1,7 @@
 #include "game/places/homeland/Map6_1.hpp"
 
+#include "game/scenes/place/Town.hpp"
+
 namespace ril {
 
 using namespace place;
@@ -8,12 +10,7 @@ Map6_1cls*& m6_1 = Map6_1::live_record();
 
 const PlaceDef& Map6_1::data() {
     static const PlaceDef d = [] {
-        PlaceDef d;
-        d.class_name = "Map6_1";
-        d.map_id = 11;
-        d.form = Form::Town;
-        d.step = StepForm::Town;
-        d.gate = SpellGate::Warp;
+        PlaceDef d = town("Map6_1", 11);
         d.fade_overlay = true;
         apply_content(d, content_of("Map6_1"));
         return d;

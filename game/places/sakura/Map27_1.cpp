@@ -1,6 +1,7 @@
 #include "game/places/sakura/Map27_1.hpp"
 
 #include "game/core/Keys.hpp"
+#include "game/scenes/place/Town.hpp"
 
 namespace ril {
 
@@ -10,12 +11,7 @@ Map27_1cls*& m27_1 = Map27_1::live_record();
 
 const PlaceDef& Map27_1::data() {
     static const PlaceDef d = [] {
-        PlaceDef d;
-        d.class_name = "Map27_1";
-        d.map_id = 49;
-        d.form = Form::Town;
-        d.step = StepForm::Town;
-        d.gate = SpellGate::Warp;
+        PlaceDef d = town("Map27_1", 49);
         d.fade_overlay = true;
         apply_content(d, content_of("Map27_1"));
         return d;

@@ -2,6 +2,7 @@
 
 #include "game/core/KeyNames.hpp"
 #include "game/games/rules/Checkin.hpp"
+#include "game/scenes/place/Town.hpp"
 
 namespace ril {
 
@@ -11,12 +12,7 @@ Map116_1cls*& m116_1 = Map116_1::live_record();
 
 const PlaceDef& Map116_1::data() {
     static const PlaceDef d = [] {
-        PlaceDef d;
-        d.class_name = "Map116_1";
-        d.map_id = 700;
-        d.form = Form::Town;
-        d.step = StepForm::Town;
-        d.gate = SpellGate::Warp;
+        PlaceDef d = town("Map116_1", 700);
         d.party_size = PartySize::DlcLineup;
         d.talk_plates = false;
         d.gps = true;
