@@ -8,6 +8,8 @@
 #include "app/keys.hpp"
 #include "engine/headless.hpp"
 #include "engine/sprite.hpp"
+#include "game/battle/Battle.hpp"
+#include "game/core/Common_data.hpp"
 #include "game/places/world/Field1.hpp"
 #include "game/places/world/Map1.hpp"
 #include "game/scenes/KeyLayer.hpp"
@@ -226,6 +228,42 @@ TEST(HostKeys, ReplayKeyLinesReachTheGameAndEscapeDoesNotEndTheRun) {
               0)
         << err;
     EXPECT_TRUE(std::filesystem::exists(dir.file("shots") + "/after.png"));
+}
+
+}  // namespace
+}  // namespace ril::test
+
+namespace ril::test {
+namespace {
+
+TEST(BattleKeys, EnterGoesOnFromTheOpeningMessageAndEscapeStepsBackFromTheCommands) {
+    harness::Game g;
+    Common_data::newgame_dataset();
+    set_int("lastmap", 400);
+    set_int("battle_flg", 1);
+    flush();
+    std::ostringstream out, err;
+    host::KeyMap keys{out, err};
+    auto play = [&](const char* script) {
+        engine::HeadlessRun run;
+        run.replay = *engine::parse_replay(script);
+        run.keys = &keys;
+        ASSERT_TRUE(engine::run_headless(run).ok);
+    };
+    g.run(Battle::createScene());
+    g.advance();
+    EXPECT_EQ(g.find_picture("com_tt.png"), nullptr);
+    play("key Return\nat 0.2 quit");
+    ASSERT_NE(g.find_picture("com_tt.png"), nullptr) << g.dump();
+    ASSERT_TRUE(g.tap_picture("com_tt.png"));
+    g.advance();
+    ASSERT_TRUE(g.tap_picture("bc_waku.png"));
+    g.advance();
+    ASSERT_NE(g.find_picture("modoru.png"), nullptr);
+    play("key Escape\nat 0.2 quit");  // from the member's commands back to the battle's choice
+    EXPECT_EQ(g.find_picture("modoru.png"), nullptr);
+    EXPECT_EQ(g.find_picture("c_at.png"), nullptr);
+    EXPECT_NE(g.find_picture("com_tt.png"), nullptr);
 }
 
 }  // namespace
