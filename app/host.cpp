@@ -6,6 +6,7 @@
 #include <ostream>
 
 #include "app/host_platform.hpp"
+#include "app/keys.hpp"
 #include "app/options.hpp"
 #include "engine/director.hpp"
 #include "engine/files.hpp"
@@ -176,8 +177,10 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     if (!o.start.empty()) engine::set_start_override(engine::parse_start_override(o.start));
 
     auto delegate = ril::make_app_delegate();
+    KeyMap keys(out, err, windowed ? std::function<void()>(engine::toggle_full_screen) : std::function<void()>());
     engine::WindowOptions wo;
     if (windowed) {
+        wo.keys = &keys;
         wo.scale = o.scale;
         wo.replay = replay;
         wo.shots_dir = o.shots;
@@ -204,6 +207,7 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     engine::HeadlessRun hr;
     hr.replay = std::move(replay);
     hr.shots_dir = o.shots;
+    hr.keys = &keys;
     auto result = engine::run_headless(hr);
     for (const auto& s : result.shots) out << "shot " << s << "\n";
     if (!result.ok) {

@@ -15,7 +15,7 @@ const char* usage() {
            "                      (default $XDG_DATA_HOME/ril or ~/.local/share/ril)\n"
            "  --headless          no window: step frames at 1/60 s, for replays and screenshots\n"
            "  --replay FILE       play a replay script (at SECONDS, tap X Y | tap PICTURE,\n"
-           "                      down/move/up ID X Y, shot NAME, quit)\n"
+           "                      down/move/up ID X Y, key/keydown/keyup NAME, shot NAME, quit)\n"
            "  --shots DIR         write each replay 'shot NAME' as DIR/NAME.png\n"
            "  --seed N            seeded random numbers (repeatable runs)\n"
            "  --scale F           window size as a factor of 640 x 1136 (default: fit the screen)\n"

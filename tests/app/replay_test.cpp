@@ -63,10 +63,25 @@ TEST(Replay, BadLinesNameTheirLine) {
         {"shot a/b", "replay line 1:"},
         {"shot", "replay line 1:"},
         {"quit now", "replay line 1:"},
+        {"key", "replay line 1:"},
+        {"tap 1 2\nkeyup  # no name", "replay line 2:"},
     };
     for (const auto& c : cases) {
         std::string err;
         EXPECT_FALSE(parse_replay(c.text, &err)) << c.text;
         EXPECT_EQ(err.rfind(c.line, 0), 0u) << c.text << " -> " << err;
     }
+}
+
+TEST(Replay, KeyLinesTakeTheRestOfTheLineAsTheKeyName) {
+    std::string err;
+    auto r = parse_replay("key Return\nat 1 keydown Keypad   Enter # comment\nkeyup Right", &err);
+    ASSERT_TRUE(r) << err;
+    ASSERT_EQ(r->size(), 3u);
+    EXPECT_EQ((*r)[0].kind, Kind::Key);
+    EXPECT_EQ((*r)[0].name, "Return");
+    EXPECT_EQ((*r)[1].kind, Kind::KeyDown);
+    EXPECT_EQ((*r)[1].name, "Keypad Enter");
+    EXPECT_DOUBLE_EQ((*r)[1].at, 1);
+    EXPECT_EQ((*r)[2].kind, Kind::KeyUp);
 }

@@ -1,6 +1,7 @@
 #include "engine/headless.hpp"
 
 #include "engine/director.hpp"
+#include "engine/keys.hpp"
 #include "engine/net.hpp"
 #include "engine/render.hpp"
 
@@ -9,7 +10,7 @@ namespace engine {
 HeadlessResult run_headless(const HeadlessRun& run) {
     HeadlessResult r;
     Canvas canvas;
-    ReplayPlayer player(run.replay, run.shots_dir);
+    ReplayPlayer player(run.replay, run.shots_dir, run.keys);
     // Our own frame count is the clock: a stopped director (background) must not stall the replay.
     for (std::uint64_t frame = 0;; ++frame) {
         double now = static_cast<double>(frame) * kFrameSeconds;
@@ -27,6 +28,7 @@ HeadlessResult run_headless(const HeadlessRun& run) {
             r.error = "a network request did not end within " + std::to_string(run.net_wait_seconds) + " s";
             break;
         }
+        if (run.keys) run.keys->before_frame();
         director().step_frame(kFrameSeconds);
         ++r.frames;
     }

@@ -102,6 +102,13 @@ std::optional<std::vector<ReplayEvent>> parse_replay(std::string_view text, std:
                 return fail("'shot' needs one name of letters, digits, '_', '-' or '.'");
             ev.kind = ReplayEvent::Kind::Shot;
             ev.name = a[0];
+        } else if (cmd == "key" || cmd == "keydown" || cmd == "keyup") {
+            // Key names may hold spaces ("Keypad Enter"); the rest of the line is the name.
+            if (a.empty()) return fail("'" + cmd + "' needs a key name");
+            ev.kind = cmd == "key" ? ReplayEvent::Kind::Key
+                      : cmd == "keydown" ? ReplayEvent::Kind::KeyDown
+                                         : ReplayEvent::Kind::KeyUp;
+            for (const std::string& w : a) ev.name += (ev.name.empty() ? "" : " ") + w;
         } else if (cmd == "quit") {
             if (!a.empty()) return fail("'quit' takes nothing");
             ev.kind = ReplayEvent::Kind::Quit;

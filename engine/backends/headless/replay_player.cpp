@@ -1,20 +1,25 @@
 #include <filesystem>
 
 #include "engine/director.hpp"
+#include "engine/keys.hpp"
 #include "engine/replay.hpp"
 
 namespace engine {
 
-ReplayPlayer::ReplayPlayer(std::vector<ReplayEvent> events, std::string shots_dir)
-    : events_(std::move(events)), dir_(std::move(shots_dir)) {}
+ReplayPlayer::ReplayPlayer(std::vector<ReplayEvent> events, std::string shots_dir, KeyInput* keys)
+    : events_(std::move(events)), dir_(std::move(shots_dir)), keys_(keys) {}
 
-bool ReplayPlayer::finished() const { return next_ >= events_.size() && !lift_pending_; }
+bool ReplayPlayer::finished() const { return next_ >= events_.size() && !lift_pending_ && key_pending_.empty(); }
 
 bool ReplayPlayer::before_frame(double now, Canvas& canvas) {
     Director& d = director();
     if (lift_pending_) {
         d.touch_ended(0, Vec2{lift_x_, lift_y_});
         lift_pending_ = false;
+    }
+    if (!key_pending_.empty()) {
+        keys_->key(key_pending_, false);
+        key_pending_.clear();
     }
     // Half a frame of slack so "at 1.5" is the frame starting at 1.5 s despite rounding.
     while (!quit_ && next_ < events_.size() && events_[next_].at <= now + 1e-6) {
@@ -60,6 +65,19 @@ bool ReplayPlayer::before_frame(double now, Canvas& canvas) {
                 shots_.push_back(path);
                 break;
             }
+            case ReplayEvent::Kind::Key:
+            case ReplayEvent::Kind::KeyDown:
+            case ReplayEvent::Kind::KeyUp:
+                if (!keys_) {
+                    error_ = where + "keys are not taken here";
+                    return false;
+                }
+                keys_->key(ev.name, ev.kind != ReplayEvent::Kind::KeyUp);
+                if (ev.kind == ReplayEvent::Kind::Key) {
+                    key_pending_ = ev.name;
+                    return true;  // released next frame, as a tap lifts
+                }
+                break;
             case ReplayEvent::Kind::Quit:
                 quit_ = true;
                 break;

@@ -1,14 +1,18 @@
-// Desktop backend: the canvas shown through a streaming texture, letter-boxed; the mouse is finger 0.
+// Desktop backend: the canvas shown through a streaming texture, letter-boxed; the mouse is finger 0,
+// keys and gamepads go by name to the host's key input.
 #include <SDL.h>
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 #include "engine/application.hpp"
 #include "engine/audio.hpp"
 #include "engine/director.hpp"
+#include "engine/keys.hpp"
 #include "engine/render.hpp"
 #include "engine/sdl_audio.hpp"
+#include "engine/sdl_input.hpp"
 #include "engine/sdl_window.hpp"
 
 namespace engine {
@@ -20,6 +24,8 @@ struct Window {
     SDL_Renderer* renderer = nullptr;
     SDL_Texture* texture = nullptr;
     bool sound = false;
+    bool pads = false;
+    std::map<SDL_JoystickID, SDL_GameController*> controllers;
 };
 
 Window& win() {
@@ -92,6 +98,8 @@ bool open_window(const WindowOptions& opts, std::string* error) {
     s.texture = SDL_CreateTexture(s.renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING,
                                   static_cast<int>(kDesignWidth), static_cast<int>(kDesignHeight));
     if (!s.texture) return fail("cannot make the frame texture");
+    // Gamepads are a nicety: a machine without the subsystem still plays with keys and mouse.
+    s.pads = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
     if (opts.sound) {
         if (auto backend = make_sdl_audio_backend()) {
             set_audio_backend(std::move(backend));
@@ -104,11 +112,20 @@ bool open_window(const WindowOptions& opts, std::string* error) {
 void close_window() {
     Window& s = win();
     if (s.sound) set_audio_backend(nullptr);
+    for (auto& [id, c] : s.controllers) SDL_GameControllerClose(c);
+    if (s.pads) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
     if (s.texture) SDL_DestroyTexture(s.texture);
     if (s.renderer) SDL_DestroyRenderer(s.renderer);
     if (s.window) SDL_DestroyWindow(s.window);
     s = Window{};
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+void toggle_full_screen() {
+    Window& s = win();
+    if (!s.window) return;
+    const bool full = (SDL_GetWindowFlags(s.window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    SDL_SetWindowFullscreen(s.window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
 bool show_window_alert(const std::string& title, const std::string& message) {
@@ -122,7 +139,8 @@ bool run_window(const WindowOptions& opts, std::string* error) {
         return false;
     }
     Canvas canvas;
-    ReplayPlayer player(opts.replay, opts.shots_dir);
+    ReplayPlayer player(opts.replay, opts.shots_dir, opts.keys);
+    PadState pads;
     const bool replaying = !opts.replay.empty();
     const Uint64 freq = SDL_GetPerformanceFrequency();
     const Uint64 period = freq / 60;
@@ -132,11 +150,22 @@ bool run_window(const WindowOptions& opts, std::string* error) {
     for (;;) {
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
+            if (opts.keys)
+                for (const KeyChange& k : translate_input(e, pads)) opts.keys->key(k.name, k.down);
             switch (e.type) {
-                case SDL_QUIT:
+                case SDL_QUIT:  // every change is saved as it happens
                     return true;
-                case SDL_KEYDOWN:
-                    if (e.key.keysym.sym == SDLK_ESCAPE) return true;
+                case SDL_CONTROLLERDEVICEADDED:
+                    if (SDL_GameController* c = SDL_GameControllerOpen(e.cdevice.which)) {
+                        SDL_JoystickID id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(c));
+                        if (!s.controllers.emplace(id, c).second) SDL_GameControllerClose(c);
+                    }
+                    break;
+                case SDL_CONTROLLERDEVICEREMOVED:
+                    if (auto it = s.controllers.find(e.cdevice.which); it != s.controllers.end()) {
+                        SDL_GameControllerClose(it->second);
+                        s.controllers.erase(it);
+                    }
                     break;
                 case SDL_MOUSEBUTTONDOWN:
                     if (e.button.button == SDL_BUTTON_LEFT && !mouse_down) {
@@ -169,15 +198,20 @@ bool run_window(const WindowOptions& opts, std::string* error) {
                     break;
             }
         }
-        if (replaying) {
-            if (!player.before_frame(static_cast<double>(frame) * kFrameSeconds, canvas)) {
-                if (error) *error = player.error();
-                return false;
+        // Fast forward steps several game frames for one shown; the replay's clock is game time.
+        const int steps = opts.keys ? std::clamp(opts.keys->speed(), 1, 20) : 1;
+        for (int i = 0; i < steps; ++i) {
+            if (replaying) {
+                if (!player.before_frame(static_cast<double>(frame) * kFrameSeconds, canvas)) {
+                    if (error) *error = player.error();
+                    return false;
+                }
+                if (player.quit()) return true;
             }
-            if (player.quit()) return true;
+            if (opts.keys) opts.keys->before_frame();
+            director().step_frame(kFrameSeconds);
+            ++frame;
         }
-        director().step_frame(kFrameSeconds);
-        ++frame;
         if (!minimised) {
             director().draw(canvas);
             present(canvas);

@@ -8,10 +8,15 @@
 #include "engine/replay.hpp"
 
 namespace engine {
+class KeyInput;
+}
+
+namespace engine {
 
 struct HeadlessRun {
     std::vector<ReplayEvent> replay;
     std::string shots_dir;     // where 'shot NAME' writes NAME.png; empty: shots are skipped
+    KeyInput* keys = nullptr;  // takes the replay's key lines
     double idle_seconds = 1;   // how long to run when the replay is empty
     // A request in flight holds the next frame until it ends (by its own time-outs); this is
     // only a last bound for a transfer that keeps trickling.

@@ -1,0 +1,184 @@
+#include "app/keys.hpp"
+
+#include <algorithm>
+#include <cctype>
+#include <ctime>
+#include <filesystem>
+#include <ostream>
+
+#include "engine/director.hpp"
+#include "engine/files.hpp"
+#include "engine/render.hpp"
+
+namespace ril::host {
+
+namespace {
+
+// Mouse is finger 0; the pad's arrows share one finger, every button key has its own.
+constexpr int kPadFinger = 1;
+constexpr int kFirstButtonFinger = 2;
+
+std::string lower(std::string_view s) {
+    std::string out(s);
+    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return out;
+}
+
+engine::Node* first_visible(const KeyBinding& b) {
+    for (std::string_view picture : b.buttons)
+        if (engine::Node* n = engine::director().find_topmost_showing(std::string(picture))) return n;
+    return nullptr;
+}
+
+const KeyBinding* binding_of(const std::string& name) {
+    const std::string want = lower(name);
+    for (const KeyBinding& b : key_bindings())
+        for (std::string_view k : b.keys)
+            if (lower(k) == want) return &b;
+    return nullptr;
+}
+
+int finger_of(const KeyBinding* b) {
+    return kFirstButtonFinger + static_cast<int>(b - key_bindings().data());
+}
+
+}  // namespace
+
+const std::vector<KeyBinding>& key_bindings() {
+    static const std::vector<KeyBinding> table = {
+        {{"Up", "W"}, KeyRole::Pad, {"ue.png", "ue_pushed.png"}},
+        {{"Down", "S"}, KeyRole::Pad, {"sita.png", "sita_pushed.png"}},
+        {{"Left", "A"}, KeyRole::Pad, {"hidari.png", "hidari_pushed.png"}},
+        {{"Right", "D"}, KeyRole::Pad, {"migi.png", "migi_pushed.png"}},
+        // Confirm: a question's yes, the place's OK, a list's next page, then the open message window.
+        {{"Return", "Keypad Enter", "Space"},
+         KeyRole::Button,
+         {"yes.png", "ok.png", "next.png", "mes_window3.png", "mes_window2.png", "bmes_window2.png"}},
+        // Back: a question's no, the back button (which also closes the menu), else the menu itself.
+        {{"Escape", "Backspace"}, KeyRole::Button, {"no.png", "modoru.png", "menu.png"}},
+        {{"Y"}, KeyRole::Button, {"yes.png"}},
+        {{"N"}, KeyRole::Button, {"no.png"}},
+        {{"Menu"}, KeyRole::Button, {"menu.png"}},
+        {{"F12"}, KeyRole::Screenshot, {}},
+        {{"F11"}, KeyRole::FullScreen, {}},
+        {{"F"}, KeyRole::Fast, {}, 3},
+        {{"G"}, KeyRole::Fast, {}, 10},
+        {{"Left Alt", "Right Alt"}, KeyRole::Alt, {}},
+    };
+    return table;
+}
+
+KeyMap::KeyMap(std::ostream& out, std::ostream& err, std::function<void()> full_screen)
+    : out_(out), err_(err), full_screen_(std::move(full_screen)) {}
+
+void KeyMap::key(const std::string& name, bool down) {
+    const KeyBinding* b = binding_of(name);
+    if (!b) return;
+    const std::string id = lower(name);
+    auto it = std::find_if(held_.begin(), held_.end(), [&](const auto& h) { return h.first == id; });
+    engine::Director& d = engine::director();
+    if (!down) {
+        if (it == held_.end() || --it->second.count > 0) return;
+        Held h = it->second;
+        held_.erase(it);
+        if (h.binding->role == KeyRole::Pad) press_pad();
+        if (h.pressed) d.touch_ended(finger_of(h.binding), h.at);
+        return;
+    }
+    if (it != held_.end()) {
+        ++it->second.count;
+        return;
+    }
+    Held h{b};
+    const bool alt = std::any_of(held_.begin(), held_.end(),
+                                 [](const auto& e) { return e.second.binding->role == KeyRole::Alt; });
+    switch (b->role) {
+        case KeyRole::Button:
+            if (alt && id == "return") {
+                if (full_screen_) full_screen_();
+            } else if (engine::Node* n = first_visible(*b)) {
+                h.at = engine::rect_center(n->world_bounding_box());
+                d.touch_began(finger_of(b), h.at);
+                h.pressed = true;
+            }
+            break;
+        case KeyRole::Screenshot:
+            screenshot();
+            break;
+        case KeyRole::FullScreen:
+            if (full_screen_) full_screen_();
+            break;
+        case KeyRole::Pad:
+        case KeyRole::Fast:
+        case KeyRole::Alt:
+            break;
+    }
+    held_.emplace_back(id, h);
+    if (b->role == KeyRole::Pad) press_pad();
+}
+
+// Puts the pad's finger on the arrow of the last held direction key, or lifts it.
+void KeyMap::press_pad() {
+    engine::Director& d = engine::director();
+    if (pad_down_ && !d.finger_down(kPadFinger)) pad_down_ = false;  // a new scene took the finger away
+    const Held* top = nullptr;
+    for (const auto& [name, h] : held_)
+        if (h.binding->role == KeyRole::Pad) top = &h;
+    if (!top) {
+        if (pad_down_) d.touch_ended(kPadFinger, pad_at_);
+        pad_down_ = false;
+        return;
+    }
+    engine::Node* n = first_visible(*top->binding);
+    if (!n) return;  // no pad on screen: the key does nothing (yet)
+    const engine::Vec2 p = engine::rect_center(n->world_bounding_box());
+    if (pad_down_) {
+        if (!(p == pad_at_)) d.touch_moved(kPadFinger, p);
+        pad_at_ = p;
+        return;
+    }
+    if (d.in_transition()) return;  // touches wait for the fade; before_frame tries again
+    d.touch_began(kPadFinger, p);
+    pad_at_ = p;
+    pad_down_ = d.finger_down(kPadFinger);
+    // A scene that does not take the finger is not asked again every frame.
+    if (!pad_down_) pad_failed_scene_ = d.running_scene();
+}
+
+// A direction held through a change of scene walks on once the new scene's pad shows.
+void KeyMap::before_frame() {
+    engine::Director& d = engine::director();
+    if (pad_down_ && d.finger_down(kPadFinger)) return;
+    if (d.in_transition() || d.running_scene() == pad_failed_scene_) return;
+    if (std::any_of(held_.begin(), held_.end(), [](const auto& h) { return h.second.binding->role == KeyRole::Pad; }))
+        press_pad();
+}
+
+int KeyMap::speed() const {
+    int s = 1;
+    for (const auto& [name, h] : held_)
+        if (h.binding->role == KeyRole::Fast) s = std::max(s, h.binding->speed);
+    return s;
+}
+
+void KeyMap::screenshot() {
+    namespace fs = std::filesystem;
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+    const std::string base = engine::data_folder() + "screenshot-" + stamp;
+    std::string path = base + ".png";
+    std::error_code ec;
+    for (int n = 2; fs::exists(path, ec); ++n) path = base + "-" + std::to_string(n) + ".png";
+    engine::Canvas canvas;
+    engine::director().draw(canvas);
+    std::string why;
+    if (canvas.write_png(path, &why))
+        out_ << "screenshot " << path << std::endl;
+    else
+        err_ << "ril: cannot write the screenshot " << path << ": " << why << std::endl;
+}
+
+}  // namespace ril::host
