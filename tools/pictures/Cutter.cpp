@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <sstream>
+#include <tuple>
 
 #include "engine/files.hpp"
 #include "engine/render.hpp"
@@ -339,13 +340,24 @@ bool make_row(const Row& r, const SheetLoader& load, std::map<std::string, Image
         frame(face, 0, 0, 104, 104, 4, {112, 84, 48, 255});
         blit(face, scaled(cells[0], 3), 4, 4);
         std::string n = r.name.substr(2);  // "pc12" -> "12"
-        for (int k = 1; k <= 9; ++k) out["face" + n + "_" + std::to_string(k) + ".png"] = face;
+        for (int k = 1; k <= 16; ++k) out["face" + n + "_" + std::to_string(k) + ".png"] = face;
         // The battle panel's portrait.
         Image card(140, 160);
         fill(card, 0, 0, 140, 160, {40, 48, 90, 255});
         frame(card, 0, 0, 140, 160, 3, {210, 190, 120, 255});
         blit(card, portrait, (140 - portrait.w) / 2, 160 - portrait.h - 8);
         out["bc_img" + n + ".png"] = std::move(card);
+        // The member's window in the menus and the shop's target button.
+        for (auto [prefix, cw, ch] : {std::tuple{"c_win", 150, 90}, std::tuple{"sc_btn", 140, 140}}) {
+            Image c(cw, ch);
+            fill(c, 0, 0, cw, ch, {58, 84, 138, 255});
+            frame(c, 0, 0, cw, ch, 3, {210, 190, 120, 255});
+            Image f = scaled(cells[0], 2);
+            blit(c, f, (cw - f.w) / 2, ch - f.h - 6);
+            out[prefix + n + ".png"] = c;
+            darken(c);
+            out[std::string(prefix) + "_pu" + n + ".png"] = std::move(c);
+        }
     } else if (r.kind == "people") {
         Image fig = scaled(cells[0], r.scale);
         Facings f = facings(fig, r.flip);
