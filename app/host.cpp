@@ -36,6 +36,14 @@ void default_assets() {
         if (!p.empty() && fs::is_directory(p, ec)) engine::add_asset_path(fs::absolute(p, ec).string());
 }
 
+// The pictures the build cut out of the free tile sheets ("pictures" beside the program), searched
+// after the player's own folders so that a picture of theirs always wins.
+void built_pictures() {
+    std::error_code ec;
+    fs::path p = fs::read_symlink("/proc/self/exe", ec).parent_path() / "pictures";
+    if (!ec && fs::is_directory(p, ec)) engine::add_asset_path(p.string());
+}
+
 // Puts the process-wide state back, so a host run inside the tests leaves nothing behind.
 struct Session {
     bool log_was = engine::log_enabled();
@@ -137,6 +145,7 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     engine::clear_asset_paths();
     for (const auto& a : o.assets) engine::add_asset_path(a);
     if (o.assets.empty()) default_assets();
+    built_pictures();
     if (!o.data.empty()) engine::set_data_folder(o.data);
 
     Session session;

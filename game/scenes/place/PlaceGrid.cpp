@@ -4,6 +4,8 @@
 #include <climits>
 #include <string>
 
+#include "game/scenes/registry/PlaceCatalogue.hpp"
+
 namespace ril::place {
 
 bool PlaceGrid::tile_at(float x, float y, TileCoord& out) const {
@@ -165,6 +167,71 @@ std::vector<std::string> wall_faults(const PlaceGrid& g, const std::vector<WallR
 }
 
 PlaceGrid placeholder_grid(const PlaceDef& def) { return placeholder_grid(named_points(def)); }
+
+FloorKind floor_kind(std::string_view class_name, Form form) {
+    static const std::pair<const char*, FloorKind> classes[] = {
+        {"Map2_1", FloorKind::Castle},   {"Map9_1", FloorKind::Castle},   {"Map18_1", FloorKind::Castle},
+        {"Map25_1", FloorKind::Castle},  {"Map27_1", FloorKind::Castle},  {"Map13_1", FloorKind::Tower},
+        {"Map30_1", FloorKind::Tower},   {"Map30_2", FloorKind::Tower},   {"Map30_3", FloorKind::Tower},
+        {"Map1", FloorKind::Shrine},     {"Map3_2", FloorKind::Shrine},   {"Map6_1", FloorKind::Shrine},
+        {"Map10_1", FloorKind::Shrine},  {"Map12_1", FloorKind::Shrine},  {"Map14_1", FloorKind::Shrine},
+        {"Map18_3", FloorKind::Shrine},  {"Map19_1", FloorKind::Shrine},  {"Map23_1", FloorKind::Shrine},
+        {"Map26_1", FloorKind::Shrine},  {"Map28_1", FloorKind::Shrine},  {"Map116_1", FloorKind::Shrine},
+        // Caves are dungeons by their form too; named here so a world map's door to one shows it.
+        {"Map4", FloorKind::Cave},       {"Map5_1", FloorKind::Cave},     {"Map7_1", FloorKind::Cave},
+        {"Map17_1", FloorKind::Cave},    {"Map20_1", FloorKind::Cave},    {"Map22_1", FloorKind::Cave},
+        {"Map32_1", FloorKind::Cave},    {"Map33_1", FloorKind::Cave},    {"Map34_1", FloorKind::Cave},
+    };
+    for (const auto& [name, kind] : classes)
+        if (class_name == name) return kind;
+    if (form == Form::WorldMap) return FloorKind::World;
+    // The colosseum and the game halls are stone buildings; the great shrine's region is holy ground.
+    if (const PlaceRow* row = find_place(class_name)) {
+        std::string_view region = row->region;
+        if (region == "colosseum" || region == "halls") return FloorKind::Castle;
+        if (region == "greatshrine") return FloorKind::Shrine;
+    }
+    return form == Form::Dungeon ? FloorKind::Cave : FloorKind::Town;
+}
+
+FloorKind floor_kind(const PlaceDef& def) { return floor_kind(def.class_name, def.form); }
+
+std::string floor_picture(FloorKind kind) {
+    static const char* names[] = {"town", "castle", "cave", "tower", "shrine", "world"};
+    return std::string("ground_") + names[static_cast<int>(kind)] + ".png";
+}
+
+std::vector<std::uint32_t> floor_tiles(const PlaceGrid& g, const PlaceDef& def) {
+    std::vector<std::uint32_t> t(g.meta.size());
+    for (std::size_t i = 0; i < g.meta.size(); ++i) t[i] = g.meta[i] != 0 ? 2 : 1;
+    if (def.form != Form::WorldMap) return t;
+    const std::size_t w = static_cast<std::size_t>(g.width), h = static_cast<std::size_t>(g.height);
+    constexpr std::uint32_t kForest = 2, kMountain = 3, kWater = 4, kTown = 5, kCave = 6, kCastle = 7;
+    for (std::size_t y = 0; y < h; ++y)
+        for (std::size_t x = 0; x < w; ++x) {
+            std::size_t i = y * w + x;
+            if (g.meta[i] != 0) {
+                t[i] = y + 1 == h ? kWater : kMountain;  // the sea along the bottom, hills around
+            } else if (x == 1 || y == 1 || x + 2 == w || y + 2 == h) {
+                t[i] = kForest;  // woods inside the ring, clear of every point
+            }
+        }
+    for (const ExitRow& e : def.exits) {
+        if (!e.target || e.same_place) continue;
+        FloorKind k = floor_kind(e.target, Form::Town);
+        std::uint32_t mark = k == FloorKind::Cave || k == FloorKind::Tower ? kCave
+                             : k == FloorKind::Castle || k == FloorKind::Shrine ? kCastle
+                                                                                : kTown;
+        if (std::string_view(e.target).rfind("Field", 0) == 0) continue;  // another world map
+        for (const Area& a : e.where) {
+            if (a.kind != Area::Kind::Point) continue;
+            TileCoord c;
+            if (g.tile_at(static_cast<float>(a.x0), static_cast<float>(a.y0), c))
+                t[static_cast<std::size_t>(c.y) * w + static_cast<std::size_t>(c.x)] = mark;
+        }
+    }
+    return t;
+}
 
 ViewPoint camera_view(float px, float py, float map_w, float map_h, float view_w, float view_h) {
     float x = std::max(px, view_w / 2);

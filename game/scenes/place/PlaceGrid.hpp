@@ -41,6 +41,18 @@ struct PlaceGrid {
 // tile with at least two free tiles between it and the wall ring on "meta", on every side; at
 // least 15 x 26 tiles, zero codes elsewhere.
 PlaceGrid placeholder_grid(const PlaceDef& def);
+
+// What a place is, for the floor of its generated map.
+enum class FloorKind { Town, Castle, Cave, Tower, Shrine, World };
+FloorKind floor_kind(const PlaceDef& def);
+// The kind of a place by its class and the catalogue's region; `form` when the class says nothing.
+FloorKind floor_kind(std::string_view class_name, Form form);
+// "ground_town.png" …: the floor set the build cuts for the kind.
+std::string floor_picture(FloorKind kind);
+// Tile numbers of the generated floor, rows from the top as the map stores them (1 floor, 2 wall; the
+// world maps: 1 grass, 2 forest, 3 mountain, 4 water, 5-7 the door marks of a town, a cave and
+// a castle, by where each exit leads).
+std::vector<std::uint32_t> floor_tiles(const PlaceGrid& g, const PlaceDef& def);
 PlaceGrid placeholder_grid(const std::vector<Pos>& points);
 
 // Every point the scene's place tables name (spawn points and exit areas; for an exit outside a

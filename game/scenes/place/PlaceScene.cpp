@@ -37,8 +37,15 @@ void put_ground_tiles() {
 }
 
 // The drawn form of a generated grid: a "ground" layer of floor and wall tiles and the hidden
-// code layers.
-engine::TileMapData placeholder_map_data(const PlaceGrid& g) {
+// code layers. The floor set of the place's kind when the build cut one, else two plain tiles.
+engine::TileMapData placeholder_map_data(const PlaceGrid& g, const PlaceDef& def) {
+    std::string picture = floor_picture(floor_kind(def));
+    engine::TexturePtr set = engine::TextureCache::instance().find_picture(picture);
+    if (!set || set->height() != kStep || set->width() < 2 * kStep) {
+        put_ground_tiles();
+        picture = kGroundPicture;
+        set = engine::TextureCache::instance().get(picture);
+    }
     engine::TileMapData d;
     d.width = g.width;
     d.height = g.height;
@@ -47,13 +54,13 @@ engine::TileMapData placeholder_map_data(const PlaceGrid& g) {
     engine::TileSet ts;
     ts.first_gid = 1;
     ts.name = "ground";
-    ts.image = kGroundPicture;
+    ts.image = picture;
     ts.tile_width = kStep;
     ts.tile_height = kStep;
-    ts.image_width = 2 * kStep;
+    ts.image_width = set->width();
     ts.image_height = kStep;
-    ts.columns = 2;
-    ts.tile_count = 2;
+    ts.columns = set->width() / kStep;
+    ts.tile_count = ts.columns;
     d.tilesets.push_back(ts);
     auto layer = [&](const char* name, const std::vector<std::uint32_t>& gids, bool visible) {
         engine::TileLayerData l;
@@ -65,8 +72,8 @@ engine::TileMapData placeholder_map_data(const PlaceGrid& g) {
         l.gids.resize(static_cast<std::size_t>(g.width) * static_cast<std::size_t>(g.height), 0);
         d.layers.push_back(std::move(l));
     };
-    std::vector<std::uint32_t> ground(g.meta.size());
-    for (std::size_t i = 0; i < g.meta.size(); ++i) ground[i] = g.meta[i] != 0 ? 2 : 1;
+    std::vector<std::uint32_t> ground = floor_tiles(g, def);
+    for (auto& t : ground) t = std::min<std::uint32_t>(t, static_cast<std::uint32_t>(ts.tile_count));
     layer("ground", ground, true);
     layer("meta", g.meta, false);
     layer("encount", g.encount, false);
@@ -122,8 +129,7 @@ bool PlaceLayer::init() {
 void PlaceLayer::load_tile_map() {
     PlaceRecord& r = *rec_;
     if (!r.tile_map) {
-        put_ground_tiles();
-        r.tile_map = engine::TileMap::create(placeholder_map_data(grid));
+        r.tile_map = engine::TileMap::create(placeholder_map_data(grid, def_));
         r.tile_map->set_position(static_cast<float>(grid.origin_x), static_cast<float>(grid.origin_y));
     }
     add_child(r.tile_map, -100);

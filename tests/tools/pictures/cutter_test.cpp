@@ -1,0 +1,165 @@
+#include <gtest/gtest.h>
+
+#include "engine/files.hpp"
+#include "tools/pictures/Cutter.hpp"
+
+using namespace pictures;
+
+namespace {
+
+// A made-up sheet of 2 x 2 squares of 2 x 2 pixels, each square its own colour, and in the
+// square at (2,0) one odd pixel at its top left, so a flip can be seen.
+Image tiny_sheet() {
+    Image s(4, 4);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x) {
+            auto* p = s.at(x, y);
+            p[0] = static_cast<std::uint8_t>(x < 2 ? 200 : 10);
+            p[1] = static_cast<std::uint8_t>(y < 2 ? 200 : 10);
+            p[2] = 50, p[3] = 255;
+        }
+    s.at(2, 0)[2] = 255;
+    return s;
+}
+
+SheetLoader tiny_loader() {
+    return [](const std::string& sheet, std::string& err) -> std::optional<Image> {
+        if (sheet != "s.png") {
+            err = "not found";
+            return std::nullopt;
+        }
+        return tiny_sheet();
+    };
+}
+
+Table table_of(const std::string& text) {
+    std::string err;
+    auto t = parse_table(text, err);
+    EXPECT_TRUE(t) << err;
+    return t ? *t : Table{};
+}
+
+std::map<std::string, Image> made(const std::string& text) {
+    Table t = table_of(text);
+    std::map<std::string, Image> out;
+    for (const Row& r : t.rows) {
+        std::string err;
+        EXPECT_TRUE(make_row(r, tiny_loader(), out, err)) << err;
+    }
+    return out;
+}
+
+}  // namespace
+
+TEST(Cutter, CutsScalesAndFlipsACell) {
+    auto out = made("picture a.png s.png:2,0,2,2 x3\npicture b.png s.png:2,0,2,2 x3 flip\n");
+    const Image& a = out.at("a.png");
+    const Image& b = out.at("b.png");
+    ASSERT_EQ(a.w, 6);
+    ASSERT_EQ(a.h, 6);
+    // The cell's odd pixel fills the first 3 x 3 block, every other pixel is the cell's colour.
+    EXPECT_EQ(a.at(2, 2)[2], 255);
+    EXPECT_EQ(a.at(3, 0)[2], 50);
+    EXPECT_EQ(a.at(0, 0)[0], 10);
+    EXPECT_EQ(a.at(0, 0)[1], 200);
+    // Flipped: the odd block moves to the right.
+    EXPECT_EQ(b.at(0, 0)[2], 50);
+    EXPECT_EQ(b.at(5, 2)[2], 255);
+}
+
+TEST(Cutter, RefusesACellOutsideItsSheetNamingTheRow) {
+    Table t = table_of("# a comment\n\npicture far.png s.png:3,3,2,2\n");
+    ASSERT_EQ(t.rows.size(), 1u);
+    std::map<std::string, Image> out;
+    std::string err;
+    EXPECT_FALSE(make_row(t.rows[0], tiny_loader(), out, err));
+    EXPECT_NE(err.find("table line 3"), std::string::npos) << err;
+    EXPECT_NE(err.find("outside s.png"), std::string::npos) << err;
+    EXPECT_TRUE(out.empty());
+    auto faults = check_cells(table_of("picture ok.png s.png:0,0,2,2\npicture no.png s.png:0,0,5,1\n"), tiny_loader());
+    ASSERT_EQ(faults.size(), 1u);
+    EXPECT_NE(faults[0].find("table line 2"), std::string::npos) << faults[0];
+}
+
+TEST(Cutter, MalformedRowsAreRefusedWithTheirLine) {
+    struct Case {
+        const char* text;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"statue a.png s.png:0,0", "unknown kind"},
+        {"picture a.png s.png:0", "bad cell"},
+        {"picture a.png", "no cell"},
+        {"picture a.png s.png:0,0 s.png:2,0", "one cell only"},
+        {"panel yes.png button \"Yes\"", "size and a style"},
+        {"panel yes.png 120x60 button \"Yes", "quote is not closed"},
+        {"enemy slime s.png:0,0", "by its number"},
+        {"figure npc1 s.png:0,0", "pcN"},
+        {"picture a.png s.png:0,0 shiny", "cannot read"},
+    };
+    for (const Case& c : cases) {
+        std::string err;
+        EXPECT_FALSE(parse_table(std::string("\n") + c.text, err)) << c.text;
+        EXPECT_NE(err.find("table line 2"), std::string::npos) << c.text << ": " << err;
+        EXPECT_NE(err.find(c.says), std::string::npos) << c.text << ": " << err;
+    }
+}
+
+TEST(Cutter, FiguresMakeTheWalkFramesPeopleSheetsAndFaces) {
+    auto out = made("figure pc7 s.png:2,0,2,2 flip\npeople npc3 s.png:2,0,2,2 flip\n");
+    for (int code = 1; code <= 16; ++code) {
+        const Image& f = out.at("pc7_" + std::to_string(code) + ".png");
+        EXPECT_EQ(f.w, 45);
+        EXPECT_EQ(f.h, 90);
+    }
+    EXPECT_TRUE(out.count("face7_1.png"));
+    EXPECT_TRUE(out.count("bc_img7.png"));
+    EXPECT_TRUE(out.count("pc7_event.png"));
+    // The lowest opaque row: the second walk frame stands one point higher.
+    auto bottom = [](const Image& im) {
+        for (int y = im.h - 1; y >= 0; --y)
+            for (int x = 0; x < im.w; ++x)
+                if (im.at(x, y)[3]) return y;
+        return -1;
+    };
+    EXPECT_EQ(bottom(out.at("pc7_2.png")), bottom(out.at("pc7_1.png")) - 1);
+    // Codes 5-8 face left, 13-16 right: one the mirror of the other.
+    const Image& left = out.at("pc7_5.png");
+    const Image& right = out.at("pc7_13.png");
+    int y = bottom(left) - 1, x0 = 0;
+    while (!left.at(x0, y)[3]) ++x0;
+    // The sheet's cell faces right; its odd pixel is on its left edge, the mirror's on its right.
+    EXPECT_EQ(right.at(x0, y)[2], 255);
+    EXPECT_EQ(left.at(x0, y)[2], 50);
+    EXPECT_EQ(left.at(x0 + 1, y)[2], 255);
+    // The people sheet: two frames across, four facings down.
+    const Image& sheet = out.at("npc3.png");
+    EXPECT_EQ(sheet.w, 90);
+    EXPECT_EQ(sheet.h, 360);
+    EXPECT_TRUE(out.count("npc3_8.png"));
+}
+
+TEST(Cutter, PanelsHaveAPressedVariantThatIsDarker) {
+    auto out = made("panel yes.png 120x60 button \"Yes\" \"はい\"\n");
+    const Image& up = out.at("yes.png");
+    const Image& down = out.at("yes_pushed.png");
+    ASSERT_EQ(up.w, 120);
+    ASSERT_EQ(up.h, 60);
+    long a = 0, b = 0;
+    for (std::size_t i = 0; i < up.rgba.size(); i += 4) a += up.rgba[i] + up.rgba[i + 1] + up.rgba[i + 2];
+    for (std::size_t i = 0; i < down.rgba.size(); i += 4) b += down.rgba[i] + down.rgba[i + 1] + down.rgba[i + 2];
+    EXPECT_LT(b, a * 3 / 4);
+    EXPECT_TRUE(out.count("yes_push.png"));
+}
+
+// The installed sheets are part of the build (scripts/setup installs them): every row of the
+// game's table must name a cell inside its sheet.
+TEST(Cutter, EveryRowOfTheTableNamesACellInsideItsSheet) {
+    auto bytes = engine::read_file(RIL_PICTURE_TABLE);
+    ASSERT_TRUE(bytes) << RIL_PICTURE_TABLE;
+    std::string err;
+    auto table = parse_table(std::string(bytes->begin(), bytes->end()), err);
+    ASSERT_TRUE(table) << err;
+    auto faults = check_cells(*table, folder_loader(RIL_TILE_SHEETS));
+    for (const auto& f : faults) ADD_FAILURE() << f;
+}

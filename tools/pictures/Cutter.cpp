@@ -1,0 +1,432 @@
+#include "tools/pictures/Cutter.hpp"
+
+#include <algorithm>
+#include <cctype>
+#include <sstream>
+#include <tuple>
+
+#include "engine/files.hpp"
+#include "engine/render.hpp"
+#include "render/image.hpp"
+
+namespace pictures {
+
+namespace {
+
+constexpr int kStep = 45;                  // one square of the places
+constexpr int kFrameW = 45, kFrameH = 90;  // a walk frame: two squares tall
+constexpr int kScreenW = 640, kScreenH = 1136;
+
+std::vector<std::string> tokens(const std::string& line, bool& ok) {
+    std::vector<std::string> out;
+    ok = true;
+    std::size_t i = 0;
+    while (i < line.size()) {
+        if (std::isspace(static_cast<unsigned char>(line[i]))) {
+            ++i;
+            continue;
+        }
+        if (line[i] == '#') break;
+        if (line[i] == '"') {
+            auto end = line.find('"', i + 1);
+            if (end == std::string::npos) {
+                ok = false;
+                return out;
+            }
+            // Quoted labels keep a leading quote so they cannot be read as another token.
+            out.push_back("\"" + line.substr(i + 1, end - i - 1));
+            i = end + 1;
+            continue;
+        }
+        std::size_t j = i;
+        while (j < line.size() && !std::isspace(static_cast<unsigned char>(line[j]))) ++j;
+        out.push_back(line.substr(i, j - i));
+        i = j;
+    }
+    return out;
+}
+
+bool whole(const std::string& s, int& v) {
+    if (s.empty() || s.size() > 6) return false;
+    for (char c : s)
+        if (!std::isdigit(static_cast<unsigned char>(c))) return false;
+    v = std::stoi(s);
+    return true;
+}
+
+// "sheet.png:x,y" or "sheet.png:x,y,w,h".
+bool parse_cell(const std::string& t, Cell& c) {
+    auto colon = t.find(':');
+    if (colon == std::string::npos || colon == 0) return false;
+    c.sheet = t.substr(0, colon);
+    std::vector<int> v;
+    std::stringstream ss(t.substr(colon + 1));
+    std::string part;
+    while (std::getline(ss, part, ',')) {
+        int n;
+        if (!whole(part, n)) return false;
+        v.push_back(n);
+    }
+    if (v.size() != 2 && v.size() != 4) return false;
+    c.x = v[0], c.y = v[1];
+    if (v.size() == 4) c.w = v[2], c.h = v[3];
+    return c.w > 0 && c.h > 0;
+}
+
+bool known_kind(const std::string& k) {
+    for (const char* n : {"figure", "people", "enemy", "picture", "ground", "panel", "backdrop"})
+        if (k == n) return true;
+    return false;
+}
+
+std::string where(const Row& r) { return "table line " + std::to_string(r.line) + " (" + r.kind + " " + r.name + ")"; }
+
+void fill(Image& im, int x0, int y0, int x1, int y1, engine::Color4 c) {
+    x0 = std::max(x0, 0), y0 = std::max(y0, 0), x1 = std::min(x1, im.w), y1 = std::min(y1, im.h);
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
+            std::uint8_t* p = im.at(x, y);
+            p[0] = c.r, p[1] = c.g, p[2] = c.b, p[3] = c.a;
+        }
+}
+
+void frame(Image& im, int x0, int y0, int x1, int y1, int t, engine::Color4 c) {
+    fill(im, x0, y0, x1, y0 + t, c);
+    fill(im, x0, y1 - t, x1, y1, c);
+    fill(im, x0, y0, x0 + t, y1, c);
+    fill(im, x1 - t, y0, x1, y1, c);
+}
+
+// `src` repeated from its top-left corner over the rectangle.
+void tile(Image& dst, const Image& src, int x0, int y0, int w, int h) {
+    if (src.w <= 0 || src.h <= 0) return;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            int dx = x0 + x, dy = y0 + y;
+            if (dx < 0 || dy < 0 || dx >= dst.w || dy >= dst.h) continue;
+            const std::uint8_t* s = src.at(x % src.w, y % src.h);
+            std::uint8_t* d = dst.at(dx, dy);
+            std::copy(s, s + 4, d);
+        }
+}
+
+Image text_image(const std::string& s, float size, engine::Color4 color, float box_w) {
+    engine::TextStyle st;
+    st.size = size;
+    st.color = color;
+    st.h_align = engine::HAlign::Center;
+    st.box_width = box_w;
+    st.outline = size >= 40 ? 3.0f : 0.0f;
+    auto t = engine::render_text(s, st);
+    Image im(t->width(), t->height());
+    std::copy(t->pixels(), t->pixels() + im.rgba.size(), im.rgba.begin());
+    return im;
+}
+
+// The figure standing on the lower square of a walk frame, lifted by `lift` points.
+Image walk_frame(const Image& fig, int lift) {
+    Image f(kFrameW, kFrameH);
+    blit(f, fig, (kFrameW - fig.w) / 2, kFrameH - fig.h - 6 - lift);
+    return f;
+}
+
+struct Facings {
+    Image down, left, up, right;
+};
+
+// The sheets show one side of a figure; the other side is its mirror.
+Facings facings(const Image& fig, bool faces_right) {
+    Image other = flipped(fig);
+    Facings f{fig, faces_right ? other : fig, fig, faces_right ? fig : other};
+    // The back: the figure a shade darker, so a turn is seen.
+    Image back = fig;
+    for (std::size_t i = 0; i < back.rgba.size(); i += 4)
+        for (int k = 0; k < 3; ++k) back.rgba[i + k] = static_cast<std::uint8_t>(back.rgba[i + k] * 3 / 4);
+    f.up = back;
+    return f;
+}
+
+struct Style {
+    engine::Color4 ground, border, text;
+};
+
+Style style_of(const std::string& s) {
+    if (s == "light") return {{226, 216, 190, 255}, {112, 84, 48, 255}, {40, 28, 16, 255}};
+    if (s == "button") return {{58, 84, 138, 255}, {210, 190, 120, 255}, {255, 255, 255, 255}};
+    if (s == "red") return {{200, 40, 40, 255}, {60, 10, 10, 255}, {255, 255, 255, 255}};
+    if (s == "blue") return {{40, 90, 220, 255}, {10, 20, 60, 255}, {255, 255, 255, 255}};
+    if (s == "plate") return {{92, 52, 36, 255}, {210, 190, 120, 255}, {255, 240, 200, 255}};
+    return {{24, 30, 64, 235}, {200, 200, 220, 255}, {255, 255, 255, 255}};  // window
+}
+
+Image panel(const Row& r, bool pressed) {
+    Image im(r.w, r.h);
+    Style st = style_of(r.style);
+    fill(im, 0, 0, r.w, r.h, st.ground);
+    int t = std::clamp(std::min(r.w, r.h) / 16, 2, 6);
+    frame(im, 0, 0, r.w, r.h, t, st.border);
+    frame(im, t, t, r.w - t, r.h - t, 1, {0, 0, 0, 160});
+    std::string label = r.english;
+    if (!r.japanese.empty()) label += label.empty() ? r.japanese : "\n" + r.japanese;
+    if (!label.empty()) {
+        // Sized to stand inside the panel.
+        float size = std::clamp(static_cast<float>(r.h) / 3.2f, 10.0f, 26.0f);
+        Image text = text_image(label, size, st.text, static_cast<float>(r.w - 2 * t - 4));
+        while ((text.h > r.h - 2 * t || text.w > r.w - 2 * t) && size > 7) {
+            size -= 1;
+            text = text_image(label, size, st.text, static_cast<float>(r.w - 2 * t - 4));
+        }
+        blit(im, text, (r.w - text.w) / 2, (r.h - text.h) / 2);
+    }
+    if (pressed) darken(im);
+    return im;
+}
+
+Image backdrop(const Image& cell, const Row& r) {
+    int w = r.w ? r.w : kScreenW, h = r.h ? r.h : kScreenH;
+    Image im(w, h);
+    tile(im, scaled(cell, std::max(1, r.scale)), 0, 0, w, h);
+    if (!r.named) return im;
+    // A veil, so the name stands out whatever the ground is.
+    for (std::size_t i = 0; i < im.rgba.size(); i += 4)
+        for (int k = 0; k < 3; ++k) im.rgba[i + k] = static_cast<std::uint8_t>(im.rgba[i + k] / 2);
+    Image name = text_image("Ril", 120, {255, 232, 160, 255}, 0);
+    blit(im, name, (w - name.w) / 2, h / 3 - name.h / 2);
+    std::string sub = r.english;
+    if (!r.japanese.empty()) sub += sub.empty() ? r.japanese : "\n" + r.japanese;
+    if (!sub.empty()) {
+        Image s = text_image(sub, 30, {255, 255, 255, 255}, static_cast<float>(w - 40));
+        blit(im, s, (w - s.w) / 2, h / 3 + name.h);
+    }
+    return im;
+}
+
+}  // namespace
+
+std::optional<Table> parse_table(const std::string& text, std::string& error) {
+    Table table;
+    std::stringstream in(text);
+    std::string line;
+    int n = 0;
+    while (std::getline(in, line)) {
+        ++n;
+        bool ok;
+        auto t = tokens(line, ok);
+        auto fail = [&](const std::string& why) {
+            error = "table line " + std::to_string(n) + ": " + why;
+            return std::nullopt;
+        };
+        if (!ok) return fail("a label's quote is not closed");
+        if (t.empty()) continue;
+        if (t.size() < 2) return fail("a kind and a name are needed");
+        Row r;
+        r.line = n;
+        r.kind = t[0];
+        r.name = t[1];
+        if (!known_kind(r.kind)) return fail("unknown kind \"" + r.kind + "\"");
+        int labels = 0;
+        for (std::size_t i = 2; i < t.size(); ++i) {
+            const std::string& s = t[i];
+            Cell c;
+            int v;
+            auto x = s.find('x');
+            if (s[0] == '"') {
+                (labels++ == 0 ? r.english : r.japanese) = s.substr(1);
+            } else if (s == "flip") {
+                r.flip = true;
+            } else if (s == "dark") {
+                r.dark = true;
+            } else if (s == "named") {
+                r.named = true;
+            } else if (s.size() > 1 && s[0] == 'x' && whole(s.substr(1), v) && v >= 1 && v <= 16) {
+                r.scale = v;
+            } else if (x != std::string::npos && whole(s.substr(0, x), r.w) && whole(s.substr(x + 1), r.h)) {
+                if (r.w < 4 || r.h < 4) return fail("a panel needs at least 4 x 4 points");
+            } else if (s.find(':') != std::string::npos) {
+                if (!parse_cell(s, c)) return fail("bad cell \"" + s + "\" (sheet.png:x,y or sheet.png:x,y,w,h)");
+                r.cells.push_back(c);
+            } else if (s == "window" || s == "light" || s == "button" || s == "plate" || s == "red" || s == "blue") {
+                r.style = s;
+            } else {
+                return fail("cannot read \"" + s + "\"");
+            }
+        }
+        if (labels > 2) return fail("at most two labels: English, then Japanese");
+        bool needs_cell = r.kind != "panel";
+        if (needs_cell && r.cells.empty()) return fail("no cell");
+        if (r.kind != "ground" && r.cells.size() > 1) return fail("one cell only");
+        if (r.kind == "panel" && (r.w == 0 || r.style.empty())) return fail("a panel needs a size and a style");
+        if (r.w > 2048 || r.h > 2048) return fail("at most 2048 x 2048 points");
+        if (r.kind == "figure" && r.name.rfind("pc", 0) != 0) return fail("a figure is named pcN");
+        int number;
+        if (r.kind == "enemy" && !whole(r.name, number)) return fail("an enemy is named by its number");
+        table.rows.push_back(std::move(r));
+    }
+    return table;
+}
+
+std::optional<Image> crop(const Image& sheet, const Cell& c) {
+    if (c.x < 0 || c.y < 0 || c.w <= 0 || c.h <= 0 || c.x + c.w > sheet.w || c.y + c.h > sheet.h) return std::nullopt;
+    Image out(c.w, c.h);
+    for (int y = 0; y < c.h; ++y) std::copy(sheet.at(c.x, c.y + y), sheet.at(c.x, c.y + y) + c.w * 4, out.at(0, y));
+    return out;
+}
+
+Image scaled(const Image& im, int scale) {
+    scale = std::max(1, scale);
+    Image out(im.w * scale, im.h * scale);
+    for (int y = 0; y < out.h; ++y)
+        for (int x = 0; x < out.w; ++x) std::copy(im.at(x / scale, y / scale), im.at(x / scale, y / scale) + 4, out.at(x, y));
+    return out;
+}
+
+Image flipped(const Image& im) {
+    Image out(im.w, im.h);
+    for (int y = 0; y < im.h; ++y)
+        for (int x = 0; x < im.w; ++x) std::copy(im.at(x, y), im.at(x, y) + 4, out.at(im.w - 1 - x, y));
+    return out;
+}
+
+void blit(Image& dst, const Image& src, int ox, int oy) {
+    for (int y = 0; y < src.h; ++y)
+        for (int x = 0; x < src.w; ++x) {
+            int dx = ox + x, dy = oy + y;
+            if (dx < 0 || dy < 0 || dx >= dst.w || dy >= dst.h) continue;
+            const std::uint8_t* s = src.at(x, y);
+            std::uint8_t* d = dst.at(dx, dy);
+            int a = s[3], da = d[3];
+            int oa = a + da * (255 - a) / 255;
+            if (oa == 0) continue;
+            for (int k = 0; k < 3; ++k) d[k] = static_cast<std::uint8_t>((s[k] * a + d[k] * da * (255 - a) / 255) / oa);
+            d[3] = static_cast<std::uint8_t>(oa);
+        }
+}
+
+void darken(Image& im) {
+    for (std::size_t i = 0; i < im.rgba.size(); i += 4)
+        for (int k = 0; k < 3; ++k) im.rgba[i + k] = static_cast<std::uint8_t>(im.rgba[i + k] * 3 / 5);
+}
+
+bool make_row(const Row& r, const SheetLoader& load, std::map<std::string, Image>& out, std::string& error) {
+    std::vector<Image> cells;
+    for (const Cell& c : r.cells) {
+        std::string why;
+        auto sheet = load(c.sheet, why);
+        if (!sheet) {
+            error = where(r) + ": sheet " + c.sheet + ": " + why;
+            return false;
+        }
+        auto im = crop(*sheet, c);
+        if (!im) {
+            error = where(r) + ": cell " + std::to_string(c.x) + "," + std::to_string(c.y) + " " + std::to_string(c.w) +
+                    "x" + std::to_string(c.h) + " lies outside " + c.sheet + " (" + std::to_string(sheet->w) + "x" +
+                    std::to_string(sheet->h) + ")";
+            return false;
+        }
+        cells.push_back(std::move(*im));
+    }
+    auto num = [](const std::string& base, int n) { return base + "_" + std::to_string(n) + ".png"; };
+    if (r.kind == "figure") {
+        Image fig = scaled(cells[0], r.scale);
+        Facings f = facings(fig, r.flip);
+        const Image* by_code[4] = {&f.down, &f.left, &f.up, &f.right};
+        for (int d = 0; d < 4; ++d)
+            for (int k = 0; k < 4; ++k) out[num(r.name, d * 4 + k + 1)] = walk_frame(*by_code[d], k % 2);
+        Image portrait = scaled(cells[0], 4);
+        out[r.name + "_event.png"] = portrait;
+        // Faces: the figure enlarged in a framed square.
+        Image face(104, 104);
+        fill(face, 0, 0, 104, 104, {236, 226, 200, 255});
+        frame(face, 0, 0, 104, 104, 4, {112, 84, 48, 255});
+        blit(face, scaled(cells[0], 3), 4, 4);
+        std::string n = r.name.substr(2);  // "pc12" -> "12"
+        for (int k = 1; k <= 16; ++k) out["face" + n + "_" + std::to_string(k) + ".png"] = face;
+        // The battle panel's portrait.
+        Image card(140, 160);
+        fill(card, 0, 0, 140, 160, {40, 48, 90, 255});
+        frame(card, 0, 0, 140, 160, 3, {210, 190, 120, 255});
+        blit(card, portrait, (140 - portrait.w) / 2, 160 - portrait.h - 8);
+        out["bc_img" + n + ".png"] = std::move(card);
+        // The member's window in the menus and the shop's target button.
+        for (auto [prefix, cw, ch] : {std::tuple{"c_win", 150, 90}, std::tuple{"sc_btn", 140, 140}}) {
+            Image c(cw, ch);
+            fill(c, 0, 0, cw, ch, {58, 84, 138, 255});
+            frame(c, 0, 0, cw, ch, 3, {210, 190, 120, 255});
+            Image f = scaled(cells[0], 2);
+            blit(c, f, (cw - f.w) / 2, ch - f.h - 6);
+            out[prefix + n + ".png"] = c;
+            darken(c);
+            out[std::string(prefix) + "_pu" + n + ".png"] = std::move(c);
+        }
+    } else if (r.kind == "people") {
+        Image fig = scaled(cells[0], r.scale);
+        Facings f = facings(fig, r.flip);
+        // Rows from the top: front, right, back, left; two frames across.
+        const Image* rows[4] = {&f.down, &f.right, &f.up, &f.left};
+        Image sheet(2 * kFrameW, 4 * kFrameH);
+        int k = 0;
+        for (int row = 0; row < 4; ++row)
+            for (int col = 0; col < 2; ++col) {
+                Image frame_im = walk_frame(*rows[row], col);
+                blit(sheet, frame_im, col * kFrameW, row * kFrameH);
+                out[num(r.name, ++k)] = std::move(frame_im);
+            }
+        out[r.name + ".png"] = std::move(sheet);
+    } else if (r.kind == "enemy") {
+        Image fig = scaled(cells[0], r.scale);
+        out["enemy" + r.name + ".png"] = r.flip ? flipped(fig) : fig;
+    } else if (r.kind == "picture") {
+        Image im = scaled(cells[0], r.scale);
+        if (r.flip) im = flipped(im);
+        if (r.dark) darken(im);
+        out[r.name] = std::move(im);
+    } else if (r.kind == "ground") {
+        Image im(kStep * static_cast<int>(cells.size()), kStep);
+        for (std::size_t i = 0; i < cells.size(); ++i) {
+            Image c = r.scale > 1 ? scaled(cells[i], r.scale) : cells[i];
+            tile(im, c, static_cast<int>(i) * kStep, 0, kStep, kStep);
+        }
+        out["ground_" + r.name + ".png"] = std::move(im);
+    } else if (r.kind == "panel") {
+        out[r.name] = panel(r, false);
+        // The pressed variant of a button, when the scenes ask for one.
+        for (const char* suffix : {"_pushed.png", "_push.png"}) {
+            auto dot = r.name.rfind(".png");
+            if (dot == std::string::npos) continue;
+            out[r.name.substr(0, dot) + suffix] = panel(r, true);
+        }
+    } else if (r.kind == "backdrop") {
+        out[r.name] = backdrop(cells[0], r);
+    }
+    return true;
+}
+
+std::vector<std::string> check_cells(const Table& table, const SheetLoader& load) {
+    std::vector<std::string> faults;
+    for (const Row& r : table.rows)
+        for (const Cell& c : r.cells) {
+            std::string why;
+            auto sheet = load(c.sheet, why);
+            if (!sheet)
+                faults.push_back(where(r) + ": sheet " + c.sheet + ": " + why);
+            else if (!crop(*sheet, c))
+                faults.push_back(where(r) + ": cell " + std::to_string(c.x) + "," + std::to_string(c.y) +
+                                 " lies outside " + c.sheet);
+        }
+    return faults;
+}
+
+SheetLoader folder_loader(const std::string& dir) {
+    auto cache = std::make_shared<std::map<std::string, Image>>();
+    return [dir, cache](const std::string& sheet, std::string& error) -> std::optional<Image> {
+        if (auto it = cache->find(sheet); it != cache->end()) return it->second;
+        auto img = engine::render::load_image_file(dir + "/" + sheet, &error);
+        if (!img) return std::nullopt;
+        Image im;
+        im.w = img->w, im.h = img->h, im.rgba = std::move(img->rgba);
+        (*cache)[sheet] = im;
+        return im;
+    };
+}
+
+}  // namespace pictures

@@ -1,0 +1,76 @@
+#pragma once
+// Cuts the pictures the mapping table names out of packed tile sheets and lays them out in the
+// frame grids the scenes read; draws the framed panels and composed full-screen pictures.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace pictures {
+
+struct Image {
+    int w = 0, h = 0;
+    std::vector<std::uint8_t> rgba;
+    Image() = default;
+    Image(int w_, int h_) : w(w_), h(h_), rgba(static_cast<std::size_t>(w_) * h_ * 4, 0) {}
+    std::uint8_t* at(int x, int y) { return &rgba[(static_cast<std::size_t>(y) * w + x) * 4]; }
+    const std::uint8_t* at(int x, int y) const { return &rgba[(static_cast<std::size_t>(y) * w + x) * 4]; }
+};
+
+// A rectangle of one sheet, in the sheet's pixels.
+struct Cell {
+    std::string sheet;
+    int x = 0, y = 0, w = 32, h = 32;
+};
+
+// One row of the table. `kind` says which pictures it makes:
+//   figure  pcN    walk frames pcN_1..16, the portrait pcN_event, the faces faceN_1..9 and
+//                  the battle portrait bc_imgN, the member window c_winN and button sc_btnN
+//   people  npcN   the 2 x 4 sheet npcN.png and its single frames npcN_1..8
+//   enemy   N      enemyN.png, the cell enlarged by `scale`
+//   picture NAME   the cell enlarged by `scale`
+//   ground  KIND   ground_KIND.png: 45-point squares, each filled with one cell repeated
+//   panel   NAME   a framed panel of size w x h with its label in both languages
+//   backdrop NAME  a cell tiled over w x h (full screen by default); "named" puts the game's name
+//                  and the labels over it
+struct Row {
+    int line = 0;  // in the table, for messages
+    std::string kind, name;
+    std::vector<Cell> cells;
+    int scale = 1;
+    bool flip = false;            // the cell faces right: flip it for the left facing
+    bool dark = false;            // pictures: a darker copy (an opened chest)
+    bool named = false;           // backdrops: the game's name over the ground
+    int w = 0, h = 0;             // panels
+    std::string style;            // panels: "window", "light", "button", "plate", "red", "blue"
+    std::string english, japanese;
+};
+
+struct Table {
+    std::vector<Row> rows;
+};
+
+// Reads the table text; a malformed row is an error naming its line.
+std::optional<Table> parse_table(const std::string& text, std::string& error);
+
+using SheetLoader = std::function<std::optional<Image>(const std::string& sheet, std::string& error)>;
+
+// The pictures one row makes, by file name. A cell outside its sheet is an error naming the row.
+bool make_row(const Row& row, const SheetLoader& load, std::map<std::string, Image>& out, std::string& error);
+
+// Every row's cells lie inside their sheets; the faults, one line each.
+std::vector<std::string> check_cells(const Table& table, const SheetLoader& load);
+
+// Image helpers the rows are made of.
+std::optional<Image> crop(const Image& sheet, const Cell& c);
+Image scaled(const Image& im, int scale);
+Image flipped(const Image& im);
+void blit(Image& dst, const Image& src, int x, int y);
+void darken(Image& im);
+
+// Loads sheets from a folder, caching each.
+SheetLoader folder_loader(const std::string& dir);
+
+}  // namespace pictures
