@@ -10,6 +10,10 @@
 #include "game/battle/rules/BattleState.hpp"
 #include "game/core/Common.hpp"
 
+namespace ril::content {
+struct BattleReturnRow;
+}
+
 namespace ril::battle {
 
 // y of the message label for a text, by its line count.
@@ -113,6 +117,7 @@ private:
     void Repeat();
     void Run();
     void End_Step();
+    void story_return(const content::BattleReturnRow& row);
 
     // Member actions after their effect started.
     void member_damage_result();
