@@ -149,6 +149,19 @@ private:
     bool member_reflected() const;
     void rise(int slot, bool& rose);
 
+    // The phases of the effect tick.
+    bool critical_tick();
+    void enemy_effect_tick(int actor);
+    void enemy_effect_end(int actor);
+    void enemy_effect_frame(int actor);
+    void damage_blink(int actor);
+    void member_effect_tick(int actor);
+    void member_effect_end(int actor);
+    void member_effect_frame(int actor);
+    bool revive_spell(int actor) const;
+    bool enemy_support_target(int actor, int e) const;
+    bool member_target(int actor, int m, bool any) const;
+
     BattleView& v();
 };
 
