@@ -1,21 +1,11 @@
 #include "game/battle/engine/BattleEngine.hpp"
 
 #include <algorithm>
-#include <cstdint>
 
-#include "engine/log.hpp"
 #include "game/battle/engine/EngineParts.hpp"
-#include "game/battle/rules/Behaviour.hpp"
-#include "game/battle/rules/Growth.hpp"
 #include "game/battle/rules/Lists.hpp"
 #include "game/battle/rules/Rules.hpp"
-#include "game/battle/rules/Setup.hpp"
-#include "game/battle/view/MessagePlacement.hpp"
-#include "game/core/Continue.hpp"
-#include "game/core/KeyNames.hpp"
 #include "game/core/Keys.hpp"
-#include "game/scenes/registry/PlaceCatalogue.hpp"
-#include "game/scenes/registry/SceneRegistry.hpp"
 
 namespace ril::battle {
 
