@@ -170,25 +170,27 @@ void read_battle_returns(const YAML::Node& section, PlaceContent& c) {
     if (section) RowReader(c).section(section);
 }
 
-const std::vector<BattleReturnRow>& built_in_battle_returns() {
-    static const std::vector<BattleReturnRow> rows = [] {
-        std::vector<BattleReturnRow> out;
-        for (const EmbeddedFile& f : embedded_files()) {
-            if (std::string_view(f.path).rfind(kSharedFolder, 0) == 0) continue;
-            std::string text = section_text(f.text);
-            if (text.empty()) continue;
-            PlaceContent c;
-            c.file = f.path;
-            c.class_name = class_of_path(f.path);
-            try {
-                read_battle_returns(YAML::Load(text)["battle_returns"], c);
-            } catch (const YAML::Exception&) {
-                continue;  // the content check names it
-            }
-            for (BattleReturnRow& r : c.battle_returns) out.push_back(std::move(r));
+std::vector<BattleReturnRow> read_built_in_battle_returns() {
+    std::vector<BattleReturnRow> out;
+    for (const EmbeddedFile& f : embedded_files()) {
+        if (std::string_view(f.path).rfind(kSharedFolder, 0) == 0) continue;
+        std::string text = section_text(f.text);
+        if (text.empty()) continue;
+        PlaceContent c;
+        c.file = f.path;
+        c.class_name = class_of_path(f.path);
+        try {
+            read_battle_returns(YAML::Load(text)["battle_returns"], c);
+        } catch (const YAML::Exception&) {
+            continue;  // the content check names it
         }
-        return out;
-    }();
+        for (BattleReturnRow& r : c.battle_returns) out.push_back(std::move(r));
+    }
+    return out;
+}
+
+const std::vector<BattleReturnRow>& built_in_battle_returns() {
+    static const std::vector<BattleReturnRow> rows = read_built_in_battle_returns();
     return rows;
 }
 

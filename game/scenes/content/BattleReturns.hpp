@@ -50,6 +50,8 @@ void read_battle_returns(const YAML::Node& section, PlaceContent& c);
 const BattleReturnRow* battle_return_for(int stage);
 // The rows of every built-in content file, read from their sections alone (once).
 const std::vector<BattleReturnRow>& built_in_battle_returns();
+// The same, read again (what the first story fight's return costs).
+std::vector<BattleReturnRow> read_built_in_battle_returns();
 // Adds the rows of content given to a made-up class (put_content).
 void add_battle_returns(const PlaceContent& c);
 
