@@ -80,14 +80,7 @@ private:
         }
         for (const auto& kv : n) {
             key(kv.first, kv.first.Scalar());
-            ReturnWrite w{kv.first.Scalar(), {}, add};
-            if (add) {
-                std::string err;
-                w.value = Expr::parse(std::to_string(number(kv.second, "add")), err);
-            } else {
-                w.value = expr(kv.second, "set");
-            }
-            r.writes.push_back(std::move(w));
+            r.writes.push_back({kv.first.Scalar(), expr(kv.second, add ? "add" : "set"), add});
         }
     }
 

@@ -17,8 +17,8 @@ namespace ril::content {
 
 struct PlaceContent;
 
-// One key a return writes: `set` (the value of a number or a stored key: "start_pos: map10flg")
-// or `add` (the stored value plus a number).
+// One key a return writes: `set` (a number, or the value of a stored key: "start_pos: map10flg")
+// or `add` (the stored value plus that).
 struct ReturnWrite {
     std::string key;
     Expr value;

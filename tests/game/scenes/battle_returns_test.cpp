@@ -68,6 +68,7 @@ TEST_F(BattleReturnsTest, AWonStoryFightTakesTheRowOfItsStageBackToThePlace) {
     g.finish_transition();
     ASSERT_FALSE(scene_requests().empty());
     ASSERT_EQ(scene_requests().back().class_name, "Battle");
+    ASSERT_EQ(get_int("lastmap"), 1);  // the place row's own, held back only by its stage
     g.finish_transition();
     ASSERT_NE(bc.layer, nullptr);
     g.advance_seconds(1.0);
