@@ -10,6 +10,7 @@
 #include "game/battle/engine/InstantView.hpp"
 #include "game/core/Common_data.hpp"
 #include "game/core/Keys.hpp"
+#include "game/scenes/content/BattleReturns.hpp"
 
 namespace {
 
@@ -49,5 +50,21 @@ void BM_BattleTurn(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_BattleTurn)->Unit(benchmark::kMicrosecond);
+
+// The story returns read from every content file's section, as the first story fight's return
+// reads them.
+void BM_StoryReturnRowsRead(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(ril::content::read_built_in_battle_returns());
+}
+BENCHMARK(BM_StoryReturnRowsRead)->Unit(benchmark::kMillisecond);
+
+// One return's choice among the rows (read before the loop).
+void BM_StoryReturnChosen(benchmark::State& state) {
+    engine::set_store(engine::make_memory_store());
+    set_int("lastmap", 218);
+    ril::content::built_in_battle_returns();
+    for (auto _ : state) benchmark::DoNotOptimize(ril::content::battle_return_for(123));
+}
+BENCHMARK(BM_StoryReturnChosen)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

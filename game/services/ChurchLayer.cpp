@@ -39,7 +39,7 @@ bool ChurchLayer::init() {
         ch.pc_name[i] = rules_text::pc_name(member_id[i]);
     }
     ch.orbs = get_int(stored::orb);
-    purse = get_int(ch.common->story_flg_check() == 1 ? "gold2" : "gold");
+    purse = get_int(active_purse_key());
 
     const float msize = static_cast<float>(get_int(stored::msize, 26));
     ch.back1 = ui::sprite(this, "shop_back1.png", 320, 200);
@@ -160,7 +160,7 @@ void ChurchLayer::PushPc(engine::Node* sender) {
                 return;
             }
             price = r.price;
-            purse = get_int(ch.common->story_flg_check() == 1 ? "gold2" : "gold");
+            purse = get_int(active_purse_key());
             if (r.refusal == ReviveRefusal::NotEnough) {
                 Set_Mes_Pos(0, Revive_Too_Poor(price));
                 return;
@@ -209,7 +209,7 @@ void ChurchLayer::event_set() {
     } else {
         Set_Mes_Pos(1);
     }
-    purse = get_int(ch.common->story_flg_check() == 1 ? "gold2" : "gold");
+    purse = get_int(active_purse_key());
     GoldLayer::Set_Gold();
     MenuLayer::Set_HPMP(slot);
     ShopLayer::Set_HPMP(slot);

@@ -45,7 +45,7 @@ int MenuLayer::selected_character() const { return party().character(pc_sel); }
 bool MenuLayer::init() {
     open();
     ml.store = &engine::store();
-    cno = 0;
+    cno = kTop;
     page = 0;
     refresh = 0;
     silent = 0;
@@ -293,30 +293,30 @@ void MenuLayer::PushCom(engine::Node* sender) {
     refresh = 0;
     switch (sender ? sender->tag() : 0) {
         case 1:
-            cno = 1;
+            cno = kItemBag;
             Mes_Window_Visible(true);
             PushPc(ml.win_btn[1]);
             break;
         case 2:
-            cno = 20;
+            cno = kSpellList;
             Mes_Window_Visible(true);
             PushPc(ml.win_btn[1]);
             break;
         case 3:
-            cno = 40;
+            cno = kStatus;
             Status_Visible(0);
             ui::show(ml.prev_menu, true);
             ui::show(ml.next_menu, true);
             PushPc(ml.win_btn[1]);
             break;
         case 4:
-            cno = 60;
+            cno = kEquipment;
             row_sel = -1;
             Mes_Window_Visible(false);
             PushPc(ml.win_btn[1]);
             break;
         case 5:
-            cno = 70;
+            cno = kSettings;
             Command_Visible(false);
             Setting_Item_Visible(true);
             ui::show(ml.back_img, true);
@@ -330,7 +330,7 @@ void MenuLayer::PushCom(engine::Node* sender) {
 }
 
 void MenuLayer::to_top() {
-    cno = 0;
+    cno = kTop;
     page = 0;
     row_sel = -1;
     row_page = 0;
@@ -341,134 +341,153 @@ void MenuLayer::to_top() {
 }
 
 void MenuLayer::PushBack(engine::Node*) {
-    if (cno != 23) ml.common->se_select("battle_return.mp3");
+    if (cno != kSpellWarp) ml.common->se_select("battle_return.mp3");
     switch (cno) {
-        case 0:
-            Command_Visible(false);
-            Char_Window_Visible(false);
-            ui::show(ml.menu_btn_menu, true);
-            menu_rules::Menu_Close();
-            break;
-        case 1:
-        case 20:
-            cno = 0;
-            row_sel = -1;
-            row_page = 0;
-            c_win_init();
-            back_pc_change(0);
-            Command_Visible(true);
-            Mes_Window_Visible(false);
-            hide_rows();
-            for (int s = 1; s < pc_end; ++s) ui::show(ml.bless_mark[static_cast<size_t>(s)], false);
-            ui::show(ml.next_menu, false);
-            ui::show(ml.prev_menu, false);
-            break;
-        case 2:
-            Set_Mes_Pos("");
-            cno = 1;
-            refresh = 1;
-            silent = 1;
-            PushPc(ml.win_btn[1]);
-            TWS_Btn_Visible(false);
-            break;
-        case 3:
-        case 5:
-        case 7:
-        case 8:
-            Set_Mes_Pos("");
-            cno = 2;
-            TWS_Btn_Visible(true);
-            show_targets(false);
-            hide_warp_rows();
-            ui::show(ml.yes_menu, false);
-            ui::show(ml.no_menu, false);
-            ui::show(ml.prev_menu, false);
-            ui::show(ml.next_menu, false);
-            break;
-        case 4:
-        case 22:
-            to_top();
-            break;
-        case 21:
-            cno = 20;
-            show_targets(false);
-            draw_spell_rows();
-            ui::show(ml.next_menu, spell_cnt > 5 && page == 0);
-            ui::show(ml.prev_menu, spell_cnt > 5 && page == 1);
-            break;
-        case 23:
-            cno = 20;
-            hide_warp_rows();
-            refresh = 1;
-            PushPc(ml.win_btn[1]);
-            ml.common->se_select("battle_return.mp3");
-            break;
-        case 40:
-            cno = 0;
-            c_win_init();
-            back_pc_change(0);
-            Status_Visible(9);
-            Command_Visible(true);
-            Mes_Window_Visible(false);
-            ui::show(ml.next_menu, false);
-            ui::show(ml.prev_menu, false);
-            break;
-        case 60:
-            cno = 0;
-            c_win_init();
-            back_pc_change(0);
-            Command_Visible(true);
-            Mes_Window_Visible(false);
-            show_soubi_rows(false);
-            break;
-        case 61:
-        case 62:
-            back_to_soubi_rows();
-            break;
-        case 63:
-            cno = 62;
-            hide_rows();
-            show_abi_slots();
-            Set_Mes_Pos("");
-            ui::show(ml.next_menu, false);
-            ui::show(ml.prev_menu, false);
-            break;
-        case 70:
-            cno = 0;
-            c_win_init();
-            Char_Window_Visible(true);
-            Command_Visible(true);
-            Setting_Item_Visible(false);
-            break;
-        case 80:
-            cno = 0;
-            for (auto* t : ml.thumb_menu) ui::show(t, false);
-            ml.back_menu->set_position(60, 60);
-            ml.prev_menu->set_position(340, 80);
-            ml.next_menu->set_position(540, 80);
-            ml.back_img->set_texture("shop_back2.png");
-            Char_Window_Visible(true);
-            Command_Visible(true);
-            ui::show(ml.next_menu, false);
-            ui::show(ml.prev_menu, false);
-            ui::show(ml.chead_img, false);
-            ui::show(ml.cfoot_img, false);
-            set_int(stored::gold_hidden, 0);
-            flush();
-            break;
-        case 81:
-            Coupon_Img_Visible(false);
-            refresh = 1;
-            PushCoupon(nullptr);
-            break;
-        default:  // 9, 82, 99: only the sound
-            break;
+        case kTop: close_menu(); break;
+        case kItemBag:
+        case kSpellList: back_from_list(); break;
+        case kItemActions: back_to_bag(); break;
+        case kItemGiveTo:
+        case kItemUseOn:
+        case kItemThrowAsk:
+        case kItemWarp: back_to_item_actions(); break;
+        case kItemDone:
+        case kSpellDone: to_top(); break;
+        case kSpellTarget: back_to_spell_list(); break;
+        case kSpellWarp: back_from_spell_warp(); break;
+        case kStatus: back_from_status(); break;
+        case kEquipment: back_from_equipment(); break;
+        case kEquipmentChoice:
+        case kAbilities: back_to_soubi_rows(); break;
+        case kAbilityChoice: back_to_abilities(); break;
+        case kSettings: back_from_settings(); break;
+        case kCoupons: back_from_coupons(); break;
+        case kCouponShown: back_to_coupons(); break;
+        default: break;  // the escape gem's message, the removal question, a warp: only the sound
     }
+}
+
+void MenuLayer::close_menu() {
+    Command_Visible(false);
+    Char_Window_Visible(false);
+    ui::show(ml.menu_btn_menu, true);
+    menu_rules::Menu_Close();
+}
+
+void MenuLayer::back_from_list() {
+    cno = kTop;
+    row_sel = -1;
+    row_page = 0;
+    c_win_init();
+    back_pc_change(0);
+    Command_Visible(true);
+    Mes_Window_Visible(false);
+    hide_rows();
+    for (int s = 1; s < pc_end; ++s) ui::show(ml.bless_mark[static_cast<size_t>(s)], false);
+    ui::show(ml.next_menu, false);
+    ui::show(ml.prev_menu, false);
+}
+
+void MenuLayer::back_to_bag() {
+    Set_Mes_Pos("");
+    cno = kItemBag;
+    refresh = 1;
+    silent = 1;
+    PushPc(ml.win_btn[1]);
+    TWS_Btn_Visible(false);
+}
+
+void MenuLayer::back_to_item_actions() {
+    Set_Mes_Pos("");
+    cno = kItemActions;
+    TWS_Btn_Visible(true);
+    show_targets(false);
+    hide_warp_rows();
+    ui::show(ml.yes_menu, false);
+    ui::show(ml.no_menu, false);
+    ui::show(ml.prev_menu, false);
+    ui::show(ml.next_menu, false);
+}
+
+void MenuLayer::back_to_spell_list() {
+    cno = kSpellList;
+    show_targets(false);
+    draw_spell_rows();
+    ui::show(ml.next_menu, spell_cnt > 5 && page == 0);
+    ui::show(ml.prev_menu, spell_cnt > 5 && page == 1);
+}
+
+void MenuLayer::back_from_spell_warp() {
+    cno = kSpellList;
+    hide_warp_rows();
+    refresh = 1;
+    PushPc(ml.win_btn[1]);
+    ml.common->se_select("battle_return.mp3");
+}
+
+void MenuLayer::back_from_status() {
+    cno = kTop;
+    c_win_init();
+    back_pc_change(0);
+    Status_Visible(9);
+    Command_Visible(true);
+    Mes_Window_Visible(false);
+    ui::show(ml.next_menu, false);
+    ui::show(ml.prev_menu, false);
+}
+
+void MenuLayer::back_from_equipment() {
+    cno = kTop;
+    c_win_init();
+    back_pc_change(0);
+    Command_Visible(true);
+    Mes_Window_Visible(false);
+    show_soubi_rows(false);
+}
+
+void MenuLayer::back_to_abilities() {
+    cno = kAbilities;
+    hide_rows();
+    show_abi_slots();
+    Set_Mes_Pos("");
+    ui::show(ml.next_menu, false);
+    ui::show(ml.prev_menu, false);
+}
+
+void MenuLayer::back_from_settings() {
+    cno = kTop;
+    c_win_init();
+    Char_Window_Visible(true);
+    Command_Visible(true);
+    Setting_Item_Visible(false);
+}
+
+void MenuLayer::back_from_coupons() {
+    cno = kTop;
+    for (auto* t : ml.thumb_menu) ui::show(t, false);
+    ml.back_menu->set_position(60, 60);
+    ml.prev_menu->set_position(340, 80);
+    ml.next_menu->set_position(540, 80);
+    ml.back_img->set_texture("shop_back2.png");
+    Char_Window_Visible(true);
+    Command_Visible(true);
+    ui::show(ml.next_menu, false);
+    ui::show(ml.prev_menu, false);
+    ui::show(ml.chead_img, false);
+    ui::show(ml.cfoot_img, false);
+    set_int(stored::gold_hidden, 0);
+    flush();
+}
+
+void MenuLayer::back_to_coupons() {
+    Coupon_Img_Visible(false);
+    refresh = 1;
+    PushCoupon(nullptr);
 }
 
 void MenuLayer::back_to_soubi_rows() {
     row_sel = -1;
-    cno = 60;
+    cno = kEquipment;
     show_soubi_rows(true);
     hide_rows();
     for (size_t k = 0; k < ml.abi_menu.size(); ++k) {
@@ -483,12 +502,12 @@ void MenuLayer::back_to_soubi_rows() {
 
 bool MenuLayer::touch_began(const engine::Touch&) {
     switch (cno) {
-        case 4:
+        case kItemDone:
             to_top();
             for (int s = 1; s < pc_end; ++s) ui::show(ml.bless_mark[static_cast<size_t>(s)], false);
             break;
-        case 9:
-        case 22:
+        case kItemEscape:
+        case kSpellDone:
             move_finish();
             break;
         default:
@@ -499,8 +518,8 @@ bool MenuLayer::touch_began(const engine::Touch&) {
 
 void MenuLayer::PushYesNo(engine::Node* sender) {
     const bool yes = sender && sender->tag() == 1;
-    if (cno == 82) {
-        cno = 81;
+    if (cno == kCouponRemoveAsk) {
+        cno = kCouponShown;
         if (yes) {
             menu_rules::Coupon_Remove(coupon_sel >= 0 && coupon_sel < static_cast<int>(coupon_kind.size())
                                           ? coupon_kind[static_cast<size_t>(coupon_sel)]
@@ -518,16 +537,16 @@ void MenuLayer::PushYesNo(engine::Node* sender) {
         ml.no_menu->set_position(500, 400);
         return;
     }
-    if (cno != 7) return;
+    if (cno != kItemThrowAsk) return;
     ml.common->se_select("se_btn.mp3");
     if (yes) {
         const menu_rules::ItemResult r = menu_rules::Item_Throw(selected_character(), selected_position());
-        cno = 4;
+        cno = kItemDone;
         ui::show(ml.yes_menu, false);
         ui::show(ml.no_menu, false);
         Set_Mes_Pos(r.message);
     } else {
-        cno = 2;
+        cno = kItemActions;
         TWS_Btn_Visible(true);
         ui::show(ml.yes_menu, false);
         ui::show(ml.no_menu, false);
@@ -537,10 +556,10 @@ void MenuLayer::PushYesNo(engine::Node* sender) {
 
 void MenuLayer::PushPc(engine::Node* sender) {
     switch (cno) {
-        case 1: item_pc(refresh == 0, sender); break;
-        case 20: spell_pc(refresh == 0, sender); break;
-        case 40: status_pc(refresh == 0, sender); break;
-        case 60: soubi_pc(refresh == 0, sender); break;
+        case kItemBag: item_pc(refresh == 0, sender); break;
+        case kSpellList: spell_pc(refresh == 0, sender); break;
+        case kStatus: status_pc(refresh == 0, sender); break;
+        case kEquipment: soubi_pc(refresh == 0, sender); break;
         default: break;
     }
 }
@@ -548,10 +567,10 @@ void MenuLayer::PushPc(engine::Node* sender) {
 void MenuLayer::SelectItem(engine::Node* sender) {
     row_push = sender ? sender->tag() : 0;
     switch (cno) {
-        case 1: select_bag_row(); break;
-        case 20: select_spell_row(); break;
-        case 61:
-        case 63: select_candidate_row(); break;
+        case kItemBag: select_bag_row(); break;
+        case kSpellList: select_spell_row(); break;
+        case kEquipmentChoice:
+        case kAbilityChoice: select_candidate_row(); break;
         default: break;
     }
 }

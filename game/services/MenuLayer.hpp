@@ -111,6 +111,19 @@ public:
     // --- modes (navigation) --------------------------------------------------------------------
     void PushCom(engine::Node* sender);
     void PushBack(engine::Node* sender);
+    // The way back of each mode.
+    void close_menu();
+    void back_from_list();
+    void back_to_bag();
+    void back_to_item_actions();
+    void back_to_spell_list();
+    void back_from_spell_warp();
+    void back_from_status();
+    void back_from_equipment();
+    void back_to_abilities();
+    void back_from_settings();
+    void back_from_coupons();
+    void back_to_coupons();
     void PushYesNo(engine::Node* sender);
     void PushPc(engine::Node* sender);
     void PushPc2(engine::Node* sender);
@@ -152,8 +165,35 @@ public:
     void PushCouponURL(engine::Node* sender);
     void PushCouponMAP(engine::Node* sender);
 
+    // What the menu shows (`cno`); each mode has its own touches, buttons and way back.
+    enum Mode : int {
+        kTop = 0,               // the command list
+        kItemBag = 1,           // a member's bag
+        kItemActions = 2,       // use, give or throw away the chosen item
+        kItemGiveTo = 3,        // the member to give it to
+        kItemDone = 4,          // an item's message; a touch goes back to the top
+        kItemUseOn = 5,         // the member to use it on
+        kItemThrowAsk = 7,      // throw it away? yes / no
+        kItemWarp = 8,          // the warp item's places
+        kItemEscape = 9,        // the escape gem's message; a touch leaves
+        kSpellList = 20,        // a member's spells
+        kSpellTarget = 21,      // the member a spell is cast on
+        kSpellDone = 22,        // a spell's message; a touch goes back (or leaves by the warp)
+        kSpellWarp = 23,        // the warp spell's places
+        kStatus = 40,           // a member's status pages
+        kEquipment = 60,        // a member's equipment rows
+        kEquipmentChoice = 61,  // what to wear in the chosen row
+        kAbilities = 62,        // the ability slots
+        kAbilityChoice = 63,    // what to set in the chosen slot
+        kSettings = 70,
+        kCoupons = 80,          // the coupon thumbnails
+        kCouponShown = 81,      // one coupon
+        kCouponRemoveAsk = 82,  // remove it? yes / no
+        kLeaving = 99,          // a warp under way: nothing answers
+    };
+
     // --- state (read by tests and the pages) -----------------------------------------------------
-    int cno = 0;
+    int cno = kTop;
     int pc_sel = 1;
     int page = 0, max_page = 0;
     int target_sel = 0;

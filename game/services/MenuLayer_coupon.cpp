@@ -75,7 +75,7 @@ void MenuLayer::callback(const engine::HttpResponse& response, int ticket) {
         engine::show_alert(a.title, a.message);
         return;
     }
-    cno = 80;
+    cno = kCoupons;
     Command_Visible(false);
     Char_Window_Visible(false);
     ui::show(ml.back_menu, true);
@@ -111,12 +111,12 @@ void MenuLayer::Coupon_Set() {
 }
 
 void MenuLayer::PushThumCoupon(engine::Node* sender) {
-    if (cno != 80 || !sender) return;
+    if (cno != kCoupons || !sender) return;
     const int at = sender->tag() + page * menu_rules::kCouponsPerPage;
     if (at < 0 || at >= coupon_cnt) return;
     ml.common->se_select("se_btn.mp3");
     coupon_sel = at;
-    cno = 81;
+    cno = kCouponShown;
     ui::show(ml.prev_menu, false);
     ui::show(ml.next_menu, false);
     for (auto* t : ml.thumb_menu) ui::show(t, false);
@@ -136,8 +136,8 @@ void MenuLayer::Coupon_Img_Visible(bool flag) {
 }
 
 void MenuLayer::PushCouponEnd(engine::Node*) {
-    if (cno != 81) return;
-    cno = 82;
+    if (cno != kCouponShown) return;
+    cno = kCouponRemoveAsk;
     ui::show(ml.confirm_back, true);
     ui::show(ml.confirm_label, true);
     ui::show(ml.confirm_window, true);
@@ -148,13 +148,13 @@ void MenuLayer::PushCouponEnd(engine::Node*) {
 }
 
 void MenuLayer::PushCouponURL(engine::Node*) {
-    if (cno != 81 || coupon_sel < 0 || coupon_sel >= coupon_cnt) return;
+    if (cno != kCouponShown || coupon_sel < 0 || coupon_sel >= coupon_cnt) return;
     const int kind = coupon_kind[static_cast<size_t>(coupon_sel)];
     engine::open_url(coupon_address(menu_rules::Coupon_URL_Page(kind), kind));
 }
 
 void MenuLayer::PushCouponMAP(engine::Node*) {
-    if (cno != 81 || coupon_sel < 0 || coupon_sel >= coupon_cnt) return;
+    if (cno != kCouponShown || coupon_sel < 0 || coupon_sel >= coupon_cnt) return;
     const int kind = coupon_kind[static_cast<size_t>(coupon_sel)];
     engine::open_url(coupon_address(menu_rules::Coupon_MAP_Page(kind), kind));
 }

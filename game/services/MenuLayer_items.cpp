@@ -82,7 +82,7 @@ void MenuLayer::select_bag_row() {
         return;
     }
     ml.common->se_select("se_btn.mp3");
-    cno = 2;
+    cno = kItemActions;
     hide_rows();
     ui::show(ml.prev_menu, false);
     ui::show(ml.next_menu, false);
@@ -97,7 +97,7 @@ bool MenuLayer::Menu_Soubi_Check() { return menu_rules::Menu_Soubi_Check(selecte
 void MenuLayer::item_delete() { menu_rules::item_delete(selected_character(), selected_position(), item_sel); }
 
 void MenuLayer::PushCom2(engine::Node* sender) {
-    if (cno != 2) return;
+    if (cno != kItemActions) return;
     ml.common->se_select("se_btn.mp3");
     const int c = selected_character();
     switch (sender ? sender->tag() : 0) {
@@ -114,18 +114,18 @@ void MenuLayer::PushCom2(engine::Node* sender) {
                     TWS_Btn_Visible(false);
                     Command_Visible(false);
                     Mes_Window_Visible(true);
-                    cno = 8;
+                    cno = kItemWarp;
                     Ruura_Set();
                     break;
                 case menu_rules::ItemUse::Escape:
                     TWS_Btn_Visible(false);
                     Command_Visible(false);
                     Mes_Window_Visible(true);
-                    cno = 9;
+                    cno = kItemEscape;
                     Set_Mes_Pos(menu_rules::Escape_Gem_Text(c));
                     break;
                 default:
-                    cno = 5;
+                    cno = kItemUseOn;
                     target_sel = 0;
                     show_targets(true);
                     TWS_Btn_Visible(false);
@@ -139,7 +139,7 @@ void MenuLayer::PushCom2(engine::Node* sender) {
                 Mes_Window_Visible(true);
                 return;
             }
-            cno = 3;
+            cno = kItemGiveTo;
             item_act = 2;
             target_sel = 0;
             show_targets(true);
@@ -151,7 +151,7 @@ void MenuLayer::PushCom2(engine::Node* sender) {
                 Mes_Window_Visible(true);
                 return;
             }
-            cno = 7;
+            cno = kItemThrowAsk;
             item_act = 3;
             Set_Mes_Pos(tr(kThrowQuestion));
             ui::show(ml.yes_menu, true);
@@ -179,7 +179,7 @@ static void window_hpmp(MenuLayer& m, int slot) {
 void MenuLayer::PushPc2(engine::Node* sender) {
     const int slot = sender ? sender->tag() : 0;
     if (!party().has_slot(slot)) return;
-    if (cno != 3 && cno != 5 && cno != 21) return;
+    if (cno != kItemGiveTo && cno != kItemUseOn && cno != kSpellTarget) return;
     ml.common->se_select("se_btn.mp3");
     target_sel = slot;
     const int user = selected_character();
@@ -190,7 +190,7 @@ void MenuLayer::PushPc2(engine::Node* sender) {
         Mes_Window_Visible(true);
         Set_Mes_Pos(message);
     };
-    if (cno == 5) {
+    if (cno == kItemUseOn) {
         const menu_rules::ItemResult r = menu_rules::Item_Use(user, selected_position(), target);
         if (!r.done) {
             Set_Mes_Pos(r.message);
@@ -202,8 +202,8 @@ void MenuLayer::PushPc2(engine::Node* sender) {
             HPMP_Change(slot);
         }
         finish(r.message);
-        cno = 4;
-    } else if (cno == 3) {
+        cno = kItemDone;
+    } else if (cno == kItemGiveTo) {
         const menu_rules::ItemResult r = menu_rules::Item_Give(user, selected_position(), target);
         if (!r.done) {
             Set_Mes_Pos(r.message);
@@ -211,7 +211,7 @@ void MenuLayer::PushPc2(engine::Node* sender) {
             return;
         }
         finish(r.message);
-        cno = 4;
+        cno = kItemDone;
     } else {
         const menu_rules::TargetResult r = menu_rules::Spell_Target(party(), pc_sel, item_sel, slot);
         if (!r.done) {
@@ -224,40 +224,40 @@ void MenuLayer::PushPc2(engine::Node* sender) {
         window_hpmp(*this, pc_sel);
         HPMP_Change(pc_sel);
         finish(r.message);
-        cno = 22;
+        cno = kSpellDone;
     }
 }
 
 void MenuLayer::PushNext(engine::Node* sender) {
     const int delta = sender && sender->tag() == 0 ? -1 : 1;
     switch (cno) {
-        case 1:
-        case 20:
+        case kItemBag:
+        case kSpellList:
             page = std::max(0, page + delta);
             refresh = 1;
             PushPc(ml.win_btn[1]);
             break;
-        case 40:
+        case kStatus:
             page = menu_rules::Status_Page_Turn(page, delta);
             refresh = 1;
             PushPc(ml.win_btn[1]);
             break;
-        case 8:
-        case 23:
+        case kItemWarp:
+        case kSpellWarp:
             ml.common->se_select("se_select.mp3");
             warp_page = std::clamp(warp_page + delta, 0, warp_max_page);
             draw_warp_rows();
             break;
-        case 61:
-        case 63:
+        case kEquipmentChoice:
+        case kAbilityChoice:
             ml.common->se_select("se_select.mp3");
             page = std::clamp(page + delta, 0, max_page);
-            if (cno == 61)
+            if (cno == kEquipmentChoice)
                 draw_candidate_rows("はずす", "Remove equipment");
             else
                 draw_candidate_rows("はずす", "Remove Ability");
             break;
-        case 80:
+        case kCoupons:
             ml.common->se_select("se_select.mp3");
             page = menu_rules::Coupon_Page_Turn(page, delta, coupon_cnt);
             refresh = 1;

@@ -122,7 +122,7 @@ void MenuLayer::draw_candidate_rows(const char* remove_jp, const char* remove_en
 }
 
 void MenuLayer::SelectSoubi(engine::Node* sender) {
-    if (cno != 60) return;
+    if (cno != kEquipment) return;
     ml.common->se_select("se_btn.mp3");
     ml.soubi_kind = sender ? sender->tag() : 0;
     const int c = selected_character();
@@ -134,11 +134,11 @@ void MenuLayer::SelectSoubi(engine::Node* sender) {
     ui::show(ml.prev_menu, false);
     Set_Mes_Pos("");
     if (ml.soubi_kind == menu_rules::kAbilityRow) {
-        cno = 62;
+        cno = kAbilities;
         show_abi_slots();
         return;
     }
-    cno = 61;
+    cno = kEquipmentChoice;
     cand_list = menu_rules::Soubi_Set(ml.soubi_kind, c);
     cand_cnt = static_cast<int>(cand_list.size());
     max_page = menu_rules::Get_Max_Page(cand_cnt, 5);
@@ -155,7 +155,7 @@ void MenuLayer::select_candidate_row() {
         row_page = page;
         mark_row(row_sel);
         item_sel = cand_list[static_cast<size_t>(at)];
-        if (cno == 61) {
+        if (cno == kEquipmentChoice) {
             const menu_rules::SoubiPreview p = menu_rules::Soubi_St_Set(item_sel, c, ml.soubi_kind);
             st_old = p.st_old;
             st_new = p.st_new;
@@ -166,7 +166,7 @@ void MenuLayer::select_candidate_row() {
         }
         return;
     }
-    if (cno == 61) {
+    if (cno == kEquipmentChoice) {
         menu_rules::Soubi_Equip(ml.soubi_kind, c, item_sel);
     } else {
         menu_rules::Abi_Slot_Set(party(), pc_sel, abi_slot, item_sel);
@@ -206,10 +206,10 @@ void MenuLayer::show_abi_slots() {
 }
 
 void MenuLayer::SelectAbi(engine::Node* sender) {
-    if (cno != 62) return;
+    if (cno != kAbilities) return;
     ml.common->se_select("se_btn.mp3");
     abi_slot = std::clamp(sender ? sender->tag() : 0, 0, 5);
-    cno = 63;
+    cno = kAbilityChoice;
     page = 0;
     row_sel = -1;
     Set_Mes_Pos("");
@@ -303,7 +303,7 @@ void MenuLayer::Setting_Btn_Set() {
 }
 
 void MenuLayer::PushSetting(engine::Node* sender) {
-    if (cno != 70 || !sender) return;
+    if (cno != kSettings || !sender) return;
     menu_rules::PushSetting(sender->tag());
     Setting_Btn_Set();
 }

@@ -95,24 +95,24 @@ void MenuLayer::select_spell_row() {
         case menu_rules::CastOutcome::NotEnoughMp:
             Mes_Window_Visible(true);
             Set_Mes_Pos(r.message);
-            cno = 22;
+            cno = kSpellDone;
             item_sel = 0;
             break;
         case menu_rules::CastOutcome::ChooseTarget:
-            cno = 21;
+            cno = kSpellTarget;
             target_sel = 0;
             show_targets(true);
             break;
         case menu_rules::CastOutcome::Warp:
             Mes_Window_Visible(true);
-            cno = 23;
+            cno = kSpellWarp;
             Ruura_Set();
             break;
         case menu_rules::CastOutcome::Done:
             ml.common->se_select("efse99.mp3");
             [[fallthrough]];
         default:
-            cno = 22;
+            cno = kSpellDone;
             Mes_Window_Visible(true);
             Set_Mes_Pos(r.message);
             for (int slot : r.changed_slots) {
@@ -156,7 +156,7 @@ void MenuLayer::draw_warp_rows() {
 }
 
 void MenuLayer::SelectRuura(engine::Node* sender) {
-    if (cno != 8 && cno != 23) return;
+    if (cno != kItemWarp && cno != kSpellWarp) return;
     warp_push = sender ? sender->tag() : 0;
     if (warp_push != warp_row || warp_row_page != warp_page) {
         ml.common->se_select("se_select.mp3");
@@ -170,8 +170,8 @@ void MenuLayer::SelectRuura(engine::Node* sender) {
     ui::show(ml.prev_menu, false);
     ui::show(ml.next_menu, false);
     Mes_Window_Visible(true);
-    const bool by_spell = cno == 23;
-    cno = by_spell ? 22 : 9;
+    const bool by_spell = cno == kSpellWarp;
+    cno = by_spell ? kSpellDone : kItemEscape;
     Set_Mes_Pos(menu_rules::Warp_Chosen_Text(by_spell, selected_character()));
 }
 
@@ -183,7 +183,7 @@ void MenuLayer::move_finish() {
         return;
     }
     menu_rules::MovePayer payer;
-    payer.by_spell = cno == 22;
+    payer.by_spell = cno == kSpellDone;
     payer.character = selected_character();
     payer.position = selected_position();
     const int at = warp_page * 5 + warp_push;
@@ -197,7 +197,7 @@ void MenuLayer::move_finish() {
     ml.common->se_select("se_hokora.mp3");
     if (payer.by_spell && party().has_slot(pc_sel))
         ml.mp_label[static_cast<size_t>(pc_sel)]->set_text(fmt("MP %d", get_int(keys::now_mp(payer.character))));
-    cno = 99;
+    cno = kLeaving;
 }
 
 }  // namespace ril

@@ -62,7 +62,7 @@ bool ShopLayer::init() {
     pc_end = p.pc_end;
     sh.ruby = get_int(stored::ruby);
     max_item = ril::max_item();
-    purse = get_int(sh.common->story_flg_check() == 1 ? "gold2" : "gold");
+    purse = get_int(active_purse_key());
 
     build();
     ui::show(sh.yes_menu, false);
@@ -441,7 +441,7 @@ void ShopLayer::PushYes(engine::Node*) {
             sh.common->se_select("se_buysell.mp3");
             Set_Mes_Pos(tr(kThanks));
             sh.ruby = get_int(stored::ruby);
-            purse = get_int(sh.common->story_flg_check() == 1 ? "gold2" : "gold");
+            purse = get_int(active_purse_key());
             if (sh.kind == kAbilityShop)
                 GoldLayer::Set_Ruby();
             else
@@ -482,7 +482,7 @@ void ShopLayer::PushPc2(engine::Node* sender) {
     }
     sh.common->se_select("se_buysell.mp3");
     Set_Mes_Pos(tr(kThanks));
-    purse = get_int(sh.common->story_flg_check() == 1 ? "gold2" : "gold");
+    purse = get_int(active_purse_key());
     GoldLayer::Set_Gold();
 }
 

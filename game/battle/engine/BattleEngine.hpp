@@ -10,6 +10,10 @@
 #include "game/battle/rules/BattleState.hpp"
 #include "game/core/Common.hpp"
 
+namespace ril::content {
+struct BattleReturnRow;
+}
+
 namespace ril::battle {
 
 // y of the message label for a text, by its line count.
@@ -113,6 +117,7 @@ private:
     void Repeat();
     void Run();
     void End_Step();
+    void story_return(const content::BattleReturnRow& row);
 
     // Member actions after their effect started.
     void member_damage_result();
@@ -143,6 +148,19 @@ private:
     bool enemy_reflected() const;
     bool member_reflected() const;
     void rise(int slot, bool& rose);
+
+    // The phases of the effect tick.
+    bool critical_tick();
+    void enemy_effect_tick(int actor);
+    void enemy_effect_end(int actor);
+    void enemy_effect_frame(int actor);
+    void damage_blink(int actor);
+    void member_effect_tick(int actor);
+    void member_effect_end(int actor);
+    void member_effect_frame(int actor);
+    bool revive_spell(int actor) const;
+    bool enemy_support_target(int actor, int e) const;
+    bool member_target(int actor, int m, bool any) const;
 
     BattleView& v();
 };

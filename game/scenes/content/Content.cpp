@@ -305,11 +305,11 @@ public:
         }
         static const char* const top[] = {"class", "speakers", "parts", "spawns", "views", "exits", "gates", "people",
                                           "spots", "chests", "figures", "doors", "walls", "party", "inn",
-                                          "build", "triggers", "talks", "chains", "texts", "tables", "use", "records"};
+                                          "build", "triggers", "talks", "chains", "texts", "tables", "use", "records", "battle_returns"};
         for (const auto& kv : root) {
             bool ok = false;
             for (const char* t : top) ok = ok || kv.first.Scalar() == t;
-            if (shared && (kv.first.Scalar() == "class" || kv.first.Scalar() == "use")) ok = false;
+            if (shared && (kv.first.Scalar() == "class" || kv.first.Scalar() == "use" || kv.first.Scalar() == "battle_returns")) ok = false;
             if (!ok) error(kv.first, "unknown section \"" + kv.first.Scalar() + "\"");
         }
         if (!shared) {
@@ -553,6 +553,7 @@ public:
             c_.chains[ch.name] = std::move(ch);
         }
         for (const YAML::Node& r : root["records"]) read_record(r);
+        if (!shared) read_battle_returns(root["battle_returns"], c_);
     }
 
 private:
@@ -1048,6 +1049,7 @@ bool put_content(std::string_view class_name, PlaceContent c) {
     auto& slot = cache_map()[std::string(class_name)];
     if (slot) return false;
     slot = std::make_unique<PlaceContent>(std::move(c));
+    add_battle_returns(*slot);
     return true;
 }
 

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "game/scenes/content/BattleReturns.hpp"
 #include "game/scenes/content/Expr.hpp"
 
 namespace ril::content {
@@ -339,6 +340,7 @@ struct PlaceContent {
     std::map<std::string, TalkDef> talks;
     std::map<std::string, ChainDef> chains;
     std::vector<RecordDef> records;
+    std::vector<BattleReturnRow> battle_returns;
     // Other texts a scene shows (captions), by name, in both languages.
     std::map<std::string, std::pair<std::string, std::string>> texts;
     // Tables of the shell's own logic, by name, in order.

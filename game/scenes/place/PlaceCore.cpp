@@ -194,49 +194,13 @@ void PlaceCore::leave_to(const std::string& class_name, int entry, float fade) {
     view_->open_scene(class_name, entry, fade);
 }
 
+// The walk tick, in its order: the rubies, the class's own step, the hold, the spell gate, the
+// money display, a talk, the party's places, the story triggers around the shop's close, the
+// menu, and the step itself.
 void PlaceCore::moveupdate(float) {
-    if (leaving_) return;
-    // Rubies changed behind the display's back: this tick only shows the new count.
-    if (def_.ruby_step && get_int(stored::gps_set_ruby) == 1) {
-        set_int(stored::gps_set_ruby, 0);
-        flush();
-        view_->refresh_ruby();
-        return;
-    }
+    if (leaving_ || ruby_refresh()) return;
     walk_tick();
-    if (get_int(stored::eventstop) == 1) return;
-
-    switch (def_.gate) {
-        case SpellGate::Warp:
-        case SpellGate::Warp2:
-            if (get_int(stored::ruura) != 0) {
-                view_->stop_walk_timer();
-                if (view_->warp(def_.gate)) {
-                    leaving_ = true;
-                } else {
-                    // A warp no table knows: the scene keeps running.
-                    view_->restart_timers(false);
-                }
-                return;
-            }
-            break;
-        case SpellGate::Escape:
-            if (get_int(stored::riremito) == 1 && def_.escape_target) {
-                set_int(stored::riremito, 0);
-                flush();
-                int entry = (def_.escape_entry2 >= 0 && get_int(stored::iriguti) != 0) ? def_.escape_entry2
-                                                                                 : def_.escape_entry;
-                set_int(stored::menu, 0);
-                set_int(stored::start_pos, entry);
-                flush();
-                leave_to(def_.escape_target, entry, kSpellFade);
-                return;
-            }
-            break;
-        case SpellGate::None:
-            break;
-    }
-
+    if (get_int(stored::eventstop) == 1 || spell_gate()) return;
     if (get_int(stored::gold_hidden) == 1) {
         view_->show(Overlay::Gold, false);
         return;
@@ -246,29 +210,75 @@ void PlaceCore::moveupdate(float) {
     for (int s = 0; s < 4; ++s) pc_pos[s] = view_->party_position(s);
 
     if (story_triggers()) return;
+    shop_closed();
+    if (story_triggers_after_shop() || menu_open()) return;
+    menu_closed();
+    walk_step();
+}
 
-    bool overlays = def_.shop || def_.church || def_.casino || def_.gps;
-    if (overlays && get_int(stored::shop) == 1) {
-        set_int(stored::shop, 0);
-        flush();
-        for (Overlay o : {Overlay::Shop, Overlay::Church, Overlay::Casino, Overlay::Gps, Overlay::Gold})
-            view_->show(o, false);
-        view_->show(Overlay::Pad, true);
-        view_->show(Overlay::Menu, true);
-    }
+// Rubies changed behind the display's back: this tick only shows the new count.
+bool PlaceCore::ruby_refresh() {
+    if (!def_.ruby_step || get_int(stored::gps_set_ruby) != 1) return false;
+    set_int(stored::gps_set_ruby, 0);
+    flush();
+    view_->refresh_ruby();
+    return true;
+}
 
-    if (story_triggers_after_shop()) return;
-
-    if (get_int(stored::menu) == 1) {
-        view_->show(Overlay::Pad, false);
-        view_->show(Overlay::Gold, true);
-        if (get_int(stored::stopAnime) == 0) {
-            set_int(stored::stopAnime, 1);
+// The warp spell or the escape spell cast from the menu.
+bool PlaceCore::spell_gate() {
+    switch (def_.gate) {
+        case SpellGate::Warp:
+        case SpellGate::Warp2:
+            if (get_int(stored::ruura) == 0) return false;
+            view_->stop_walk_timer();
+            if (view_->warp(def_.gate)) {
+                leaving_ = true;
+            } else {
+                // A warp no table knows: the scene keeps running.
+                view_->restart_timers(false);
+            }
+            return true;
+        case SpellGate::Escape: {
+            if (get_int(stored::riremito) != 1 || !def_.escape_target) return false;
+            set_int(stored::riremito, 0);
             flush();
-            view_->people_pause(true);
+            int entry =
+                (def_.escape_entry2 >= 0 && get_int(stored::iriguti) != 0) ? def_.escape_entry2 : def_.escape_entry;
+            set_int(stored::menu, 0);
+            set_int(stored::start_pos, entry);
+            flush();
+            leave_to(def_.escape_target, entry, kSpellFade);
+            return true;
         }
-        return;
+        case SpellGate::None: break;
     }
+    return false;
+}
+
+void PlaceCore::shop_closed() {
+    bool overlays = def_.shop || def_.church || def_.casino || def_.gps;
+    if (!overlays || get_int(stored::shop) != 1) return;
+    set_int(stored::shop, 0);
+    flush();
+    for (Overlay o : {Overlay::Shop, Overlay::Church, Overlay::Casino, Overlay::Gps, Overlay::Gold}) view_->show(o, false);
+    view_->show(Overlay::Pad, true);
+    view_->show(Overlay::Menu, true);
+}
+
+bool PlaceCore::menu_open() {
+    if (get_int(stored::menu) != 1) return false;
+    view_->show(Overlay::Pad, false);
+    view_->show(Overlay::Gold, true);
+    if (get_int(stored::stopAnime) == 0) {
+        set_int(stored::stopAnime, 1);
+        flush();
+        view_->people_pause(true);
+    }
+    return true;
+}
+
+void PlaceCore::menu_closed() {
     if (kaiwa_cnt == 0) view_->show(Overlay::Pad, true);
     if (get_int(stored::stopAnime) == 1) {
         // The menu has just closed: a walking speed changed there applies from now on.
@@ -279,7 +289,9 @@ void PlaceCore::moveupdate(float) {
         view_->people_pause(false);
     }
     if (def_.form != Form::Town) view_->show(Overlay::Gold, false);
+}
 
+void PlaceCore::walk_step() {
     int move = get_int(stored::move);
     Point before = pc_pos[0];
     switch (move) {

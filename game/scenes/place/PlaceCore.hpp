@@ -155,6 +155,14 @@ protected:
     void place_gates();
     void leave_to(const std::string& class_name, int entry, float fade);
 
+    // The phases of the walk tick; a true result ends the tick.
+    bool ruby_refresh();
+    bool spell_gate();
+    void shop_closed();
+    bool menu_open();
+    void menu_closed();
+    void walk_step();
+
     const PlaceDef& def_;
     PlaceView* view_ = nullptr;
     bool leaving_ = false;

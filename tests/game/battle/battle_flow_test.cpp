@@ -353,6 +353,10 @@ TEST_F(BattleEngineTest, ReturnsAfterWonBattles) {
         {"siege end", 54, 90, 1, {{"map36flg", 10}}, {"Map36_1", 7, 3.0f}, {{"map36flg", 11}}},
         {"siege over", 54, 90, 1, {{"map36flg", 11}}, {"Map36_1", 0, 1.0f}, {{"event_battle", 0}}},
         {"story 123", 123, 218, 1, {}, {"Map88_1", 0, 3.0f}, {{"story_flg", 124}}},
+        {"stage range", 80, 146, 1, {{"map59flg", 1}}, {"Map59_1", 0, 3.0f}, {{"map59flg", 2}}},
+        {"place before stage", 104, 185, 1, {}, {"Map77_1", 12, 3.0f}, {{"map77flg", 1}, {"start_pos", 12}}},
+        {"stage 104", 104, 178, 1, {}, {"Map75_1", 2, 3.0f}, {{"start_pos", 2}}},
+        {"place row's condition", 14, 531, 1, {{"map113flg", 1}}, {"Map113_1", 62, 3.0f}, {{"map113flg", 2}}},
         {"unlisted place", 5, 1, 0, {}, {"Map1", 0, 1.0f}, {}},
         {"unknown id", 5, 999, 0, {{"death_return", 4}}, {"Map8_1", 99, 1.0f}, {{"battle_flg", 0}}},
     };
