@@ -193,15 +193,15 @@ TEST(ContentUse, ASharedFileJoinsWithItsParametersAndReportsWhatItLacks) {
     EXPECT_NE(all.find("talk \"coins\" is given both"), std::string::npos) << all;
 }
 
-TEST(ContentAnswers, AQuestionRowLeadsByNameAndConditionInEachLanguage) {
+TEST(ContentAnswers, AQuestionRowLeadsByIdAndConditionInEachLanguage) {
     content::PlaceContent c = content::parse_content("x/Probe.yaml", R"(class: Probe
 talks:
   t:
-    - {ja: 一, en: one}
-    - {do: [{ask: true}], answers: {yes: [{when: "coin >= 10", to: rich}, {to: poor}], no: 1}}
+    - {id: start, ja: 一, en: one}
+    - {do: [{ask: true}], answers: {yes: [{when: "coin >= 10", to: rich}, {to: poor}], no: start}}
     - {en_only: true, en: extra}
-    - {name: rich, ja: 金持ち, en: rich}
-    - {name: poor, ja: 貧乏, en: poor}
+    - {id: rich, ja: 金持ち, en: rich}
+    - {id: poor, ja: 貧乏, en: poor}
 )");
     ASSERT_TRUE(c.errors.empty()) << c.errors[0];
     const content::TalkDef* t = c.talk("t");

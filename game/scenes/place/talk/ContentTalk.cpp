@@ -201,41 +201,48 @@ int TalkPlace::answer(int no, int tag) {
     if (name == "inn") return inn_->answer(tag);
     const content::TalkDef* t = content_->talk(name);
     if (!t) return 0;
+    bool en = english_now();
     // A question row's own answers first (several questions in one talk), else the talk's.
-    if (const content::LineRow* row = t->row_at(layer_.kaiwa_cnt, english_now()); row && row->answers.count(tag)) {
-        int to = t->answer(layer_.kaiwa_cnt, tag, english_now(), layer_.scene_values());
-        if (to == 0) return 0;
-        if (tag == 1) talk.common().se_select("se_btn.mp3");
-        if (tag == 2) talk.common().se_select("battle_return.mp3");
-        return to;
+    const content::AnswerDef* a = t->answer_at(layer_.kaiwa_cnt, tag, en);
+    if (!a) return 0;
+    if (!a->hook.empty()) {
+        answer_sound(*a, tag);
+        return t->line_of(hook_answer(*a), en);
     }
-    auto it = t->answers.find(tag);
-    if (it == t->answers.end()) return 0;
-    const content::AnswerDef& a = it->second;
-    // The usual yes and no sounds, unless the answer names its own.
+    int line = t->answer(layer_.kaiwa_cnt, tag, en, layer_.scene_values());
+    if (line == 0) return 0;
+    answer_sound(*a, tag);
+    return a->pay > 0 ? toll(*t, *a, no, line) : line;
+}
+
+// The usual yes and no sounds, unless the answer names its own.
+void TalkPlace::answer_sound(const content::AnswerDef& a, int tag) {
     if (!a.sound.empty()) talk.common().se_select(a.sound);
     else if (tag == 1) talk.common().se_select("se_btn.mp3");
     else if (tag == 2) talk.common().se_select("battle_return.mp3");
-    if (!a.hook.empty()) {
-        // The line is the one the hook's result names.
-        auto fn = choices_.find(a.hook);
-        int result = fn == choices_.end() ? 0 : fn->second();
-        auto line = a.by_result.find(result);
-        return line == a.by_result.end() ? 0 : line->second;
-    }
-    if (a.pay <= 0) return a.to;
-    // A toll: the purse in force pays, and what the payment buys is stored with it in one flush,
-    // so a game closed after the answer has both or neither.
+}
+
+// The row the hook's result names.
+std::string TalkPlace::hook_answer(const content::AnswerDef& a) {
+    auto fn = choices_.find(a.hook);
+    int result = fn == choices_.end() ? 0 : fn->second();
+    auto row = a.by_result.find(result);
+    return row == a.by_result.end() ? std::string() : row->second;
+}
+
+// A toll: the purse in force pays, and what the payment buys is stored with it in one flush,
+// so a game closed after the answer has both or neither.
+int TalkPlace::toll(const content::TalkDef& t, const content::AnswerDef& a, int no, int line) {
     std::string purse = active_purse_key();
     int held = get_int(purse);
-    if (held < a.pay) return a.short_line;
+    if (held < a.pay) return t.line_of(a.short_to, english_now());
     // The keys it writes may be what chose this conversation: it runs on to its end.
-    forced_talk_ = name;
+    forced_talk_ = t.name;
     forced_no_ = no;
     set_int(purse, held - a.pay);
     for (const content::KeyValue& k : a.keys) set_int(k.key, k.value);
     flush();
-    return a.to;
+    return line;
 }
 
 Conversation TalkPlace::door_conversation(const content::DoorDef& d) {
@@ -689,8 +696,8 @@ void TalkPlace::run_one(const CEffect& e, LineRun* run, bool& wrote) {
                     // Money goes to the purse in force, never past the cap, and shows at once.
                     const char* purse = active_purse_key();
                     long long sum = static_cast<long long>(get_int(purse)) + k.value;
-                    long long cap = get_int(stored::max_gold);
-                    set_int(purse, static_cast<int>(std::clamp(sum, 0LL, std::max(cap, 0LL))));
+                    // A cap never written is the default, not 0.
+                    set_int(purse, static_cast<int>(std::clamp(sum, 0LL, static_cast<long long>(max_gold()))));
                     purse_changed = true;
                 } else {
                     set_int(k.key, get_int(k.key) + k.value);

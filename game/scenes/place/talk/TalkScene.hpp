@@ -85,6 +85,9 @@ protected:
     // True for a person the menu does not freeze.
     bool keeps_moving(int no) const;
     int answer(int no, int tag) override;
+    void answer_sound(const content::AnswerDef& a, int tag);
+    std::string hook_answer(const content::AnswerDef& a);
+    int toll(const content::TalkDef& t, const content::AnswerDef& a, int no, int line);
     // The people timer of the figures with a walk code.
     virtual void start_figure_timer(bool on) = 0;
     void step_figures();
