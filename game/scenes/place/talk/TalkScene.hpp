@@ -122,6 +122,7 @@ protected:
     void church_select(const std::string& greeting) override { bare_church_.church_select(greeting); }
 
 private:
+    friend struct EffectSteps;
     struct Figure {
         engine::Sprite* sprite = nullptr;
         std::string sheet;  // "pc5_%d.png": the picture of each walk code
@@ -129,7 +130,6 @@ private:
         int walk = 0;       // 2: four frames (moveReturn2), 3: two frames (moveReturn3), 0: still
         int frames = 0;     // a running picture cycle through 1..frames
     };
-    void run_one(const content::Effect& e, LineRun* run, bool& wrote);
     Conversation door_conversation(const content::DoorDef& d);
     std::map<const content::DoorDef*, engine::Sprite*> door_sprites_;
     // Party slot 2-4 named by an effect ("member2"), else 0; and that slot's walk code.
