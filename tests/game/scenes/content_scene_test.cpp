@@ -68,6 +68,8 @@ chains:
     - [{record: 12}, {turn: member2, code: 9, at: [607, 720]}, {people_timer: start, party: 2}]
     - [{turn: member2, code: 1}, {move: member2, to: [607, 900], seconds: 0.5}]
     - [{hide: member2}, {people_timer: stop}]
+  vocab:
+    - [{anime: person 1, play: LEFT1}, {set_flag: {door_key3: true}}, {add: {gold: 500}}]
 records:
   - {chara: 12, values: {pw: 16, lv: 14}, bag: [107, 203], clear_spells: 3, spells: [1], blessing: true}
 )";
@@ -185,6 +187,19 @@ TEST_F(ContentSceneTest, ARecordIsWrittenWholeAndAMemberStandsApartFacingItsWalk
     EXPECT_EQ(member->position(), (engine::Vec2{607, 900}));
     EXPECT_EQ(p->pc_dir2 / 4, 0);  // faced down all the way
     EXPECT_FALSE(member->visible());
+}
+
+TEST_F(ContentSceneTest, APersonsAnimationAFlagAndMoneyHeldToTheCap) {
+    set_int("max_gold", 1000);
+    set_int("gold", 700);
+    flush();
+    ContentProbe* p = open<ContentProbe>(0, 0);
+    ASSERT_NE(p->person_of("person 1"), nullptr);
+    EXPECT_EQ(p->person_of("person 1")->anime(), "FRONT1");
+    p->run_chain("vocab");
+    EXPECT_EQ(p->person_of("person 1")->anime(), "LEFT1");
+    EXPECT_TRUE(get_bool("door_key3"));
+    EXPECT_EQ(get_int("gold"), 1000);
 }
 
 TEST(ContentRecords, ARecordNamedButMissingOrWithAnUnknownKeyIsAFault) {

@@ -21,13 +21,6 @@ namespace {
 constexpr int kFigureZ = 3;
 constexpr float kBattleFade = 3.0f;
 
-std::string sheet_picture(const std::string& sheet, int code) {
-    if (sheet.find('%') == std::string::npos) return sheet;
-    char buf[128];
-    std::snprintf(buf, sizeof buf, sheet.c_str(), code);
-    return buf;
-}
-
 Point at_of(const CEffect& e) { return {static_cast<float>(e.path[0].x), static_cast<float>(e.path[0].y)}; }
 }  // namespace
 

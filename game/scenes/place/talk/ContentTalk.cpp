@@ -13,17 +13,15 @@
 
 namespace ril::place::talk {
 
-using CEffect = content::Effect;
 using content::Effects;
 using content::Op;
 
 namespace {
-constexpr int kFigureZ = 3;
 constexpr int kChestZ = -50;
-constexpr float kBattleFade = 3.0f;
 constexpr double kRareHold = 7.0;
 
 bool english_now() { return english(); }
+}  // namespace
 
 std::string sheet_picture(const std::string& sheet, int code) {
     if (sheet.find('%') == std::string::npos) return sheet;
@@ -31,7 +29,6 @@ std::string sheet_picture(const std::string& sheet, int code) {
     std::snprintf(buf, sizeof buf, sheet.c_str(), code);
     return buf;
 }
-}  // namespace
 
 void TalkPlace::use_content(const content::PlaceContent* c) {
     content_ = c;
@@ -284,10 +281,10 @@ Conversation TalkPlace::build_conversation(const content::TalkDef& t) {
         const Effects* list = english && r.has_en_effects ? &r.en_effects : &r.effects;
         // A voice scene is stored before the speaker is set, so the line's own voice plays.
         bool voice = false;
-        for (const CEffect& e : *list) voice = voice || e.op == Op::VoiceScene;
+        for (const content::Effect& e : *list) voice = voice || e.op == Op::VoiceScene;
         if (voice)
             l.first = [list](LineRun&) {
-                for (const CEffect& e : *list)
+                for (const content::Effect& e : *list)
                     if (e.op == Op::VoiceScene) set_int(stored::voice_event, e.number);
                 flush();
             };

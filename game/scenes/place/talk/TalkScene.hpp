@@ -23,6 +23,9 @@
 
 namespace ril::place::talk {
 
+// A figure's picture: a walk sheet ("pc5_%d.png") drawn at `code`, or one picture.
+std::string sheet_picture(const std::string& sheet, int code);
+
 // The scene-side half that is the same for every class.
 class TalkPlace : protected TalkHost {
 public:
