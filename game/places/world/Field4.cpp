@@ -30,8 +30,9 @@ const PlaceDef& Field4::data() {
     return d;
 }
 
+// Crack speaks in the look of his journey.
 TalkRules Field4::talk_rules() {
-    TalkRules r;
+    TalkRules r = TalkRules::with_crack_journey_look();
     r.quotes = QuoteRule::WithoutOpenQuote;
     return r;
 }
@@ -90,13 +91,5 @@ void Field4::event_set() {
     event_cnt = card_.count();
 }
 
-
-// Crack shows in the look he has on this map.
-std::string Field4::portrait_picture(int pc) const {
-    return pc == 3 ? "pc3_event2.png" : TalkScene::portrait_picture(pc);
-}
-std::string Field4::face_picture(int pc, int face) const {
-    return TalkScene::face_picture(pc == 3 ? 10 : pc, face);
-}
 
 }  // namespace ril
