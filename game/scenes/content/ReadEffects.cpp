@@ -262,7 +262,7 @@ Effects Reader::effects(const YAML::Node& n) {
             continue;
         }
         Effect f;
-        if (EffectReader{*this, e}.read(f)) out.push_back(std::move(f));
+        if (EffectReader{*this, e, nullptr, {}}.read(f)) out.push_back(std::move(f));
     }
     return out;
 }

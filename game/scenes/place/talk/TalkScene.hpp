@@ -134,6 +134,11 @@ private:
         int frames = 0;     // a running picture cycle through 1..frames
     };
     Conversation door_conversation(const content::DoorDef& d);
+    void use_chests(const content::PlaceContent& c);
+    TalkSpot content_spot(const content::PlaceContent& c, const content::SpotDef& d);
+    void use_chest_spots(const content::PlaceContent& c);
+    void use_doors(const content::PlaceContent& c);
+    void use_inn(const content::InnDef& d);
     std::map<const content::DoorDef*, engine::Sprite*> door_sprites_;
     // Party slot 2-4 named by an effect ("member2"), else 0; and that slot's walk code.
     static int member_slot(const std::string& name);
