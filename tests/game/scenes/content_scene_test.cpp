@@ -70,6 +70,10 @@ chains:
     - [{hide: member2}, {people_timer: stop}]
   vocab:
     - [{anime: person 1, play: LEFT1}, {set_flag: {door_key3: true}}, {add: {gold: 500}}]
+  pan:
+    - [{wait: 1}]
+    - [{move: cover, to: [340, 1395], seconds: 2}]
+    - [{set: {map10flg3: 5}}]
 records:
   - {chara: 12, values: {pw: 16, lv: 14}, bag: [107, 203], clear_spells: 3, spells: [1], blessing: true}
 )";
@@ -200,6 +204,22 @@ TEST_F(ContentSceneTest, APersonsAnimationAFlagAndMoneyHeldToTheCap) {
     EXPECT_EQ(p->person_of("person 1")->anime(), "LEFT1");
     EXPECT_TRUE(get_bool("door_key3"));
     EXPECT_EQ(get_int("gold"), 1000);
+}
+
+TEST_F(ContentSceneTest, TheCoverPansAfterALeadInAndTheChainRunsOnWhenItArrives) {
+    ContentProbe* p = open<ContentProbe>(0, 0);
+    engine::Sprite* cover = p->rec().overlay;
+    ASSERT_NE(cover, nullptr);
+    engine::Vec2 from = cover->position();
+    p->run_chain("pan");
+    g.advance_seconds(0.9);
+    EXPECT_EQ(cover->position(), from) << "the lead-in holds";
+    g.advance_seconds(1.2);
+    EXPECT_NE(cover->position(), from);
+    EXPECT_EQ(get_int("map10flg3"), 0);
+    g.advance_seconds(1.0);
+    EXPECT_EQ(cover->position(), (engine::Vec2{340, 1395}));
+    EXPECT_EQ(get_int("map10flg3"), 5);
 }
 
 TEST(ContentRecords, ARecordNamedButMissingOrWithAnUnknownKeyIsAFault) {

@@ -455,6 +455,7 @@ Human* TalkPlace::person_of(const std::string& name) const {
 
 engine::Node* TalkPlace::mover(const std::string& name) {
     if (name == "leader") return layer_.record().pc_sprite1;
+    if (name == "cover") return nodes.overlay;
     if (engine::Sprite* m = member_sprite(name)) return m;
     return figure(name);
 }
