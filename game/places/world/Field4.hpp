@@ -18,13 +18,7 @@ public:
     static place::talk::TalkRules talk_rules();
 
     bool init();
-    static std::vector<std::string> hook_names() { return {"title_card"}; }
-    // The title card, one step per call.
-    void event_set();
-
-private:
-    void title_card();
-    place::talk::Chain card_;
+    static std::vector<std::string> hook_names() { return {"caption_over_leader"}; }
 };
 
 // The live build's record (null while no Field4 lives).

@@ -67,6 +67,8 @@ public:
     engine::Sprite* figure(const std::string& name) const;
     // A person named "person N" (null when there is none).
     Human* person_of(const std::string& name) const;
+    // A node of the shell's own (a caption) that effects move and fade by `name`.
+    void name_node(const std::string& name, engine::Node* node) { named_nodes_[name] = node; }
 
 protected:
     // Takes the class's content: its spots, chests and inn become the scene's.
@@ -169,6 +171,7 @@ private:
     std::string forced_talk_;
     int forced_no_ = 0;
     engine::Node* clock_ = nullptr;
+    std::map<std::string, engine::Node*> named_nodes_;
 
     PlaceLayer& layer_;
     // Overlay objects the scripts prepare the overlays on; never set up nor added.
