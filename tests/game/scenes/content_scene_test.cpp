@@ -74,6 +74,9 @@ chains:
     - [{wait: 1}]
     - [{move: cover, to: [340, 1395], seconds: 2}]
     - [{set: {map10flg3: 5}}]
+  card:
+    - [{fade_in: card, seconds: 1}]
+    - [{set: {map10flg3: 7}}]
 records:
   - {chara: 12, values: {pw: 16, lv: 14}, bag: [107, 203], clear_spells: 3, spells: [1], blessing: true}
 )";
@@ -220,6 +223,21 @@ TEST_F(ContentSceneTest, TheCoverPansAfterALeadInAndTheChainRunsOnWhenItArrives)
     g.advance_seconds(1.0);
     EXPECT_EQ(cover->position(), (engine::Vec2{340, 1395}));
     EXPECT_EQ(get_int("map10flg3"), 5);
+}
+
+TEST_F(ContentSceneTest, ANodeTheShellNamesFadesByItsName) {
+    ContentProbe* p = open<ContentProbe>(0, 0);
+    engine::Label* card = engine::Label::create("card", "Verdana-Bold", 24);
+    card->set_opacity(0);
+    p->add_child(card, 7);
+    p->name_node("card", card);
+    p->run_chain("card");
+    g.advance_seconds(0.5);
+    EXPECT_GT(card->opacity(), 0);
+    EXPECT_EQ(get_int("map10flg3"), 0);
+    g.advance_seconds(0.6);
+    EXPECT_EQ(card->opacity(), 255);
+    EXPECT_EQ(get_int("map10flg3"), 7);
 }
 
 TEST(ContentRecords, ARecordNamedButMissingOrWithAnUnknownKeyIsAFault) {
