@@ -16,16 +16,11 @@ const PlaceDef& Map24_3::data() {
         d.yes_no = true;
         d.fade_overlay = true;
         d.shop = true;
+        d.overlay_at = Pos{787, 1125};
         apply_content(d, content_of("Map24_3"));
         return d;
     }();
     return d;
-}
-
-bool Map24_3::init() {
-    if (!TalkScene::init()) return false;
-    if (rec().overlay) rec().overlay->set_position(787, 1125);
-    return true;
 }
 
 }  // namespace ril

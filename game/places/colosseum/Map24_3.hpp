@@ -11,8 +11,6 @@ struct Map24_3cls : place::PlaceRecord {};
 class Map24_3 : public place::talk::TalkScene<Map24_3, Map24_3cls> {
 public:
     static const place::PlaceDef& data();
-
-    bool init();
 };
 
 // The live build's record (null while no Map24_3 lives).

@@ -10,7 +10,6 @@ class Map16_1 : public place::talk::TalkScene<Map16_1, Map16_1cls> {
 public:
     static const place::PlaceDef& data();
 
-    bool init();
     void shop_set(int kind) { talk.shop_set(kind); }
 };
 

@@ -26,11 +26,4 @@ TalkRules Map17_1::talk_rules() {
     return r;
 }
 
-Map17_1::Map17_1() {
-    register_hook("goblin_gone", [this] {
-        auto& hum = rec().hum;
-        if (hum.size() > kGoblin && hum[kGoblin]) hum[kGoblin]->setVis(false);
-    });
-}
-
 }  // namespace ril

@@ -10,12 +10,8 @@ struct Map17_1cls : place::PlaceRecord {};
 
 class Map17_1 : public place::talk::TalkScene<Map17_1, Map17_1cls> {
 public:
-    Map17_1();
     static const place::PlaceDef& data();
     static place::talk::TalkRules talk_rules();
-    static std::vector<std::string> hook_names() { return {"goblin_gone"}; }
-
-    static constexpr int kGoblin = 1;
 
 protected:
     place::talk::MarkPictures mark_pictures() const override { return place::talk::MarkPictures::AlwaysBang; }

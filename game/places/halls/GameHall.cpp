@@ -11,6 +11,7 @@ PlaceDef game_hall(const char* class_name, int map_id, std::initializer_list<Ove
     d.talk_plates = plates;  // only a story talk names its speakers
     d.yes_no = true;
     d.fade_overlay = true;
+    d.overlay_at = Pos{787, 1125};
     d.overlay_order = overlays;
     for (Overlay o : overlays) {
         d.shop = d.shop || o == Overlay::Shop;

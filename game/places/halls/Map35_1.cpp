@@ -20,10 +20,4 @@ const PlaceDef& Map35_1::data() {
     return d;
 }
 
-bool Map35_1::init() {
-    if (!TalkScene::init()) return false;
-    if (rec().overlay) rec().overlay->set_position(787, 1125);
-    return true;
-}
-
 }  // namespace ril

@@ -10,7 +10,6 @@ class Map35_1 : public place::talk::TalkScene<Map35_1, Map35_1cls> {
 public:
     static const place::PlaceDef& data();
 
-    bool init();
     void shop_set(int kind) { talk.shop_set(kind); }
 };
 

@@ -11,10 +11,4 @@ const PlaceDef& Map42_1::data() {
     return d;
 }
 
-bool Map42_1::init() {
-    if (!TalkScene::init()) return false;
-    if (rec().overlay) rec().overlay->set_position(787, 1125);
-    return true;
-}
-
 }  // namespace ril

@@ -10,7 +10,6 @@ class Map42_1 : public place::talk::TalkScene<Map42_1, Map42_1cls> {
 public:
     static const place::PlaceDef& data();
 
-    bool init();
     void shop_set(int kind) { talk.shop_set(kind); }
 };
 

@@ -14,7 +14,6 @@ Map2_1cls*& m2_1 = Map2_1::live_record();
 namespace {
 constexpr int kThrone = 2;
 constexpr const char* kPeopleTick = "figures";
-constexpr float kTutorialFade = 3.0f;
 }  // namespace
 
 const PlaceDef& Map2_1::data() {
@@ -22,6 +21,7 @@ const PlaceDef& Map2_1::data() {
         PlaceDef d = town("Map2_1", 2);
         d.yes_no = true;
         d.fade_overlay = true;
+        d.overlay_at = Pos{787, 1305};
         apply_content(d, content_of("Map2_1"));
         return d;
     }();
@@ -29,48 +29,13 @@ const PlaceDef& Map2_1::data() {
 }
 
 std::vector<std::string> Map2_1::hook_names() {
-    return {"rest", "gather_party", "rested",
-            "king_rubies", "hero_refreshed", "woodcutter_turns", "tutorial_battle"};
+    return {"rest", "gather_party"};
 }
 
 Map2_1::Map2_1() {
     // The barracks inn is free.
     register_hook("rest", [this] { common.yado(0); });
     register_hook("gather_party", [this] { gather_party(); });
-    // Only the night after the report moves the story on.
-    register_hook("rested", [] {
-        if (get_int(stored::story_flg) == 5) set_int(stored::story_flg, 6);
-    });
-    // The king's rubies are for a first journey only.
-    register_hook("king_rubies", [this] {
-        if (plus_flg != 0) return;
-        set_int(stored::ruby, get_int(stored::ruby) + 2);
-        GoldLayer::Set_Ruby();
-    });
-    register_hook("hero_refreshed", [] {
-        set_int("now_hp1", get_int("max_hp1"));
-        set_int("now_mp1", get_int("max_mp1"));
-    });
-    // The scripted tutorial fight comes back to entry 9.
-    register_hook("tutorial_battle", [this] {
-        stop_walk_timer();
-        open_scene("Battle2", 0, kTutorialFade);
-    });
-    // The woodcutter turns to the hero as he volunteers.
-    register_hook("woodcutter_turns", [this] {
-        auto& hum = rec().hum;
-        if (hum.size() > 6 && hum[6]) {
-            hum[6]->stopAnime();
-            hum[6]->ranAnime("FRONT6");
-        }
-    });
-}
-
-bool Map2_1::init() {
-    plus_flg = get_int(stored::newgameplus);
-    if (!TalkScene::init()) return false;
-    if (rec().overlay) rec().overlay->set_position(787, 1305);
-    return true;
 }
 
 void Map2_1::start_figure_timer(bool on) {

@@ -17,11 +17,8 @@ public:
     static const place::PlaceDef& data();
     static std::vector<std::string> hook_names();
 
-    bool init();
     // The people tick: the figures' runs; on the throne floor the hero marks time.
     void npcmoveupdate(float dt) override;
-
-    int plus_flg = 0;  // "newgameplus" as the build read it
 
 protected:
     void start_figure_timer(bool on) override;

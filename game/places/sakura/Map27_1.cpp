@@ -19,7 +19,4 @@ const PlaceDef& Map27_1::data() {
     return d;
 }
 
-// The blue key is a flag of the store (the doors read it as one), not a number.
-Map27_1::Map27_1() { register_hook("blue_key", [] { set_bool("door_key2", true); }); }
-
 }  // namespace ril

@@ -11,12 +11,6 @@ const PlaceDef& Map29_1::data() {
     return d;
 }
 
-bool Map29_1::init() {
-    if (!TalkScene::init()) return false;
-    if (rec().overlay) rec().overlay->set_position(787, 1125);
-    return true;
-}
-
 std::string Map29_1::portrait_picture(int pc) const {
     return pc == 3 ? "pc3_event2.png" : TalkScene::portrait_picture(pc);
 }

@@ -10,7 +10,6 @@ class Map29_1 : public place::talk::TalkScene<Map29_1, Map29_1cls> {
 public:
     static const place::PlaceDef& data();
 
-    bool init();
     void shop_set(int kind) { talk.shop_set(kind); }
 
     // Crack speaks in his own look here.

@@ -10,20 +10,13 @@ struct Field10_1cls : place::PlaceRecord {};
 
 class Field10_1 : public place::talk::TalkScene<Field10_1, Field10_1cls> {
 public:
-    Field10_1();
     static const place::PlaceDef& data();
     static place::talk::TalkRules talk_rules();
 
     bool init();
-    // The opening chain, one step per call.
-    void event_set();
 
 protected:
-    void on_build() override;
     bool story_triggers() override;
-
-private:
-    place::talk::Chain opening_;
 };
 
 // The live build's record (null while no Field10_1 lives).

@@ -13,9 +13,6 @@ using namespace place::talk;
 Field4cls*& f4 = Field4::live_record();
 
 namespace {
-constexpr int kTitleCard = 2;
-constexpr double kCardFade = 2.0;
-constexpr float kTempleFade = 1.0f;
 constexpr int kCardZ = 7;
 }  // namespace
 
@@ -30,30 +27,19 @@ const PlaceDef& Field4::data() {
     return d;
 }
 
+// Crack speaks in the look of his journey.
 TalkRules Field4::talk_rules() {
-    TalkRules r;
+    TalkRules r = TalkRules::with_crack_journey_look();
     r.quotes = QuoteRule::WithoutOpenQuote;
     return r;
 }
 
-Field4::Field4()
-    : card_({
-          [this] {
-              show(Overlay::Pad, false);
-              show(Overlay::Menu, false);
-              engine::Label* caption = rec().caption;
-              caption->set_visible(true);
-              after(caption, engine::fade_in(kCardFade), [this] { event_set(); });
-          },
-          [this] { after(rec().caption, engine::fade_out(kCardFade), [this] { event_set(); }); },
-          [this] {
-              set_int(stored::map28flg, 1);
-              set_int(stored::start_pos, 1);
-              flush();
-              open_scene("Map28_1", 1, kTempleFade);
-          },
-      }) {
-    register_hook("title_card", [this] { title_card(); });
+Field4::Field4() {
+    // The temple's name stands over the leader, wherever the card finds the party.
+    register_hook("caption_over_leader", [this] {
+        Point at = pc_pos[0];
+        rec().caption->set_position(at.x - 100, at.y - 200);
+    });
 }
 
 bool Field4::init() {
@@ -64,39 +50,8 @@ bool Field4::init() {
     r.caption->set_color({255, 255, 255, 255});
     r.caption->set_opacity(0);
     add_child(r.caption, kCardZ);
+    name_node("caption", r.caption);
     return true;
-}
-
-void Field4::title_card() {
-    stop_walk_timer();
-    set_int(stored::eventstop, 1);
-    set_int(stored::animestop, 1);
-    flush();
-    show(Overlay::Pad, false);
-    show(Overlay::Menu, false);
-    Field4cls& r = rec();
-    Point at = pc_pos[0];
-    r.overlay->set_position(at.x, at.y);
-    r.caption->set_position(at.x - 100, at.y - 200);
-    setViewPointCenter();
-    event_cnt = 0;
-    card_.reset();
-    after(r.overlay, engine::fade_in(kCardFade), [this] { event_set(); });
-    open_talk("title_card", kTitleCard, -1);
-}
-
-void Field4::event_set() {
-    card_.next();
-    event_cnt = card_.count();
-}
-
-
-// Crack shows in the look he has on this map.
-std::string Field4::portrait_picture(int pc) const {
-    return pc == 3 ? "pc3_event2.png" : TalkScene::portrait_picture(pc);
-}
-std::string Field4::face_picture(int pc, int face) const {
-    return TalkScene::face_picture(pc == 3 ? 10 : pc, face);
 }
 
 }  // namespace ril

@@ -18,17 +18,7 @@ public:
     static place::talk::TalkRules talk_rules();
 
     bool init();
-    static std::vector<std::string> hook_names() { return {"title_card"}; }
-    // The title card, one step per call.
-    void event_set();
-
-protected:
-    std::string portrait_picture(int pc) const override;
-    std::string face_picture(int pc, int face) const override;
-
-private:
-    void title_card();
-    place::talk::Chain card_;
+    static std::vector<std::string> hook_names() { return {"caption_over_leader"}; }
 };
 
 // The live build's record (null while no Field4 lives).

@@ -11,16 +11,11 @@ Map1cls*& m1 = Map1::live_record();
 const PlaceDef& Map1::data() {
     static const PlaceDef d = [] {
         PlaceDef d = church_town("Map1", 1);
+        d.overlay_at = Pos{787, 1125};
         apply_content(d, content_of("Map1"));
         return d;
     }();
     return d;
-}
-
-bool Map1::init() {
-    if (!TalkScene::init()) return false;
-    if (rec().overlay) rec().overlay->set_position(787, 1125);
-    return true;
 }
 
 }  // namespace ril

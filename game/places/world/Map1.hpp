@@ -11,7 +11,6 @@ class Map1 : public place::talk::TalkScene<Map1, Map1cls> {
 public:
     static const place::PlaceDef& data();
 
-    bool init();
     void shop_set(int kind) { talk.shop_set(kind); }
 };
 

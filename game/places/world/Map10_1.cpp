@@ -40,13 +40,14 @@ const PlaceDef& Map10_1::data() {
         d.party_size = PartySize::NoDlc;
         d.yes_no = true;
         d.fade_overlay = true;
+        d.overlay_at = Pos{787, 1125};
         apply_content(d, content_of("Map10_1"));
         return d;
     }();
     return d;
 }
 
-std::vector<std::string> Map10_1::hook_names() { return {"warp_asked", "heal_pair", "turn_lumberjack"}; }
+std::vector<std::string> Map10_1::hook_names() { return {"warp_asked"}; }
 
 PartChoice Map10_1::part_choice(int) {
     room_index = get_int(stored::area_map);
@@ -86,23 +87,7 @@ bool Map10_1::init() {
     rec().shrine_no = factory_entry;
     floor = factory_entry;
     if (!Base::init()) return false;
-    rec().overlay->set_position(787, 1125);
     register_line_hook("warp_asked", [this](LineRun*) { warp_asked = 1; });
-    // Crowley's spell: the first two characters' HP and MP refilled.
-    register_hook("heal_pair", [] {
-        for (int c = 1; c <= 2; ++c) {
-            set_int(key("now_hp%d", c), get_int(key("max_hp%d", c)));
-            set_int(key("now_mp%d", c), get_int(key("max_mp%d", c)));
-        }
-        flush();
-    });
-    // The lumberjack turns to the prince.
-    register_hook("turn_lumberjack", [this] {
-        if (Human* h = rec().hum) {
-            h->stopAnime();
-            h->ranAnime("RIGHT1");
-        }
-    });
     event_cnt = warp_asked = 0;
     return true;
 }

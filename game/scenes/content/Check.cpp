@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <map>
+#include <set>
 
 #include "game/core/KeyCatalogue.hpp"
 #include "game/scenes/content/Embedded.hpp"
@@ -61,42 +62,7 @@ public:
             condition(t.line, t.when);
             effects(t.effects);
         }
-        for (const auto& [name, t] : c_.talks) {
-            int n = 0;
-            for (const LineRow& l : t.rows) {
-                ++n;
-                speaker(l.line, l.who);
-                if (l.has_en_who) speaker(l.line, l.en_who);
-                effects(l.effects);
-                effects(l.en_effects);
-            }
-            for (const auto& [tag, a] : t.answers) {
-                for (const KeyValue& k : a.keys) key(a.line, k.key);
-                // The line it leads to, and a paying answer's refusal line where it gives one
-                // (the reader names a missing one).
-                std::vector<int> lines;
-                if (a.hook.empty()) lines.push_back(a.to);
-                if (a.pay > 0 && a.short_line != 0) lines.push_back(a.short_line);
-                // A hook's answer: the hook is the class's, each of its lines is the talk's.
-                if (!a.hook.empty()) hook(a.line, a.hook);
-                for (const auto& [result, to] : a.by_result) lines.push_back(to);
-                for (int to : lines) {
-                    if (to < 1 || to > t.count(false))
-                        error(t.line, "talk \"" + name + "\" answers " + std::to_string(tag) + " with line " +
-                                          std::to_string(to) + ", past its " + std::to_string(t.count(false)) + " lines");
-                }
-            }
-            for (const LineRow& l : t.rows)
-                for (const auto& [tag, cases] : l.answers)
-                    for (const AnswerCase& a : cases) {
-                        condition(l.line, a.when);
-                        if (!a.name.empty() && !t.line_named(a.name, false) && !t.line_named(a.name, true))
-                            error(l.line, "talk \"" + name + "\" answers with line \"" + a.name + "\", which it has not");
-                        if (a.name.empty() && (a.to < 1 || a.to > std::max(t.count(false), t.count(true))))
-                            error(l.line, "talk \"" + name + "\" answers with line " + std::to_string(a.to) +
-                                              ", past its lines");
-                    }
-        }
+        for (const auto& [name, t] : c_.talks) talk(name, t);
         for (const auto& [name, ch] : c_.chains)
             for (const Effects& s : ch.steps) effects(s);
         for (const RecordDef& r : c_.records) {
@@ -106,6 +72,99 @@ public:
     }
 
 private:
+    void talk(const std::string& name, const TalkDef& t) {
+        std::set<std::string> ids;
+        for (const LineRow& l : t.rows) {
+            speaker(l.line, l.who);
+            if (l.has_en_who) speaker(l.line, l.en_who);
+            effects(l.effects);
+            effects(l.en_effects);
+            if (!l.id.empty() && !ids.insert(l.id).second)
+                error(l.line, "talk \"" + name + "\" gives two rows the id \"" + l.id + "\"");
+            for (const auto& [tag, a] : l.answers) answer(name, t, a);
+        }
+        for (const auto& [tag, a] : t.answers) answer(name, t, a);
+        unreachable(name, t);
+    }
+
+    void answer(const std::string& name, const TalkDef& t, const AnswerDef& a) {
+        for (const KeyValue& k : a.keys) key(a.line, k.key);
+        if (!a.hook.empty()) hook(a.line, a.hook);
+        for (const std::string& to : answer_targets(a)) {
+            if (to.empty()) continue;  // the reader named it
+            if (!t.line_of(to, false) && !t.line_of(to, true))
+                error(a.line, "talk \"" + name + "\" answers with row \"" + to + "\", which it has not");
+        }
+        for (const AnswerCase& c : a.cases) condition(a.line, c.when);
+    }
+
+    static std::vector<std::string> answer_targets(const AnswerDef& a) {
+        std::vector<std::string> out;
+        for (const AnswerCase& c : a.cases) out.push_back(c.to);
+        if (!a.short_to.empty()) out.push_back(a.short_to);
+        for (const auto& [result, to] : a.by_result) out.push_back(to);
+        return out;
+    }
+
+    // A row no tap reaches: it follows one that leaves the conversation (closes it, reloads,
+    // opens a scene, starts a battle) and no answer leads to it.
+    void unreachable(const std::string& name, const TalkDef& t) {
+        std::set<std::string> targets;
+        auto take = [&](const AnswerDef& a) {
+            for (const std::string& to : answer_targets(a)) targets.insert(to);
+        };
+        for (const LineRow& l : t.rows)
+            for (const auto& [tag, a] : l.answers) take(a);
+        for (const auto& [tag, a] : t.answers) take(a);
+        std::vector<bool> reached(t.rows.size(), false);
+        for (bool english : {false, true}) {
+            bool open = true;  // the row before lets a tap through
+            for (std::size_t i = 0; i < t.rows.size(); ++i) {
+                const LineRow& l = t.rows[i];
+                if (english ? l.ja_only : l.en_only) continue;
+                bool here = open || (!l.id.empty() && targets.count(l.id));
+                reached[i] = reached[i] || here;
+                open = here && !leaves(english && l.has_en_effects ? l.en_effects : l.effects);
+            }
+        }
+        for (std::size_t i = 0; i < t.rows.size(); ++i)
+            if (!reached[i] && !(t.rows[i].ja_only && t.rows[i].en_only))
+                error(t.rows[i].line, "no path reaches this row of talk \"" + name +
+                                          "\" (the row before leaves the talk and no answer leads here)");
+    }
+
+    // A list that leaves the talk for good: it closes, reloads, opens a scene or a battle; or it
+    // puts the window on hold and hands the scene to a chain that leaves without giving it back.
+    bool leaves(const Effects& list, bool follow_chains = true) const {
+        bool held = false;
+        for (const Effect& e : list) {
+            if (!e.when.empty()) continue;
+            switch (e.op) {
+                case Op::Close: case Op::Reload: case Op::Open: case Op::Battle: case Op::CoinGame: case Op::SelfClose:
+                    return true;
+                case Op::Window: held = e.name == "hold" ? true : e.name == "resume" ? false : held; break;
+                case Op::Chain:
+                    if (held && follow_chains && chain_leaves(e.name)) return true;
+                    break;
+                default: break;
+            }
+        }
+        return false;
+    }
+
+    // A chain that never gives the window back and leaves in one of its steps.
+    bool chain_leaves(const std::string& name) const {
+        const ChainDef* ch = c_.chain(name);
+        if (!ch) return false;
+        bool left = false;
+        for (const Effects& step : ch->steps) {
+            for (const Effect& e : step)
+                if (e.op == Op::Window && e.name == "resume") return false;
+            left = left || leaves(step, false);
+        }
+        return left;
+    }
+
     void error(int line, const std::string& what) { out_.push_back(c_.file + ":" + std::to_string(line) + ": " + what); }
     void key(int line, const std::string& k) {
         if (!k.empty() && !keys::known_key(k)) error(line, "unknown key \"" + k + "\" (not in the key catalogue)");

@@ -24,8 +24,7 @@ enum class Op {
     Place, Move, Hide, Show, Turn, Picture, Cover, Wait, LevelSet, SnapView, Reload, Open, Window, Close, Talk,
     Chain, Hook, Hold, PeopleTimer, Leader, StandParty, Teleport, CenterView, Pad, GameHall, CheckIn, View,
     VoiceButton, Cycle, Teach, Give, Refill, Stand, Counter, CoinGame, Record, Stay, Coupon,
-    Order,
-    Fade
+    Order, Fade, SetFlag, Anime
 };
 
 struct KeyValue {
@@ -47,7 +46,7 @@ struct Effect {
     int no = 0;        // a talk's number (kaiwa_no)
     double lead_in = -1;
     int kind = 0, stock = 0;
-    std::string picture;
+    std::string picture;  // also the animation an `anime` plays
     std::string who;
     bool shown = true;
     bool in = true;    // cover in (true) or out
@@ -70,19 +69,33 @@ struct SpeakerDef {
     int pc = 0;
 };
 
-// Where an answer leads: a line number or a row's name, while `when` holds (the first case that
-// holds wins).
+// Where an answer leads: the row with that id, while `when` holds (the first case that holds
+// wins).
 struct AnswerCase {
     Expr when;
-    int to = 0;
-    std::string name;
+    std::string to;
 };
-using Answers = std::map<int, std::vector<AnswerCase>>;
+
+// What a yes/no answer (tag 1 / 2) or a button of a choice (tag n) does: the row it leads to,
+// after its sound (the usual yes / no sound without one). A toll answer tests the purse in force
+// for `pay` and, when it holds enough, takes the price and writes `keys` in one flush, else
+// leads to `short_to`. A hook's answer leads to the row its result names.
+struct AnswerDef {
+    int line = 0;
+    std::vector<AnswerCase> cases;
+    std::string sound;
+    int pay = 0;
+    std::vector<KeyValue> keys;
+    std::string short_to;
+    std::string hook;
+    std::map<int, std::string> by_result;
+};
+using Answers = std::map<int, AnswerDef>;
 
 struct LineRow {
     int line = 0;
-    std::string name;  // answers may lead here by name (its number differs by language)
-    Answers answers;   // a question row's own answers (tag → cases)
+    std::string id;    // answers lead here by id (its number differs by language)
+    Answers answers;   // a question row's own answers (tag → answer)
     bool has_text = false;  // false: an action row (the text on screen stays)
     std::string ja, en;
     std::string who, en_who;  // "" none; en_who unset → who
@@ -100,32 +113,19 @@ struct LineRow {
     std::vector<Alt> alts;
 };
 
-// What a yes/no answer (tag 1 / 2) or a button of a choice (tag n) does: the line it leads to,
-// after its sound; a toll answer tests the purse in force for `pay` and, when it holds enough,
-// takes the price and writes `keys` in one flush, else leads to `short_line`.
-struct AnswerDef {
-    int line = 0;
-    int to = 0;
-    std::string sound;
-    int pay = 0;
-    std::vector<KeyValue> keys;
-    int short_line = 0;
-    // An answer whose line a named hook of the class decides: the hook's result names the line.
-    std::string hook;
-    std::map<int, int> by_result;
-};
-
 struct TalkDef {
     std::string name;
     int line = 0;
     std::vector<LineRow> rows;
-    std::map<int, AnswerDef> answers;
+    Answers answers;  // the talk's answers, for every question row without its own
     int count(bool english) const;
     // The row shown at line `step` in a language (null past the end).
     const LineRow* row_at(int step, bool english) const;
-    // The line number of the row named `name` in a language (0: none).
-    int line_named(std::string_view name, bool english) const;
-    // The line an answer leads to from line `step` (the row's own answers, else the talk's); 0: none.
+    // The line number of the row with id `id` in a language (0: none).
+    int line_of(std::string_view id, bool english) const;
+    // The answer to button `tag` at line `step` (the row's own, else the talk's); null: none.
+    const AnswerDef* answer_at(int step, int tag, bool english) const;
+    // The line the answer at `step` leads to while `v` holds, hooks aside; 0: none.
     int answer(int step, int tag, bool english, const SceneValues& v) const;
 };
 

@@ -398,7 +398,7 @@ TEST_F(ColosseumTest, TheFarewellPlaysOnceByTheFinal) {
         Map24_3* l = open<Map24_3>(1, 1);
         g.advance(12);
         EXPECT_EQ(l->kaiwa_no, v == 7 ? 16 : 17);
-        EXPECT_EQ(l->kaiwa_max, v == 7 ? 49 : 57);
+        EXPECT_EQ(l->kaiwa_max, v == 7 ? 48 : 56);
         EXPECT_FALSE(l->rec().mes_window->visible());
         EXPECT_EQ(get_int("voice_event"), v == 7 ? 60 : 59);
         next();

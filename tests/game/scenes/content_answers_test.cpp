@@ -15,24 +15,24 @@ TEST(ContentCheck, HookChosenAnswersAndTheNewEffectsAreCheckedByLine) {
         "talks:\n"
         "  q:\n"
         "    lines:\n"
-        "      - {ja: x, en: y, do: [{ask: true}]}\n"
-        "      - {ja: a, en: b, do: [{stay: 0}, {coupon: 7, music_back: bgm_f3.mp3}, {stand: member2, at: [1, 2]}]}\n"
+        "      - {id: ask, ja: x, en: y, do: [{ask: true}]}\n"
+        "      - {id: two, ja: a, en: b, do: [{stay: 0}, {coupon: 7, music_back: bgm_f3.mp3}, {stand: member2, at: [1, 2]}]}\n"
         "      - {ja: a, en: b, do: [{stand: party, at: [1, 2]}, {stand: leader}]}\n"
         "    answers:\n"
-        "      yes: {hook: tonic_check, 1: 2, 2: 7}\n"
-        "      no: {hook: nowhere, 1: 1}\n";
+        "      yes: {hook: tonic_check, 1: two, 2: seven}\n"
+        "      no: {hook: nowhere, 1: ask}\n";
     place::register_place_scenes();
     content::PlaceContent c = content::parse_content("x/Map4.yaml", text);
     ASSERT_EQ(c.talks.count("q"), 1u);
     const content::TalkDef& q = c.talks.at("q");
     ASSERT_EQ(q.answers.count(1), 1u);
     EXPECT_EQ(q.answers.at(1).hook, "tonic_check");
-    EXPECT_EQ(q.answers.at(1).by_result, (std::map<int, int>{{1, 2}, {2, 7}}));
+    EXPECT_EQ(q.answers.at(1).by_result, (std::map<int, std::string>{{1, "two"}, {2, "seven"}}));
     std::vector<std::string> f = content::check_content(c);
     std::vector<std::string> want = {
-        "x/Map4.yaml:7: stand is \"leader\" or \"member2\" to \"member4\"",
+        "x/Map4.yaml:7: stand is \"leader\", \"member2\", \"member3\" or \"member4\"",
         "x/Map4.yaml:7: stand needs \"at\"",
-        "x/Map4.yaml:3: talk \"q\" answers 1 with line 7, past its 3 lines",
+        "x/Map4.yaml:9: talk \"q\" answers with row \"seven\", which it has not",
         "x/Map4.yaml:10: hook \"nowhere\" is not registered by Map4",
     };
     EXPECT_EQ(f, want);

@@ -68,6 +68,17 @@ TEST(ContentCheck, EachFixtureFailsWithItsFileLineAndFault) {
         {"unknown_key", 7, "unknown key \"stroy_flg\" (not in the key catalogue)"},
         {"unknown_exit", 5, "\"Field99\" is not in the place catalogue"},
         {"no_english", 10, "the line has no English (en:)"},
+        {"duplicate_talk", 7, "talk \"toll\" written twice"},
+        {"duplicate_field", 4, "field \"facing\" written twice in spawns"},
+        {"missing_brace", 8, "illegal block entry"},
+        {"open_quote", 6, "end of map flow not found"},
+        {"bad_pay", 11, "pay should be a whole number"},
+        {"misspelt_short", 11, "unknown field \"shrt\" in an answer"},
+        {"pay_out_of_range", 11, "pay 99999999999 is out of range (-2147483648 to 2147483647)"},
+        {"answer_by_number", 6, "an answer names a row by its id, not by a line number (3)"},
+        {"answer_nowhere", 6, "talk \"rest\" answers with row \"night\", which it has not"},
+        {"unreachable_row", 9,
+         "no path reaches this row of talk \"rest\" (the row before leaves the talk and no answer leads here)"},
     };
     place::register_place_scenes();
     for (const Case& c : cases) {
@@ -193,15 +204,15 @@ TEST(ContentUse, ASharedFileJoinsWithItsParametersAndReportsWhatItLacks) {
     EXPECT_NE(all.find("talk \"coins\" is given both"), std::string::npos) << all;
 }
 
-TEST(ContentAnswers, AQuestionRowLeadsByNameAndConditionInEachLanguage) {
+TEST(ContentAnswers, AQuestionRowLeadsByIdAndConditionInEachLanguage) {
     content::PlaceContent c = content::parse_content("x/Probe.yaml", R"(class: Probe
 talks:
   t:
-    - {ja: 一, en: one}
-    - {do: [{ask: true}], answers: {yes: [{when: "coin >= 10", to: rich}, {to: poor}], no: 1}}
+    - {id: start, ja: 一, en: one}
+    - {do: [{ask: true}], answers: {yes: [{when: "coin >= 10", to: rich}, {to: poor}], no: start}}
     - {en_only: true, en: extra}
-    - {name: rich, ja: 金持ち, en: rich}
-    - {name: poor, ja: 貧乏, en: poor}
+    - {id: rich, ja: 金持ち, en: rich}
+    - {id: poor, ja: 貧乏, en: poor}
 )");
     ASSERT_TRUE(c.errors.empty()) << c.errors[0];
     const content::TalkDef* t = c.talk("t");

@@ -68,6 +68,15 @@ chains:
     - [{record: 12}, {turn: member2, code: 9, at: [607, 720]}, {people_timer: start, party: 2}]
     - [{turn: member2, code: 1}, {move: member2, to: [607, 900], seconds: 0.5}]
     - [{hide: member2}, {people_timer: stop}]
+  vocab:
+    - [{anime: person 1, play: LEFT1}, {set_flag: {door_key3: true}}, {add: {gold: 500}}]
+  pan:
+    - [{wait: 1}]
+    - [{move: cover, to: [340, 1395], seconds: 2}]
+    - [{set: {map10flg3: 5}}]
+  card:
+    - [{fade_in: card, seconds: 1}]
+    - [{set: {map10flg3: 7}}]
 records:
   - {chara: 12, values: {pw: 16, lv: 14}, bag: [107, 203], clear_spells: 3, spells: [1], blessing: true}
 )";
@@ -185,6 +194,50 @@ TEST_F(ContentSceneTest, ARecordIsWrittenWholeAndAMemberStandsApartFacingItsWalk
     EXPECT_EQ(member->position(), (engine::Vec2{607, 900}));
     EXPECT_EQ(p->pc_dir2 / 4, 0);  // faced down all the way
     EXPECT_FALSE(member->visible());
+}
+
+TEST_F(ContentSceneTest, APersonsAnimationAFlagAndMoneyHeldToTheCap) {
+    set_int("max_gold", 1000);
+    set_int("gold", 700);
+    flush();
+    ContentProbe* p = open<ContentProbe>(0, 0);
+    ASSERT_NE(p->person_of("person 1"), nullptr);
+    EXPECT_EQ(p->person_of("person 1")->anime(), "FRONT1");
+    p->run_chain("vocab");
+    EXPECT_EQ(p->person_of("person 1")->anime(), "LEFT1");
+    EXPECT_TRUE(get_bool("door_key3"));
+    EXPECT_EQ(get_int("gold"), 1000);
+}
+
+TEST_F(ContentSceneTest, TheCoverPansAfterALeadInAndTheChainRunsOnWhenItArrives) {
+    ContentProbe* p = open<ContentProbe>(0, 0);
+    engine::Sprite* cover = p->rec().overlay;
+    ASSERT_NE(cover, nullptr);
+    engine::Vec2 from = cover->position();
+    p->run_chain("pan");
+    g.advance_seconds(0.9);
+    EXPECT_EQ(cover->position(), from) << "the lead-in holds";
+    g.advance_seconds(1.2);
+    EXPECT_NE(cover->position(), from);
+    EXPECT_EQ(get_int("map10flg3"), 0);
+    g.advance_seconds(1.0);
+    EXPECT_EQ(cover->position(), (engine::Vec2{340, 1395}));
+    EXPECT_EQ(get_int("map10flg3"), 5);
+}
+
+TEST_F(ContentSceneTest, ANodeTheShellNamesFadesByItsName) {
+    ContentProbe* p = open<ContentProbe>(0, 0);
+    engine::Label* card = engine::Label::create("card", "Verdana-Bold", 24);
+    card->set_opacity(0);
+    p->add_child(card, 7);
+    p->name_node("card", card);
+    p->run_chain("card");
+    g.advance_seconds(0.5);
+    EXPECT_GT(card->opacity(), 0);
+    EXPECT_EQ(get_int("map10flg3"), 0);
+    g.advance_seconds(0.6);
+    EXPECT_EQ(card->opacity(), 255);
+    EXPECT_EQ(get_int("map10flg3"), 7);
 }
 
 TEST(ContentRecords, ARecordNamedButMissingOrWithAnUnknownKeyIsAFault) {

@@ -19,11 +19,11 @@ TEST(ContentTollGates, AnswersAndGateRunsAreRead) {
         "    lines:\n"
         "      - {ja: a, en: a}\n"
         "      - {do: [{ask: true}]}\n"
-        "      - {ja: b, en: b}\n"
-        "      - {ja: c, en: c}\n"
+        "      - {id: paid, ja: b, en: b}\n"
+        "      - {id: short, ja: c, en: c}\n"
         "    answers:\n"
-        "      yes: {sound: se_btn.mp3, pay: 2000, set: {map21flg: 1}, to: 3, short: 4}\n"
-        "      no: 4\n";
+        "      yes: {sound: se_btn.mp3, pay: 2000, set: {map21flg: 1}, to: paid, short: short}\n"
+        "      no: short\n";
     content::PlaceContent c = content::parse_content("x/Map1.yaml", text);
     ASSERT_TRUE(c.errors.empty()) << c.errors[0];
     const content::TalkDef* t = c.talk("toll");
@@ -31,13 +31,14 @@ TEST(ContentTollGates, AnswersAndGateRunsAreRead) {
     ASSERT_EQ(t->rows.size(), 4u);
     ASSERT_EQ(t->answers.size(), 2u);
     const content::AnswerDef& yes = t->answers.at(1);
-    EXPECT_EQ(yes.to, 3);
-    EXPECT_EQ(yes.short_line, 4);
+    ASSERT_EQ(yes.cases.size(), 1u);
+    EXPECT_EQ(t->line_of(yes.cases[0].to, false), 3);
+    EXPECT_EQ(t->line_of(yes.short_to, true), 4);
     EXPECT_EQ(yes.pay, 2000);
     EXPECT_EQ(yes.sound, "se_btn.mp3");
     ASSERT_EQ(yes.keys.size(), 1u);
     EXPECT_EQ(yes.keys[0].key, "map21flg");
-    EXPECT_EQ(t->answers.at(2).to, 4);
+    EXPECT_EQ(t->answers.at(2).cases.at(0).to, "short");
     EXPECT_EQ(t->answers.at(2).pay, 0);
     ASSERT_EQ(c.gates.size(), 1u);
     EXPECT_TRUE(c.gates[0].run);
@@ -54,10 +55,10 @@ TEST(ContentTollGates, FaultsAreNamedByLine) {
         "talks:\n"
         "  toll:\n"
         "    lines:\n"
-        "      - {ja: a, en: a}\n"
+        "      - {id: a, ja: a, en: a}\n"
         "    answers:\n"
-        "      yes: {pay: 10, to: 1}\n"
-        "      no: {to: 1, short: 9, pay: 5, set: {nokey: 1}}\n";
+        "      yes: {pay: 10, to: a}\n"
+        "      no: {to: a, short: nine, pay: 5, set: {nokey: 1}}\n";
     place::register_place_scenes();
     std::vector<std::string> f = content::check_content(content::parse_content("x/Map1.yaml", text));
     std::vector<std::string> want = {
@@ -65,7 +66,7 @@ TEST(ContentTollGates, FaultsAreNamedByLine) {
         "x/Map1.yaml:10: a paying answer gives both pay: and short:",
         "x/Map1.yaml:4: unknown key \"kye18_1_1\" (not in the key catalogue)",
         "x/Map1.yaml:11: unknown key \"nokey\" (not in the key catalogue)",
-        "x/Map1.yaml:6: talk \"toll\" answers 2 with line 9, past its 1 lines",
+        "x/Map1.yaml:11: talk \"toll\" answers with row \"nine\", which it has not",
     };
     EXPECT_EQ(f, want);
 }

@@ -221,20 +221,20 @@ TEST_F(FieldsAStory, Field4TitleCardCannotBeTappedThrough) {
         set_int("move", 5);
         g.advance_seconds(0.25);
     };
-    for (int i = 0; i < 3; ++i) poke();  // 1.5 s
-    EXPECT_EQ(card->event_cnt, 0);
+    for (int i = 0; i < 3; ++i) poke();  // 1.5 s: the card's first step (of four) still runs
+    EXPECT_EQ(card->event_cnt, 1);
     EXPECT_GT(r.overlay->opacity(), 100);
     g.advance_seconds(0.6);
-    EXPECT_EQ(card->event_cnt, 1);
+    EXPECT_EQ(card->event_cnt, 2);
     EXPECT_EQ(r.overlay->opacity(), 255);
     EXPECT_TRUE(shown(r.caption));
     for (int i = 0; i < 4; ++i) poke();  // the name has faded in and begun to fade out
-    EXPECT_EQ(card->event_cnt, 2);
+    EXPECT_EQ(card->event_cnt, 3);
     EXPECT_GT(r.caption->opacity(), 200);
     for (int i = 0; i < 3; ++i) poke();  // and out
     EXPECT_TRUE(scene_requests().empty());
     g.advance_seconds(0.6);
-    EXPECT_EQ(card->event_cnt, 3);
+    EXPECT_EQ(card->event_cnt, 4);
     ASSERT_EQ(scene_requests().size(), 1u);
     EXPECT_EQ(scene_requests()[0], (SceneRequest{"Map28_1", 1, 1.0f}));
     EXPECT_EQ(get_int("map28flg"), 1);

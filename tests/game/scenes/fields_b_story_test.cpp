@@ -215,6 +215,7 @@ TEST_F(FieldsB, TheChapterOpeningPansThePictureAndOpensTheHomeCastle) {
     float x = picture->position().x;
     EXPECT_LT(x, 1700);
     EXPECT_GT(x, 340);
+    EXPECT_FALSE(pad_shown(l) || menu_shown(l)) << "the walk stays held through the pan";
     EXPECT_TRUE(scene_requests().empty());
     EXPECT_TRUE(until_request(4.5));
     EXPECT_EQ(picture->position(), (engine::Vec2{340, 1395}));

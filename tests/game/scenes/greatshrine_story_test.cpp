@@ -65,7 +65,7 @@ TEST_F(StoryPlacesTest, TheTowersStoryFromTheFirstWorryToTheEscape) {
     Map13_1* tower = open<Map13_1>(0, 0);
     g.advance_seconds(2.5);
     EXPECT_EQ(tower->kaiwa_no, 6);
-    EXPECT_EQ(tower->kaiwa_max, 5);
+    EXPECT_EQ(tower->kaiwa_max, 4);
     read_to(tower, 3);
     next();
     EXPECT_EQ(get_int("map13flg"), 2);
@@ -89,7 +89,7 @@ TEST_F(StoryPlacesTest, TheTowersStoryFromTheFirstWorryToTheEscape) {
     walk(top, 1, 1);
     ASSERT_EQ(top->pc_y, 1215);
     EXPECT_EQ(top->kaiwa_no, 7);
-    EXPECT_EQ(top->kaiwa_max, 57);
+    EXPECT_EQ(top->kaiwa_max, 56);
     EXPECT_EQ(top->rec().bikuri->position(), (engine::Vec2{832, 1350}));
 
     // The monster's frames step on the people timer while it is hidden.
@@ -197,7 +197,7 @@ TEST_F(StoryPlacesTest, TheHolyWaterShrineByStage) {
     set_int("story_flg", 20);
     Map14_1* shrine = open<Map14_1>(0, 0);
     approach(shrine, 832, 1980, 1);
-    EXPECT_EQ(shrine->kaiwa_max, 9);
+    EXPECT_EQ(shrine->kaiwa_max, 8);
     ok();
     read_to(shrine, 7);
     next();
@@ -212,7 +212,7 @@ TEST_F(StoryPlacesTest, TheHolyWaterShrineByStage) {
         shrine = open<Map14_1>(0, 0);
         approach(shrine, 832, 1665, 1);
         ASSERT_EQ(shrine->kaiwa_no, 10);
-        EXPECT_EQ(shrine->kaiwa_max, 49);
+        EXPECT_EQ(shrine->kaiwa_max, 46);
         ok();
         read_to(shrine, 31);
         EXPECT_EQ(g.music(), "bgm_e5.mp3");

@@ -197,10 +197,10 @@ TEST_F(TownsTest, TheGrandPriestsConversationsByStage) {
         int fade_line;
         const char* music;  // after the fade
     } cases[] = {
-        {17, 0, 37, 36, 18, 15, "bgm_e2.mp3"},
-        {19, 1, 45, 44, 20, 6, "bgm_e9.mp3"},
-        {19, 0, 45, 43, 20, 6, "bgm_e9.mp3"},
-        {24, 0, 33, 32, 25, 5, "bgm_e9.mp3"},
+        {17, 0, 36, 36, 18, 15, "bgm_e2.mp3"},
+        {19, 1, 44, 44, 20, 6, "bgm_e9.mp3"},
+        {19, 0, 43, 43, 20, 6, "bgm_e9.mp3"},
+        {24, 0, 32, 32, 25, 5, "bgm_e9.mp3"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("stage " + std::to_string(c.stage) + (c.english ? " en" : " ja"));

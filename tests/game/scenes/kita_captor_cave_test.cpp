@@ -41,7 +41,7 @@ TEST_F(Cave, TheCaptorTheFightAndTheRescue) {
     EXPECT_FALSE(cave->rec().pc_sprite2->visible());
     wait_out(2.5);
     ASSERT_EQ(cave->kaiwa_no, 5);  // at once: the party cannot move first
-    EXPECT_EQ(cave->kaiwa_max, 19);
+    EXPECT_EQ(cave->kaiwa_max, 18);
     EXPECT_EQ(g.music(), "bgm_e7.mp3");
     read_to(cave, 10);
     EXPECT_EQ(get_int("animestop"), 1);
@@ -75,7 +75,7 @@ TEST_F(Cave, TheCaptorTheFightAndTheRescue) {
     cave = open<Map20_1>(4, 4);
     wait_out(0.5);
     ASSERT_EQ(cave->kaiwa_no, 6);
-    EXPECT_EQ(cave->kaiwa_max, 11);
+    EXPECT_EQ(cave->kaiwa_max, 9);
     EXPECT_FALSE(cave->rec().hum[1]->figure()->visible());
     EXPECT_FALSE(cave->figure("captive")->visible());
     ASSERT_NE(cave->figure("freed"), nullptr);

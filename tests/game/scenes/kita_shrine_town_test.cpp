@@ -96,7 +96,7 @@ TEST_F(Town, TheLeavingWarningWalksThePartyBackOnceABuild) {
     Map19_1* town = open<Map19_1>(0, 0);
     walk(town, 2, 1);  // to y 765
     EXPECT_EQ(town->kaiwa_no, 12);
-    EXPECT_EQ(town->kaiwa_max, 3);
+    EXPECT_EQ(town->kaiwa_max, 2);
     EXPECT_EQ(get_int("eventstop"), 1);
     next();  // line 2: the cover in over 3 s, the walk back, the cover out
     EXPECT_EQ(get_int("animestop"), 1);
@@ -139,7 +139,7 @@ TEST_F(Town, TheWelcomeLeavesLoussierWithNerumi) {
     approach(town, 787, 1215, 1);  // across Nerumi's counter
     ok();
     ASSERT_EQ(town->kaiwa_no, 10);
-    EXPECT_EQ(town->kaiwa_max, 72);
+    EXPECT_EQ(town->kaiwa_max, 71);
     EXPECT_EQ(get_int("voice_event"), 50);
     read_to(town, 71);
     EXPECT_EQ(get_int("story_flg"), 30);
@@ -190,7 +190,7 @@ TEST_F(Town, TheFreeRoomAndTheSharedRoom) {
     approach(town, 1237, 1485, 1);
     ok();
     ASSERT_EQ(town->kaiwa_no, 9);
-    EXPECT_EQ(town->kaiwa_max, 47);
+    EXPECT_EQ(town->kaiwa_max, 46);
     read_to(town, 17);
     EXPECT_EQ(get_int("animestop"), 1);
     wait_out(4.5);
@@ -209,7 +209,7 @@ TEST_F(Town, TheKidnappingBringsDyzeIntoTheParty) {
     approach(town, 787, 1485, 1);
     ok();
     ASSERT_EQ(town->kaiwa_no, 10);
-    EXPECT_EQ(town->kaiwa_max, 59);
+    EXPECT_EQ(town->kaiwa_max, 55);
     read_to(town, 9);
     engine::Sprite* dyze = town->figure("dyze");
     ASSERT_NE(dyze, nullptr);
@@ -258,7 +258,7 @@ TEST_F(Town, TheReunionAndTheFarewell) {
     approach(town, 787, 1215, 1);
     ok();
     ASSERT_EQ(town->kaiwa_no, 10);
-    EXPECT_EQ(town->kaiwa_max, 59);
+    EXPECT_EQ(town->kaiwa_max, 58);
     next();
     EXPECT_EQ(town->kaiwa_cnt, 1);  // taps wait for the set-up
     wait_out(5.5);

@@ -13,17 +13,15 @@
 
 namespace ril::place::talk {
 
-using CEffect = content::Effect;
 using content::Effects;
 using content::Op;
 
 namespace {
-constexpr int kFigureZ = 3;
 constexpr int kChestZ = -50;
-constexpr float kBattleFade = 3.0f;
 constexpr double kRareHold = 7.0;
 
 bool english_now() { return english(); }
+}  // namespace
 
 std::string sheet_picture(const std::string& sheet, int code) {
     if (sheet.find('%') == std::string::npos) return sheet;
@@ -31,13 +29,21 @@ std::string sheet_picture(const std::string& sheet, int code) {
     std::snprintf(buf, sizeof buf, sheet.c_str(), code);
     return buf;
 }
-}  // namespace
 
 void TalkPlace::use_content(const content::PlaceContent* c) {
     content_ = c;
     if (!c) return;
     for (const std::string& e : c->errors) engine::log("%s", e.c_str());
-    for (const content::ChestDef& d : c->chests) {
+    use_chests(*c);
+    for (const content::SpotDef& d : c->spots) content_spots_.push_back(content_spot(*c, d));
+    use_chest_spots(*c);
+    use_doors(*c);
+    if (c->inn.present) use_inn(c->inn);
+    fired_.assign(c->triggers.size(), 0);
+}
+
+void TalkPlace::use_chests(const content::PlaceContent& c) {
+    for (const content::ChestDef& d : c.chests) {
         Chest ch = d.item != 0 ? item_chest(d.no, d.part, d.talk, d.key, d.at.x, d.at.y, d.item)
                                : money_chest(d.no, d.part, d.talk, d.key, d.at.x, d.at.y, d.money, d.shown_ja, d.shown_en);
         ch.sprite = d.sprite;
@@ -59,76 +65,82 @@ void TalkPlace::use_content(const content::PlaceContent* c) {
         }
         content_chests_.push_back(std::move(ch));
     }
-    for (const content::SpotDef& d : c->spots) {
-        TalkSpot s;
-        s.no = d.no;
-        s.part = d.part;
-        s.x = d.at.x;
-        s.y = d.at.y;
-        s.kind = static_cast<SpotKind>(d.kind);
-        s.from_above = d.from_above;
-        s.from_left = d.from_left;
-        s.from_right = d.from_right;
-        s.mark = d.mark;
-        s.clears = d.clears;
-        s.exact = d.exact;
-        s.facing = d.facing;
-        if (d.mark_at) s.mark_at = Pos{d.mark_at->x, d.mark_at->y};
-        // A person outside its bound stands hidden and its spots of the same number are off.
-        std::vector<const content::Expr*> bounds;
-        for (const content::PersonDef& p : c->people)
-            if (p.no == d.no && !p.bound.empty() && (p.part == 0 || d.part == 0 || p.part == d.part))
-                bounds.push_back(&p.bound);
-        if (!d.when.empty() || !bounds.empty())
-            s.when = [this, w = &d.when, bounds] {
-                SceneValues v = layer_.scene_values();
-                for (const content::Expr* b : bounds)
-                    if (!b->holds(v)) return false;
-                return w->holds(v);
-            };
-        int no = d.no;
-        // Line counts are derived: the rows of the conversation this spot opens now.
-        s.lines_now = [this, no] {
-            const Conversation* cv = conversation(no);
-            return cv ? cv->count(english_now()) : 0;
+}
+
+TalkSpot TalkPlace::content_spot(const content::PlaceContent& c, const content::SpotDef& d) {
+    TalkSpot s;
+    s.no = d.no;
+    s.part = d.part;
+    s.x = d.at.x;
+    s.y = d.at.y;
+    s.kind = static_cast<SpotKind>(d.kind);
+    s.from_above = d.from_above;
+    s.from_left = d.from_left;
+    s.from_right = d.from_right;
+    s.mark = d.mark;
+    s.clears = d.clears;
+    s.exact = d.exact;
+    s.facing = d.facing;
+    if (d.mark_at) s.mark_at = Pos{d.mark_at->x, d.mark_at->y};
+    // A person outside its bound stands hidden and its spots of the same number are off.
+    std::vector<const content::Expr*> bounds;
+    for (const content::PersonDef& p : c.people)
+        if (p.no == d.no && !p.bound.empty() && (p.part == 0 || d.part == 0 || p.part == d.part))
+            bounds.push_back(&p.bound);
+    if (!d.when.empty() || !bounds.empty())
+        s.when = [this, w = &d.when, bounds] {
+            SceneValues v = layer_.scene_values();
+            for (const content::Expr* b : bounds)
+                if (!b->holds(v)) return false;
+            return w->holds(v);
         };
-        content_spots_.push_back(std::move(s));
-    }
+    int no = d.no;
+    // Line counts are derived: the rows of the conversation this spot opens now.
+    s.lines_now = [this, no] {
+        const Conversation* cv = conversation(no);
+        return cv ? cv->count(english_now()) : 0;
+    };
+    return s;
+}
+
+void TalkPlace::use_chest_spots(const content::PlaceContent& c) {
     for (std::size_t i = 0; i < content_chests_.size(); ++i) {
         const Chest& ch = content_chests_[i];
         TalkSpot s = object(ch.talk, ch.x, ch.y, ch.key);
         s.part = ch.part;
         s.lines = chest_lines(ch);
-        if (const auto& m = c->chests[i].mark_at) s.mark_at = Pos{m->x, m->y};
-        if (const content::Expr* w = &c->chests[i].when; !w->empty())
+        if (const auto& m = c.chests[i].mark_at) s.mark_at = Pos{m->x, m->y};
+        if (const content::Expr* w = &c.chests[i].when; !w->empty())
             s.when = [this, w] { return w->holds(layer_.scene_values()); };
         content_spots_.push_back(std::move(s));
     }
-    // A shut door is a thing to talk to (the bang mark, 90 above it) until its key is set.
-    for (const content::DoorDef& d : c->doors) {
+}
+
+// A shut door is a thing to talk to (the bang mark, 90 above it) until its key is set.
+void TalkPlace::use_doors(const content::PlaceContent& c) {
+    for (const content::DoorDef& d : c.doors) {
         TalkSpot s = person(d.no, d.at.x, d.at.y, 1);
         s.part = d.part;
         s.mark = "bikuri.png";
         s.when = [k = d.key] { return get_int(k) == 0; };
         content_spots_.push_back(std::move(s));
     }
-    if (c->inn.present) {
-        const content::InnDef& d = c->inn;
-        InnDef inn;
-        inn.price = d.price;
-        inn.music = d.music;
-        // No music of its own: the night ends on the music of the build (a place's music by stage).
-        if (d.music.empty()) inn.build_music = [this] { return layer_.build_music; };
-        inn.greeting = {d.greeting_ja, d.greeting_en};
-        inn.asks_price = d.has_question;
-        inn.gather = d.gather;
-        inn.price_question = {d.question_ja, d.question_en};
-        inn.come_again = {d.again_ja, d.again_en};
-        inn.short_of_money = {d.short_ja, d.short_en};
-        inn.good_rest = {d.rest_ja, d.rest_en};
-        inn_ = std::make_unique<Inn>(talk, layer_.yado_cnt, std::move(inn));
-    }
-    fired_.assign(c->triggers.size(), 0);
+}
+
+void TalkPlace::use_inn(const content::InnDef& d) {
+    InnDef inn;
+    inn.price = d.price;
+    inn.music = d.music;
+    // No music of its own: the night ends on the music of the build (a place's music by stage).
+    if (d.music.empty()) inn.build_music = [this] { return layer_.build_music; };
+    inn.greeting = {d.greeting_ja, d.greeting_en};
+    inn.asks_price = d.has_question;
+    inn.gather = d.gather;
+    inn.price_question = {d.question_ja, d.question_en};
+    inn.come_again = {d.again_ja, d.again_en};
+    inn.short_of_money = {d.short_ja, d.short_en};
+    inn.good_rest = {d.rest_ja, d.rest_en};
+    inn_ = std::make_unique<Inn>(talk, layer_.yado_cnt, std::move(inn));
 }
 
 const std::vector<TalkSpot>& TalkPlace::talk_spots() const {
@@ -201,41 +213,48 @@ int TalkPlace::answer(int no, int tag) {
     if (name == "inn") return inn_->answer(tag);
     const content::TalkDef* t = content_->talk(name);
     if (!t) return 0;
+    bool en = english_now();
     // A question row's own answers first (several questions in one talk), else the talk's.
-    if (const content::LineRow* row = t->row_at(layer_.kaiwa_cnt, english_now()); row && row->answers.count(tag)) {
-        int to = t->answer(layer_.kaiwa_cnt, tag, english_now(), layer_.scene_values());
-        if (to == 0) return 0;
-        if (tag == 1) talk.common().se_select("se_btn.mp3");
-        if (tag == 2) talk.common().se_select("battle_return.mp3");
-        return to;
+    const content::AnswerDef* a = t->answer_at(layer_.kaiwa_cnt, tag, en);
+    if (!a) return 0;
+    if (!a->hook.empty()) {
+        answer_sound(*a, tag);
+        return t->line_of(hook_answer(*a), en);
     }
-    auto it = t->answers.find(tag);
-    if (it == t->answers.end()) return 0;
-    const content::AnswerDef& a = it->second;
-    // The usual yes and no sounds, unless the answer names its own.
+    int line = t->answer(layer_.kaiwa_cnt, tag, en, layer_.scene_values());
+    if (line == 0) return 0;
+    answer_sound(*a, tag);
+    return a->pay > 0 ? toll(*t, *a, no, line) : line;
+}
+
+// The usual yes and no sounds, unless the answer names its own.
+void TalkPlace::answer_sound(const content::AnswerDef& a, int tag) {
     if (!a.sound.empty()) talk.common().se_select(a.sound);
     else if (tag == 1) talk.common().se_select("se_btn.mp3");
     else if (tag == 2) talk.common().se_select("battle_return.mp3");
-    if (!a.hook.empty()) {
-        // The line is the one the hook's result names.
-        auto fn = choices_.find(a.hook);
-        int result = fn == choices_.end() ? 0 : fn->second();
-        auto line = a.by_result.find(result);
-        return line == a.by_result.end() ? 0 : line->second;
-    }
-    if (a.pay <= 0) return a.to;
-    // A toll: the purse in force pays, and what the payment buys is stored with it in one flush,
-    // so a game closed after the answer has both or neither.
+}
+
+// The row the hook's result names.
+std::string TalkPlace::hook_answer(const content::AnswerDef& a) {
+    auto fn = choices_.find(a.hook);
+    int result = fn == choices_.end() ? 0 : fn->second();
+    auto row = a.by_result.find(result);
+    return row == a.by_result.end() ? std::string() : row->second;
+}
+
+// A toll: the purse in force pays, and what the payment buys is stored with it in one flush,
+// so a game closed after the answer has both or neither.
+int TalkPlace::toll(const content::TalkDef& t, const content::AnswerDef& a, int no, int line) {
     std::string purse = active_purse_key();
     int held = get_int(purse);
-    if (held < a.pay) return a.short_line;
+    if (held < a.pay) return t.line_of(a.short_to, english_now());
     // The keys it writes may be what chose this conversation: it runs on to its end.
-    forced_talk_ = name;
+    forced_talk_ = t.name;
     forced_no_ = no;
     set_int(purse, held - a.pay);
     for (const content::KeyValue& k : a.keys) set_int(k.key, k.value);
     flush();
-    return a.to;
+    return line;
 }
 
 Conversation TalkPlace::door_conversation(const content::DoorDef& d) {
@@ -277,10 +296,10 @@ Conversation TalkPlace::build_conversation(const content::TalkDef& t) {
         const Effects* list = english && r.has_en_effects ? &r.en_effects : &r.effects;
         // A voice scene is stored before the speaker is set, so the line's own voice plays.
         bool voice = false;
-        for (const CEffect& e : *list) voice = voice || e.op == Op::VoiceScene;
+        for (const content::Effect& e : *list) voice = voice || e.op == Op::VoiceScene;
         if (voice)
             l.first = [list](LineRun&) {
-                for (const CEffect& e : *list)
+                for (const content::Effect& e : *list)
                     if (e.op == Op::VoiceScene) set_int(stored::voice_event, e.number);
                 flush();
             };
@@ -436,6 +455,8 @@ Human* TalkPlace::person_of(const std::string& name) const {
 
 engine::Node* TalkPlace::mover(const std::string& name) {
     if (name == "leader") return layer_.record().pc_sprite1;
+    if (name == "cover") return nodes.overlay;
+    if (auto it = named_nodes_.find(name); it != named_nodes_.end()) return it->second;
     if (engine::Sprite* m = member_sprite(name)) return m;
     return figure(name);
 }
@@ -489,476 +510,6 @@ void TalkPlace::cycle_tick(const std::string& name, double seconds) {
     f.sprite->set_texture(sheet_picture(f.sheet, f.code));
     engine::TextureCache::instance().remove_unused();
     after(f.sprite, engine::delay_time(seconds), [this, name, seconds] { cycle_tick(name, seconds); });
-}
-
-void TalkPlace::run_chain(const std::string& name) {
-    const content::ChainDef* c = content_ ? content_->chain(name) : nullptr;
-    if (!c) return;
-    int& at = chain_step_[name];
-    if (at < 0 || static_cast<std::size_t>(at) >= c->steps.size()) return;
-    const Effects& step = c->steps[static_cast<std::size_t>(at++)];
-    layer_.event_cnt = at;
-    bool timed_last = !step.empty() && [&] {
-        switch (step.back().op) {
-            case Op::Move: case Op::Cover: case Op::Wait: case Op::Jingle: case Op::Fade: return true;
-            case Op::View: return step.back().seconds > 0;
-            default: return false;
-        }
-    }();
-    run_effects(step, 0, nullptr, [this, name, timed_last] {
-        if (timed_last) run_chain(name);
-    });
-}
-
-void TalkPlace::run_effects(const Effects& list, std::size_t from, LineRun* run, std::function<void()> done) {
-    bool wrote = false;
-    for (std::size_t i = from; i < list.size(); ++i) {
-        const CEffect& e = list[i];
-        if (!e.when.empty() && !e.when.holds(layer_.scene_values())) continue;
-        auto rest = [this, &list, i, done] { run_effects(list, i + 1, nullptr, done); };
-        auto hold_then = [&](engine::Node* node, engine::ActionPtr action) {
-            if (wrote) flush();
-            if (!node) node = layer_.record().field_layer;
-            after(node, std::move(action), rest);
-        };
-        // A plain wait runs on a node of its own, so no picture of the place is touched.
-        auto wait_then = [&](float seconds) {
-            if (!clock_) {
-                clock_ = engine::make<engine::Node>();
-                layer_.record().field_layer->add_child(clock_);
-            }
-            hold_then(clock_, engine::delay_time(seconds));
-        };
-        switch (e.op) {
-            case Op::Wait: {
-                wait_then(e.seconds);
-                return;
-            }
-            case Op::Jingle:
-                talk.common().bgm_select("0");
-                set_int(stored::animestop, 1);
-                flush();
-                wrote = false;
-                talk.common().se_select("se_rare.mp3");
-                // The cover is clear: its fade only waits for the jingle. Without a cover the
-                // wait must not fade the floor itself out of sight.
-                if (nodes.overlay)
-                    hold_then(nodes.overlay, engine::fade_out(e.seconds));
-                else
-                    wait_then(e.seconds);
-                return;
-            case Op::SelfClose:
-                set_int(stored::animestop, 1);
-                flush();
-                wrote = false;
-                hold_then(nodes.mes_label ? static_cast<engine::Node*>(nodes.mes_label) : nullptr,
-                          engine::sequence(engine::delay_time(e.seconds), engine::call_func([] {
-                                               set_int(stored::animestop, 0);
-                                               flush();
-                                           }),
-                                           engine::call_func([this] { talk.kaiwa_end(); })));
-                return;
-            case Op::Move: {
-                engine::Node* n = mover(e.name);
-                if (!n || e.path.empty()) break;
-                if (e.seconds <= 0) {
-                    // No time given: the mover stands on the end at once.
-                    const content::Point2& p = e.path.back();
-                    n->set_position(static_cast<float>(p.x), static_cast<float>(p.y));
-                    if (e.name == "leader") {
-                        layer_.pc_x = p.x;
-                        layer_.pc_y = p.y;
-                    }
-                    break;
-                }
-                if (e.name == "leader") {
-                    // The leader's grid position is where the walk ends, at once.
-                    layer_.pc_x = e.path.back().x;
-                    layer_.pc_y = e.path.back().y;
-                }
-                std::vector<engine::ActionPtr> legs;
-                for (const content::Point2& p : e.path)
-                    legs.push_back(engine::move_to(e.seconds, {static_cast<float>(p.x), static_cast<float>(p.y)}));
-                engine::ActionPtr a = legs.size() == 1 ? std::move(legs[0]) : std::make_unique<engine::Sequence>(std::move(legs));
-                hold_then(n, std::move(a));
-                return;
-            }
-            case Op::Stay: {
-                // The night under the cover: 4 s asleep, 2 s to uncover, then the rest of the list.
-                engine::Sprite* cover = nodes.overlay;
-                if (wrote) flush();
-                wrote = false;
-                rest_party(talk, e.number);
-                if (!cover) break;
-                after(cover, engine::sequence(engine::fade_in(4.0f), engine::fade_out(2.0f)), rest);
-                return;
-            }
-            case Op::Coupon: {
-                // A partner's coupon, once: the fanfare line closes itself after 4 s; owned, the
-                // talk closes at once without the line.
-                std::string k = key("coupon_get%d", e.number);
-                if (get_int(k) != 0) {
-                    if (run) run->keep();
-                    if (wrote) flush();
-                    talk.kaiwa_end();
-                    return;
-                }
-                talk.common().bgm_select("0");
-                talk.common().se_select("se_hb_win.mp3");
-                set_int(k, 1);
-                set_int(stored::eventstop, 1);
-                set_int(stored::animestop, 1);
-                flush();
-                wrote = false;
-                std::string back = e.music_back;
-                after(nodes.mes_label, engine::fade_in(4.0f), [this, back, rest] {
-                    if (!back.empty()) talk.common().bgm_select(back);
-                    set_int(stored::animestop, 0);
-                    flush();
-                    talk.kaiwa_end();
-                    rest();
-                });
-                return;
-            }
-            case Op::Fade: {
-                // A figure fades in from clear (shown first) or out to clear; it stays shown, so a
-                // clear figure's fade is also a wait.
-                engine::Node* n = mover(e.name);
-                if (!n) break;
-                if (e.has_at) n->set_position(static_cast<float>(e.path[0].x), static_cast<float>(e.path[0].y));
-                if (e.in && !n->visible()) n->set_opacity(0);
-                n->set_visible(true);
-                if (e.seconds <= 0) {
-                    n->set_opacity(e.in ? 255 : 0);
-                    break;
-                }
-                hold_then(n, e.in ? engine::fade_in(e.seconds) : engine::fade_out(e.seconds));
-                return;
-            }
-            case Op::View:
-                if (e.path.empty()) break;
-                if (e.seconds <= 0) {
-                    layer_.set_position(static_cast<float>(e.path[0].x), static_cast<float>(e.path[0].y));
-                    break;
-                }
-                // The view glides there; the walk tick does not recentre it while the map is held.
-                hold_then(&layer_, engine::move_to(e.seconds, {static_cast<float>(e.path[0].x), static_cast<float>(e.path[0].y)}));
-                return;
-            case Op::Cover: {
-                engine::Sprite* cover = nodes.overlay;
-                if (!cover) break;
-                if (!e.picture.empty()) cover->set_texture(e.picture);
-                cover->set_position(layer_.record().pc_sprite1->position());
-                hold_then(cover, e.name == "in" ? engine::fade_in(e.seconds) : engine::fade_out(e.seconds));
-                return;
-            }
-            default:
-                run_one(e, run, wrote);
-                break;
-        }
-    }
-    if (wrote) flush();
-    if (purse_changed) {
-        purse_changed = false;
-        GoldLayer::Set_Gold();
-        GoldLayer::Set_Ruby();
-    }
-    if (done) done();
-}
-
-void TalkPlace::run_one(const CEffect& e, LineRun* run, bool& wrote) {
-    Common& common = talk.common();
-    switch (e.op) {
-        case Op::Music: common.bgm_select(e.name); break;
-        case Op::StopMusic: common.bgm_select("0"); break;
-        case Op::Sound: common.se_select(e.name); break;
-        case Op::VoiceScene:
-            // Lines store it before their speaker (Line::first); elsewhere it is stored here.
-            if (!run) {
-                set_int(stored::voice_event, e.number);
-                wrote = true;
-            }
-            break;
-        case Op::Set:
-            for (const content::KeyValue& k : e.keys) set_int(k.key, k.value);
-            wrote = true;
-            break;
-        case Op::Add:
-            for (const content::KeyValue& k : e.keys) {
-                if (k.key == stored::gold) {
-                    // Money goes to the purse in force, never past the cap, and shows at once.
-                    const char* purse = active_purse_key();
-                    long long sum = static_cast<long long>(get_int(purse)) + k.value;
-                    long long cap = get_int(stored::max_gold);
-                    set_int(purse, static_cast<int>(std::clamp(sum, 0LL, std::max(cap, 0LL))));
-                    purse_changed = true;
-                } else {
-                    set_int(k.key, get_int(k.key) + k.value);
-                    if (k.key == stored::ruby) purse_changed = true;
-                }
-            }
-            wrote = true;
-            break;
-        case Op::Stage:
-            set_int(stored::story_flg, e.number);
-            wrote = true;
-            break;
-        case Op::Hold:
-            set_int(stored::eventstop, 1);
-            wrote = true;
-            break;
-        case Op::Battle: {
-            if (wrote) flush();
-            wrote = false;
-            if (e.name == "scripted") {
-                // The scripted battle picks its own fight and return.
-                stop_walk_timer();
-                open_scene("Battle2", 0, kBattleFade);
-                break;
-            }
-            if (e.name == "event") {
-                // A story battle on "event_battle" alone: the battle picks the return.
-                stop_walk_timer();
-                flush();
-                open_battle(kBattleFade);
-                break;
-            }
-            int x = e.has_at ? e.path[0].x : layer_.pc_x;
-            int y = e.has_at ? e.path[0].y : layer_.pc_y;
-            story_battle(talk, x, y, e.number, e.fade > 0 ? static_cast<float>(e.fade) : kBattleFade);
-            break;
-        }
-        case Op::Shop:
-            if (!run) break;
-            shop_select(run->text, e.kind, e.stock);
-            talk.shop_set(1);
-            run->keep();
-            break;
-        case Op::Church:
-            if (!run) break;
-            church_select(run->text);
-            talk.shop_set(0);
-            run->keep();
-            break;
-        case Op::GameHall:
-        case Op::CheckIn:
-            // Their screens are stand-ins until they are built: the overlay shows over the line.
-            if (run) run->keep();
-            talk.shop_set(e.op == Op::GameHall ? 2 : 3);
-            break;
-        case Op::Counter:
-            // The game hall's counter: coins for Ril (1) or prizes for coins (2), the line its greeting.
-            if (!run) break;
-            bare_casino_.Casino_select(run->text, e.name == "coins" ? 1 : 2);
-            talk.shop_set(10);
-            run->keep();
-            break;
-        case Op::CoinGame:
-            // The games are scenes of their own; they find the hall again by "yuugi".
-            if (wrote) flush();
-            wrote = false;
-            if (run) run->keep();
-            stop_walk_timer();
-            open_scene(e.name == "high_low" ? "Game1" : "Game2", 0, static_cast<float>(e.fade > 0 ? e.fade : 3.0));
-            break;
-        case Op::Ask: talk.ask(); break;
-        case Op::VoiceButton:
-            // A voice on a line without a plate: the button beside the window.
-            if (nodes.voice_menu) {
-                nodes.voice_menu->set_position(static_cast<float>(layer_.mes_x - common.voice_ofs_x),
-                                               static_cast<float>(layer_.mes_y + common.namewin_ofs_y));
-                nodes.voice_menu->set_visible(common.voice_select(layer_.kaiwa_cnt) == 1);
-            }
-            break;
-        case Op::Choose: talk.ask(e.pictures); break;
-        case Op::Place: {
-            Figure& f = figures_[e.name];
-            std::string first = sheet_picture(e.picture, e.number);
-            if (!f.sprite) {
-                f.sprite = engine::Sprite::create(first);
-                layer_.record().field_layer->add_child(f.sprite, e.has_z ? e.z : kFigureZ);
-            } else {
-                f.sprite->set_texture(first);
-                if (e.has_z) f.sprite->set_z(e.z);
-            }
-            f.sheet = e.picture;
-            f.code = e.number;
-            f.walk = e.kind;
-            if (e.has_at) f.sprite->set_position(static_cast<float>(e.path[0].x), static_cast<float>(e.path[0].y));
-            f.sprite->set_visible(e.shown);
-            break;
-        }
-        case Op::Hide:
-        case Op::Show: {
-            bool v = e.op == Op::Show;
-            if (e.name == "leader") {
-                stage_leader_visible(v);
-            } else if (e.name == "party") {
-                for (int s = 0; s < 4; ++s) layer_.record().pc_sprite(s)->set_visible(v);
-            } else if (engine::Sprite* m = member_sprite(e.name)) {
-                m->set_visible(v);
-            } else if (Human* h = person_of(e.name)) {
-                h->setVis(v);
-            } else if (engine::Sprite* f = figure(e.name)) {
-                f->set_visible(v);
-            }
-            break;
-        }
-        case Op::Turn: {
-            if (e.name == "leader") {
-                turn_member(0, e.number);
-                leader_walk_ = e.kind;
-                break;
-            }
-            if (int slot = member_slot(e.name)) {
-                // A member stood apart: its walk code, its picture and (with `at`) its place.
-                member_dir(slot) = e.number;
-                engine::Sprite* s = layer_.record().pc_sprite(slot - 1);
-                s->set_texture(layer_.common.GetPlayerSprite(slot, e.number));
-                if (e.has_at) {
-                    Point at{static_cast<float>(e.path[0].x), static_cast<float>(e.path[0].y)};
-                    s->set_position(at.x, at.y);
-                    layer_.pc_pos[slot - 1] = at;
-                }
-                break;
-            }
-            auto it = figures_.find(e.name);
-            if (it == figures_.end() || !it->second.sprite) break;
-            it->second.code = e.number;
-            it->second.sprite->set_texture(sheet_picture(it->second.sheet, e.number));
-            break;
-        }
-        case Op::Picture:
-            if (e.name == "leader")
-                layer_.record().pc_sprite1->set_texture(e.picture);
-            else if (engine::Sprite* m = member_sprite(e.name))
-                m->set_texture(e.picture);
-            else if (engine::Sprite* f = figure(e.name))
-                f->set_texture(e.picture);
-            break;
-        case Op::Leader: layer_.record().pc_sprite1->set_texture(e.name); break;
-        case Op::LevelSet:
-            if (wrote) flush();
-            wrote = false;
-            layer_.common.member_level_set(e.number);
-            break;
-        case Op::SnapView: snap_view(); break;
-        case Op::Pad:
-            show(Overlay::Pad, e.name == "show");
-            show(Overlay::Menu, e.name == "show");
-            break;
-        case Op::CenterView:
-            // `at`: the view centres that point, as if the leader stood there, until the next tick.
-            if (e.has_at) layer_.pc_pos[0] = {static_cast<float>(e.path[0].x), static_cast<float>(e.path[0].y)};
-            layer_.setViewPointCenter();
-            break;
-        case Op::Reload:
-        case Op::Open: {
-            if (e.op == Op::Reload) set_int(stored::start_pos, e.entry);
-            flush();
-            wrote = false;
-            stop_walk_timer();
-            open_scene(e.op == Op::Reload ? layer_.def().class_name : e.name, e.entry, static_cast<float>(e.fade));
-            break;
-        }
-        case Op::Stand: {
-            // At once, and the walk state with it: the next step starts from where it stands.
-            Point at{static_cast<float>(e.path[0].x), static_cast<float>(e.path[0].y)};
-            int slot = e.name == "leader" ? 0 : member_sprite(e.name) ? e.name[6] - '1' : -1;
-            if (slot < 0) break;
-            layer_.record().pc_sprite(slot)->stop_all_actions();
-            layer_.record().pc_sprite(slot)->set_position(at.x, at.y);
-            layer_.pc_pos[slot] = at;
-            if (slot == 0) {
-                layer_.pc_x = e.path[0].x;
-                layer_.pc_y = e.path[0].y;
-            }
-            if (e.number != 0) turn_member(slot, e.number);  // facing `code`, by the party rule
-            break;
-        }
-        case Op::Window: {
-            if (e.name == "anchor") {
-                // The window opens elsewhere than above the leader for the lines that follow.
-                layer_.mes_x = e.path[0].x;
-                layer_.mes_y = e.path[0].y;
-                if (nodes.mes_window) nodes.mes_window->set_position(static_cast<float>(layer_.mes_x), static_cast<float>(layer_.mes_y));
-                break;
-            }
-            bool shown = e.name == "show" || e.name == "resume";
-            if (e.name == "resume") {
-                Speaker who = speaker_of(e.who);
-                talk.pc_event_set(who.name(english_now()), who.pc, who.face);
-                set_int(stored::animestop, 0);
-                wrote = true;
-                layer_.mes_cnt = 0;
-            } else if (e.name == "hold") {
-                // A line typed while an action runs: taps wait until the line resumes.
-                if (nodes.voice_menu) nodes.voice_menu->set_visible(false);
-                set_int(stored::animestop, 1);
-                wrote = true;
-            }
-            if (nodes.mes_label) nodes.mes_label->set_visible(shown);
-            if (nodes.mes_window) nodes.mes_window->set_visible(shown);
-            break;
-        }
-        case Op::Close:
-            if (run) run->keep();
-            talk.kaiwa_end();
-            break;
-        case Op::Talk:
-            if (e.count_first) layer_.kaiwa_cnt = 1;
-            open_talk(e.name, e.no, e.lead_in);
-            break;
-        case Op::Teleport:
-            teleport_party({static_cast<float>(e.path[0].x), static_cast<float>(e.path[0].y)}, {e.view.x, e.view.y});
-            break;
-        case Op::StandParty:
-            stand_party({static_cast<float>(e.path[0].x), static_cast<float>(e.path[0].y)}, e.members, {e.view.x, e.view.y});
-            break;
-        case Op::Chain: run_chain(e.name); break;
-        case Op::Hook: {
-            auto it = hooks_.find(e.name);
-            if (it != hooks_.end()) it->second(run);
-            break;
-        }
-        case Op::PeopleTimer:
-            party_tick_ = e.name == "start" ? e.members : 1;
-            start_figure_timer(e.name == "start");
-            break;
-        case Op::Cycle: cycle_figure(e.name, e.frames, e.seconds); break;
-        case Op::Order:
-            if (engine::Node* n = mover(e.name)) n->set_z(e.z);
-            break;
-        case Op::Teach:
-            if (wrote) flush();
-            wrote = false;
-            common.sido_mahou_check(e.chara, e.number);
-            break;
-        case Op::Give: {
-            // The next slot of the character's bag, and only while the bag has room.
-            std::string count = key("pc%d_item_cnt", e.chara);
-            int n = get_int(count);
-            if (n < 0 || n >= get_int(stored::max_item)) break;
-            set_int(key("pc%d_item%d", e.chara, n + 1), e.number);
-            set_int(count, n + 1);
-            wrote = true;
-            break;
-        }
-        case Op::Record:
-            // The whole record goes out with the list's other writes, in one flush.
-            if (const content::RecordDef* r = content_ ? content_->record(e.number) : nullptr) {
-                for (const content::KeyValue& k : r->keys) set_int(k.key, k.value);
-                if (r->blessing) set_bool(key("jobchange%d", r->chara), true);
-                wrote = true;
-            }
-            break;
-        case Op::Refill:
-            set_int(key("now_hp%d", e.number), get_int(key("max_hp%d", e.number)));
-            set_int(key("now_mp%d", e.number), get_int(key("max_mp%d", e.number)));
-            wrote = true;
-            break;
-        default: break;
-    }
 }
 
 }  // namespace ril::place::talk

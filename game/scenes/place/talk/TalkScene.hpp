@@ -23,6 +23,9 @@
 
 namespace ril::place::talk {
 
+// A figure's picture: a walk sheet ("pc5_%d.png") drawn at `code`, or one picture.
+std::string sheet_picture(const std::string& sheet, int code);
+
 // The scene-side half that is the same for every class.
 class TalkPlace : protected TalkHost {
 public:
@@ -64,6 +67,8 @@ public:
     engine::Sprite* figure(const std::string& name) const;
     // A person named "person N" (null when there is none).
     Human* person_of(const std::string& name) const;
+    // A node of the shell's own (a caption) that effects move and fade by `name`.
+    void name_node(const std::string& name, engine::Node* node) { named_nodes_[name] = node; }
 
 protected:
     // Takes the class's content: its spots, chests and inn become the scene's.
@@ -85,6 +90,9 @@ protected:
     // True for a person the menu does not freeze.
     bool keeps_moving(int no) const;
     int answer(int no, int tag) override;
+    void answer_sound(const content::AnswerDef& a, int tag);
+    std::string hook_answer(const content::AnswerDef& a);
+    int toll(const content::TalkDef& t, const content::AnswerDef& a, int no, int line);
     // The people timer of the figures with a walk code.
     virtual void start_figure_timer(bool on) = 0;
     void step_figures();
@@ -119,6 +127,7 @@ protected:
     void church_select(const std::string& greeting) override { bare_church_.church_select(greeting); }
 
 private:
+    friend struct EffectSteps;
     struct Figure {
         engine::Sprite* sprite = nullptr;
         std::string sheet;  // "pc5_%d.png": the picture of each walk code
@@ -126,8 +135,12 @@ private:
         int walk = 0;       // 2: four frames (moveReturn2), 3: two frames (moveReturn3), 0: still
         int frames = 0;     // a running picture cycle through 1..frames
     };
-    void run_one(const content::Effect& e, LineRun* run, bool& wrote);
     Conversation door_conversation(const content::DoorDef& d);
+    void use_chests(const content::PlaceContent& c);
+    TalkSpot content_spot(const content::PlaceContent& c, const content::SpotDef& d);
+    void use_chest_spots(const content::PlaceContent& c);
+    void use_doors(const content::PlaceContent& c);
+    void use_inn(const content::InnDef& d);
     std::map<const content::DoorDef*, engine::Sprite*> door_sprites_;
     // Party slot 2-4 named by an effect ("member2"), else 0; and that slot's walk code.
     static int member_slot(const std::string& name);
@@ -158,6 +171,7 @@ private:
     std::string forced_talk_;
     int forced_no_ = 0;
     engine::Node* clock_ = nullptr;
+    std::map<std::string, engine::Node*> named_nodes_;
 
     PlaceLayer& layer_;
     // Overlay objects the scripts prepare the overlays on; never set up nor added.

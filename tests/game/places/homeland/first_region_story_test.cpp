@@ -37,7 +37,7 @@ TEST_F(HomelandStory, TheLumberjackTellsOfTheAltarOnceAtStageThree) {
 
     look(hut, 787, 1125, 9);
     ok();
-    EXPECT_EQ(hut->kaiwa_max, 7) << "then the rest";
+    EXPECT_EQ(hut->kaiwa_max, 6) << "then the rest";
 }
 
 TEST_F(HomelandStory, TheEmptyHutPlaysOnceAndTheLeaderStopsMarkingTimeWhenItEnds) {
@@ -211,7 +211,7 @@ TEST_F(HomelandStory, TheNightArrivalPlaysOnceAndEndsInAFreeRest) {
     EXPECT_EQ(get_int("eventstop"), 1);
     g.advance_seconds(2.1);
     ASSERT_EQ(p->kaiwa_no, 11);
-    EXPECT_EQ(p->kaiwa_max, 47);
+    EXPECT_EQ(p->kaiwa_max, 46);
     EXPECT_EQ(get_int("voice_event"), 11);
     EXPECT_EQ(g.music(), "bgm_e2.mp3");
     tap_to(p, 46);

@@ -57,6 +57,34 @@ TEST_F(Map2_1Test, SpotsAndLineCountsFollowTheStoredKeys) {
     }
 }
 
+// The barracks inn asks for the day's rest on the report's day only; each answer leads to its row.
+TEST_F(Map2_1Test, TheBarracksInnAsksByTheDayAndAnswersLeadToTheirRows) {
+    struct Case {
+        int stage, english;
+        bool yes;
+        const char *ask, *then;
+    } cases[] = {
+        {5, 0, false, "やあシド。  \n今日はもう休むかい？", "そうか。  \nあまりむりはするなよ。"},
+        {1, 0, false, "やあシド。  \n休んでいくかい？", "そうか。  \nあまりむりはするなよ。"},
+        {5, 1, true, "Hi Sid! Do you want to have a\nbreak today?", "Have a good rest."},
+        {1, 1, true, "Hi Sid! Do you want to take a rest\nhere for a while?", "Have a good rest."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stage * 10 + c.english);
+        set_int("english", c.english);
+        Map2_1* m = castle(1, c.stage);
+        stand(m, 877, 1755, 9);
+        ASSERT_EQ(talk_to(m), 1);
+        EXPECT_EQ(m->talk.text(), c.ask);
+        next();
+        g.advance_seconds(0.5);
+        ASSERT_TRUE(m->rec().yes_no_menu->visible());
+        ASSERT_TRUE(g.tap_picture(c.yes ? "yes.png" : "no.png"));
+        g.advance();
+        EXPECT_EQ(m->talk.text(), c.then);
+    }
+}
+
 TEST_F(Map2_1Test, EveryTreasureGivesItsItemAndKeyOnce) {
     set_bool("jobchange1", true);
     struct Case {

@@ -133,7 +133,7 @@ TEST_F(Castle, TheTownspeoplesLineCountsFollowTheStage) {
     struct Spot { int actor, x, y; } spots[] = {{14, 922, 945}, {19, 1552, 1350}, {23, 2047, 1530}, {28, 1012, 2070}, {30, 1282, 2160}};
     // Stage 38 stands for 41 (the same talks; at 41 Crack's advice holds the castle at once).
     const int stages[] = {39, 40, 38, 42, 46, 47};
-    const int counts[][6] = {{2, 1, 1, 2, 2, 1}, {1, 2, 1, 1, 1, 3}, {1, 2, 2, 2, 2, 2}, {1, 1, 1, 11, 1, 1}, {65, 2, 1, 1, 1, 1}};
+    const int counts[][6] = {{2, 1, 1, 2, 2, 1}, {1, 2, 1, 1, 1, 3}, {1, 2, 2, 2, 2, 2}, {1, 1, 1, 11, 1, 1}, {63, 2, 1, 1, 1, 1}};
     for (int english = 0; english <= 1; ++english)
         for (int s = 0; s < 6; ++s) {
             set_int("english", english);

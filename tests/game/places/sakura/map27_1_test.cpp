@@ -27,7 +27,7 @@ TEST_F(Square, CrowleysRequestGivesTheKeyAndSendsThePartyOut) {
         EXPECT_EQ(p->tmx, "map27_2.tmx");
         put(p, s.x, s.y, s.dir);
         EXPECT_EQ(p->kaiwa_no, 1) << s.x << "," << s.y;
-        EXPECT_EQ(p->kaiwa_max, 79);
+        EXPECT_EQ(p->kaiwa_max, 78);
     }
     Map27_1* p = open<Map27_1>(0, 0);
     put(p, 652, 1170, 5);
@@ -63,7 +63,7 @@ TEST_F(Square, CrowleysRequestGivesTheKeyAndSendsThePartyOut) {
     EXPECT_TRUE(get_bool("door_key2"));
     EXPECT_EQ(get_int("story_flg"), 44);
     put(p, 652, 1170, 5);
-    EXPECT_EQ(p->kaiwa_max, 79);
+    EXPECT_EQ(p->kaiwa_max, 78);
     ok();
     EXPECT_EQ(p->kaiwa_cnt, 1);
     g.advance_seconds(6.5);

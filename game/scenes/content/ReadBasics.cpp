@@ -1,0 +1,234 @@
+// The reader's scalars, row shapes and areas, and where a YAML syntax fault begins.
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <set>
+
+#include "game/scenes/content/Reader.hpp"
+
+namespace ril::content {
+
+void Reader::error(int line, const std::string& what) {
+    c_.errors.push_back(c_.file + ":" + std::to_string(line) + ": " + what);
+}
+
+bool Reader::whole(const YAML::Node& n, const char* what, int& out) {
+    // Written as digits: a number past the int range is said to be one, not "not a number".
+    if (n.IsScalar()) {
+        const std::string& s = n.Scalar();
+        std::size_t first = !s.empty() && (s[0] == '-' || s[0] == '+') ? 1 : 0;
+        if (first < s.size() && s.find_first_not_of("0123456789", first) == std::string::npos) {
+            errno = 0;
+            long long v = std::strtoll(s.c_str(), nullptr, 10);
+            if (errno == ERANGE || v < INT_MIN || v > INT_MAX) {
+                error(n, std::string(what) + " " + s + " is out of range (-2147483648 to 2147483647)");
+                return false;
+            }
+            out = static_cast<int>(v);
+            return true;
+        }
+    }
+    try {
+        out = n.as<int>();
+        return true;
+    } catch (const YAML::Exception&) {
+        error(n, std::string(what) + " should be a whole number");
+        return false;
+    }
+}
+
+int Reader::number(const YAML::Node& n, const char* what, int fallback) {
+    if (!n) return fallback;
+    int v = 0;
+    return whole(n, what, v) ? v : fallback;
+}
+
+double Reader::seconds(const YAML::Node& n, const char* what) {
+    if (!n) return 0;
+    try {
+        return n.as<double>();
+    } catch (const YAML::Exception&) {
+        error(n, std::string(what) + " should be a number of seconds");
+        return 0;
+    }
+}
+
+std::string Reader::text(const YAML::Node& n, const char* what) {
+    if (!n) return {};
+    if (!n.IsScalar()) {
+        error(n, std::string(what) + " should be a text");
+        return {};
+    }
+    return n.Scalar();
+}
+
+bool Reader::flag(const YAML::Node& n, const char* what, bool fallback) {
+    if (!n) return fallback;
+    try {
+        return n.as<bool>();
+    } catch (const YAML::Exception&) {
+        error(n, std::string(what) + " should be true or false");
+        return fallback;
+    }
+}
+
+Point2 Reader::point(const YAML::Node& n, const char* what) {
+    if (n && n.IsSequence() && n.size() == 2) return {number(n[0], what), number(n[1], what)};
+    if (n) error(n, std::string(what) + " should be a point [x, y]");
+    return {};
+}
+
+Expr Reader::condition(const YAML::Node& n) {
+    if (!n) return {};
+    std::string t = text(n, "when");
+    std::string err;
+    Expr e = Expr::parse(t, err);
+    if (!err.empty()) error(n, "condition \"" + t + "\": " + err);
+    return e;
+}
+
+std::vector<KeyValue> Reader::keys(const YAML::Node& n, const char* what) {
+    std::vector<KeyValue> out;
+    if (!n) return out;
+    if (!n.IsMap()) {
+        error(n, std::string(what) + " should be a map of keys to numbers");
+        return out;
+    }
+    unique_names(n, "key");
+    for (const auto& kv : n) out.push_back({kv.first.Scalar(), number(kv.second, what)});
+    return out;
+}
+
+bool Reader::only(const YAML::Node& row, std::initializer_list<const char*> fields, const char* table) {
+    if (!row.IsMap()) {
+        error(row, std::string("a row of ") + table + " should be a map");
+        return false;
+    }
+    bool clean = true;
+    std::set<std::string> seen;
+    for (const auto& kv : row) {
+        const std::string& k = kv.first.Scalar();
+        bool ok = false;
+        for (const char* f : fields) ok = ok || k == f;
+        if (!ok) error(kv.first, std::string("unknown field \"") + k + "\" in " + table);
+        // The parser keeps the first of two; the second would be silently lost.
+        bool fresh = seen.insert(k).second;
+        if (!fresh) error(kv.first, std::string("field \"") + k + "\" written twice in " + table);
+        clean = clean && ok && fresh;
+    }
+    return clean;
+}
+
+void Reader::unique_names(const YAML::Node& map, const char* what) {
+    if (!map || !map.IsMap()) return;
+    std::set<std::string> seen;
+    for (const auto& kv : map)
+        if (kv.first.IsScalar() && !seen.insert(kv.first.Scalar()).second)
+            error(kv.first, std::string(what) + " \"" + kv.first.Scalar() + "\" written twice");
+}
+
+int Reader::entry(const YAML::Node& n) {
+    if (n && n.IsScalar() && n.Scalar() == "default") return -1;
+    if (!n) {
+        error(-1, "a row names no entry");
+        return -1;
+    }
+    return number(n, "entry", -1);
+}
+
+AreaDef Reader::area(const YAML::Node& n, AreaDef::Kind kind) {
+    AreaDef a;
+    a.kind = kind;
+    auto v = [&](std::size_t i) { return n.IsSequence() && n.size() > i ? number(n[i], "area") : 0; };
+    constexpr int kOpen = 2147483647;
+    auto bound = [&](std::size_t i, int open) {
+        if (n.IsSequence() && n.size() > i && n[i].IsScalar() && n[i].Scalar() == "~") return open;
+        if (n.IsSequence() && n.size() > i && n[i].IsNull()) return open;
+        return v(i);
+    };
+    switch (kind) {
+        case AreaDef::Kind::Point: a.x0 = a.x1 = v(0), a.y0 = a.y1 = v(1); break;
+        // row: [x0, x1, y]; column: [x, y0, y1]; outside: [x0, x1, y0, y1]; "~" leaves an end open.
+        case AreaDef::Kind::Row: a.x0 = bound(0, -kOpen), a.x1 = bound(1, kOpen), a.y0 = a.y1 = v(2); break;
+        case AreaDef::Kind::Column: a.x0 = a.x1 = v(0), a.y0 = bound(1, -kOpen), a.y1 = bound(2, kOpen); break;
+        case AreaDef::Kind::Outside:
+        case AreaDef::Kind::Box:
+            a.x0 = bound(0, -kOpen), a.x1 = bound(1, kOpen), a.y0 = bound(2, -kOpen), a.y1 = bound(3, kOpen);
+            break;
+    }
+    return a;
+}
+
+void Reader::read_points(const YAML::Node& r, std::vector<AreaDef>& where) {
+    if (const YAML::Node at = r["at"]) {
+        if (at.IsSequence() && at.size() > 0 && at[0].IsSequence())
+            for (const YAML::Node& p : at) where.push_back(area(p, AreaDef::Kind::Point));
+        else
+            where.push_back(area(at, AreaDef::Kind::Point));
+    }
+    if (r["row"]) where.push_back(area(r["row"], AreaDef::Kind::Row));
+    if (r["column"]) where.push_back(area(r["column"], AreaDef::Kind::Column));
+}
+
+namespace {
+
+// A quote opens a quoted scalar only where a scalar may begin (a plain "Don't" holds no quote).
+bool scalar_may_start(const std::string& line, std::size_t at) {
+    for (std::size_t i = at; i-- > 0;) {
+        char c = line[i];
+        if (c == ' ' || c == '\t') continue;
+        return c == ':' || c == '-' || c == '[' || c == '{' || c == ',' || c == '?';
+    }
+    return true;
+}
+
+struct SyntaxScan {
+    std::vector<int> open_flows;  // the lines of the flow maps and lists still open
+    int first_open_quote = 0;     // the first line whose quoted scalar it did not close
+
+    // Scans one line up to `end` (a column, or npos for all of it).
+    void line(const std::string& l, int no, std::size_t end) {
+        char quote = 0;
+        std::size_t stop = std::min(end, l.size());
+        for (std::size_t i = 0; i < stop; ++i) {
+            char c = l[i];
+            if (quote == '"' && c == '\\') {
+                ++i;
+            } else if (quote == '\'' && c == '\'' && i + 1 < l.size() && l[i + 1] == '\'') {
+                ++i;
+            } else if (quote) {
+                if (c == quote) quote = 0;
+            } else if (c == '#' && (i == 0 || l[i - 1] == ' ' || l[i - 1] == '\t')) {
+                return;
+            } else if ((c == '"' || c == '\'') && scalar_may_start(l, i)) {
+                quote = c;
+            } else if (c == '{' || c == '[') {
+                open_flows.push_back(no);
+            } else if ((c == '}' || c == ']') && !open_flows.empty()) {
+                open_flows.pop_back();
+            }
+        }
+        // No content quote runs over a line end: one that does is where a fault begins.
+        if (quote && end == std::string::npos && first_open_quote == 0) first_open_quote = no;
+    }
+};
+
+}  // namespace
+
+int syntax_fault_line(const std::string& text, int noticed_line, int noticed_column) {
+    SyntaxScan scan;
+    std::size_t start = 0;
+    for (int no = 1; start <= text.size() && no <= noticed_line; ++no) {
+        std::size_t nl = text.find('\n', start);
+        std::string l = text.substr(start, nl == std::string::npos ? std::string::npos : nl - start);
+        bool last = no == noticed_line;
+        scan.line(l, no, last && noticed_column >= 0 ? static_cast<std::size_t>(noticed_column) : std::string::npos);
+        if (nl == std::string::npos) break;
+        start = nl + 1;
+    }
+    if (scan.first_open_quote != 0) return scan.first_open_quote;
+    if (!scan.open_flows.empty()) return scan.open_flows.front();
+    return noticed_line;
+}
+
+}  // namespace ril::content

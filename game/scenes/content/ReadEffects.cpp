@@ -1,0 +1,270 @@
+// The one vocabulary of effects: each effect's name, its main value, the arguments it takes,
+// the words its value may be and the arguments it needs.
+#include <algorithm>
+
+#include "game/scenes/content/Reader.hpp"
+
+namespace ril::content {
+
+namespace {
+
+// What an effect takes as its own value.
+enum class Arg { None, Text, Number, Seconds, Keys, Flags, Flag, Pictures };
+struct OpDef {
+    const char* name;
+    Op op;
+    Arg main;
+    std::vector<std::string> extras;
+    std::vector<std::string> words = {};  // the words its text may be (empty: any)
+    std::vector<std::string> needs = {};  // arguments it cannot go without
+};
+
+const std::vector<std::string> kMovers = {"leader", "member2", "member3", "member4"};
+
+const std::vector<OpDef>& ops() {
+    static const std::vector<OpDef> table = {
+        {"music", Op::Music, Arg::Text, {}},
+        {"stop_music", Op::StopMusic, Arg::Flag, {}},
+        {"sound", Op::Sound, Arg::Text, {}},
+        {"voice_scene", Op::VoiceScene, Arg::Number, {}},
+        {"set", Op::Set, Arg::Keys, {}},
+        {"set_flag", Op::SetFlag, Arg::Flags, {}},
+        {"add", Op::Add, Arg::Keys, {}},
+        {"stage", Op::Stage, Arg::Number, {}},
+        {"battle", Op::Battle, Arg::Text, {"at", "dir", "fade"}, {"story", "event", "scripted"}},
+        {"shop", Op::Shop, Arg::Number, {"stock"}},
+        {"church", Op::Church, Arg::Flag, {}},
+        {"game_hall", Op::GameHall, Arg::Flag, {}},
+        {"check_in", Op::CheckIn, Arg::Flag, {}},
+        {"ask", Op::Ask, Arg::Flag, {}},
+        {"voice_button", Op::VoiceButton, Arg::Flag, {}},
+        {"choose", Op::Choose, Arg::Pictures, {}},
+        {"self_close", Op::SelfClose, Arg::Seconds, {}},
+        {"jingle", Op::Jingle, Arg::Seconds, {}},
+        {"place", Op::Place, Arg::Text, {"picture", "at", "shown", "z", "walk", "code"}},
+        {"move", Op::Move, Arg::Text, {"to", "seconds"}, {}, {"to"}},
+        {"hide", Op::Hide, Arg::Text, {}},
+        {"show", Op::Show, Arg::Text, {}},
+        {"turn", Op::Turn, Arg::Text, {"code", "at", "walk"}},
+        {"anime", Op::Anime, Arg::Text, {"play"}, {}, {"play"}},
+        {"picture", Op::Picture, Arg::Text, {"file"}},
+        {"cover", Op::Cover, Arg::Text, {"seconds", "picture"}, {"in", "out"}},
+        {"wait", Op::Wait, Arg::Seconds, {}},
+        {"level_set", Op::LevelSet, Arg::Number, {}},
+        {"snap_view", Op::SnapView, Arg::Flag, {}},
+        {"pad", Op::Pad, Arg::Text, {}, {"hide", "show"}},
+        {"center_view", Op::CenterView, Arg::Flag, {"at"}},
+        {"reload", Op::Reload, Arg::Number, {"fade"}},
+        {"open", Op::Open, Arg::Text, {"entry", "fade"}},
+        {"window", Op::Window, Arg::Text, {"who", "at"}, {"hide", "hold", "show", "resume", "anchor"}},
+        {"stand", Op::Stand, Arg::Text, {"at", "code"}, kMovers, {"at"}},
+        {"close", Op::Close, Arg::Flag, {}},
+        {"talk", Op::Talk, Arg::Text, {"no", "lead_in", "count_first"}},
+        {"teleport", Op::Teleport, Arg::Flag, {"at", "view"}, {}, {"at"}},
+        {"stand_party", Op::StandParty, Arg::Flag, {"at", "members", "view"}, {}, {"at"}},
+        {"chain", Op::Chain, Arg::Text, {}},
+        {"hook", Op::Hook, Arg::Text, {}},
+        {"hold", Op::Hold, Arg::Flag, {}},
+        {"people_timer", Op::PeopleTimer, Arg::Text, {"party"}, {"start", "stop"}},
+        {"leader", Op::Leader, Arg::Text, {}},
+        {"stay", Op::Stay, Arg::Number, {}},
+        {"coupon", Op::Coupon, Arg::Number, {"music_back"}},
+        {"view", Op::View, Arg::None, {"seconds"}},
+        {"cycle", Op::Cycle, Arg::Text, {"frames", "seconds"}},
+        {"teach", Op::Teach, Arg::Number, {"chara"}},
+        {"give", Op::Give, Arg::Number, {"chara"}},
+        {"refill", Op::Refill, Arg::Number, {}},
+        {"counter", Op::Counter, Arg::Text, {}, {"coins", "prizes"}},
+        {"coin_game", Op::CoinGame, Arg::Text, {"fade"}, {"high_low", "hit_and_blow"}},
+        {"record", Op::Record, Arg::Number, {}},
+        {"order", Op::Order, Arg::Text, {"z"}, {}, {"z"}},
+        {"fade_in", Op::Fade, Arg::Text, {"seconds", "at"}},
+        {"fade_out", Op::Fade, Arg::Text, {"seconds"}},
+    };
+    return table;
+}
+
+const OpDef* op_named(const std::string& name) {
+    for (const OpDef& d : ops())
+        if (name == d.name) return &d;
+    return nullptr;
+}
+
+bool takes(const OpDef& d, const std::string& arg) {
+    for (const std::string& x : d.extras)
+        if (x == arg) return true;
+    return false;
+}
+
+// "a", "b" or "c"
+std::string one_of(const std::vector<std::string>& words) {
+    std::string out;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        if (i > 0) out += i + 1 == words.size() ? " or " : ", ";
+        out += "\"" + words[i] + "\"";
+    }
+    return out;
+}
+
+}  // namespace
+
+// One effect map, read by parts.
+struct EffectReader {
+    Reader& r;
+    const YAML::Node& e;
+    const OpDef* def = nullptr;
+    YAML::Node main;
+
+    // The effect is the op-named key whose arguments take in the other op-named keys
+    // ({place: sister, picture: npc19_1.png} is a place with a picture).
+    bool find_op() {
+        for (const auto& kv : e) {
+            const OpDef* d = op_named(kv.first.Scalar());
+            if (!d) continue;
+            if (def && takes(*def, d->name)) continue;
+            if (def && !takes(*d, def->name))
+                r.error(kv.first, "one effect per map: \"" + kv.first.Scalar() + "\" after \"" + def->name + "\"");
+            def = d;
+            main = kv.second;
+        }
+        if (!def)
+            r.error(e, "unknown effect \"" + (e.begin() != e.end() ? e.begin()->first.Scalar() : std::string()) + "\"");
+        return def != nullptr;
+    }
+
+    void check_arguments() {
+        r.unique_names(e, "argument");
+        for (const auto& kv : e) {
+            const std::string& k = kv.first.Scalar();
+            if (k == def->name || k == "when" || takes(*def, k)) continue;
+            r.error(kv.first, "effect \"" + std::string(def->name) + "\" takes no argument \"" + k + "\"");
+        }
+        for (const std::string& n : def->needs)
+            if (!e[n]) r.error(e, std::string(def->name) + " needs \"" + n + "\"");
+    }
+
+    void read_main(Effect& f) {
+        switch (def->main) {
+            case Arg::Text: f.name = r.text(main, def->name); break;
+            case Arg::Number: f.number = r.number(main, def->name); break;
+            case Arg::Seconds: f.seconds = r.seconds(main, def->name); break;
+            case Arg::Keys: f.keys = r.keys(main, def->name); break;
+            case Arg::Flags: read_flags(f); break;
+            case Arg::Flag: r.flag(main, def->name, true); break;
+            case Arg::Pictures: read_pictures(f); break;
+            case Arg::None: break;
+        }
+        if (!def->words.empty() && def->main == Arg::Text &&
+            std::find(def->words.begin(), def->words.end(), f.name) == def->words.end())
+            r.error(e, std::string(def->name) + " is " + one_of(def->words));
+    }
+
+    void read_flags(Effect& f) {
+        if (!main.IsMap()) {
+            r.error(main, std::string(def->name) + " should be a map of keys to true or false");
+            return;
+        }
+        r.unique_names(main, "key");
+        for (const auto& kv : main) f.keys.push_back({kv.first.Scalar(), r.flag(kv.second, def->name) ? 1 : 0});
+    }
+
+    void read_pictures(Effect& f) {
+        if (!main.IsSequence()) {
+            r.error(main, std::string(def->name) + " should be a list of pictures");
+            return;
+        }
+        for (const YAML::Node& p : main) f.pictures.push_back(r.text(p, def->name));
+    }
+
+    void read_places(Effect& f) {
+        if (e["at"]) {
+            f.path.push_back(r.point(e["at"], "at"));
+            f.has_at = true;
+        }
+        if (const YAML::Node to = e["to"]) {
+            if (to.IsSequence() && to.size() > 0 && to[0].IsSequence())
+                for (const YAML::Node& p : to) f.path.push_back(r.point(p, "to"));
+            else
+                f.path.push_back(r.point(to, "to"));
+        }
+        if (e["view"]) f.view = r.point(e["view"], "view");
+        if (f.op == Op::View) f.path.push_back(r.point(main, "view"));
+    }
+
+    void read_numbers(Effect& f) {
+        if (e["seconds"]) f.seconds = r.seconds(e["seconds"], "seconds");
+        if (e["dir"]) f.number = r.number(e["dir"], "dir");
+        if (e["code"]) f.number = r.number(e["code"], "code");
+        if (e["stock"]) f.stock = r.number(e["stock"], "stock");
+        if (e["entry"]) f.entry = r.number(e["entry"], "entry");
+        if (e["fade"]) f.fade = r.seconds(e["fade"], "fade");
+        if (e["no"]) f.no = r.number(e["no"], "no");
+        if (e["lead_in"]) f.lead_in = r.seconds(e["lead_in"], "lead_in");
+        if (e["walk"]) f.kind = r.number(e["walk"], "walk");
+        if (e["members"]) f.members = r.number(e["members"], "members");
+        if (e["party"]) f.members = r.number(e["party"], "party");
+        if (e["frames"]) f.frames = r.number(e["frames"], "frames");
+        if (e["chara"]) f.chara = r.number(e["chara"], "chara", 1);
+        if (e["z"]) {
+            f.z = r.number(e["z"], "z");
+            f.has_z = true;
+        }
+    }
+
+    void read_texts(Effect& f) {
+        if (e["picture"]) f.picture = r.text(e["picture"], "picture");
+        if (e["file"]) f.picture = r.text(e["file"], "file");
+        if (e["play"]) f.picture = r.text(e["play"], "play");
+        if (e["who"]) f.who = r.text(e["who"], "who");
+        if (e["shown"]) f.shown = r.flag(e["shown"], "shown", true);
+        if (e["count_first"]) f.count_first = r.flag(e["count_first"], "count_first");
+        if (e["music_back"]) f.music_back = r.text(e["music_back"], "music_back");
+    }
+
+    // What one effect's arguments say together.
+    void check_together(Effect& f) {
+        if (f.op == Op::Refill && (f.number < 1 || f.number > 13)) r.error(e, "refill names a character 1-13");
+        if (f.op == Op::Window && (f.name == "anchor") != f.has_at) r.error(e, "window: anchor, and only it, takes \"at\"");
+        // One spelling holds the window for a story scene.
+        for (const KeyValue& k : f.keys)
+            if (f.op == Op::Set && k.key == "eventstop" && k.value == 1)
+                r.error(e, "the window is held with {hold: true}, not by setting eventstop");
+        if (f.op == Op::Shop) f.kind = f.number;
+        if (f.op == Op::Reload) f.entry = f.number;
+        if (f.op == Op::Fade) f.in = std::string_view(def->name) == "fade_in";
+    }
+
+    bool read(Effect& f) {
+        if (!find_op()) return false;
+        check_arguments();
+        f.op = def->op;
+        f.line = Reader::line_of(e);
+        read_main(f);
+        read_places(f);
+        read_numbers(f);
+        read_texts(f);
+        f.when = r.condition(e["when"]);
+        check_together(f);
+        return true;
+    }
+};
+
+Effects Reader::effects(const YAML::Node& n) {
+    Effects out;
+    if (!n) return out;
+    if (!n.IsSequence()) {
+        error(n, "an effect list should be a list");
+        return out;
+    }
+    for (const YAML::Node& e : n) {
+        if (!e.IsMap()) {
+            error(e, "an effect should be a map such as {music: bgm_e2.mp3}");
+            continue;
+        }
+        Effect f;
+        if (EffectReader{*this, e, nullptr, {}}.read(f)) out.push_back(std::move(f));
+    }
+    return out;
+}
+
+}  // namespace ril::content

@@ -1,0 +1,153 @@
+// Conversations: their rows, the rows' texts by condition, and answers that lead to rows by id.
+#include "game/scenes/content/Reader.hpp"
+
+namespace ril::content {
+
+void Reader::read_talks(const YAML::Node& n) {
+    unique_names(n, "talk");
+    for (const auto& kv : n) {
+        // A second talk of one name is a fault (named above); the first one stands.
+        if (c_.talks.count(kv.first.Scalar())) continue;
+        read_talk(kv.first.Scalar(), kv.first, kv.second);
+    }
+}
+
+void Reader::read_talk(const std::string& name, const YAML::Node& at, const YAML::Node& body) {
+    TalkDef t;
+    t.name = name;
+    t.line = line_of(at);
+    // Bound once: assigning to a node would write into the document it refers to.
+    const YAML::Node rows = body.IsMap() ? body["lines"] : body;
+    if (body.IsMap()) {
+        only(body, {"lines", "answers"}, "a talk");
+        t.answers = read_answers(body["answers"]);
+    }
+    if (!rows || !rows.IsSequence()) {
+        error(at, "talk \"" + name + "\" has no lines");
+    } else {
+        for (const YAML::Node& r : rows) t.rows.push_back(read_line(r));
+    }
+    c_.talks[name] = std::move(t);
+}
+
+LineRow Reader::read_line(const YAML::Node& r) {
+    only(r, {"ja", "en", "who", "en_who", "do", "en_do", "ja_only", "en_only", "alt", "id", "answers"}, "a line");
+    LineRow l;
+    l.line = line_of(r);
+    l.id = text(r["id"], "id");
+    l.answers = read_answers(r["answers"]);
+    l.has_text = r["ja"] || r["en"];
+    l.ja = text(r["ja"], "ja");
+    l.en = text(r["en"], "en");
+    l.who = text(r["who"], "who");
+    if (r["en_who"]) {
+        l.en_who = text(r["en_who"], "en_who");
+        l.has_en_who = true;
+    }
+    l.effects = effects(r["do"]);
+    if (r["en_do"]) {
+        l.en_effects = effects(r["en_do"]);
+        l.has_en_effects = true;
+    }
+    read_alts(r["alt"], l);
+    l.ja_only = flag(r["ja_only"], "ja_only");
+    l.en_only = flag(r["en_only"], "en_only");
+    if (l.ja_only && l.en_only) error(r, "a line cannot be ja_only and en_only");
+    if (l.has_text && !l.en_only && !r["ja"]) error(r, "the line has no Japanese (ja:)");
+    if (l.has_text && !l.ja_only && !r["en"]) error(r, "the line has no English (en:)");
+    return l;
+}
+
+void Reader::read_alts(const YAML::Node& n, LineRow& l) {
+    for (const YAML::Node& a : n) {
+        only(a, {"when", "ja", "en"}, "a line's alt");
+        LineRow::Alt alt;
+        alt.when = condition(a["when"]);
+        alt.has_ja = static_cast<bool>(a["ja"]);
+        alt.has_en = static_cast<bool>(a["en"]);
+        alt.ja = text(a["ja"], "ja");
+        alt.en = text(a["en"], "en");
+        l.alts.push_back(std::move(alt));
+    }
+}
+
+Answers Reader::read_answers(const YAML::Node& n) {
+    Answers out;
+    if (!n) return out;
+    if (!n.IsMap()) {
+        error(n, "answers should be a map (yes: ID, no: ID)");
+        return out;
+    }
+    unique_names(n, "answer");
+    for (const auto& kv : n) {
+        std::string k = kv.first.Scalar();
+        int tag = k == "yes" ? 1 : k == "no" ? 2 : number(kv.first, "answer");
+        if (!out.count(tag)) out[tag] = answer(kv.second);
+    }
+    return out;
+}
+
+std::string Reader::row_id(const YAML::Node& n, const char* what) {
+    if (n.IsScalar() && !n.Scalar().empty() && n.Scalar().find_first_not_of("0123456789") == std::string::npos) {
+        error(n, std::string(what) + " names a row by its id, not by a line number (" + n.Scalar() + ")");
+        return {};
+    }
+    if (!n.IsScalar() || n.Scalar().empty()) {
+        error(n, std::string(what) + " should name a row's id");
+        return {};
+    }
+    return n.Scalar();
+}
+
+// An answer: a row's id; cases [{when, to}, ..., {to}]; {hook, RESULT: ID ...}; or
+// {to, sound, pay, set, short}.
+AnswerDef Reader::answer(const YAML::Node& n) {
+    AnswerDef a;
+    a.line = line_of(n);
+    if (n.IsScalar()) a.cases.push_back({{}, row_id(n, "an answer")});
+    else if (n.IsSequence()) answer_cases(n, a);
+    else if (n.IsMap() && n["hook"]) answer_hook(n, a);
+    else answer_toll(n, a);
+    return a;
+}
+
+void Reader::answer_cases(const YAML::Node& n, AnswerDef& a) {
+    for (const YAML::Node& c : n) {
+        if (!only(c, {"when", "to"}, "an answer")) continue;
+        if (!c["to"]) {
+            error(c, "an answer case needs to:");
+            continue;
+        }
+        a.cases.push_back({condition(c["when"]), row_id(c["to"], "to")});
+    }
+}
+
+// {hook: NAME, RESULT: ID ...}: the hook's result chooses the row.
+void Reader::answer_hook(const YAML::Node& n, AnswerDef& a) {
+    unique_names(n, "field");
+    for (const auto& kv : n) {
+        const std::string& k = kv.first.Scalar();
+        if (k == "hook") a.hook = text(kv.second, "hook");
+        else if (k == "sound") a.sound = text(kv.second, "sound");
+        else a.by_result[number(kv.first, "hook result")] = row_id(kv.second, "a hook's result");
+    }
+    if (a.hook.empty()) error(n, "an answer chosen by a hook names the hook (hook: NAME)");
+}
+
+void Reader::answer_toll(const YAML::Node& n, AnswerDef& a) {
+    bool clean = only(n, {"to", "sound", "pay", "set", "short"}, "an answer");
+    if (!n.IsMap()) return;
+    if (n["to"]) a.cases.push_back({{}, row_id(n["to"], "to")});
+    else error(n, "the answer leads to no row (to:)");
+    a.sound = text(n["sound"], "sound");
+    a.keys = keys(n["set"], "set");
+    if (n["short"]) a.short_to = row_id(n["short"], "short");
+    int pay = 0;
+    bool pay_read = !n["pay"] || whole(n["pay"], "pay", pay);
+    a.pay = pay_read ? pay : 0;
+    // Only when both fields were read: a misspelt or broken one is named once, above.
+    if (clean && pay_read && (a.pay > 0) != static_cast<bool>(n["short"]))
+        error(n, "a paying answer gives both pay: and short:");
+}
+
+}  // namespace ril::content

@@ -1,0 +1,553 @@
+// The one vocabulary of effects at play: one short step per effect, run in order; a step that
+// takes time holds the rest of its list until it ends. Chains run one step list per call.
+#include <algorithm>
+#include <cstdio>
+#include <limits>
+#include <map>
+
+#include "engine/log.hpp"
+#include "game/core/KeyNames.hpp"
+#include "game/core/Keys.hpp"
+#include "game/scenes/GoldLayer.hpp"
+#include "game/scenes/place/talk/TalkScene.hpp"
+
+namespace ril::place::talk {
+
+using CEffect = content::Effect;
+using content::Effects;
+using content::Op;
+
+namespace {
+constexpr int kFigureZ = 3;
+constexpr float kBattleFade = 3.0f;
+
+Point at_of(const CEffect& e) { return {static_cast<float>(e.path[0].x), static_cast<float>(e.path[0].y)}; }
+}  // namespace
+
+// One effect list as it runs: where it is, the line it belongs to and its unflushed writes.
+struct EffectCursor {
+    const Effects& list;
+    std::size_t at;
+    LineRun* run;
+    std::function<void()> done;
+    bool wrote = false;
+
+    void flush_now() {
+        if (wrote) flush();
+        wrote = false;
+    }
+};
+
+struct EffectSteps {
+    // A step returns true when it holds the rest of the list (it runs it when it ends).
+    using Step = bool (*)(TalkPlace&, const CEffect&, EffectCursor&);
+
+    static std::function<void()> rest(TalkPlace& p, const EffectCursor& c) {
+        return [&p, &list = c.list, next = c.at + 1, done = c.done] { p.run_effects(list, next, nullptr, done); };
+    }
+    // `action` on `node` (the field when null), then the rest of the list.
+    static bool hold_then(TalkPlace& p, EffectCursor& c, engine::Node* node, engine::ActionPtr action) {
+        c.flush_now();
+        if (!node) node = p.layer_.record().field_layer;
+        after(node, std::move(action), rest(p, c));
+        return true;
+    }
+    // A plain wait runs on a node of its own, so no picture of the place is touched.
+    static bool wait_then(TalkPlace& p, EffectCursor& c, double seconds) {
+        if (!p.clock_) {
+            p.clock_ = engine::make<engine::Node>();
+            p.layer_.record().field_layer->add_child(p.clock_);
+        }
+        return hold_then(p, c, p.clock_, engine::delay_time(static_cast<float>(seconds)));
+    }
+
+    // --- sound, store and purse ---
+    static bool music(TalkPlace& p, const CEffect& e, EffectCursor&) {
+        p.talk.common().bgm_select(e.op == Op::StopMusic ? std::string("0") : e.name);
+        return false;
+    }
+    static bool sound(TalkPlace& p, const CEffect& e, EffectCursor&) {
+        p.talk.common().se_select(e.name);
+        return false;
+    }
+    static bool voice_scene(TalkPlace&, const CEffect& e, EffectCursor& c) {
+        // Lines store it before their speaker (Line::first); elsewhere it is stored here.
+        if (c.run) return false;
+        set_int(stored::voice_event, e.number);
+        c.wrote = true;
+        return false;
+    }
+    static bool set(TalkPlace&, const CEffect& e, EffectCursor& c) {
+        for (const content::KeyValue& k : e.keys) set_int(k.key, k.value);
+        c.wrote = true;
+        return false;
+    }
+    static bool set_flag(TalkPlace&, const CEffect& e, EffectCursor& c) {
+        for (const content::KeyValue& k : e.keys) set_bool(k.key, k.value != 0);
+        c.wrote = true;
+        return false;
+    }
+    static bool add(TalkPlace& p, const CEffect& e, EffectCursor& c) {
+        for (const content::KeyValue& k : e.keys) {
+            if (k.key == stored::gold) {
+                // Money goes to the purse in force, never past the cap, and shows at once.
+                const char* purse = active_purse_key();
+                long long sum = static_cast<long long>(get_int(purse)) + k.value;
+                set_int(purse, static_cast<int>(std::clamp(sum, 0LL, static_cast<long long>(max_gold()))));
+                p.purse_changed = true;
+            } else {
+                long long sum = static_cast<long long>(get_int(k.key)) + k.value;
+                set_int(k.key, static_cast<int>(std::clamp<long long>(sum, std::numeric_limits<int>::min(),
+                                                                      std::numeric_limits<int>::max())));
+                if (k.key == stored::ruby) p.purse_changed = true;
+            }
+        }
+        c.wrote = true;
+        return false;
+    }
+    static bool stage(TalkPlace&, const CEffect& e, EffectCursor& c) {
+        set_int(stored::story_flg, e.number);
+        c.wrote = true;
+        return false;
+    }
+    static bool hold(TalkPlace&, const CEffect&, EffectCursor& c) {
+        set_int(stored::eventstop, 1);
+        c.wrote = true;
+        return false;
+    }
+    static bool record(TalkPlace& p, const CEffect& e, EffectCursor& c) {
+        // The whole record goes out with the list's other writes, in one flush.
+        const content::RecordDef* r = p.content_ ? p.content_->record(e.number) : nullptr;
+        if (!r) return false;
+        for (const content::KeyValue& k : r->keys) set_int(k.key, k.value);
+        if (r->blessing) set_bool(key("jobchange%d", r->chara), true);
+        c.wrote = true;
+        return false;
+    }
+    static bool refill(TalkPlace&, const CEffect& e, EffectCursor& c) {
+        set_int(key("now_hp%d", e.number), get_int(key("max_hp%d", e.number)));
+        set_int(key("now_mp%d", e.number), get_int(key("max_mp%d", e.number)));
+        c.wrote = true;
+        return false;
+    }
+    static bool teach(TalkPlace& p, const CEffect& e, EffectCursor& c) {
+        c.flush_now();
+        p.talk.common().sido_mahou_check(e.chara, e.number);
+        return false;
+    }
+    static bool give(TalkPlace&, const CEffect& e, EffectCursor& c) {
+        // The next slot of the character's bag, and only while the bag has room.
+        std::string count = key("pc%d_item_cnt", e.chara);
+        int n = get_int(count);
+        if (n < 0 || n >= get_int(stored::max_item)) return false;
+        set_int(key("pc%d_item%d", e.chara, n + 1), e.number);
+        set_int(count, n + 1);
+        c.wrote = true;
+        return false;
+    }
+    static bool level_set(TalkPlace& p, const CEffect& e, EffectCursor& c) {
+        c.flush_now();
+        p.layer_.common.member_level_set(e.number);
+        return false;
+    }
+
+    // --- leaving the scene ---
+    static bool battle(TalkPlace& p, const CEffect& e, EffectCursor& c) {
+        c.flush_now();
+        if (e.name == "scripted" || e.name == "event") {
+            // The scripted battle picks its own fight and return; an event battle, on
+            // "event_battle" alone, picks the return.
+            p.stop_walk_timer();
+            if (e.name == "scripted") p.open_scene("Battle2", 0, kBattleFade);
+            else p.open_battle(kBattleFade);
+            return false;
+        }
+        int x = e.has_at ? e.path[0].x : p.layer_.pc_x;
+        int y = e.has_at ? e.path[0].y : p.layer_.pc_y;
+        story_battle(p.talk, x, y, e.number, e.fade > 0 ? static_cast<float>(e.fade) : kBattleFade);
+        return false;
+    }
+    static bool coin_game(TalkPlace& p, const CEffect& e, EffectCursor& c) {
+        // The games are scenes of their own; they find the hall again by "yuugi".
+        c.flush_now();
+        if (c.run) c.run->keep();
+        p.stop_walk_timer();
+        p.open_scene(e.name == "high_low" ? "Game1" : "Game2", 0, static_cast<float>(e.fade > 0 ? e.fade : 3.0));
+        return false;
+    }
+    static bool open(TalkPlace& p, const CEffect& e, EffectCursor& c) {
+        if (e.op == Op::Reload) set_int(stored::start_pos, e.entry);
+        flush();
+        c.wrote = false;
+        p.stop_walk_timer();
+        p.open_scene(e.op == Op::Reload ? p.layer_.def().class_name : e.name, e.entry, static_cast<float>(e.fade));
+        return false;
+    }
+
+    // --- screens over the line ---
+    static bool shop(TalkPlace& p, const CEffect& e, EffectCursor& c) {
+        if (!c.run) return false;
+        if (e.op == Op::Shop) p.shop_select(c.run->text, e.kind, e.stock);
+        else p.church_select(c.run->text);
+        p.talk.shop_set(e.op == Op::Shop ? 1 : 0);
+        c.run->keep();
+        return false;
+    }
+    static bool stand_in_screen(TalkPlace& p, const CEffect& e, EffectCursor& c) {
+        // Their screens are stand-ins until they are built: the overlay shows over the line.
+        if (c.run) c.run->keep();
+        p.talk.shop_set(e.op == Op::GameHall ? 2 : 3);
+        return false;
+    }
+    static bool counter(TalkPlace& p, const CEffect& e, EffectCursor& c) {
+        // The game hall's counter: coins for Ril (1) or prizes for coins (2), the line its greeting.
+        if (!c.run) return false;
+        p.bare_casino_.Casino_select(c.run->text, e.name == "coins" ? 1 : 2);
+        p.talk.shop_set(10);
+        c.run->keep();
+        return false;
+    }
+
+    // --- the window and the question ---
+    static bool ask(TalkPlace& p, const CEffect& e, EffectCursor&) {
+        if (e.op == Op::Choose) p.talk.ask(e.pictures);
+        else p.talk.ask();
+        return false;
+    }
+    static bool voice_button(TalkPlace& p, const CEffect&, EffectCursor&) {
+        // A voice on a line without a plate: the button beside the window.
+        if (!p.nodes.voice_menu) return false;
+        Common& common = p.talk.common();
+        p.nodes.voice_menu->set_position(static_cast<float>(p.layer_.mes_x - common.voice_ofs_x),
+                                         static_cast<float>(p.layer_.mes_y + common.namewin_ofs_y));
+        p.nodes.voice_menu->set_visible(common.voice_select(p.layer_.kaiwa_cnt) == 1);
+        return false;
+    }
+    static bool window(TalkPlace& p, const CEffect& e, EffectCursor& c) {
+        if (e.name == "anchor") {
+            // The window opens elsewhere than above the leader for the lines that follow.
+            p.layer_.mes_x = e.path[0].x;
+            p.layer_.mes_y = e.path[0].y;
+            if (p.nodes.mes_window) p.nodes.mes_window->set_position(at_of(e).x, at_of(e).y);
+            return false;
+        }
+        if (e.name == "resume") {
+            Speaker who = p.speaker_of(e.who);
+            p.talk.pc_event_set(who.name(english()), who.pc, who.face);
+            set_int(stored::animestop, 0);
+            c.wrote = true;
+            p.layer_.mes_cnt = 0;
+        } else if (e.name == "hold") {
+            // A line typed while an action runs: taps wait until the line resumes.
+            if (p.nodes.voice_menu) p.nodes.voice_menu->set_visible(false);
+            set_int(stored::animestop, 1);
+            c.wrote = true;
+        }
+        bool shown = e.name == "show" || e.name == "resume";
+        if (p.nodes.mes_label) p.nodes.mes_label->set_visible(shown);
+        if (p.nodes.mes_window) p.nodes.mes_window->set_visible(shown);
+        return false;
+    }
+    static bool close(TalkPlace& p, const CEffect&, EffectCursor& c) {
+        if (c.run) c.run->keep();
+        p.talk.kaiwa_end();
+        return false;
+    }
+    static bool talk(TalkPlace& p, const CEffect& e, EffectCursor&) {
+        if (e.count_first) p.layer_.kaiwa_cnt = 1;
+        p.open_talk(e.name, e.no, e.lead_in);
+        return false;
+    }
+    static bool pad(TalkPlace& p, const CEffect& e, EffectCursor&) {
+        p.show(Overlay::Pad, e.name == "show");
+        p.show(Overlay::Menu, e.name == "show");
+        return false;
+    }
+    static bool self_close(TalkPlace& p, const CEffect& e, EffectCursor& c) {
+        set_int(stored::animestop, 1);
+        flush();
+        c.wrote = false;
+        return hold_then(p, c, p.nodes.mes_label,
+                         engine::sequence(engine::delay_time(static_cast<float>(e.seconds)), engine::call_func([] {
+                                              set_int(stored::animestop, 0);
+                                              flush();
+                                          }),
+                                          engine::call_func([&p] { p.talk.kaiwa_end(); })));
+    }
+    static bool jingle(TalkPlace& p, const CEffect& e, EffectCursor& c) {
+        p.talk.common().bgm_select("0");
+        set_int(stored::animestop, 1);
+        flush();
+        c.wrote = false;
+        p.talk.common().se_select("se_rare.mp3");
+        // The cover is clear: its fade only waits for the jingle. Without a cover the wait must
+        // not fade the floor itself out of sight.
+        if (p.nodes.overlay) return hold_then(p, c, p.nodes.overlay, engine::fade_out(static_cast<float>(e.seconds)));
+        return wait_then(p, c, e.seconds);
+    }
+    static bool coupon(TalkPlace& p, const CEffect& e, EffectCursor& c) {
+        // A partner's coupon, once: the fanfare line closes itself after 4 s; owned, the talk
+        // closes at once without the line.
+        std::string k = key("coupon_get%d", e.number);
+        if (get_int(k) != 0) {
+            if (c.run) c.run->keep();
+            c.flush_now();
+            p.talk.kaiwa_end();
+            return true;
+        }
+        p.talk.common().bgm_select("0");
+        p.talk.common().se_select("se_hb_win.mp3");
+        set_int(k, 1);
+        set_int(stored::eventstop, 1);
+        set_int(stored::animestop, 1);
+        flush();
+        c.wrote = false;
+        after(p.nodes.mes_label, engine::fade_in(4.0f), [&p, back = e.music_back, rest = rest(p, c)] {
+            if (!back.empty()) p.talk.common().bgm_select(back);
+            set_int(stored::animestop, 0);
+            flush();
+            p.talk.kaiwa_end();
+            rest();
+        });
+        return true;
+    }
+    static bool stay(TalkPlace& p, const CEffect& e, EffectCursor& c) {
+        // The night under the cover: 4 s asleep, 2 s to uncover, then the rest of the list.
+        c.flush_now();
+        rest_party(p.talk, e.number);
+        if (!p.nodes.overlay) return false;
+        after(p.nodes.overlay, engine::sequence(engine::fade_in(4.0f), engine::fade_out(2.0f)), rest(p, c));
+        return true;
+    }
+
+    // --- figures, people and the party ---
+    static bool place(TalkPlace& p, const CEffect& e, EffectCursor&) {
+        TalkPlace::Figure& f = p.figures_[e.name];
+        std::string first = sheet_picture(e.picture, e.number);
+        if (!f.sprite) {
+            f.sprite = engine::Sprite::create(first);
+            p.layer_.record().field_layer->add_child(f.sprite, e.has_z ? e.z : kFigureZ);
+        } else {
+            f.sprite->set_texture(first);
+            if (e.has_z) f.sprite->set_z(e.z);
+        }
+        f.sheet = e.picture;
+        f.code = e.number;
+        f.walk = e.kind;
+        if (e.has_at) f.sprite->set_position(at_of(e).x, at_of(e).y);
+        f.sprite->set_visible(e.shown);
+        return false;
+    }
+    static bool show_hide(TalkPlace& p, const CEffect& e, EffectCursor&) {
+        bool v = e.op == Op::Show;
+        if (e.name == "leader") p.stage_leader_visible(v);
+        else if (e.name == "party")
+            for (int s = 0; s < 4; ++s) p.layer_.record().pc_sprite(s)->set_visible(v);
+        else if (engine::Sprite* m = p.member_sprite(e.name)) m->set_visible(v);
+        else if (Human* h = p.person_of(e.name)) h->setVis(v);
+        else if (engine::Sprite* f = p.figure(e.name)) f->set_visible(v);
+        return false;
+    }
+    static bool turn(TalkPlace& p, const CEffect& e, EffectCursor&) {
+        if (e.name == "leader") {
+            p.turn_member(0, e.number);
+            p.leader_walk_ = e.kind;
+        } else if (int slot = TalkPlace::member_slot(e.name)) {
+            // A member stood apart: its walk code, its picture and (with `at`) its place.
+            p.member_dir(slot) = e.number;
+            engine::Sprite* s = p.layer_.record().pc_sprite(slot - 1);
+            s->set_texture(p.layer_.common.GetPlayerSprite(slot, e.number));
+            if (e.has_at) {
+                s->set_position(at_of(e).x, at_of(e).y);
+                p.layer_.pc_pos[slot - 1] = at_of(e);
+            }
+        } else if (auto it = p.figures_.find(e.name); it != p.figures_.end() && it->second.sprite) {
+            it->second.code = e.number;
+            it->second.sprite->set_texture(sheet_picture(it->second.sheet, e.number));
+        }
+        return false;
+    }
+    static bool anime(TalkPlace& p, const CEffect& e, EffectCursor&) {
+        // A person's own animation sequence, in place of the one it runs.
+        if (Human* h = p.person_of(e.name)) h->ranAnime(e.picture);
+        return false;
+    }
+    static bool picture(TalkPlace& p, const CEffect& e, EffectCursor&) {
+        const std::string& file = e.op == Op::Leader ? e.name : e.picture;
+        if (e.op == Op::Leader || e.name == "leader") p.layer_.record().pc_sprite1->set_texture(file);
+        else if (engine::Sprite* m = p.member_sprite(e.name)) m->set_texture(file);
+        else if (engine::Sprite* f = p.figure(e.name)) f->set_texture(file);
+        return false;
+    }
+    static bool stand(TalkPlace& p, const CEffect& e, EffectCursor&) {
+        // At once, and the walk state with it: the next step starts from where it stands.
+        int slot = e.name == "leader" ? 0 : p.member_sprite(e.name) ? e.name[6] - '1' : -1;
+        if (slot < 0) return false;
+        p.layer_.record().pc_sprite(slot)->stop_all_actions();
+        p.layer_.record().pc_sprite(slot)->set_position(at_of(e).x, at_of(e).y);
+        p.layer_.pc_pos[slot] = at_of(e);
+        if (slot == 0) {
+            p.layer_.pc_x = e.path[0].x;
+            p.layer_.pc_y = e.path[0].y;
+        }
+        if (e.number != 0) p.turn_member(slot, e.number);  // facing `code`, by the party rule
+        return false;
+    }
+    static bool teleport(TalkPlace& p, const CEffect& e, EffectCursor&) {
+        if (e.op == Op::Teleport) p.teleport_party(at_of(e), {e.view.x, e.view.y});
+        else p.stand_party(at_of(e), e.members, {e.view.x, e.view.y});
+        return false;
+    }
+    static bool people_timer(TalkPlace& p, const CEffect& e, EffectCursor&) {
+        p.party_tick_ = e.name == "start" ? e.members : 1;
+        p.start_figure_timer(e.name == "start");
+        return false;
+    }
+    static bool cycle(TalkPlace& p, const CEffect& e, EffectCursor&) {
+        p.cycle_figure(e.name, e.frames, e.seconds);
+        return false;
+    }
+    static bool order(TalkPlace& p, const CEffect& e, EffectCursor&) {
+        if (engine::Node* n = p.mover(e.name)) n->set_z(e.z);
+        return false;
+    }
+    static bool move(TalkPlace& p, const CEffect& e, EffectCursor& c) {
+        engine::Node* n = p.mover(e.name);
+        if (!n || e.path.empty()) return false;
+        const content::Point2& end = e.path.back();
+        // The leader's grid position is where the walk ends, at once.
+        if (e.name == "leader") {
+            p.layer_.pc_x = end.x;
+            p.layer_.pc_y = end.y;
+        }
+        if (e.seconds <= 0) {
+            // No time given: the mover stands on the end at once.
+            n->set_position(static_cast<float>(end.x), static_cast<float>(end.y));
+            return false;
+        }
+        std::vector<engine::ActionPtr> legs;
+        for (const content::Point2& pt : e.path)
+            legs.push_back(engine::move_to(static_cast<float>(e.seconds), {static_cast<float>(pt.x), static_cast<float>(pt.y)}));
+        engine::ActionPtr a = legs.size() == 1 ? std::move(legs[0]) : std::make_unique<engine::Sequence>(std::move(legs));
+        return hold_then(p, c, n, std::move(a));
+    }
+    static bool fade(TalkPlace& p, const CEffect& e, EffectCursor& c) {
+        // A figure fades in from clear (shown first) or out to clear; it stays shown, so a clear
+        // figure's fade is also a wait.
+        engine::Node* n = p.mover(e.name);
+        if (!n) return false;
+        if (e.has_at) n->set_position(at_of(e).x, at_of(e).y);
+        if (e.in && !n->visible()) n->set_opacity(0);
+        n->set_visible(true);
+        if (e.seconds <= 0) {
+            n->set_opacity(e.in ? 255 : 0);
+            return false;
+        }
+        float s = static_cast<float>(e.seconds);
+        return hold_then(p, c, n, e.in ? engine::fade_in(s) : engine::fade_out(s));
+    }
+    static bool cover(TalkPlace& p, const CEffect& e, EffectCursor& c) {
+        engine::Sprite* cover = p.nodes.overlay;
+        if (!cover) return false;
+        if (!e.picture.empty()) cover->set_texture(e.picture);
+        cover->set_position(p.layer_.record().pc_sprite1->position());
+        float s = static_cast<float>(e.seconds);
+        return hold_then(p, c, cover, e.name == "in" ? engine::fade_in(s) : engine::fade_out(s));
+    }
+
+    // --- the view ---
+    static bool view(TalkPlace& p, const CEffect& e, EffectCursor& c) {
+        if (e.path.empty()) return false;
+        if (e.seconds <= 0) {
+            p.layer_.set_position(at_of(e).x, at_of(e).y);
+            return false;
+        }
+        // The view glides there; the walk tick does not recentre it while the map is held.
+        return hold_then(p, c, &p.layer_, engine::move_to(static_cast<float>(e.seconds), {at_of(e).x, at_of(e).y}));
+    }
+    static bool snap_view(TalkPlace& p, const CEffect&, EffectCursor&) {
+        p.snap_view();
+        return false;
+    }
+    static bool center_view(TalkPlace& p, const CEffect& e, EffectCursor&) {
+        // `at`: the view centres that point, as if the leader stood there, until the next tick.
+        if (e.has_at) p.layer_.pc_pos[0] = at_of(e);
+        p.layer_.setViewPointCenter();
+        return false;
+    }
+    static bool wait(TalkPlace& p, const CEffect& e, EffectCursor& c) { return wait_then(p, c, e.seconds); }
+
+    // --- chains and hooks ---
+    static bool chain(TalkPlace& p, const CEffect& e, EffectCursor&) {
+        p.run_chain(e.name);
+        return false;
+    }
+    static bool hook(TalkPlace& p, const CEffect& e, EffectCursor& c) {
+        auto it = p.hooks_.find(e.name);
+        if (it != p.hooks_.end()) it->second(c.run);
+        return false;
+    }
+
+    static Step step_of(Op op) {
+        static const std::map<Op, Step> steps = {
+            {Op::Music, music},           {Op::StopMusic, music},     {Op::Sound, sound},
+            {Op::VoiceScene, voice_scene}, {Op::Set, set},            {Op::SetFlag, set_flag},
+            {Op::Add, add},               {Op::Stage, stage},         {Op::Hold, hold},
+            {Op::Record, record},         {Op::Refill, refill},       {Op::Teach, teach},
+            {Op::Give, give},             {Op::LevelSet, level_set},  {Op::Battle, battle},
+            {Op::CoinGame, coin_game},    {Op::Open, open},           {Op::Reload, open},
+            {Op::Shop, shop},             {Op::Church, shop},         {Op::GameHall, stand_in_screen},
+            {Op::CheckIn, stand_in_screen}, {Op::Counter, counter},   {Op::Ask, ask},
+            {Op::Choose, ask},            {Op::VoiceButton, voice_button}, {Op::Window, window},
+            {Op::Close, close},           {Op::Talk, talk},           {Op::Pad, pad},
+            {Op::SelfClose, self_close},  {Op::Jingle, jingle},       {Op::Coupon, coupon},
+            {Op::Stay, stay},             {Op::Place, place},         {Op::Hide, show_hide},
+            {Op::Show, show_hide},        {Op::Turn, turn},           {Op::Anime, anime},
+            {Op::Picture, picture},       {Op::Leader, picture},      {Op::Stand, stand},
+            {Op::Teleport, teleport},     {Op::StandParty, teleport}, {Op::PeopleTimer, people_timer},
+            {Op::Cycle, cycle},           {Op::Order, order},         {Op::Move, move},
+            {Op::Fade, fade},             {Op::Cover, cover},         {Op::View, view},
+            {Op::SnapView, snap_view},    {Op::CenterView, center_view}, {Op::Wait, wait},
+            {Op::Chain, chain},           {Op::Hook, hook},
+        };
+        auto it = steps.find(op);
+        return it == steps.end() ? nullptr : it->second;
+    }
+};
+
+void TalkPlace::run_effects(const Effects& list, std::size_t from, LineRun* run, std::function<void()> done) {
+    EffectCursor c{list, from, run, done};
+    for (; c.at < list.size(); ++c.at) {
+        const CEffect& e = list[c.at];
+        if (!e.when.empty() && !e.when.holds(layer_.scene_values())) continue;
+        if (EffectSteps::Step step = EffectSteps::step_of(e.op); step && step(*this, e, c)) return;
+    }
+    c.flush_now();
+    if (purse_changed) {
+        purse_changed = false;
+        GoldLayer::Set_Gold();
+        GoldLayer::Set_Ruby();
+    }
+    if (done) done();
+}
+
+void TalkPlace::run_chain(const std::string& name) {
+    const content::ChainDef* c = content_ ? content_->chain(name) : nullptr;
+    if (!c) return;
+    int& at = chain_step_[name];
+    if (at < 0 || static_cast<std::size_t>(at) >= c->steps.size()) return;
+    const Effects& step = c->steps[static_cast<std::size_t>(at++)];
+    layer_.event_cnt = at;
+    bool timed_last = !step.empty() && [&] {
+        switch (step.back().op) {
+            case Op::Move: case Op::Cover: case Op::Wait: case Op::Jingle: case Op::Fade: return true;
+            case Op::View: return step.back().seconds > 0;
+            default: return false;
+        }
+    }();
+    run_effects(step, 0, nullptr, [this, name, timed_last] {
+        if (timed_last) run_chain(name);
+    });
+}
+
+}  // namespace ril::place::talk
