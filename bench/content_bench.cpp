@@ -11,7 +11,7 @@
 #include "engine/store.hpp"
 #include "game/core/Common_data.hpp"
 #include "game/core/Keys.hpp"
-#include "game/places/world/Map1.hpp"
+#include "harness/places.hpp"
 #include "game/scenes/content/Content.hpp"
 #include "game/scenes/content/Embedded.hpp"
 
@@ -30,7 +30,7 @@ void BM_TownBuildWithContent(benchmark::State& state) {
     engine::Director& dir = engine::director();
     dir.reset();
     for (auto _ : state) {
-        engine::Scene* s = ril::Map1::createScene(0);
+        engine::Scene* s = ril::test::scene_of<"Map1">(0);
         dir.run_scene(s);
         dir.step_frame();
         benchmark::DoNotOptimize(s);

@@ -11,13 +11,7 @@ struct Map24_1cls : place::PlaceRecord {};
 class Map24_1 : public place::talk::TalkScene<Map24_1, Map24_1cls> {
 public:
     Map24_1();
-    static const place::PlaceDef& data();
     static std::vector<std::string> hook_names() { return {"refill"}; }
-
-    bool init();
 };
-
-// The live build's record (null while no Map24_1 lives).
-extern Map24_1cls*& m24_1;
 
 }  // namespace ril

@@ -11,14 +11,7 @@ struct Map24_2cls : place::PlaceRecord {};
 class Map24_2 : public place::talk::TalkScene<Map24_2, Map24_2cls> {
 public:
     Map24_2();
-    static const place::PlaceDef& data();
-    static place::talk::TalkRules talk_rules();
     static std::vector<std::string> hook_names() { return {"enter"}; }
-
-    bool init();
 };
-
-// The live build's record (null while no Map24_2 lives).
-extern Map24_2cls*& m24_2;
 
 }  // namespace ril

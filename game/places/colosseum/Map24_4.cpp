@@ -2,26 +2,13 @@
 
 #include "game/places/colosseum/Map24_4.hpp"
 
+#include "game/scenes/place/ContentPlace.hpp"
 #include "game/core/Keys.hpp"
-#include "game/scenes/place/Town.hpp"
 
 namespace ril {
 
 using namespace place;
 using namespace place::talk;
-
-Map24_4cls*& m24_4 = Map24_4::live_record();
-
-const PlaceDef& Map24_4::data() {
-    static const PlaceDef d = [] {
-        PlaceDef d = town("Map24_4", 44);
-        d.fade_overlay = true;
-        d.party_size = PartySize::DlcLineup;
-        apply_content(d, content_of("Map24_4"));
-        return d;
-    }();
-    return d;
-}
 
 Map24_4::Map24_4() {
     // The winner's purse and the lobby's map id in one flush: a resume during the fade neither
@@ -33,10 +20,6 @@ Map24_4::Map24_4() {
     });
 }
 
-bool Map24_4::init() {
-    if (!TalkScene::init()) return false;
-    if (rec().overlay) rec().overlay->set_position(787, 1125);
-    return true;
-}
+RIL_PLACE_SHELL(Map24_4)
 
 }  // namespace ril

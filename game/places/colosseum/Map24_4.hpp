@@ -11,13 +11,7 @@ struct Map24_4cls : place::PlaceRecord {};
 class Map24_4 : public place::talk::TalkScene<Map24_4, Map24_4cls> {
 public:
     Map24_4();
-    static const place::PlaceDef& data();
     static std::vector<std::string> hook_names() { return {"prize"}; }
-
-    bool init();
 };
-
-// The live build's record (null while no Map24_4 lives).
-extern Map24_4cls*& m24_4;
 
 }  // namespace ril

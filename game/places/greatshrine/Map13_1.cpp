@@ -1,23 +1,10 @@
 #include "game/places/greatshrine/Map13_1.hpp"
 
-#include "game/scenes/place/ContentTables.hpp"
-#include "game/scenes/place/Town.hpp"
+#include "game/scenes/place/ContentPlace.hpp"
 
 namespace ril {
 
 using namespace place;
-
-Map13_1cls*& m13_1 = Map13_1::live_record();
-
-const PlaceDef& Map13_1::data() {
-    static const PlaceDef d = [] {
-        PlaceDef d = dungeon("Map13_1", 19, "Field2", 3);
-        d.fade_overlay = true;
-        apply_content(d, content_of("Map13_1"));
-        return d;
-    }();
-    return d;
-}
 
 Map13_1::Map13_1() {
     auto loussier = [this]() -> Human* {
@@ -36,5 +23,7 @@ Map13_1::Map13_1() {
         rec().pc_sprite1->set_texture(PlaceCore::party_picture(1, pc_dir, false));
     });
 }
+
+RIL_PLACE_SHELL(Map13_1)
 
 }  // namespace ril

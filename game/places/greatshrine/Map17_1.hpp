@@ -11,8 +11,6 @@ struct Map17_1cls : place::PlaceRecord {};
 class Map17_1 : public place::talk::TalkScene<Map17_1, Map17_1cls> {
 public:
     Map17_1();
-    static const place::PlaceDef& data();
-    static place::talk::TalkRules talk_rules();
     static std::vector<std::string> hook_names() { return {"goblin_gone"}; }
 
     static constexpr int kGoblin = 1;
@@ -20,8 +18,5 @@ public:
 protected:
     place::talk::MarkPictures mark_pictures() const override { return place::talk::MarkPictures::AlwaysBang; }
 };
-
-// The live build's record (null while no Map17_1 lives).
-extern Map17_1cls*& m17_1;
 
 }  // namespace ril

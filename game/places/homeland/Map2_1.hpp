@@ -14,7 +14,6 @@ struct Map2_1cls : place::PlaceRecord {};
 class Map2_1 : public place::talk::TalkScene<Map2_1, Map2_1cls> {
 public:
     Map2_1();
-    static const place::PlaceDef& data();
     static std::vector<std::string> hook_names();
 
     bool init();
@@ -26,8 +25,5 @@ public:
 protected:
     void start_figure_timer(bool on) override;
 };
-
-// The live build's record (null while no Map2_1 lives).
-extern Map2_1cls*& m2_1;
 
 }  // namespace ril

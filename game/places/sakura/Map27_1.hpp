@@ -13,10 +13,7 @@ struct Map27_1cls : place::PlaceRecord {};
 class Map27_1 : public place::talk::TalkScene<Map27_1, Map27_1cls> {
 public:
     Map27_1();
-    static const place::PlaceDef& data();
     static std::vector<std::string> hook_names() { return {"blue_key"}; }
-    // Crack speaks in the look of his journey.
-    static place::talk::TalkRules talk_rules() { return place::talk::TalkRules::with_crack_journey_look(); }
 };
 
 // The live build's record (null while no Map27_1 lives).

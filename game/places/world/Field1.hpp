@@ -10,7 +10,6 @@ struct Field1cls : place::PlaceRecord {};
 class Field1 : public place::talk::TalkScene<Field1, Field1cls> {
 public:
     static const place::PlaceDef& data();
-    static place::talk::TalkRules talk_rules();
 
     bool init();
     bool touch_began(const engine::Touch& touch) override;

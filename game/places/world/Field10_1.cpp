@@ -1,16 +1,13 @@
 #include "game/places/world/Field10_1.hpp"
 
+#include "game/scenes/place/ContentPlace.hpp"
 #include "game/core/KeyNames.hpp"
 #include "game/core/Keys.hpp"
-#include "game/scenes/place/ContentTables.hpp"
-#include "game/scenes/place/WorldMap.hpp"
 
 namespace ril {
 
 using namespace place;
 using namespace place::talk;
-
-Field10_1cls*& f10_1 = Field10_1::live_record();
 
 namespace {
 
@@ -22,27 +19,6 @@ constexpr float kCastleFade = 2.0f;
 bool at_stage(int s) { return get_int(stored::story_flg) == s; }
 
 }  // namespace
-
-const PlaceDef& Field10_1::data() {
-    static const PlaceDef d = [] {
-        PlaceDef d = world_map("Field10_1", 409, "", SpellGate::Warp2);
-        // The prince leads at the build; from the first step every slot shows its stored character.
-        d.build_leader_chara = 6;
-        // Shown again by the first walk tick that starts no talk.
-        d.pad_hidden_at_start = true;
-        d.build_pictures = d.step_pictures = Pictures::SlotKeys;
-        d.party_size = PartySize::NoDlc;
-        apply_content(d, content_of("Field10_1"));
-        return d;
-    }();
-    return d;
-}
-
-TalkRules Field10_1::talk_rules() {
-    TalkRules r;
-    r.portraits = TalkRules::Portraits::FaceOnly;
-    return r;
-}
 
 Field10_1::Field10_1()
     : opening_({
@@ -97,5 +73,7 @@ void Field10_1::event_set() {
     ++event_cnt;
     opening_.next();
 }
+
+RIL_PLACE_SHELL(Field10_1)
 
 }  // namespace ril

@@ -11,8 +11,6 @@ struct Field10_1cls : place::PlaceRecord {};
 class Field10_1 : public place::talk::TalkScene<Field10_1, Field10_1cls> {
 public:
     Field10_1();
-    static const place::PlaceDef& data();
-    static place::talk::TalkRules talk_rules();
 
     bool init();
     // The opening chain, one step per call.
@@ -25,9 +23,5 @@ protected:
 private:
     place::talk::Chain opening_;
 };
-
-// The live build's record (null while no Field10_1 lives).
-extern Field10_1cls*& f10_1;
-
 
 }  // namespace ril

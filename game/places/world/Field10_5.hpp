@@ -8,14 +8,10 @@ struct Field10_5cls : place::PlaceRecord {};
 
 class Field10_5 : public place::PlaceScene<Field10_5, Field10_5cls> {
 public:
-    static const place::PlaceDef& data();
     bool init();
 
 protected:
     void on_build() override;
 };
-
-// The live build's record (null while no Field10_5 lives).
-extern Field10_5cls*& f10_5;
 
 }  // namespace ril

@@ -1,9 +1,8 @@
 #include "game/places/world/Field4.hpp"
 
+#include "game/scenes/place/ContentPlace.hpp"
 #include "game/core/KeyNames.hpp"
 #include "game/core/Keys.hpp"
-#include "game/scenes/place/ContentTables.hpp"
-#include "game/scenes/place/WorldMap.hpp"
 
 namespace ril {
 
@@ -18,23 +17,6 @@ constexpr double kCardFade = 2.0;
 constexpr float kTempleFade = 1.0f;
 constexpr int kCardZ = 7;
 }  // namespace
-
-const PlaceDef& Field4::data() {
-    static const PlaceDef d = [] {
-        PlaceDef d = world_map("Field4", 403, "");
-        d.battle_keeps_part = false;
-        d.fade_overlay = true;
-        apply_content(d, content_of("Field4"));
-        return d;
-    }();
-    return d;
-}
-
-TalkRules Field4::talk_rules() {
-    TalkRules r;
-    r.quotes = QuoteRule::WithoutOpenQuote;
-    return r;
-}
 
 Field4::Field4()
     : card_({
@@ -90,7 +72,6 @@ void Field4::event_set() {
     event_cnt = card_.count();
 }
 
-
 // Crack shows in the look he has on this map.
 std::string Field4::portrait_picture(int pc) const {
     return pc == 3 ? "pc3_event2.png" : TalkScene::portrait_picture(pc);
@@ -98,5 +79,7 @@ std::string Field4::portrait_picture(int pc) const {
 std::string Field4::face_picture(int pc, int face) const {
     return TalkScene::face_picture(pc == 3 ? 10 : pc, face);
 }
+
+RIL_PLACE_SHELL(Field4)
 
 }  // namespace ril

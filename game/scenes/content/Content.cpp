@@ -3,6 +3,7 @@
 #include <yaml-cpp/yaml.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <mutex>
 #include <unordered_map>
@@ -303,19 +304,21 @@ public:
             error(root, "a content file is a map (class:, parts:, talks: ...)");
             return;
         }
-        static const char* const top[] = {"class", "speakers", "parts", "spawns", "views", "exits", "gates", "people",
+        static const char* const top[] = {"class", "form", "speakers", "parts", "spawns", "views", "exits", "gates", "people",
                                           "spots", "chests", "figures", "doors", "walls", "party", "inn",
                                           "build", "triggers", "talks", "chains", "texts", "tables", "use", "records"};
         for (const auto& kv : root) {
             bool ok = false;
             for (const char* t : top) ok = ok || kv.first.Scalar() == t;
-            if (shared && (kv.first.Scalar() == "class" || kv.first.Scalar() == "use")) ok = false;
+            if (shared && (kv.first.Scalar() == "class" || kv.first.Scalar() == "use" || kv.first.Scalar() == "form")) ok = false;
             if (!ok) error(kv.first, "unknown section \"" + kv.first.Scalar() + "\"");
         }
         if (!shared) {
             c_.class_name = text(root["class"], "class");
             if (c_.class_name.empty()) error(root, "the file names no class");
         }
+        if (!shared && root["form"])
+            read_form(root["form"], c_.form, [this](int line, const std::string& what) { error(line, what); });
         if (!shared)
             for (const YAML::Node& u : root["use"]) {
                 only(u, {"file", "with"}, "use");
@@ -988,7 +991,14 @@ int party_character(std::string_view name) {
     return 0;
 }
 
+namespace {
+std::atomic<int> parses{0};
+}  // namespace
+
+int content_parses() { return parses.load(); }
+
 PlaceContent parse_content(std::string_view file, std::string_view text) {
+    ++parses;
     PlaceContent c;
     c.file = std::string(file);
     Reader r(c);

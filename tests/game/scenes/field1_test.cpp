@@ -36,7 +36,7 @@ TEST_F(Field1Test, TheOpeningWalksToTheCastleWithoutInput) {
     EXPECT_EQ(r.overlay->opacity(), 255);
     EXPECT_EQ(get_int("eventstop"), 0);
     g.finish_transition();
-    EXPECT_NE(m2_1, nullptr);  // the castle
+    EXPECT_NE(Map2_1::live_record(), nullptr);  // the castle
 }
 
 TEST_F(Field1Test, LateInTheStoryTheSnowMapKeepsOnlyItsOtherDoors) {
