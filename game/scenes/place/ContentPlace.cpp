@@ -77,11 +77,15 @@ engine::Scene* ContentPlace::create_named(const char* class_name, int entry) {
     return layer ? layer->assemble(entry) : nullptr;
 }
 
+void register_content_place(const char* class_name) {
+    register_scene_once(class_name, SceneFactory(&ContentPlace::create_named, class_name));
+}
+
 void register_place_scenes() {
     // Every built row of the catalogue; a shell registered itself at start-up and stands. No
     // content is read here: a place's file is parsed when it is first built.
     for (const PlaceRow& r : places())
-        if (r.built) register_scene_once(r.class_name, SceneFactory(&ContentPlace::create_named, r.class_name));
+        if (r.built) register_content_place(r.class_name);
 }
 
 std::vector<std::string> check_built_content() { return content::check_all_content(); }

@@ -34,6 +34,10 @@ private:
     static const PlaceDef*& building();
 };
 
+// Registers `class_name` (which must outlive the registry: a catalogue row's name) as a place of
+// content alone, unless a shell registered it. Reads no content.
+void register_content_place(const char* class_name);
+
 // A shell's registration: its factory and the hooks its content may call, at start-up, without
 // reading any content.
 template <class Cls>
