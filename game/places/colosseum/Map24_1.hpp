@@ -6,9 +6,7 @@
 
 namespace ril {
 
-struct Map24_1cls : place::PlaceRecord {};
-
-class Map24_1 : public place::talk::TalkScene<Map24_1, Map24_1cls> {
+class Map24_1 : public place::talk::TalkScene<Map24_1> {
 public:
     Map24_1();
     static std::vector<std::string> hook_names() { return {"refill"}; }

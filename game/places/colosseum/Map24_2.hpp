@@ -6,9 +6,7 @@
 
 namespace ril {
 
-struct Map24_2cls : place::PlaceRecord {};
-
-class Map24_2 : public place::talk::TalkScene<Map24_2, Map24_2cls> {
+class Map24_2 : public place::talk::TalkScene<Map24_2> {
 public:
     Map24_2();
     static std::vector<std::string> hook_names() { return {"enter"}; }

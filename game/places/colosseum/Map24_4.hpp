@@ -6,9 +6,7 @@
 
 namespace ril {
 
-struct Map24_4cls : place::PlaceRecord {};
-
-class Map24_4 : public place::talk::TalkScene<Map24_4, Map24_4cls> {
+class Map24_4 : public place::talk::TalkScene<Map24_4> {
 public:
     Map24_4();
     static std::vector<std::string> hook_names() { return {"prize"}; }

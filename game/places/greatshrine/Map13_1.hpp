@@ -6,9 +6,7 @@
 
 namespace ril {
 
-struct Map13_1cls : place::PlaceRecord {};
-
-class Map13_1 : public place::talk::TalkScene<Map13_1, Map13_1cls> {
+class Map13_1 : public place::talk::TalkScene<Map13_1> {
 public:
     Map13_1();
     static std::vector<std::string> hook_names() { return {"lou_faces_down", "lou_hidden", "leader_faces_down"}; }

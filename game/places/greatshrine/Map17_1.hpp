@@ -6,9 +6,7 @@
 
 namespace ril {
 
-struct Map17_1cls : place::PlaceRecord {};
-
-class Map17_1 : public place::talk::TalkScene<Map17_1, Map17_1cls> {
+class Map17_1 : public place::talk::TalkScene<Map17_1> {
 public:
     Map17_1();
     static std::vector<std::string> hook_names() { return {"goblin_gone"}; }

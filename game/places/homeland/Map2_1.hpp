@@ -9,9 +9,7 @@
 
 namespace ril {
 
-struct Map2_1cls : place::PlaceRecord {};
-
-class Map2_1 : public place::talk::TalkScene<Map2_1, Map2_1cls> {
+class Map2_1 : public place::talk::TalkScene<Map2_1> {
 public:
     Map2_1();
     static std::vector<std::string> hook_names();

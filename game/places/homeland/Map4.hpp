@@ -7,9 +7,7 @@
 
 namespace ril {
 
-struct Map4cls : place::PlaceRecord {};
-
-class Map4 : public place::talk::TalkScene<Map4, Map4cls> {
+class Map4 : public place::talk::TalkScene<Map4> {
 public:
     static std::vector<std::string> hook_names() { return {"tonic_check", "tonic_add"}; }
 

@@ -6,9 +6,7 @@
 
 namespace ril {
 
-struct Map9_1cls : place::PlaceRecord {};
-
-class Map9_1 : public place::talk::TalkScene<Map9_1, Map9_1cls> {
+class Map9_1 : public place::talk::TalkScene<Map9_1> {
 public:
 protected:
     // No random battle in the altar room while Loussier is being brought there.

@@ -7,7 +7,7 @@ namespace ril {
 
 using namespace place;
 
-Map25_1cls*& m25_1 = Map25_1::live_record();
+place::PlaceRecord*& m25_1 = Map25_1::live_record();
 
 // The third member (whoever stands in that slot) drawn facing left.
 Map25_1::Map25_1() {

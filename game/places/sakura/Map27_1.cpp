@@ -7,7 +7,7 @@ namespace ril {
 
 using namespace place;
 
-Map27_1cls*& m27_1 = Map27_1::live_record();
+place::PlaceRecord*& m27_1 = Map27_1::live_record();
 
 // The blue key is a flag of the store (the doors read it as one), not a number.
 Map27_1::Map27_1() { register_hook("blue_key", [] { set_bool("door_key2", true); }); }

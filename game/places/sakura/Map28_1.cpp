@@ -11,7 +11,7 @@ namespace ril {
 
 using namespace place;
 
-Map28_1cls*& m28_1 = Map28_1::live_record();
+place::PlaceRecord*& m28_1 = Map28_1::live_record();
 
 namespace {
 constexpr int kCrack = 3;

@@ -9,9 +9,7 @@
 
 namespace ril {
 
-struct Map28_1cls : place::PlaceRecord {};
-
-class Map28_1 : public place::talk::TalkScene<Map28_1, Map28_1cls> {
+class Map28_1 : public place::talk::TalkScene<Map28_1> {
 public:
     Map28_1();
     static std::vector<std::string> hook_names() { return {"awakening"}; }
@@ -21,6 +19,6 @@ public:
 };
 
 // The live build's record (null while no Map28_1 lives).
-extern Map28_1cls*& m28_1;
+extern place::PlaceRecord*& m28_1;
 
 }  // namespace ril

@@ -4,9 +4,7 @@
 
 namespace ril {
 
-struct Map29_1cls : place::PlaceRecord {};
-
-class Map29_1 : public place::talk::TalkScene<Map29_1, Map29_1cls> {
+class Map29_1 : public place::talk::TalkScene<Map29_1> {
 public:
     void shop_set(int kind) { talk.shop_set(kind); }
 

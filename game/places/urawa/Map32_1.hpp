@@ -6,9 +6,7 @@
 
 namespace ril {
 
-struct Map32_1cls : place::PlaceRecord {};
-
-class Map32_1 : public place::talk::TalkScene<Map32_1, Map32_1cls> {
+class Map32_1 : public place::talk::TalkScene<Map32_1> {
 public:
     static std::vector<std::string> hook_names() { return {"chamu_check", "chamu_add"}; }
 

@@ -11,7 +11,7 @@ namespace ril {
 using namespace place;
 using namespace place::talk;
 
-Field1cls*& f1 = Field1::live_record();
+place::PlaceRecord*& f1 = Field1::live_record();
 
 namespace {
 

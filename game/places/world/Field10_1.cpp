@@ -41,7 +41,7 @@ void Field10_1::on_build() {
 
 bool Field10_1::init() {
     if (!TalkScene::init()) return false;
-    Field10_1cls& r = rec();
+    place::PlaceRecord& r = rec();
     r.overlay = engine::Sprite::create("robika_opning.jpg");
     r.overlay->set_position(1700, 1330);
     if (!at_stage(kOpeningStage)) r.overlay->set_opacity(0);

@@ -6,9 +6,7 @@
 
 namespace ril {
 
-struct Field10_1cls : place::PlaceRecord {};
-
-class Field10_1 : public place::talk::TalkScene<Field10_1, Field10_1cls> {
+class Field10_1 : public place::talk::TalkScene<Field10_1> {
 public:
     Field10_1();
 

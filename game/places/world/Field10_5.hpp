@@ -4,9 +4,7 @@
 
 namespace ril {
 
-struct Field10_5cls : place::PlaceRecord {};
-
-class Field10_5 : public place::PlaceScene<Field10_5, Field10_5cls> {
+class Field10_5 : public place::PlaceScene<Field10_5> {
 public:
     bool init();
 

@@ -73,12 +73,6 @@ void Field4::event_set() {
 }
 
 // Crack shows in the look he has on this map.
-std::string Field4::portrait_picture(int pc) const {
-    return pc == 3 ? "pc3_event2.png" : TalkScene::portrait_picture(pc);
-}
-std::string Field4::face_picture(int pc, int face) const {
-    return TalkScene::face_picture(pc == 3 ? 10 : pc, face);
-}
 
 RIL_PLACE_SHELL(Field4)
 

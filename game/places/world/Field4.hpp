@@ -20,10 +20,6 @@ public:
     // The title card, one step per call.
     void event_set();
 
-protected:
-    std::string portrait_picture(int pc) const override;
-    std::string face_picture(int pc, int face) const override;
-
 private:
     void title_card();
     place::talk::Chain card_;

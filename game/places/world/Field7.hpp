@@ -5,9 +5,7 @@
 
 namespace ril {
 
-struct Field7cls : place::PlaceRecord {};
-
-class Field7 : public place::PlaceScene<Field7, Field7cls> {
+class Field7 : public place::PlaceScene<Field7> {
 public:
     // One step of the pan over the lake (every 0.1 s once it has started).
     void eventupdate(float dt);

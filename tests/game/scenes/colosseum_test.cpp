@@ -198,7 +198,7 @@ TEST_F(ColosseumTest, TheHallMovesOnToMatchOneOnceAndPlaysTheReunionByTheFinal) 
         g.finish_transition();
         Map24_2* after = live<Map24_2>();
         ASSERT_NE(after, nullptr);
-        Map24_2cls& r = after->rec();
+        place::PlaceRecord& r = after->rec();
         EXPECT_EQ(r.pc_sprite1->position(), (engine::Vec2{652, 855}));
         EXPECT_TRUE(r.pc_sprite1->visible() && r.pc_sprite2->visible());
         EXPECT_FALSE(r.pc_sprite3->visible() || r.pc_sprite4->visible());

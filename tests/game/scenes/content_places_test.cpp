@@ -1,6 +1,10 @@
 // Places that are their content: a made-up place with no C++ registered, built, walked and left
 // through the registry; a made-up shell with one hook; the form's faults by file and line; and a
 // start-up that reads no content file.
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
 #include "game/scenes/content/Check.hpp"
 #include "game/scenes/content/Content.hpp"
 #include "game/scenes/place/ContentPlace.hpp"
@@ -189,6 +193,40 @@ TEST(ContentForm, TheKindsGiveTheirForms) {
     EXPECT_EQ(cave.escape_entry2, 7);
     EXPECT_FALSE(cave.battle_keeps_part);
     EXPECT_TRUE(cave.encounters);
+}
+
+// The yaml samples of docs/scenes.md, in order.
+std::vector<std::string> doc_samples() {
+    std::ifstream in(std::filesystem::path(RIL_FIXTURES) / ".." / ".." / "docs" / "scenes.md");
+    std::vector<std::string> out;
+    std::string line, block;
+    bool inside = false;
+    while (std::getline(in, line)) {
+        if (!inside && line == "```yaml") {
+            inside = true;
+            block.clear();
+        } else if (inside && line == "```") {
+            inside = false;
+            out.push_back(block);
+        } else if (inside) {
+            block += line + "\n";
+        }
+    }
+    return out;
+}
+
+TEST(ContentDocs, TheSamplesOfTheGuideReadAndCheckClean) {
+    std::vector<std::string> samples = doc_samples();
+    ASSERT_GE(samples.size(), 2u) << "the guide shows a place of content alone and a place with a hook";
+    content::declare_hooks("Map98_1", {"bell"});
+    const char* files[] = {"game/places/kawagoe/Map99_1.yaml", "game/places/kawagoe/Map98_1.yaml"};
+    for (int i = 0; i < 2; ++i) {
+        content::PlaceContent c = content::parse_content(files[i], samples[i]);
+        EXPECT_TRUE(c.form.present) << files[i];
+        EXPECT_TRUE(content::check_content(c).empty()) << ::testing::PrintToString(content::check_content(c));
+    }
+    // The hook sample is the one the made-up shell above plays.
+    EXPECT_EQ(samples[1], kBellTower);
 }
 
 TEST(ContentStartUp, RegisteringAndTheFirstFrameReadNoContentFile) {

@@ -200,7 +200,7 @@ TEST_F(HomelandStory, TheNightArrivalPlaysOnceAndEndsInAFreeRest) {
     flush();
     Common().bgm_select("bgm_f1.mp3");
     Map4* p = open<Map4>(1, 1);
-    Map4cls& r = p->rec();
+    place::PlaceRecord& r = p->rec();
     EXPECT_EQ(g.music(), "bgm_f1.mp3") << "the build keeps what plays";
     g.advance(12);
     EXPECT_EQ(r.pc_sprite1->position(), (engine::Vec2{562, 855}));
