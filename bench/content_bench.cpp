@@ -1,17 +1,20 @@
-// Scene content: a town built with its content (the first town, content already parsed, and the
-// first build of a class that parses its file), parsing every built-in file, and parsing a
-// made-up 1,000-line conversation file. Goals: a town build with content under 10 ms; all content
-// parsed well under 50 ms.
+// Scene content: start-up to the first frame with all content present (no file is read), a
+// place's first build with its content (the file parsed, as on a first visit), a town built with
+// its content already parsed, parsing every built-in file, and parsing a made-up 1,000-line
+// conversation file. Goals: start-up to the first frame <= 60 ms; a place's first build <= 10 ms
+// (Map2_1 included); all content read in <= 50 ms.
 #include <benchmark/benchmark.h>
 
+#include <deque>
 #include <string>
 
 #include "engine/director.hpp"
 #include "engine/random.hpp"
 #include "engine/store.hpp"
 #include "game/core/Common_data.hpp"
+#include "game/core/AppDelegate.hpp"
 #include "game/core/Keys.hpp"
-#include "game/places/world/Map1.hpp"
+#include "harness/places.hpp"
 #include "game/scenes/content/Content.hpp"
 #include "game/scenes/content/Embedded.hpp"
 
@@ -24,13 +27,49 @@ void town_state() {
     ril::set_int("story_flg", 2);
 }
 
+// The host's start-up: the app's launch (every scene registered) and its first frame.
+void BM_StartUpToFirstFrame(benchmark::State& state) {
+    for (auto _ : state) {
+        engine::set_store(engine::make_memory_store());
+        engine::director().reset();
+        auto app = ril::make_app_delegate();
+        app->did_finish_launching();
+        engine::director().step_frame();
+        benchmark::DoNotOptimize(app);
+    }
+    engine::director().reset();
+}
+BENCHMARK(BM_StartUpToFirstFrame)->Unit(benchmark::kMillisecond);
+
+// A place's first build: its file parsed, its form and tables made, the scene built and drawn
+// once. Each round builds a class of its own name with that file, so each is a first.
+void BM_FirstBuildWithContent(benchmark::State& state, const char* path) {
+    town_state();
+    static std::deque<std::string> names;  // class names outlive the registry's tables
+    const ril::content::EmbeddedFile* f = ril::content::find_embedded(path);
+    engine::Director& dir = engine::director();
+    dir.reset();
+    for (auto _ : state) {
+        names.push_back("FirstBuild" + std::to_string(names.size()));
+        ril::content::put_content(names.back(), ril::content::parse_content(f->path, f->text));
+        engine::Scene* s = ril::place::ContentPlace::create_named(names.back().c_str(), 0);
+        dir.run_scene(s);
+        dir.step_frame();
+        benchmark::DoNotOptimize(s);
+    }
+    dir.reset();
+}
+BENCHMARK_CAPTURE(BM_FirstBuildWithContent, Map1, "game/places/world/Map1.yaml")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FirstBuildWithContent, Map2_1, "game/places/homeland/Map2_1.yaml")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FirstBuildWithContent, Field5, "game/places/world/Field5.yaml")->Unit(benchmark::kMillisecond);
+
 // A build of the first town (its content parsed once, before the loop, as after the first visit).
 void BM_TownBuildWithContent(benchmark::State& state) {
     town_state();
     engine::Director& dir = engine::director();
     dir.reset();
     for (auto _ : state) {
-        engine::Scene* s = ril::Map1::createScene(0);
+        engine::Scene* s = ril::test::scene_of<"Map1">(0);
         dir.run_scene(s);
         dir.step_frame();
         benchmark::DoNotOptimize(s);

@@ -11,7 +11,7 @@
 #include "engine/store.hpp"
 #include "engine/tilemap_data.hpp"
 #include "game/core/Keys.hpp"
-#include "game/places/world/Field5.hpp"
+#include "harness/places.hpp"
 #include "game/scenes/place/PlaceCore.hpp"
 
 namespace {
@@ -69,7 +69,7 @@ void BM_WorldMapBuild100x100(benchmark::State& state) {
     const engine::TileMapData map = big_map();
     NullView view;
     for (auto _ : state) {
-        PlaceCore core(Field5::data());
+        PlaceCore core(ril::test::def_of<"Field5">());
         core.attach(&view);
         core.build([&](const std::string&) { return std::optional<PlaceGrid>(grid_of(map)); });
         benchmark::DoNotOptimize(core.pc_x);
@@ -82,7 +82,7 @@ void BM_WalkTick(benchmark::State& state) {
     set_int("start_pos", 0);
     const engine::TileMapData map = big_map();
     NullView view;
-    PlaceCore core(Field5::data());
+    PlaceCore core(ril::test::def_of<"Field5">());
     core.attach(&view);
     core.build([&](const std::string&) { return std::optional<PlaceGrid>(grid_of(map)); });
     set_int("encount_cancel", 1);  // walk back and forth without leaving for a battle
@@ -123,9 +123,9 @@ void BM_WorldMapSceneBuild100x100(benchmark::State& state) {
     engine::clear_asset_paths();
     engine::add_asset_path(write_big_tmx());
     for (auto _ : state) {
-        engine::director().run_scene(Field5::createScene(0));
+        engine::director().run_scene(ril::test::scene_of<"Field5">(0));
         engine::director().step_frame();
-        if (!f5 || f5->tile_map->map_size().width != 100) {
+        if (!place::ContentPlace::live_record() || place::ContentPlace::live_record()->tile_map->map_size().width != 100) {
             state.SkipWithError("the 100 x 100 map was not loaded");
             break;
         }
@@ -140,9 +140,9 @@ void BM_SceneWalkTick(benchmark::State& state) {
     setup_store();
     engine::clear_asset_paths();
     engine::add_asset_path(write_big_tmx());
-    engine::director().run_scene(Field5::createScene(0));
+    engine::director().run_scene(ril::test::scene_of<"Field5">(0));
     set_int("encount_cancel", 1);
-    auto* layer = static_cast<Field5*>(f5->field_layer);
+    auto* layer = static_cast<place::ContentPlace*>(place::ContentPlace::live_record()->field_layer);
     layer->unschedule(static_cast<PlaceCore*>(layer), &PlaceCore::moveupdate);
     int n = 0;
     for (auto _ : state) {

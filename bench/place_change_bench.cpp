@@ -16,7 +16,7 @@
 #include "engine/store.hpp"
 #include "game/core/Common_data.hpp"
 #include "game/core/Keys.hpp"
-#include "game/places/world/Map1.hpp"
+#include "harness/places.hpp"
 #include "game/places/world/Field1.hpp"
 
 namespace {
@@ -56,7 +56,7 @@ public:
         engine::director().reset();
         engine::director().run_scene(ril::Field1::createScene(0));
         engine::director().step_frame();
-        engine::director().replace_scene(ril::Map1::createScene(0));
+        engine::director().replace_scene(ril::test::scene_of<"Map1">(0));
         engine::director().step_frame();
         std::uint32_t seed = 1;
         for (const auto& name : engine::TextureCache::instance().names()) {
@@ -96,7 +96,7 @@ void change_of_place(benchmark::State& state, bool kept) {
     dir.run_scene(ril::Field1::createScene(0));
     dir.step_frame();
     for (auto _ : state) {
-        dir.replace_scene(ril::Map1::createScene(0));
+        dir.replace_scene(ril::test::scene_of<"Map1">(0));
         dir.step_frame();  // the world map goes, the town takes its first frame
         state.PauseTiming();
         dir.replace_scene(ril::Field1::createScene(0));

@@ -8,7 +8,7 @@
 #include "engine/store.hpp"
 #include "game/core/Common_data.hpp"
 #include "game/core/Keys.hpp"
-#include "game/places/world/Map1.hpp"
+#include "harness/places.hpp"
 
 namespace {
 
@@ -20,7 +20,7 @@ void BM_TownFrame(benchmark::State& state) {
     ril::set_int("encount_cancel", 1);
     engine::Director& dir = engine::director();
     dir.reset();
-    dir.run_scene(ril::Map1::createScene(0));
+    dir.run_scene(ril::test::scene_of<"Map1">(0));
     engine::Canvas canvas;
     for (int i = 0; i < 120; ++i) dir.step_frame();  // settle: lead-ins and fades done
     for (auto _ : state) {

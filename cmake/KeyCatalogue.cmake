@@ -1,9 +1,24 @@
 # Makes the stored-key catalogue's C++ from game/core/keys.yaml (run with cmake -P):
-#   IN       the catalogue file
-#   OUT_DIR  where game/core/KeyNames.hpp and game/core/KeyCatalogueData.inc are written
+#   IN         the catalogue file
+#   OUT_DIR    where game/core/KeyNames.hpp and game/core/KeyCatalogueData.inc are written
+#   SCAN_LIST  a file listing the C++ sources, one a line: KeyNames.hpp names only the keys they
+#              name (stored::NAME), so a key that only content uses rebuilds no C++ that includes it
 # The file is read line by line in the one form it is written in; anything else stops the build
 # with the file and line.
 cmake_policy(VERSION 3.22)
+set(used "")
+file(STRINGS "${SCAN_LIST}" scan_files)
+foreach(source IN LISTS scan_files)
+  file(STRINGS "${source}" hits REGEX "stored::[A-Za-z_]")
+  foreach(hit IN LISTS hits)
+    string(REGEX MATCHALL "stored::[A-Za-z_][A-Za-z0-9_]*" names_here "${hit}")
+    foreach(n IN LISTS names_here)
+      string(SUBSTRING "${n}" 8 -1 n)
+      list(APPEND used "${n}")
+    endforeach()
+  endforeach()
+endforeach()
+list(REMOVE_DUPLICATES used)
 file(READ "${IN}" text)
 # Keep list separators and brackets in comments from splitting lines.
 string(REPLACE ";" "," text "${text}")
@@ -15,7 +30,7 @@ set(types_re "(int|float|bool|string|double)")
 set(section "")
 set(line_no 0)
 set(names "")
-set(hpp "#pragma once\n// Made by the build from game/core/keys.yaml: edit that file, not this one.\n\nnamespace ril::stored {\n\n")
+set(hpp "#pragma once\n// Made by the build from game/core/keys.yaml: edit that file, not this one. Only the keys the\n// C++ names are here; the whole catalogue is KeyCatalogueData.inc.\n\nnamespace ril::stored {\n\n")
 set(names_inc "")
 set(families_inc "")
 set(seen "")
@@ -54,7 +69,9 @@ foreach(line IN LISTS lines)
   string(SUBSTRING "${type}" 1 -1 rest)
   set(value_type "engine::ValueType::${first}${rest}")
   if(section STREQUAL "names")
-    string(APPEND hpp "inline constexpr char ${name}[] = \"${name}\";\n")
+    if("${name}" IN_LIST used)
+      string(APPEND hpp "inline constexpr char ${name}[] = \"${name}\";\n")
+    endif()
     string(APPEND names_inc "    {\"${name}\", ${value_type}},\n")
   else()
     string(APPEND families_inc "    {\"${name}\", ${value_type}},\n")

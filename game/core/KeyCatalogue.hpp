@@ -6,7 +6,6 @@
 #include <string_view>
 
 #include "engine/store.hpp"
-#include "game/core/KeyNames.hpp"
 
 namespace ril::keys {
 

@@ -3,7 +3,7 @@
 // and a temporary data folder, all restored when the Game goes out of scope.
 //
 //   harness::Game g;                        // one per test
-//   g.run(ril::Map1::createScene(0));        // or g.start_app() for the start-up hook
+//   g.run(ril::scene_of<"Map1">(0));         // or g.start_app() for the start-up hook
 //   g.advance_seconds(2.5);                  // frames of exactly 1/60 s
 //   g.tap_picture("yes.png");                // centre of the topmost visible node showing it
 //   EXPECT_EQ(g.store().get_int("story_flg"), 3);

@@ -6,14 +6,10 @@
 
 namespace ril {
 
-struct Map24_1cls : place::PlaceRecord {};
-
-class Map24_1 : public place::talk::TalkScene<Map24_1, Map24_1cls> {
+class Map24_1 : public place::talk::TalkScene<Map24_1> {
 public:
-    static const place::PlaceDef& data();
+    Map24_1();
+    static std::vector<std::string> hook_names() { return {"refill"}; }
 };
-
-// The live build's record (null while no Map24_1 lives).
-extern Map24_1cls*& m24_1;
 
 }  // namespace ril

@@ -1,30 +1,20 @@
 #include "game/places/colosseum/Map24_2.hpp"
 
+#include "game/scenes/place/ContentPlace.hpp"
 #include "game/core/Keys.hpp"
-#include "game/scenes/place/Town.hpp"
 
 namespace ril {
 
 using namespace place;
 using namespace place::talk;
 
-Map24_2cls*& m24_2 = Map24_2::live_record();
-
-const PlaceDef& Map24_2::data() {
-    static const PlaceDef d = [] {
-        PlaceDef d = town("Map24_2", 42);
-        d.step_pictures = Pictures::SlotKeys;
-        d.overlay_at = Pos{787, 1125};
-        apply_content(d, content_of("Map24_2"));
-        return d;
-    }();
-    return d;
+Map24_2::Map24_2() {
+    // The first build after registration: the competitors' area, match 1 next.
+    register_hook("enter", [] {
+        if (get_int("story_flg") == 37 && get_int("map24flg") == 1) set_int("map24flg", 2);
+    });
 }
 
-TalkRules Map24_2::talk_rules() {
-    TalkRules r;
-    r.quotes = QuoteRule::WithoutOpenQuote;
-    return r;
-}
+RIL_PLACE_SHELL(Map24_2)
 
 }  // namespace ril

@@ -6,15 +6,10 @@
 
 namespace ril {
 
-struct Map24_2cls : place::PlaceRecord {};
-
-class Map24_2 : public place::talk::TalkScene<Map24_2, Map24_2cls> {
+class Map24_2 : public place::talk::TalkScene<Map24_2> {
 public:
-    static const place::PlaceDef& data();
-    static place::talk::TalkRules talk_rules();
+    Map24_2();
+    static std::vector<std::string> hook_names() { return {"enter"}; }
 };
-
-// The live build's record (null while no Map24_2 lives).
-extern Map24_2cls*& m24_2;
 
 }  // namespace ril

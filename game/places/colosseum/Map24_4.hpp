@@ -6,14 +6,10 @@
 
 namespace ril {
 
-struct Map24_4cls : place::PlaceRecord {};
-
-class Map24_4 : public place::talk::TalkScene<Map24_4, Map24_4cls> {
+class Map24_4 : public place::talk::TalkScene<Map24_4> {
 public:
-    static const place::PlaceDef& data();
+    Map24_4();
+    static std::vector<std::string> hook_names() { return {"prize"}; }
 };
-
-// The live build's record (null while no Map24_4 lives).
-extern Map24_4cls*& m24_4;
 
 }  // namespace ril

@@ -6,14 +6,13 @@
 
 namespace ril {
 
-struct Map13_1cls : place::PlaceRecord {};
-
-class Map13_1 : public place::talk::TalkScene<Map13_1, Map13_1cls> {
+class Map13_1 : public place::talk::TalkScene<Map13_1> {
 public:
-    static const place::PlaceDef& data();
-};
+    Map13_1();
+    static std::vector<std::string> hook_names() { return {"lou_faces_down", "lou_hidden", "leader_faces_down"}; }
 
-// The live build's record (null while no Map13_1 lives).
-extern Map13_1cls*& m13_1;
+    // Loussier is person 1 of the top floor.
+    static constexpr int kLoussier = 1;
+};
 
 }  // namespace ril

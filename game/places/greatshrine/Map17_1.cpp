@@ -1,29 +1,19 @@
 #include "game/places/greatshrine/Map17_1.hpp"
 
-#include "game/scenes/place/ContentTables.hpp"
-#include "game/scenes/place/Town.hpp"
+#include "game/scenes/place/ContentPlace.hpp"
 
 namespace ril {
 
 using namespace place;
 using namespace place::talk;
 
-Map17_1cls*& m17_1 = Map17_1::live_record();
-
-const PlaceDef& Map17_1::data() {
-    static const PlaceDef d = [] {
-        PlaceDef d = dungeon("Map17_1", 27, "Field2", 7);
-        apply_content(d, content_of("Map17_1"));
-        return d;
-    }();
-    return d;
+Map17_1::Map17_1() {
+    register_hook("goblin_gone", [this] {
+        auto& hum = rec().hum;
+        if (hum.size() > kGoblin && hum[kGoblin]) hum[kGoblin]->setVis(false);
+    });
 }
 
-// Portraits stand on the plain window in this cave.
-TalkRules Map17_1::talk_rules() {
-    TalkRules r;
-    r.portraits = TalkRules::Portraits::PlainWindow;
-    return r;
-}
+RIL_PLACE_SHELL(Map17_1)
 
 }  // namespace ril

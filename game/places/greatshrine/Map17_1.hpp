@@ -6,18 +6,15 @@
 
 namespace ril {
 
-struct Map17_1cls : place::PlaceRecord {};
-
-class Map17_1 : public place::talk::TalkScene<Map17_1, Map17_1cls> {
+class Map17_1 : public place::talk::TalkScene<Map17_1> {
 public:
-    static const place::PlaceDef& data();
-    static place::talk::TalkRules talk_rules();
+    Map17_1();
+    static std::vector<std::string> hook_names() { return {"goblin_gone"}; }
+
+    static constexpr int kGoblin = 1;
 
 protected:
     place::talk::MarkPictures mark_pictures() const override { return place::talk::MarkPictures::AlwaysBang; }
 };
-
-// The live build's record (null while no Map17_1 lives).
-extern Map17_1cls*& m17_1;
 
 }  // namespace ril

@@ -1,32 +1,18 @@
 #include "game/places/homeland/Map2_1.hpp"
 
+#include "game/scenes/place/ContentPlace.hpp"
 #include "game/core/KeyNames.hpp"
 #include "game/core/Keys.hpp"
 #include "game/scenes/GoldLayer.hpp"
-#include "game/scenes/place/Town.hpp"
 
 namespace ril {
 
 using namespace place;
 
-Map2_1cls*& m2_1 = Map2_1::live_record();
-
 namespace {
 constexpr int kThrone = 2;
 constexpr const char* kPeopleTick = "figures";
 }  // namespace
-
-const PlaceDef& Map2_1::data() {
-    static const PlaceDef d = [] {
-        PlaceDef d = town("Map2_1", 2);
-        d.yes_no = true;
-        d.fade_overlay = true;
-        d.overlay_at = Pos{787, 1305};
-        apply_content(d, content_of("Map2_1"));
-        return d;
-    }();
-    return d;
-}
 
 std::vector<std::string> Map2_1::hook_names() {
     return {"rest", "gather_party"};
@@ -51,5 +37,7 @@ void Map2_1::npcmoveupdate(float) {
     pc_dir = common.moveReturn2(pc_dir);
     rec().pc_sprite1->set_texture(key("pc1_%d.png", pc_dir));
 }
+
+RIL_PLACE_SHELL(Map2_1)
 
 }  // namespace ril

@@ -9,12 +9,9 @@
 
 namespace ril {
 
-struct Map2_1cls : place::PlaceRecord {};
-
-class Map2_1 : public place::talk::TalkScene<Map2_1, Map2_1cls> {
+class Map2_1 : public place::talk::TalkScene<Map2_1> {
 public:
     Map2_1();
-    static const place::PlaceDef& data();
     static std::vector<std::string> hook_names();
 
     // The people tick: the figures' runs; on the throne floor the hero marks time.
@@ -23,8 +20,5 @@ public:
 protected:
     void start_figure_timer(bool on) override;
 };
-
-// The live build's record (null while no Map2_1 lives).
-extern Map2_1cls*& m2_1;
 
 }  // namespace ril

@@ -7,11 +7,8 @@
 
 namespace ril {
 
-struct Map4cls : place::PlaceRecord {};
-
-class Map4 : public place::talk::TalkScene<Map4, Map4cls> {
+class Map4 : public place::talk::TalkScene<Map4> {
 public:
-    static const place::PlaceDef& data();
     static std::vector<std::string> hook_names() { return {"tonic_check", "tonic_add"}; }
 
     Map4();
@@ -21,8 +18,5 @@ private:
     // Vital Tonic (item 2), up to three.
     place::talk::TopUp tonic_{2, 3};
 };
-
-// The live build's record (null while no Map4 lives).
-extern Map4cls*& m4;
 
 }  // namespace ril

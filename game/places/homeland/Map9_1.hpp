@@ -6,18 +6,11 @@
 
 namespace ril {
 
-struct Map9_1cls : place::PlaceRecord {};
-
-class Map9_1 : public place::talk::TalkScene<Map9_1, Map9_1cls> {
+class Map9_1 : public place::talk::TalkScene<Map9_1> {
 public:
-    static const place::PlaceDef& data();
-
 protected:
     // No random battle in the altar room while Loussier is being brought there.
     bool encounter_allowed() const override;
 };
-
-// The live build's record (null while no Map9_1 lives).
-extern Map9_1cls*& m9_1;
 
 }  // namespace ril

@@ -9,18 +9,13 @@
 
 namespace ril {
 
-struct Map25_1cls : place::PlaceRecord {};
-
-class Map25_1 : public place::talk::TalkScene<Map25_1, Map25_1cls> {
+class Map25_1 : public place::talk::TalkScene<Map25_1> {
 public:
     Map25_1();
-    static const place::PlaceDef& data();
     static std::vector<std::string> hook_names() { return {"third_faces_left"}; }
-    // Crack speaks in the look of his journey.
-    static place::talk::TalkRules talk_rules() { return place::talk::TalkRules::with_crack_journey_look(); }
 };
 
 // The live build's record (null while no Map25_1 lives).
-extern Map25_1cls*& m25_1;
+extern place::PlaceRecord*& m25_1;
 
 }  // namespace ril

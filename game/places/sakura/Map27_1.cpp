@@ -1,22 +1,17 @@
 #include "game/places/sakura/Map27_1.hpp"
 
+#include "game/scenes/place/ContentPlace.hpp"
 #include "game/core/Keys.hpp"
-#include "game/scenes/place/Town.hpp"
 
 namespace ril {
 
 using namespace place;
 
-Map27_1cls*& m27_1 = Map27_1::live_record();
+place::PlaceRecord*& m27_1 = Map27_1::live_record();
 
-const PlaceDef& Map27_1::data() {
-    static const PlaceDef d = [] {
-        PlaceDef d = town("Map27_1", 49);
-        d.fade_overlay = true;
-        apply_content(d, content_of("Map27_1"));
-        return d;
-    }();
-    return d;
-}
+// The blue key is a flag of the store (the doors read it as one), not a number.
+Map27_1::Map27_1() { register_hook("blue_key", [] { set_bool("door_key2", true); }); }
+
+RIL_PLACE_SHELL(Map27_1)
 
 }  // namespace ril

@@ -8,16 +8,13 @@
 
 namespace ril {
 
-struct Map27_1cls : place::PlaceRecord {};
-
-class Map27_1 : public place::talk::TalkScene<Map27_1, Map27_1cls> {
+class Map27_1 : public place::talk::TalkScene<Map27_1> {
 public:
-    static const place::PlaceDef& data();
-    // Crack speaks in the look of his journey.
-    static place::talk::TalkRules talk_rules() { return place::talk::TalkRules::with_crack_journey_look(); }
+    Map27_1();
+    static std::vector<std::string> hook_names() { return {"blue_key"}; }
 };
 
 // The live build's record (null while no Map27_1 lives).
-extern Map27_1cls*& m27_1;
+extern place::PlaceRecord*& m27_1;
 
 }  // namespace ril

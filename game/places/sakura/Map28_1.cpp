@@ -1,32 +1,22 @@
 #include "game/places/sakura/Map28_1.hpp"
 
+#include "game/scenes/place/ContentPlace.hpp"
 #include <algorithm>
 
 #include "engine/random.hpp"
 #include "game/core/Keys.hpp"
-#include "game/scenes/place/Town.hpp"
 #include "game/services/rules/Equipment.hpp"
 
 namespace ril {
 
 using namespace place;
 
-Map28_1cls*& m28_1 = Map28_1::live_record();
+place::PlaceRecord*& m28_1 = Map28_1::live_record();
 
 namespace {
 constexpr int kCrack = 3;
 constexpr int kMaxLevel = 99;
 }  // namespace
-
-const PlaceDef& Map28_1::data() {
-    static const PlaceDef d = [] {
-        PlaceDef d = town("Map28_1", 50);
-        d.fade_overlay = true;
-        apply_content(d, content_of("Map28_1"));
-        return d;
-    }();
-    return d;
-}
 
 Map28_1::Map28_1() { register_hook("awakening", [this] { awaken(); }); }
 
@@ -71,5 +61,7 @@ void Map28_1::awaken() {
     set_int(key("now_mp%d", kCrack), get_int(key("max_mp%d", kCrack)));
     flush();
 }
+
+RIL_PLACE_SHELL(Map28_1)
 
 }  // namespace ril

@@ -9,21 +9,16 @@
 
 namespace ril {
 
-struct Map28_1cls : place::PlaceRecord {};
-
-class Map28_1 : public place::talk::TalkScene<Map28_1, Map28_1cls> {
+class Map28_1 : public place::talk::TalkScene<Map28_1> {
 public:
     Map28_1();
-    static const place::PlaceDef& data();
     static std::vector<std::string> hook_names() { return {"awakening"}; }
-    // Crack keeps the look of his journey until the fight here is won.
-    static place::talk::TalkRules talk_rules() { return place::talk::TalkRules::with_crack_journey_look("map28flg2"); }
 
     // Crack's magic wakes: his spells and MP by level from the file's tables, then a refill.
     void awaken();
 };
 
 // The live build's record (null while no Map28_1 lives).
-extern Map28_1cls*& m28_1;
+extern place::PlaceRecord*& m28_1;
 
 }  // namespace ril

@@ -6,11 +6,8 @@
 
 namespace ril {
 
-struct Map32_1cls : place::PlaceRecord {};
-
-class Map32_1 : public place::talk::TalkScene<Map32_1, Map32_1cls> {
+class Map32_1 : public place::talk::TalkScene<Map32_1> {
 public:
-    static const place::PlaceDef& data();
     static std::vector<std::string> hook_names() { return {"chamu_check", "chamu_add"}; }
 
     Map32_1();
@@ -19,8 +16,5 @@ private:
     // Chamu (item 4), up to three.
     place::talk::TopUp chamu_{4, 3};
 };
-
-// The live build's record (null while no Map32_1 lives).
-extern Map32_1cls*& m32_1;
 
 }  // namespace ril

@@ -2,8 +2,8 @@
 
 #include "game/core/KeyNames.hpp"
 #include "game/core/Keys.hpp"
+#include "game/scenes/place/ContentPlace.hpp"
 #include "game/scenes/place/ContentTables.hpp"
-#include "game/scenes/place/WorldMap.hpp"
 #include "game/scenes/place/talk/Chain.hpp"
 
 namespace ril {
@@ -11,7 +11,7 @@ namespace ril {
 using namespace place;
 using namespace place::talk;
 
-Field1cls*& f1 = Field1::live_record();
+place::PlaceRecord*& f1 = Field1::live_record();
 
 namespace {
 
@@ -21,9 +21,7 @@ bool opening_pending() { return get_int(stored::opning) == 0; }
 
 const PlaceDef& Field1::data() {
     static const PlaceDef d = [] {
-        PlaceDef d = world_map("Field1", 400, "");
-        d.fade_overlay = true;
-        apply_content(d, content_of("Field1"));
+        PlaceDef d = place_def("Field1");
         // The file's rows pick the map; the music and the opening's view rule are the shell's.
         d.choose_part = [](int start_no) {
             PartChoice c = choose_part(content_of("Field1"), start_no);
@@ -36,12 +34,6 @@ const PlaceDef& Field1::data() {
         return d;
     }();
     return d;
-}
-
-TalkRules Field1::talk_rules() {
-    TalkRules r;
-    r.taps_read_animestop = false;
-    return r;
 }
 
 void Field1::on_build() {
@@ -124,5 +116,7 @@ void Field1::event_set() {
     flush();
     open_scene("Map2_1", 0, 2.0f);
 }
+
+RIL_PLACE_SHELL(Field1)
 
 }  // namespace ril

@@ -5,12 +5,9 @@
 
 namespace ril {
 
-struct Field1cls : place::PlaceRecord {};
-
-class Field1 : public place::talk::TalkScene<Field1, Field1cls> {
+class Field1 : public place::talk::TalkScene<Field1> {
 public:
     static const place::PlaceDef& data();
-    static place::talk::TalkRules talk_rules();
 
     bool init();
     bool touch_began(const engine::Touch& touch) override;
@@ -29,6 +26,6 @@ protected:
 };
 
 // The live build's record (null while no Field1 lives).
-extern Field1cls*& f1;
+extern place::PlaceRecord*& f1;
 
 }  // namespace ril

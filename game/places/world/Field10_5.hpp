@@ -4,18 +4,12 @@
 
 namespace ril {
 
-struct Field10_5cls : place::PlaceRecord {};
-
-class Field10_5 : public place::PlaceScene<Field10_5, Field10_5cls> {
+class Field10_5 : public place::PlaceScene<Field10_5> {
 public:
-    static const place::PlaceDef& data();
     bool init();
 
 protected:
     void on_build() override;
 };
-
-// The live build's record (null while no Field10_5 lives).
-extern Field10_5cls*& f10_5;
 
 }  // namespace ril

@@ -1,9 +1,9 @@
 #include "game/places/world/Field4.hpp"
 
+#include "game/scenes/place/ContentPlace.hpp"
+
 #include "game/core/KeyNames.hpp"
 #include "game/core/Keys.hpp"
-#include "game/scenes/place/ContentTables.hpp"
-#include "game/scenes/place/WorldMap.hpp"
 
 namespace ril {
 
@@ -15,24 +15,6 @@ Field4cls*& f4 = Field4::live_record();
 namespace {
 constexpr int kCardZ = 7;
 }  // namespace
-
-const PlaceDef& Field4::data() {
-    static const PlaceDef d = [] {
-        PlaceDef d = world_map("Field4", 403, "");
-        d.battle_keeps_part = false;
-        d.fade_overlay = true;
-        apply_content(d, content_of("Field4"));
-        return d;
-    }();
-    return d;
-}
-
-// Crack speaks in the look of his journey.
-TalkRules Field4::talk_rules() {
-    TalkRules r = TalkRules::with_crack_journey_look();
-    r.quotes = QuoteRule::WithoutOpenQuote;
-    return r;
-}
 
 Field4::Field4() {
     // The temple's name stands over the leader, wherever the card finds the party.
@@ -53,5 +35,7 @@ bool Field4::init() {
     name_node("caption", r.caption);
     return true;
 }
+
+RIL_PLACE_SHELL(Field4)
 
 }  // namespace ril

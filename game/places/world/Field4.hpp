@@ -14,8 +14,6 @@ struct Field4cls : place::PlaceRecord {
 class Field4 : public place::talk::TalkScene<Field4, Field4cls> {
 public:
     Field4();
-    static const place::PlaceDef& data();
-    static place::talk::TalkRules talk_rules();
 
     bool init();
     static std::vector<std::string> hook_names() { return {"caption_over_leader"}; }

@@ -1,21 +1,17 @@
 #include "game/places/world/Field7.hpp"
 
+#include "game/scenes/place/ContentPlace.hpp"
 #include "game/core/KeyNames.hpp"
 #include "game/core/Keys.hpp"
-#include "game/scenes/place/ContentTables.hpp"
-#include "game/scenes/place/WorldMap.hpp"
 
 namespace ril {
 
 using namespace place;
 
-Field7cls*& f7 = Field7::live_record();
-
 namespace {
 
 // The castle has asked for the pan over the lake.
 bool pan_pending() { return get_int(stored::map43flg) == 2; }
-
 
 // The pan: 19 steps north, 40 south, 20 north, then back into the castle.
 constexpr int kNorth1 = 19, kSouth = 40, kNorth2 = 20;
@@ -24,16 +20,6 @@ constexpr float kPanTick = 0.1f;
 constexpr float kPanFade = 3.0f;
 
 }  // namespace
-
-const PlaceDef& Field7::data() {
-    static const PlaceDef d = [] {
-        PlaceDef d = world_map("Field7", 406, "");
-        d.talk_plates = false;
-        apply_content(d, content_of("Field7"));
-        return d;
-    }();
-    return d;
-}
 
 void Field7::on_build() {
     // The pan shows the lake only.
@@ -72,5 +58,7 @@ void Field7::eventupdate(float) {
         leave_to("Map43_1", 9, kPanFade);
     }
 }
+
+RIL_PLACE_SHELL(Field7)
 
 }  // namespace ril

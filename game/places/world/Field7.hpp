@@ -5,12 +5,8 @@
 
 namespace ril {
 
-struct Field7cls : place::PlaceRecord {};
-
-class Field7 : public place::PlaceScene<Field7, Field7cls> {
+class Field7 : public place::PlaceScene<Field7> {
 public:
-    static const place::PlaceDef& data();
-
     // One step of the pan over the lake (every 0.1 s once it has started).
     void eventupdate(float dt);
 
@@ -22,8 +18,5 @@ protected:
     bool walls_block() const override { return auto_walk == 0; }
     bool exits_paused() const override { return auto_walk == 1; }
 };
-
-// The live build's record (null while no Field7 lives).
-extern Field7cls*& f7;
 
 }  // namespace ril

@@ -2,10 +2,10 @@
 // few hooks its content calls.
 #include "game/places/world/Map10_1.hpp"
 
+#include "game/scenes/place/ContentPlace.hpp"
 #include "engine/log.hpp"
 #include "game/core/KeyNames.hpp"
 #include "game/core/Keys.hpp"
-#include "game/scenes/place/ContentTables.hpp"
 
 namespace ril {
 
@@ -24,28 +24,6 @@ const content::TableRow* shrine_room(int number) {
     return &rows[static_cast<std::size_t>(number / 2)];
 }
 }  // namespace
-
-const PlaceDef& Map10_1::data() {
-    static const PlaceDef d = [] {
-        PlaceDef d;
-        d.class_name = "Map10_1";
-        d.map_id = 300;
-        // A shrine walks with the battle step and rolls no encounters; the money display is
-        // hidden on every tick, as in a dungeon.
-        d.form = Form::Dungeon;
-        d.step = StepForm::Battle;
-        d.gate = SpellGate::Warp;
-        d.music = "bgm_f6.mp3";
-        d.build_pictures = d.step_pictures = Pictures::SlotKeys;
-        d.party_size = PartySize::NoDlc;
-        d.yes_no = true;
-        d.fade_overlay = true;
-        d.overlay_at = Pos{787, 1125};
-        apply_content(d, content_of("Map10_1"));
-        return d;
-    }();
-    return d;
-}
 
 std::vector<std::string> Map10_1::hook_names() { return {"warp_asked"}; }
 
@@ -141,5 +119,7 @@ void Map10_1::wapu_set() {
     flush();
     open_scene("Map10_1", partner, 3.0f);
 }
+
+RIL_PLACE_SHELL(Map10_1)
 
 }  // namespace ril

@@ -26,7 +26,6 @@ class Map10_1 : public place::talk::TalkScene<Map10_1, Map10_1cls> {
     using Base = place::talk::TalkScene<Map10_1, Map10_1cls>;
 
 public:
-    static const place::PlaceDef& data();
     // The named hooks its content calls (Map10_1.yaml).
     static std::vector<std::string> hook_names();
 

@@ -1,27 +1,14 @@
 #include "game/places/world/Map116_1.hpp"
 
+#include "game/scenes/place/ContentPlace.hpp"
 #include "game/core/KeyNames.hpp"
 #include "game/games/rules/Checkin.hpp"
-#include "game/scenes/place/Town.hpp"
 
 namespace ril {
 
 using namespace place;
 
 Map116_1cls*& m116_1 = Map116_1::live_record();
-
-const PlaceDef& Map116_1::data() {
-    static const PlaceDef d = [] {
-        PlaceDef d = town("Map116_1", 700);
-        d.party_size = PartySize::DlcLineup;
-        d.talk_plates = false;
-        d.gps = true;
-        d.ruby_step = true;
-        apply_content(d, content_of("Map116_1"));
-        return d;
-    }();
-    return d;
-}
 
 Map116_1::Map116_1() { register_hook("keeper", [this] { keeper(); }); }
 
@@ -50,5 +37,7 @@ void Map116_1::gps_set() {
     set_int(stored::animestop, 1);
     flush();
 }
+
+RIL_PLACE_SHELL(Map116_1)
 
 }  // namespace ril

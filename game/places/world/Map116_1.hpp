@@ -18,7 +18,6 @@ struct Map116_1cls : place::PlaceRecord {
 class Map116_1 : public place::talk::TalkScene<Map116_1, Map116_1cls> {
 public:
     Map116_1();
-    static const place::PlaceDef& data();
     static std::vector<std::string> hook_names() { return {"keeper"}; }
 
     bool init();

@@ -31,6 +31,7 @@ public:
                 error(1, "class \"" + c_.class_name + "\" should live in a file named " + c_.class_name + ".yaml");
             if (!find_place(c_.class_name)) error(1, "class \"" + c_.class_name + "\" is not in the place catalogue");
         }
+        check_form(c_.form, c_.class_name, [this](int line, const std::string& what) { error(line, what); });
         for (const PartRow& p : c_.parts) condition(p.line, p.when);
         for (const ExitDef& e : c_.exits) {
             condition(e.line, e.when);

@@ -1,6 +1,7 @@
 #include "game/scenes/content/Content.hpp"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <mutex>
 #include <unordered_map>
@@ -188,9 +189,14 @@ void read_document(Reader& r, const std::string& text, bool shared) {
     }
 }
 
+std::atomic<int> parses{0};
+
 }  // namespace
 
+int content_parses() { return parses.load(); }
+
 PlaceContent parse_content(std::string_view file, std::string_view text) {
+    ++parses;
     PlaceContent c;
     c.file = std::string(file);
     Reader r(c);

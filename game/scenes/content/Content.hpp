@@ -11,6 +11,7 @@
 
 #include "game/scenes/content/BattleReturns.hpp"
 #include "game/scenes/content/Expr.hpp"
+#include "game/scenes/content/Form.hpp"
 
 namespace ril::content {
 
@@ -320,6 +321,7 @@ struct TableRow {
 struct PlaceContent {
     std::string file;
     std::string class_name;
+    FormDef form;
     std::map<std::string, SpeakerDef> speakers;
     std::vector<PartRow> parts;
     std::vector<SpawnDef> spawns;
@@ -364,6 +366,8 @@ inline constexpr std::string_view kSharedFolder = "game/places/shared/";
 
 // Reads a content file's text (the file name only names it in messages).
 PlaceContent parse_content(std::string_view file, std::string_view text);
+// How many files have been parsed in this process (start-up parses none).
+int content_parses();
 // The content of a built class, parsed once from the embedded files and kept; null when the
 // class has no content file.
 const PlaceContent* place_content(std::string_view class_name);

@@ -1,6 +1,8 @@
 // The sections of a content file, one reader each.
 #include "game/scenes/content/Reader.hpp"
 
+#include "game/scenes/content/Form.hpp"
+
 namespace ril::content {
 
 namespace {
@@ -44,7 +46,7 @@ void Reader::read(const YAML::Node& root, bool shared) {
 void Reader::read_build(const YAML::Node& n) { c_.build = effects(n); }
 
 void Reader::read_top(const YAML::Node& root, bool shared) {
-    static const char* const top[] = {"class", "speakers", "parts", "spawns", "views", "exits", "gates", "people",
+    static const char* const top[] = {"class", "form", "speakers", "parts", "spawns", "views", "exits", "gates", "people",
                                       "spots", "chests", "figures", "doors", "walls", "party", "inn",
                                       "build", "triggers", "talks", "chains", "texts", "tables", "use", "records",
                                       "battle_returns"};
@@ -52,13 +54,15 @@ void Reader::read_top(const YAML::Node& root, bool shared) {
     for (const auto& kv : root) {
         bool ok = false;
         for (const char* t : top) ok = ok || kv.first.Scalar() == t;
-        const bool own = kv.first.Scalar() == "class" || kv.first.Scalar() == "use" || kv.first.Scalar() == "battle_returns";
+        const std::string& k = kv.first.Scalar();
+        const bool own = k == "class" || k == "form" || k == "use" || k == "battle_returns";
         if (shared && own) ok = false;
         if (!ok) error(kv.first, "unknown section \"" + kv.first.Scalar() + "\"");
     }
     if (shared) return;
     c_.class_name = text(root["class"], "class");
     if (c_.class_name.empty()) error(root, "the file names no class");
+    if (root["form"]) read_form(root["form"], c_.form, [this](int line, const std::string& what) { error(line, what); });
     read_use(root);
 }
 

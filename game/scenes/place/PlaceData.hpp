@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/scenes/content/Expr.hpp"
@@ -227,6 +228,10 @@ struct PlaceDef {
     // The pad and the menu start hidden; the walk tick shows the pad again, the scene the menu.
     bool pad_hidden_at_start = false;
 };
+
+// The PlaceDef of a class: the form and tables of its content file, its name and map id from the
+// place catalogue. Built the first time it is asked for, and kept.
+const PlaceDef& place_def(std::string_view class_name);
 
 // The spawn row of an entry (the default row for any entry the table does not list).
 const SpawnRow& spawn_row(const PlaceDef& def, int entry);

@@ -1,13 +1,7 @@
 #pragma once
-// The place scene on screen, written once. Each place class derives from PlaceScene<Cls, Rec>,
-// gives its data in `static const PlaceDef& data()` and overrides the hooks it needs; it keeps
-// its class name, its record (`f5` of `Field5cls`) and the shared operation names.
-//
-//   struct Field5cls : place::PlaceRecord {};
-//   class Field5 : public place::PlaceScene<Field5, Field5cls> {
-//   public:
-//       static const place::PlaceDef& data();
-//   };
+// The place scene on screen, written once. A place with C++ of its own derives from
+// PlaceScene<Cls, Rec> (through TalkScene), takes its data from its content file and overrides the
+// hooks it needs; a place without is played by ContentPlace.
 //
 // The walking, camera, exits and encounters are PlaceCore's; this layer is the PlaceView that
 // carries them out on nodes, timers and actions, and the factory that stacks the overlays.
@@ -153,6 +147,13 @@ public:
     Rec& rec() { return static_cast<Rec&>(record()); }
     // The hook names the class registers for its content (none for a plain place).
     static std::vector<std::string> hook_names() { return {}; }
+    // The class name its registration gave (RIL_PLACE_SHELL).
+    static const char*& shell_name() {
+        static const char* name = "";
+        return name;
+    }
+    // Its form and tables, from its content file; a shell with a rule beside them hides this.
+    static const PlaceDef& data() { return place_def(shell_name()); }
 };
 
 // Registers the factory of every built place class in the scene registry.

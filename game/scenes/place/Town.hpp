@@ -1,47 +1,33 @@
 #pragma once
-// The forms of a place. A town: the warp spell, the town step, and for a church town the shop and
-// church overlays, the inn's yes/no menu and the cover its night fades in, waiting at `cover` (when
-// given). A dungeon: random battles that come back to the floor they left, and the escape spell out
-// to `escape_entry` of the world map `escape_target`.
+// The forms of a place in C++, for places a test makes up: the same rules a content file's
+// `form:` gives (content::place_def_of).
+#include "game/scenes/content/Form.hpp"
 #include "game/scenes/place/PlaceData.hpp"
 
 namespace ril::place {
 
-inline PlaceDef town(const char* class_name, int map_id) {
-    PlaceDef d;
+inline PlaceDef form_def(const char* class_name, int map_id, const content::FormDef& f) {
+    PlaceDef d = content::place_def_of(f);
     d.class_name = class_name;
     d.map_id = map_id;
-    d.form = Form::Town;
-    d.step = StepForm::Town;
-    d.gate = SpellGate::Warp;
     return d;
 }
+
+inline PlaceDef town(const char* class_name, int map_id) { return form_def(class_name, map_id, {}); }
 
 inline PlaceDef church_town(const char* class_name, int map_id) {
-    PlaceDef d = town(class_name, map_id);
-    d.shop = d.church = true;
-    d.yes_no = true;
-    d.fade_overlay = true;
-    return d;
+    content::FormDef f;
+    f.kind = "church_town";
+    return form_def(class_name, map_id, f);
 }
 
-inline PlaceDef church_town(const char* class_name, int map_id, Pos cover) {
-    PlaceDef d = church_town(class_name, map_id);
-    d.overlay_at = cover;
-    return d;
-}
-
+// `escape_target` must outlive the definition.
 inline PlaceDef dungeon(const char* class_name, int map_id, const char* escape_target, int escape_entry) {
-    PlaceDef d;
-    d.class_name = class_name;
-    d.map_id = map_id;
-    d.form = Form::Dungeon;
-    d.step = StepForm::Battle;
-    d.gate = SpellGate::Escape;
+    content::FormDef f;
+    f.kind = "dungeon";
+    PlaceDef d = form_def(class_name, map_id, f);
     d.escape_target = escape_target;
     d.escape_entry = escape_entry;
-    d.encounters = true;
-    d.battle_return = true;
     return d;
 }
 

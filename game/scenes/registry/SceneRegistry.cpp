@@ -29,6 +29,10 @@ void register_scene(std::string_view class_name, SceneFactory factory) {
     factories()[std::string(class_name)] = factory;
 }
 
+void register_scene_once(std::string_view class_name, SceneFactory factory) {
+    factories().try_emplace(std::string(class_name), factory);
+}
+
 SceneFactory scene_factory(std::string_view class_name) {
     auto it = factories().find(class_name);
     return it == factories().end() ? nullptr : it->second;

@@ -3,6 +3,8 @@
 // continue stores) with an entry and a fade. Classes register their createScene(int) factory;
 // a class not built yet opens a labelled placeholder scene. Each request is also kept in a log so
 // that services which change scenes can be checked by what they asked for.
+#include <concepts>
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -15,8 +17,35 @@ class Scene;
 
 namespace ril {
 
-// A scene class's factory: builds the scene for an entry and returns it.
-using SceneFactory = engine::Scene* (*)(int entry);
+// A scene class's factory: builds the scene for an entry and returns it. A class with C++ of its
+// own has a plain function; the places that are content alone share one function that is given
+// the class name.
+class SceneFactory {
+public:
+    using Plain = engine::Scene* (*)(int entry);
+    using Named = engine::Scene* (*)(const char* class_name, int entry);
+
+    SceneFactory() = default;
+    SceneFactory(std::nullptr_t) {}
+    template <class F>
+        requires std::convertible_to<F, Plain>
+    SceneFactory(F f) : plain_(f) {}
+    // `class_name` must outlive the factory (a catalogue row's name).
+    SceneFactory(Named f, const char* class_name) : named_(f), name_(class_name) {}
+
+    engine::Scene* operator()(int entry) const {
+        if (plain_) return plain_(entry);
+        return named_ ? named_(name_, entry) : nullptr;
+    }
+    explicit operator bool() const { return plain_ || named_; }
+    bool operator==(const SceneFactory&) const = default;
+    bool operator==(std::nullptr_t) const { return !*this; }
+
+private:
+    Plain plain_ = nullptr;
+    Named named_ = nullptr;
+    const char* name_ = nullptr;
+};
 
 struct SceneRequest {
     std::string class_name;
@@ -38,6 +67,9 @@ const char* revival_town(int death_return);
 
 // Registers the factory of a built scene class (a later registration replaces the earlier one).
 void register_scene(std::string_view class_name, SceneFactory factory);
+// Registers `class_name` only when nothing is registered under it yet (what a shell registered
+// for itself stands).
+void register_scene_once(std::string_view class_name, SceneFactory factory);
 // The factory of a class, or null while the class is not built.
 SceneFactory scene_factory(std::string_view class_name);
 

@@ -31,6 +31,13 @@ TEST_F(Battle2Test, TutorialSetUp) {
 }
 
 TEST_F(Battle2Test, TutorialWalkThrough) {
+    // The castle opens as the labelled placeholder here: the hand-over is what is checked.
+    SceneFactory castle = scene_factory("Map2_1");
+    register_scene("Map2_1", nullptr);
+    struct Restore {
+        SceneFactory f;
+        ~Restore() { register_scene("Map2_1", f); }
+    } restore{castle};
     // Attack 5 against defence 9: exactly 1 damage, whatever the spread.
     party(0, /*at=*/5, /*sp=*/20);
     open();

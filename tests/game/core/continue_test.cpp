@@ -4,7 +4,7 @@
 
 #include <map>
 
-#include "game/places/homeland/Map8_1.hpp"
+#include "harness/places.hpp"
 #include "game/core/Continue.hpp"
 #include "game/core/Keys.hpp"
 #include "title_util.hpp"
@@ -203,7 +203,7 @@ TEST(Continue, FromTheTitleMenu) {
     EXPECT_EQ(n1.layer->select_flg, 1) << "the title ignores further presses";
     EXPECT_TRUE(t.g.in_transition());
     t.g.finish_transition();
-    EXPECT_NE(ril::m8_1, nullptr) << "the village is running";
+    EXPECT_NE(ril::place::ContentPlace::live_record(), nullptr) << "the village is running";
 }
 
 TEST(Continue, UnknownMapIdFromTheTitleStillResumes) {

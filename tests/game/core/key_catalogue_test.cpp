@@ -4,6 +4,7 @@
 
 #include "game/core/Common_data.hpp"
 #include "game/core/KeyCatalogue.hpp"
+#include "game/core/KeyNames.hpp"
 #include "game/core/Keys.hpp"
 #include "game/core/VersionUp.hpp"
 

@@ -6,7 +6,7 @@
 
 #include "game/places/colosseum/Map24_1.hpp"
 #include "game/places/colosseum/Map24_2.hpp"
-#include "game/places/colosseum/Map24_3.hpp"
+#include "harness/places.hpp"
 #include "game/places/colosseum/Map24_4.hpp"
 #include "talk_scene_fixture.hpp"
 
@@ -198,7 +198,7 @@ TEST_F(ColosseumTest, TheHallMovesOnToMatchOneOnceAndPlaysTheReunionByTheFinal) 
         g.finish_transition();
         Map24_2* after = live<Map24_2>();
         ASSERT_NE(after, nullptr);
-        Map24_2cls& r = after->rec();
+        place::PlaceRecord& r = after->rec();
         EXPECT_EQ(r.pc_sprite1->position(), (engine::Vec2{652, 855}));
         EXPECT_TRUE(r.pc_sprite1->visible() && r.pc_sprite2->visible());
         EXPECT_FALSE(r.pc_sprite3->visible() || r.pc_sprite4->visible());
@@ -225,7 +225,7 @@ TEST_F(ColosseumTest, TheLobbyFollowsTheValue) {
     };
     for (const Case& c : cases) {
         set_int("map24flg", c.value);
-        Map24_3* l = open<Map24_3>(c.entry, c.entry);
+        place::ContentPlace* l = open_place("Map24_3", c.entry, c.entry);
         EXPECT_EQ(l->tmx, c.tmx) << c.value;
         EXPECT_EQ(get_int("lastmap"), 43);
         for (int n = 5; n <= 12; ++n) {
@@ -235,7 +235,7 @@ TEST_F(ColosseumTest, TheLobbyFollowsTheValue) {
     }
     // A contestant outside his bound cannot be talked to; persons 7 and 10 answer from two steps left.
     set_int("map24flg", 2);
-    Map24_3* l = open<Map24_3>(0, 0);
+    place::ContentPlace* l = open_place("Map24_3", 0, 0);
     l->pc_x = 562;
     l->pc_y = 990;
     l->pc_dir = 13;
@@ -251,7 +251,7 @@ TEST_F(ColosseumTest, TheLobbyFollowsTheValue) {
 
 TEST_F(ColosseumTest, TheGatekeeperTheHiddenMoneyAndTheFreeInn) {
     set_int("map24flg", 2);
-    Map24_3* l = open<Map24_3>(1, 1);  // (832, 1170), the gatekeeper three steps down
+    place::ContentPlace* l = open_place("Map24_3", 1, 1);  // (832, 1170), the gatekeeper three steps down
     walk(l, 2, 1);
     ASSERT_EQ(l->kaiwa_no, 13);
     ok();
@@ -269,12 +269,12 @@ TEST_F(ColosseumTest, TheGatekeeperTheHiddenMoneyAndTheFreeInn) {
     next();
     EXPECT_TRUE(requested("Map24_3", 2, 2.0f));
     g.finish_transition();
-    l = live<Map24_3>();
+    l = live_place();
     EXPECT_EQ(l->rec().pc_sprite1->position(), (engine::Vec2{832, 900}));
     EXPECT_EQ(l->rec().pc_sprite1->picture(), "pc1_9.png");
 
     // 1500 Ril once.
-    l = open<Map24_3>(1, 1);
+    l = open_place("Map24_3", 1, 1);
     l->pc_x = 472;
     l->pc_y = 1080;
     l->pc_dir = 5;
@@ -290,7 +290,7 @@ TEST_F(ColosseumTest, TheGatekeeperTheHiddenMoneyAndTheFreeInn) {
     // The inn: free, the leader alone under the solo rule, followers where they stand.
     set_int("now_hp2", 3);
     set_int("max_hp2", 50);
-    l = open<Map24_3>(1, 1);
+    l = open_place("Map24_3", 1, 1);
     l->pc_x = 1057;
     l->pc_y = 945;
     l->pc_dir = 9;
@@ -395,7 +395,7 @@ TEST_F(ColosseumTest, TheFarewellPlaysOnceByTheFinal) {
     for (int v : {7, 8}) {
         g.clear_audio();
         set_int("map24flg", v);
-        Map24_3* l = open<Map24_3>(1, 1);
+        place::ContentPlace* l = open_place("Map24_3", 1, 1);
         g.advance(12);
         EXPECT_EQ(l->kaiwa_no, v == 7 ? 16 : 17);
         EXPECT_EQ(l->kaiwa_max, v == 7 ? 48 : 56);
@@ -428,7 +428,7 @@ TEST_F(ColosseumTest, TheFarewellPlaysOnceByTheFinal) {
         EXPECT_EQ(l->kaiwa_cnt, 0);
         EXPECT_EQ(get_int("eventstop"), 0);
         // Built again, nothing plays.
-        l = open<Map24_3>(1, 1);
+        l = open_place("Map24_3", 1, 1);
         g.advance(10);
         EXPECT_EQ(l->kaiwa_cnt, 0);
         EXPECT_EQ(l->figure("dyze"), nullptr);
@@ -465,7 +465,7 @@ TEST_F(ColosseumTest, EveryExitRow) {
         std::string s = c.scene;
         place::PlaceLayer* l = s == "Map24_1"   ? static_cast<place::PlaceLayer*>(open<Map24_1>(c.entry, c.entry))
                                : s == "Map24_2" ? static_cast<place::PlaceLayer*>(open<Map24_2>(c.entry, c.entry))
-                               : s == "Map24_3" ? static_cast<place::PlaceLayer*>(open<Map24_3>(c.entry, c.entry))
+                               : s == "Map24_3" ? static_cast<place::PlaceLayer*>(open_place("Map24_3", c.entry, c.entry))
                                                 : static_cast<place::PlaceLayer*>(open<Map24_4>(c.entry, c.entry));
         g.advance(5);
         hold(c.move, c.scene == s && c.to && std::string(c.to) == "Field3" ? 0.5 : 0.2);

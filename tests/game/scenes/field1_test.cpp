@@ -14,7 +14,7 @@ TEST_F(Field1Test, TheOpeningWalksToTheCastleWithoutInput) {
     Field1* field = open<Field1>(0, 0);
     ASSERT_NE(field, nullptr);
     EXPECT_EQ(get_int("lastmap"), 300);  // the opening is no visit of the map
-    Field1cls& r = field->rec();
+    place::PlaceRecord& r = field->rec();
     EXPECT_EQ(r.pc_sprite1->picture(), "pc2_5.png");
     EXPECT_EQ(r.pc_sprite1->position(), (engine::Vec2{1057, 540}));
     EXPECT_FALSE(r.pc_sprite2->visible());
@@ -36,7 +36,7 @@ TEST_F(Field1Test, TheOpeningWalksToTheCastleWithoutInput) {
     EXPECT_EQ(r.overlay->opacity(), 255);
     EXPECT_EQ(get_int("eventstop"), 0);
     g.finish_transition();
-    EXPECT_NE(m2_1, nullptr);  // the castle
+    EXPECT_NE(Map2_1::live_record(), nullptr);  // the castle
 }
 
 TEST_F(Field1Test, LateInTheStoryTheSnowMapKeepsOnlyItsOtherDoors) {

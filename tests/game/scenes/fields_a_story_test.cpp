@@ -4,10 +4,10 @@
 
 #include "engine/files.hpp"
 #include "engine/random.hpp"
-#include "game/places/world/Field2.hpp"
-#include "game/places/world/Field3.hpp"
+#include "harness/places.hpp"
+
 #include "game/places/world/Field4.hpp"
-#include "game/places/world/Field6.hpp"
+
 #include "talk_scene_fixture.hpp"
 
 namespace ril::test {
@@ -30,6 +30,16 @@ Live open_field(harness::Game& g, int entry) {
     if (!r) return {};
     auto* f = static_cast<Cls*>(r->field_layer);
     return {f, &f->talk, r};
+}
+// A world map without C++ of its own.
+template <ClassName N>
+Live open_content_field(harness::Game& g, int entry) {
+    set_int("start_pos", entry);
+    flush();
+    g.run(scene_of<N>(entry), true);
+    ContentPlace* f = live_place();
+    if (!f) return {};
+    return {f, &f->talk, &f->record()};
 }
 
 class FieldsAStory : public TalkSceneTest {
@@ -64,18 +74,18 @@ struct LeadInCase {
 // The talks that open after a 2-second lead-in: placed, held, voiced, closed with their keys.
 TEST_F(FieldsAStory, StoryTalksOpenAfterTheirLeadInAndMoveTheStoryOn) {
     const LeadInCase cases[] = {
-        {"Field2 arrival", open_field<Field2>, 0, {{"story_flg", 16}}, false, {3127, 3375}, 32,
+        {"Field2 arrival", open_content_field<"Field2">, 0, {{"story_flg", 16}}, false, {3127, 3375}, 32,
          "ここがラージシュライン公国か…。", "シ ド", "pc1_event.png", "", 2, {{"story_flg", 17}}},
-        {"Field2 arrival in English", open_field<Field2>, 10, {{"story_flg", 16}}, true, {3127, 3375}, 32,
+        {"Field2 arrival in English", open_content_field<"Field2">, 10, {{"story_flg", 16}}, true, {3127, 3375}, 32,
          "So this is Omiya Kingdom...", "Sid", "pc1_event.png", "", 2, {{"story_flg", 17}}},
-        {"Field3 arrival", open_field<Field3>, 3, {{"story_flg", 25}}, false, {1147, 1125}, 46, "ねえシド。", "ルーシェ",
+        {"Field3 arrival", open_content_field<"Field3">, 3, {{"story_flg", 25}}, false, {1147, 1125}, 46, "ねえシド。", "ルーシェ",
          "pc2_event.png", "face2_1.png", 6, {{"story_flg", 26}}},
-        {"Field3 stolen box on part 2", open_field<Field3>, 9, {{"story_flg", 28}}, true, {1822, 3735}, 49,
+        {"Field3 stolen box on part 2", open_content_field<"Field3">, 9, {{"story_flg", 28}}, true, {1822, 3735}, 49,
          "Um, Sid what do you think?", "Loussier", "pc2_event.png", "face2_10.png", 14, {{"story_flg", 29}}},
         {"Field4 Crack's story", open_field<Field4>, 0, {{"story_flg", 43}}, false, {2722, 1350}, 70,
          "ふたりとも悪かったね。  \nお城の雰囲気、少しつらかったろう？", "クラック", "pc3_event2.png", "face10_4.png", 33,
          {{"story_flg", 44}}},
-        {"Field6 secret entrance", open_field<Field6>, 12, {{"map38flg", 1}, {"story_flg", 60}}, true, {3352, 945}, 87,
+        {"Field6 secret entrance", open_content_field<"Field6">, 12, {{"map38flg", 1}, {"story_flg", 60}}, true, {3352, 945}, 87,
          "Aww.\nIt's a huge number of monsters.", "Crack", "pc3_event.png", "face3_1.png", 7,
          {{"map38flg", 2}, {"story_flg", 60}}},
     };
@@ -147,11 +157,11 @@ TEST_F(FieldsAStory, OtherStagesOpenNoTalk) {
         Live (*open)(harness::Game&, int);
         std::vector<KeyWrite> keys;
     } cases[] = {
-        {open_field<Field2>, {{"story_flg", 17}}},
-        {open_field<Field2>, {{"story_flg", 18}, {"map13flg", 3}}},
-        {open_field<Field3>, {{"story_flg", 26}}},
+        {open_content_field<"Field2">, {{"story_flg", 17}}},
+        {open_content_field<"Field2">, {{"story_flg", 18}, {"map13flg", 3}}},
+        {open_content_field<"Field3">, {{"story_flg", 26}}},
         {open_field<Field4>, {{"story_flg", 44}}},
-        {open_field<Field6>, {{"map38flg", 2}}},
+        {open_content_field<"Field6">, {{"map38flg", 2}}},
     };
     for (const Case& c : cases) {
         engine::set_store(engine::make_memory_store());
@@ -169,7 +179,7 @@ TEST_F(FieldsAStory, OtherStagesOpenNoTalk) {
 TEST_F(FieldsAStory, Field2AfterTheTowerBeginsWithASilentBeat) {
     set_int("story_flg", 18);
     set_int("map13flg", 4);
-    Live f = open_field<Field2>(g, 0);
+    Live f = open_content_field<"Field2">(g, 0);
     g.advance(10);
     ASSERT_EQ(f.field->kaiwa_cnt, 1);
     EXPECT_EQ(f.field->kaiwa_max, 8);  // derived from its 8 rows (the written count said 9)

@@ -1,11 +1,10 @@
 #pragma once
 // The second region's places on the harness: walking up to a spot facing it, and reading a
 // conversation on to a line (waiting out the fades and pauses that hold taps).
-#include "game/places/greatshrine/Map11_1.hpp"
-#include "game/places/greatshrine/Map12_1.hpp"
+#include "harness/places.hpp"
+
 #include "game/places/greatshrine/Map13_1.hpp"
-#include "game/places/greatshrine/Map14_1.hpp"
-#include "game/places/greatshrine/Map15_1.hpp"
+
 #include "game/places/greatshrine/Map17_1.hpp"
 #include "talk_scene_fixture.hpp"
 

@@ -16,6 +16,13 @@ protected:
         clear_scene_requests();
         return open<Cls>(entry, entry);
     }
+    place::ContentPlace* won_story_battle(const char* cls, const char* flag, int value, int entry) {
+        set_int("event_battle", 0);
+        set_int("battle_flg", 0);
+        set_int(flag, value);
+        clear_scene_requests();
+        return open_place(cls, entry, entry);
+    }
     // What a defeat leaves: the locks and the battle's hand-over cleared (the party revives in
     // its church town and comes back).
     static void lost_story_battle() {
@@ -179,7 +186,7 @@ TEST_F(StoryPlacesTest, TheHolyWaterShrineByStage) {
         SCOPED_TRACE(c.stage);
         set_int("story_flg", c.stage);
         set_int("ruura_check9", 0);
-        Map14_1* shrine = open<Map14_1>(0, 0);
+        place::ContentPlace* shrine = open_place("Map14_1", 0, 0);
         EXPECT_EQ(shrine->tmx, c.tmx);
         EXPECT_EQ(get_int("ruura_check9"), 1);
         auto& hum = shrine->rec().hum;
@@ -195,7 +202,7 @@ TEST_F(StoryPlacesTest, TheHolyWaterShrineByStage) {
 
     // Stage 20: the false sister's request sets 21.
     set_int("story_flg", 20);
-    Map14_1* shrine = open<Map14_1>(0, 0);
+    place::ContentPlace* shrine = open_place("Map14_1", 0, 0);
     approach(shrine, 832, 1980, 1);
     EXPECT_EQ(shrine->kaiwa_max, 8);
     ok();
@@ -209,7 +216,7 @@ TEST_F(StoryPlacesTest, TheHolyWaterShrineByStage) {
         SCOPED_TRACE(english);
         set_int("english", english);
         set_int("story_flg", 22);
-        shrine = open<Map14_1>(0, 0);
+        shrine = open_place("Map14_1", 0, 0);
         approach(shrine, 832, 1665, 1);
         ASSERT_EQ(shrine->kaiwa_no, 10);
         EXPECT_EQ(shrine->kaiwa_max, 46);
@@ -231,13 +238,13 @@ TEST_F(StoryPlacesTest, TheHolyWaterShrineByStage) {
 
 TEST_F(StoryPlacesTest, TheWoodsAmbushAndItsTalk) {
     set_int("story_flg", 20);
-    Map15_1* woods = open<Map15_1>(0, 0);
+    place::ContentPlace* woods = open_place("Map15_1", 0, 0);
     approach(woods, 1597, 2250, 4);
     EXPECT_EQ(woods->kaiwa_no, 0);  // the fountain is silent outside stage 21
 
     set_int("story_flg", 21);
     set_int("map15flg", 0);
-    woods = open<Map15_1>(0, 0);
+    woods = open_place("Map15_1", 0, 0);
     approach(woods, 1597, 2250, 4);
     ASSERT_EQ(woods->kaiwa_no, 1);
     EXPECT_EQ(woods->rec().bikuri->position(), (engine::Vec2{1552, 2250}));
@@ -255,7 +262,7 @@ TEST_F(StoryPlacesTest, TheWoodsAmbushAndItsTalk) {
 
     // Won: entry 1, the talk on the first tick, then stage 22.
     set_int("eventstop", 0);
-    woods = won_story_battle<Map15_1>("map15flg", 2, 1);
+    woods = won_story_battle("Map15_1", "map15flg", 2, 1);
     g.advance(10);
     EXPECT_EQ(woods->kaiwa_no, 2);
     EXPECT_EQ(woods->pc_x, 1597);
@@ -269,13 +276,13 @@ TEST_F(StoryPlacesTest, TheWoodsAmbushAndItsTalk) {
     set_int("bposx", 1282);
     set_int("bposy", 900);
     set_int("bmove", 9);
-    woods = open<Map15_1>(0, 0);
+    woods = open_place("Map15_1", 0, 0);
     EXPECT_EQ(get_int("lastmap"), 25);
     EXPECT_EQ(woods->pc_y, 900);
 
     // Chest 1: 250 Ril and the chest marked before its monster (enemy 53) fights.
     set_int("gold", 0);
-    woods = open<Map15_1>(0, 0);
+    woods = open_place("Map15_1", 0, 0);
     approach(woods, 562, 1305, 1);
     ASSERT_EQ(woods->kaiwa_no, 3);
     ok();
@@ -361,11 +368,11 @@ TEST_F(StoryPlacesTest, EveryExitLeadsWhereItShould) {
         SCOPED_TRACE(std::string(c.place) + " " + std::to_string(c.start));
         clear_scene_requests();
         std::string p = c.place;
-        place::PlaceLayer* l = p == "Map11_1"   ? static_cast<place::PlaceLayer*>(open<Map11_1>(c.start, c.start))
-                               : p == "Map12_1" ? static_cast<place::PlaceLayer*>(open<Map12_1>(c.start, c.start))
+        place::PlaceLayer* l = p == "Map11_1"   ? static_cast<place::PlaceLayer*>(open_place("Map11_1", c.start, c.start))
+                               : p == "Map12_1" ? static_cast<place::PlaceLayer*>(open_place("Map12_1", c.start, c.start))
                                : p == "Map13_1" ? static_cast<place::PlaceLayer*>(open<Map13_1>(c.start, c.start))
-                               : p == "Map14_1" ? static_cast<place::PlaceLayer*>(open<Map14_1>(c.start, c.start))
-                               : p == "Map15_1" ? static_cast<place::PlaceLayer*>(open<Map15_1>(c.start, c.start))
+                               : p == "Map14_1" ? static_cast<place::PlaceLayer*>(open_place("Map14_1", c.start, c.start))
+                               : p == "Map15_1" ? static_cast<place::PlaceLayer*>(open_place("Map15_1", c.start, c.start))
                                                 : static_cast<place::PlaceLayer*>(open<Map17_1>(c.start, c.start));
         walk(l, c.move, c.steps);
         ASSERT_EQ(scene_requests().size(), 1u);
@@ -383,7 +390,7 @@ TEST_F(StoryPlacesTest, EveryExitLeadsWhereItShould) {
         clear_scene_requests();
         std::string p = s.place;
         if (p == "Map13_1") open<Map13_1>(0, 0);
-        else if (p == "Map15_1") open<Map15_1>(0, 0);
+        else if (p == "Map15_1") open_place("Map15_1", 0, 0);
         else open<Map17_1>(0, 0);
         set_int("riremito", 1);
         g.advance(20);

@@ -32,9 +32,9 @@ TEST_F(TownsTest, RevivalAndTheInnsOfBothTowns) {
             set_int("now_hp1", 3);
             place::PlaceLayer* town = nullptr;
             if (std::string(c.name) == "Map11_1")
-                town = open<Map11_1>(99, 99);
+                town = open_place("Map11_1", 99, 99);
             else
-                town = open<Map12_1>(99, 99);
+                town = open_place("Map12_1", 99, 99);
             ASSERT_NE(town, nullptr);
             EXPECT_EQ(town->record().pc_sprite1->position(), (engine::Vec2{float(c.revival.x), float(c.revival.y)}));
             EXPECT_EQ(town->record().pc_sprite1->picture(), "pc1_9.png");
@@ -81,7 +81,7 @@ TEST_F(TownsTest, HikawasDoorsOpenEachWithItsOwnKey) {
         set_bool("door_key1", false);
         set_bool("door_key2", false);
         set_bool(c.key, true);
-        Map12_1* town = open<Map12_1>(0, 0);
+        place::ContentPlace* town = open_place("Map12_1", 0, 0);
         for (int door : {39, 40}) {
             int x = door == 39 ? 742 : 1552;
             approach(town, x, 2520, 1);
@@ -99,7 +99,7 @@ TEST_F(TownsTest, HikawasDoorsOpenEachWithItsOwnKey) {
 
         // Rebuilt: no door sprite, the tile passes and the spot is silent.
         int x = c.opens == 39 ? 742 : 1552;
-        town = open<Map12_1>(0, 0);
+        town = open_place("Map12_1", 0, 0);
         EXPECT_EQ(town->figure(c.opens == 39 ? "blue_door" : "red_door"), nullptr);
         approach(town, x, 2520, 1);
         EXPECT_EQ(town->kaiwa_no, 0);
@@ -111,7 +111,7 @@ TEST_F(TownsTest, HikawasDoorsOpenEachWithItsOwnKey) {
 // The generated map's back wall: only the way to the Grand Priest and the two doors cross it, and
 // each chest room is walled off from his hall up to the map's top.
 TEST_F(TownsTest, HikawasBackWallOpensOnlyAtTheHallAndTheDoors) {
-    Map12_1* town = open<Map12_1>(0, 0);
+    place::ContentPlace* town = open_place("Map12_1", 0, 0);
     const place::PlaceGrid& grid = town->grid;
     ASSERT_TRUE(grid.placeholder);
     auto code = [&](int x, int y) {
@@ -137,7 +137,7 @@ TEST_F(TownsTest, HikawasBackWallOpensOnlyAtTheHallAndTheDoors) {
 TEST_F(TownsTest, HikawasMoneyChestPaysAndIsMarkedOpened) {
     set_int("gold", 100);
     set_int("key12_1_2", 1);
-    Map12_1* town = open<Map12_1>(0, 0);
+    place::ContentPlace* town = open_place("Map12_1", 0, 0);
     approach(town, 1552, 2520, 1);
     walk(town, 1, 4);  // through the open red door up to the chest
     ASSERT_EQ(town->pc_y, 2700);
@@ -169,8 +169,8 @@ TEST_F(TownsTest, PeopleSpeakOfTheStoryAsItStands) {
         std::string said[2];
         for (int k = 0; k < 2; ++k) {
             set_int("story_flg", k == 0 ? c.before : c.after);
-            place::PlaceLayer* town = std::string(c.town) == "Map11_1" ? static_cast<place::PlaceLayer*>(open<Map11_1>(0, 0))
-                                                                       : open<Map12_1>(0, 0);
+            place::PlaceLayer* town = std::string(c.town) == "Map11_1" ? static_cast<place::PlaceLayer*>(open_place("Map11_1", 0, 0))
+                                                                       : open_place("Map12_1", 0, 0);
             approach(town, c.stand.x, c.stand.y, 1);
             ASSERT_EQ(town->kaiwa_no, c.talk);
             ok();
@@ -207,8 +207,8 @@ TEST_F(TownsTest, TheGrandPriestsConversationsByStage) {
         set_int("story_flg", c.stage);
         set_int("english", c.english);
         set_int("member", c.stage == 17 ? 1 : 2);
-        Map12_1* town = open<Map12_1>(0, 0);
-        Map12_1cls& r = town->rec();
+        place::ContentPlace* town = open_place("Map12_1", 0, 0);
+        place::PlaceRecord& r = town->rec();
         approach(town, 1147, 2565, 1);
         ASSERT_EQ(town->kaiwa_no, 27);
         EXPECT_EQ(town->kaiwa_max, c.lines);
@@ -261,7 +261,7 @@ TEST_F(TownsTest, TheGrandPriestsConversationsByStage) {
     for (int member : {1, 2}) {
         set_int("story_flg", 21);
         set_int("member", member);
-        Map12_1* town = open<Map12_1>(0, 0);
+        place::ContentPlace* town = open_place("Map12_1", 0, 0);
         approach(town, 1147, 2565, 1);
         ASSERT_EQ(town->kaiwa_no, 27);
         EXPECT_EQ(town->kaiwa_max, 1);

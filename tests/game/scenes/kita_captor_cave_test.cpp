@@ -20,7 +20,7 @@ TEST_F(Cave, TheFloorsComeFromStartPos) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.start_pos);
-        Map20_1* cave = open<Map20_1>(c.start_pos, c.start_pos);
+        place::ContentPlace* cave = open_place("Map20_1", c.start_pos, c.start_pos);
         EXPECT_EQ(cave->part, c.part);
         EXPECT_EQ(cave->tmx, c.tmx);
         EXPECT_EQ(cave->rec().pc_sprite1->position(), c.at);
@@ -32,10 +32,10 @@ TEST_F(Cave, TheFloorsComeFromStartPos) {
 TEST_F(Cave, TheCaptorTheFightAndTheRescue) {
     set_int("story_flg", 34);
     sid_and_dyze();
-    Map20_1* cave = open<Map20_1>(3, 3);
+    place::ContentPlace* cave = open_place("Map20_1", 3, 3);
     walk(cave, 2, 1);  // down to floor 3
     ASSERT_EQ(last_request(), (SceneRequest{"Map20_1", 4, 2.0f}));
-    cave = live<Map20_1>();
+    cave = live_place();
     EXPECT_EQ(get_int("map20flg"), 1);
     EXPECT_FALSE(cave->rec().pc_sprite1->visible());
     EXPECT_FALSE(cave->rec().pc_sprite2->visible());
@@ -61,9 +61,9 @@ TEST_F(Cave, TheCaptorTheFightAndTheRescue) {
     // Lost: the set-up stays; the next descent from floor 2 plays the scene again.
     for (const char* k : {"eventstop", "animestop", "battle_flg", "event_battle"}) set_int(k, 0);
     EXPECT_EQ(get_int("map20flg"), 1);
-    cave = open<Map20_1>(3, 3);
+    cave = open_place("Map20_1", 3, 3);
     walk(cave, 2, 1);
-    cave = live<Map20_1>();
+    cave = live_place();
     EXPECT_EQ(get_int("map20flg"), 1);  // cleared by the descent, set up again by the build
     wait_out(2.5);
     EXPECT_EQ(cave->kaiwa_no, 5);
@@ -72,7 +72,7 @@ TEST_F(Cave, TheCaptorTheFightAndTheRescue) {
     set_int("eventstop", 0);
     set_int("map20flg", 2);
     clear_scene_requests();
-    cave = open<Map20_1>(4, 4);
+    cave = open_place("Map20_1", 4, 4);
     wait_out(0.5);
     ASSERT_EQ(cave->kaiwa_no, 6);
     EXPECT_EQ(cave->kaiwa_max, 9);
@@ -87,7 +87,7 @@ TEST_F(Cave, TheCaptorTheFightAndTheRescue) {
     EXPECT_EQ(get_int("member2"), 2);
     EXPECT_EQ(get_int("member3"), 4);
     EXPECT_EQ(last_request(), (SceneRequest{"Map20_1", 4, 3.0f}));
-    cave = live<Map20_1>();
+    cave = live_place();
     wait_out(3.5);
     EXPECT_EQ(cave->kaiwa_cnt, 0);
     EXPECT_TRUE(cave->rec().pc_sprite3->visible());
@@ -100,17 +100,17 @@ TEST_F(Cave, ADescentWithTheCaptorBeatenOpensTheRescue) {
     set_int("story_flg", 34);
     set_int("map20flg", 2);
     sid_and_dyze();
-    Map20_1* cave = open<Map20_1>(3, 3);
+    place::ContentPlace* cave = open_place("Map20_1", 3, 3);
     walk(cave, 2, 1);
     EXPECT_EQ(get_int("map20flg"), 2);
-    cave = live<Map20_1>();
+    cave = live_place();
     wait_out(2.5);
     EXPECT_EQ(cave->kaiwa_no, 6);
 }
 
 TEST_F(Cave, ChestThreePaysThenLetsItsMonsterOut) {
     set_int("gold", 100);
-    Map20_1* cave = open<Map20_1>(2, 2);
+    place::ContentPlace* cave = open_place("Map20_1", 2, 2);
     EXPECT_EQ(opens(cave->talk.host(), 3)->count(true), 3);
     approach(cave, 1237, 1575, 1);
     ok();
@@ -149,8 +149,8 @@ TEST_F(Cave, EveryExitLeadsWhereItShould) {
         SCOPED_TRACE(std::string(c.place) + " " + std::to_string(c.start));
         clear_scene_requests();
         std::string p = c.place;
-        place::PlaceLayer* l = p == "Map19_1" ? static_cast<place::PlaceLayer*>(open<Map19_1>(c.start, c.start))
-                                              : static_cast<place::PlaceLayer*>(open<Map20_1>(c.start, c.start));
+        place::PlaceLayer* l = p == "Map19_1" ? static_cast<place::PlaceLayer*>(open_place("Map19_1", c.start, c.start))
+                                              : static_cast<place::PlaceLayer*>(open_place("Map20_1", c.start, c.start));
         for (auto [move, steps] : c.walks) walk(l, move, steps);
         ASSERT_EQ(scene_requests().size(), 1u);
         EXPECT_EQ(scene_requests()[0], c.want);
@@ -159,7 +159,7 @@ TEST_F(Cave, EveryExitLeadsWhereItShould) {
 
     // The escape spell: a 3-second fade to the world map by the cave.
     clear_scene_requests();
-    open<Map20_1>(2, 2);
+    open_place("Map20_1", 2, 2);
     set_int("riremito", 1);
     g.advance(20);
     ASSERT_EQ(scene_requests().size(), 1u);

@@ -36,7 +36,7 @@ TEST_F(Town, ThePeriodComesFromTheStageAloneForAnyEntry) {
             set_int("story_flg", c.stage);
             set_int("ruura_check11", 0);
             // "start_pos" is not read: a stale value changes nothing.
-            Map19_1* town = open<Map19_1>(7, v.entry);
+            place::ContentPlace* town = open_place("Map19_1", 7, v.entry);
             EXPECT_EQ(town->tmx, c.tmx);
             EXPECT_EQ(g.music(), c.music);
             EXPECT_EQ(town->rec().pc_sprite1->position(), c.at);
@@ -48,7 +48,7 @@ TEST_F(Town, ThePeriodComesFromTheStageAloneForAnyEntry) {
 }
 
 TEST_F(Town, PeopleStandByStageAndTheirSpotsAnswerOnlyWhileTheyStand) {
-    auto shown = [](Map19_1* t, int no) {
+    auto shown = [](place::ContentPlace* t, int no) {
         auto& hum = t->rec().hum;
         return hum.size() > static_cast<std::size_t>(no) && hum[no] != nullptr;
     };
@@ -63,7 +63,7 @@ TEST_F(Town, PeopleStandByStageAndTheirSpotsAnswerOnlyWhileTheyStand) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stage);
         set_int("story_flg", c.stage);
-        Map19_1* town = open<Map19_1>(0, 0);
+        place::ContentPlace* town = open_place("Map19_1", 0, 0);
         for (int no : {1, 2, 3, 4}) EXPECT_TRUE(shown(town, no)) << no;
         for (int no : {5, 6, 7, 8}) {
             EXPECT_EQ(shown(town, no), c.sellers) << no;
@@ -81,7 +81,7 @@ TEST_F(Town, PeopleStandByStageAndTheirSpotsAnswerOnlyWhileTheyStand) {
     for (int stage : {28, 30}) {
         SCOPED_TRACE(stage);
         set_int("story_flg", stage);
-        Map19_1* town = open<Map19_1>(0, 0);
+        place::ContentPlace* town = open_place("Map19_1", 0, 0);
         approach(town, 652, 1530, 3);
         ok();
         EXPECT_EQ(town->kaiwa_cnt != 0, stage == 30);
@@ -93,7 +93,7 @@ TEST_F(Town, PeopleStandByStageAndTheirSpotsAnswerOnlyWhileTheyStand) {
 
 TEST_F(Town, TheLeavingWarningWalksThePartyBackOnceABuild) {
     set_int("story_flg", 31);
-    Map19_1* town = open<Map19_1>(0, 0);
+    place::ContentPlace* town = open_place("Map19_1", 0, 0);
     walk(town, 2, 1);  // to y 765
     EXPECT_EQ(town->kaiwa_no, 12);
     EXPECT_EQ(town->kaiwa_max, 2);
@@ -118,7 +118,7 @@ TEST_F(Town, TheLeavingWarningWalksThePartyBackOnceABuild) {
         SCOPED_TRACE(stage);
         set_int("story_flg", stage);
         clear_scene_requests();
-        Map19_1* t = open<Map19_1>(0, 0);
+        place::ContentPlace* t = open_place("Map19_1", 0, 0);
         if (stage == 30) {
             // The night's start is by the inn: out by the west side, above the warning's line.
             walk(t, 2, 7);  // to (787, 900)
@@ -135,7 +135,7 @@ TEST_F(Town, TheLeavingWarningWalksThePartyBackOnceABuild) {
 TEST_F(Town, TheWelcomeLeavesLoussierWithNerumi) {
     set_int("story_flg", 29);
     set_int("member", 2);
-    Map19_1* town = open<Map19_1>(0, 0);
+    place::ContentPlace* town = open_place("Map19_1", 0, 0);
     approach(town, 787, 1215, 1);  // across Nerumi's counter
     ok();
     ASSERT_EQ(town->kaiwa_no, 10);
@@ -151,7 +151,7 @@ TEST_F(Town, TheFreeRoomAndTheSharedRoom) {
     set_int("story_flg", 30);
     set_int("gold", 20);
     set_int("now_hp1", 3);
-    Map19_1* town = open<Map19_1>(0, 1);
+    place::ContentPlace* town = open_place("Map19_1", 0, 1);
     auto to_counter = [&] {
         approach(town, 1147, 945, 1);
         ok();
@@ -175,14 +175,14 @@ TEST_F(Town, TheFreeRoomAndTheSharedRoom) {
     // At 31 (and 32) the innkeeper has one line.
     for (int stage : {31, 32}) {
         set_int("story_flg", stage);
-        Map19_1* t = open<Map19_1>(0, 0);
+        place::ContentPlace* t = open_place("Map19_1", 0, 0);
         EXPECT_EQ(opens(t->talk.host(), 4)->count(true), 1) << stage;
     }
 
     // The shared room, after a warning in the same build: the time skip still starts at its
     // first step and lifts the cover.
     set_int("story_flg", 31);
-    town = open<Map19_1>(0, 0);
+    town = open_place("Map19_1", 0, 0);
     walk(town, 2, 1);
     next();
     wait_out(7.0);
@@ -205,7 +205,7 @@ TEST_F(Town, TheFreeRoomAndTheSharedRoom) {
 
 TEST_F(Town, TheKidnappingBringsDyzeIntoTheParty) {
     set_int("story_flg", 32);
-    Map19_1* town = open<Map19_1>(0, 2);
+    place::ContentPlace* town = open_place("Map19_1", 0, 2);
     approach(town, 787, 1485, 1);
     ok();
     ASSERT_EQ(town->kaiwa_no, 10);
@@ -235,7 +235,7 @@ TEST_F(Town, TheKidnappingBringsDyzeIntoTheParty) {
 TEST_F(Town, TheWitnessNamesTheCaveOnceThenTheShrine) {
     set_int("story_flg", 33);
     sid_and_dyze();
-    Map19_1* town = open<Map19_1>(0, 3);
+    place::ContentPlace* town = open_place("Map19_1", 0, 3);
     approach(town, 472, 810, 4);
     ok();
     ASSERT_EQ(town->kaiwa_no, 1);
@@ -254,7 +254,7 @@ TEST_F(Town, TheReunionAndTheFarewell) {
     set_int("member3", 4);
     set_int("now_hp1", 1);
     set_int("max_hp1", 90);
-    Map19_1* town = open<Map19_1>(0, 0);
+    place::ContentPlace* town = open_place("Map19_1", 0, 0);
     approach(town, 787, 1215, 1);
     ok();
     ASSERT_EQ(town->kaiwa_no, 10);
@@ -294,7 +294,7 @@ TEST_F(Town, TheInnTheChestsAndTheBlueDoor) {
     set_int("story_flg", 33);
     set_int("gold", 60);
     set_int("max_item", 8);
-    Map19_1* town = open<Map19_1>(0, 0);
+    place::ContentPlace* town = open_place("Map19_1", 0, 0);
     EXPECT_EQ(opens(town->talk.host(), 4)->count(false), 9);
     approach(town, 1147, 945, 1);
     ok();
@@ -306,7 +306,7 @@ TEST_F(Town, TheInnTheChestsAndTheBlueDoor) {
     EXPECT_EQ(get_int("gold"), 10);
     EXPECT_EQ(g.music(), "bgm_e6.mp3");
     // Chest 3 has no picture: opening it only sets its key and ends its spot.
-    town = open<Map19_1>(0, 0);
+    town = open_place("Map19_1", 0, 0);
     approach(town, 1012, 1260, 1);
     ok();
     ASSERT_EQ(town->kaiwa_no, 23);

@@ -1,8 +1,8 @@
 #pragma once
 // The shrine town and the captor's cave on the harness, with the second region's helpers
 // (walking up to a spot, reading a conversation on).
-#include "game/places/kita/Map19_1.hpp"
-#include "game/places/kita/Map20_1.hpp"
+#include "harness/places.hpp"
+
 #include "greatshrine_fixture.hpp"
 
 namespace ril::test {

@@ -1,5 +1,5 @@
 // The first town: revival, the saint joining the party, the stairs, the way out and the inn.
-#include "game/places/world/Map1.hpp"
+#include "harness/places.hpp"
 #include "game/places/world/Field1.hpp"
 #include "talk_scene_fixture.hpp"
 
@@ -11,9 +11,9 @@ class Map1Test : public TalkSceneTest {};
 using place::Pos;
 
 TEST_F(Map1Test, RevivalBuildsTheVillageAtTheRevivalPoint) {
-    Map1* town = open<Map1>(99, 99);
+    place::ContentPlace* town = open_place("Map1", 99, 99);
     ASSERT_NE(town, nullptr);
-    Map1cls& r = town->rec();
+    place::PlaceRecord& r = town->rec();
     EXPECT_EQ(town->part, 1);
     EXPECT_EQ(town->tmx, "map1_1.tmx");
     EXPECT_EQ(g.music(), "bgm_f3.mp3");
@@ -36,7 +36,7 @@ TEST_F(Map1Test, TheGeneratedMapHoldsTheChestsAndTalkSpotsWithTheirMargin) {
         Pos point;
     } cases[] = {{0, {472, 1845}}, {2, {967, 1845}}};
     for (const Case& c : cases) {
-        Map1* town = open<Map1>(c.start_pos, c.start_pos);
+        place::ContentPlace* town = open_place("Map1", c.start_pos, c.start_pos);
         ASSERT_NE(town, nullptr);
         const place::PlaceGrid& grid = town->grid;
         ASSERT_TRUE(grid.placeholder);
@@ -49,8 +49,8 @@ TEST_F(Map1Test, TheGeneratedMapHoldsTheChestsAndTalkSpotsWithTheirMargin) {
 
 TEST_F(Map1Test, TheSaintJoinsAndTheTownIsRebuiltWithAPartyOfTwo) {
     set_int("story_flg", 2);
-    Map1* town = open<Map1>(3, 3);  // in front of the chief
-    Map1cls& r = town->rec();
+    place::ContentPlace* town = open_place("Map1", 3, 3);  // in front of the chief
+    place::PlaceRecord& r = town->rec();
     EXPECT_EQ(town->tmx, "map1_2.tmx");
     ASSERT_EQ(r.hum.size(), 16u);
     EXPECT_EQ(r.hum[15]->figure()->position(), (engine::Vec2{1282, 1665}));
@@ -92,9 +92,9 @@ TEST_F(Map1Test, TheSaintJoinsAndTheTownIsRebuiltWithAPartyOfTwo) {
     EXPECT_EQ(get_int("member"), 2);
     g.finish_transition();
 
-    Map1* rebuilt = live<Map1>();
+    place::ContentPlace* rebuilt = live_place();
     ASSERT_NE(rebuilt, town);
-    Map1cls& r2 = rebuilt->rec();
+    place::PlaceRecord& r2 = rebuilt->rec();
     EXPECT_EQ(rebuilt->tmx, "map1_1.tmx");
     EXPECT_EQ(r2.pc_sprite1->position(), (engine::Vec2{1237, 1620}));
     EXPECT_EQ(r2.pc_sprite1->picture(), "pc1_9.png");
@@ -108,13 +108,13 @@ TEST_F(Map1Test, TheSaintJoinsAndTheTownIsRebuiltWithAPartyOfTwo) {
 }
 
 TEST_F(Map1Test, TheStairsLeadDownToTheChurchAndBackUp) {
-    Map1* town = open<Map1>(1, 1);
+    place::ContentPlace* town = open_place("Map1", 1, 1);
     walk(town, 1, 1);
     ASSERT_EQ(scene_requests().size(), 1u);
     EXPECT_EQ(scene_requests()[0], (SceneRequest{"Map1", 2, 2.0f}));
     EXPECT_TRUE(g.played("play_effect", "se_kaidan.mp3"));
     g.finish_transition();
-    Map1* church = live<Map1>();
+    place::ContentPlace* church = live_place();
     EXPECT_EQ(church->part, 2);
     EXPECT_EQ(church->tmx, "map1_3.tmx");
     EXPECT_EQ(g.music(), "bgm_f6.mp3");
@@ -144,11 +144,11 @@ TEST_F(Map1Test, TheStairsLeadDownToTheChurchAndBackUp) {
     ASSERT_EQ(scene_requests().size(), 2u);
     EXPECT_EQ(scene_requests()[1], (SceneRequest{"Map1", 1, 2.0f}));
     g.finish_transition();
-    EXPECT_EQ(live<Map1>()->rec().pc_sprite1->position(), (engine::Vec2{1822, 1665}));
+    EXPECT_EQ(live_place()->rec().pc_sprite1->position(), (engine::Vec2{1822, 1665}));
 }
 
 TEST_F(Map1Test, WalkingPastTheEdgeOpensTheWorldMapBesideTheDoor) {
-    Map1* town = open<Map1>(0, 0);
+    place::ContentPlace* town = open_place("Map1", 0, 0);
     walk(town, 2, 1);
     ASSERT_EQ(scene_requests().size(), 1u);
     EXPECT_EQ(scene_requests()[0], (SceneRequest{"Field1", 1, 2.0f}));
@@ -165,8 +165,8 @@ TEST_F(Map1Test, TenRilPayForANightThePartyGathersAndTheMusicComesBack) {
         set_int(key("max_hp%d", pc), 40);
         set_int(key("now_hp%d", pc), 3);
     }
-    Map1* town = open<Map1>(0, 0);
-    Map1cls& r = town->rec();
+    place::ContentPlace* town = open_place("Map1", 0, 0);
+    place::PlaceRecord& r = town->rec();
     walk(town, 3, 10);  // along the street to the inn's counter
     walk(town, 1, 4);
     ASSERT_EQ(town->pc_x, 1687);

@@ -1,8 +1,7 @@
 // The build of a place: default rows, party sprites and sizes, the generated map.
 #include "engine/files.hpp"
-#include "game/places/world/Field13_1.hpp"
-#include "game/places/world/Field13_2.hpp"
-#include "game/places/world/Field5.hpp"
+#include "harness/places.hpp"
+
 #include "game/scenes/place/WorldMap.hpp"
 #include "place_fake_view.hpp"
 
@@ -21,9 +20,9 @@ void party(std::initializer_list<int> ids) {
 
 TEST_F(PlaceBuild, AnEntryTheTablesDoNotListUsesBothDefaultRows) {
     set_int("start_pos", 9);
-    auto c = build(Field5::data());
+    auto c = build(def_of<"Field5">());
     EXPECT_EQ(view.pos[0], (Point{1822, 2025}));
-    EXPECT_EQ(entry_offset(Field5::data(), 9), (Pos{-1502, -1457}));
+    EXPECT_EQ(entry_offset(def_of<"Field5">(), 9), (Pos{-1502, -1457}));
     EXPECT_EQ(c->tmx, "field5_1.tmx");
     EXPECT_EQ(c->start_no, 9);
     EXPECT_EQ(get_int("start_pos"), 0);
@@ -32,13 +31,13 @@ TEST_F(PlaceBuild, AnEntryTheTablesDoNotListUsesBothDefaultRows) {
 }
 
 TEST_F(PlaceBuild, AMissingMapIsGeneratedAroundTheNamedPoints) {
-    auto c = build(Field5::data());  // no map file
+    auto c = build(def_of<"Field5">());  // no map file
     const PlaceGrid& g = c->grid;
     ASSERT_TRUE(g.placeholder);
     // Farthest points: x 3757 (column 83), y 2835 (63 rows); two free tiles and the wall beyond.
     EXPECT_EQ(g.width, 84 + 3);
     EXPECT_EQ(g.height, 63 + 3);
-    for (const Pos& p : named_points(Field5::data())) {
+    for (const Pos& p : named_points(def_of<"Field5">())) {
         TileCoord t;
         ASSERT_TRUE(g.tile_at(p.x, p.y, t)) << p.x << "," << p.y;
         EXPECT_EQ(g.meta_gid(t), 0u) << p.x << "," << p.y;
@@ -143,13 +142,13 @@ TEST_F(PlaceBuild, PartySizeAndPictures) {
         party({1, 2, 3, 4});
         set_int("member", r.member);
         set_int("dlc", r.dlc);
-        build(Field5::data());
+        build(def_of<"Field5">());
         for (int s = 0; s < 4; ++s) EXPECT_EQ(view.visible[s], r.visible[s]) << r.dlc << "/" << r.member << " slot " << s;
     }
     engine::set_store(engine::make_memory_store());
     party({1, 2, 3});
     set_int("story_flg", 45);  // character 3 changed
-    build(Field5::data());
+    build(def_of<"Field5">());
     EXPECT_EQ(view.picture[2], "pc10_1.png");
     EXPECT_EQ(view.z[0], 4);
     EXPECT_EQ(view.z[3], 1);
@@ -158,7 +157,7 @@ TEST_F(PlaceBuild, PartySizeAndPictures) {
 TEST_F(PlaceBuild, LaterWorldMapsPictureTheParty) {
     party({5, 2, 3});
     set_int("dlc", 1);  // not read on these maps
-    auto c = build(Field13_2::data());
+    auto c = build(def_of<"Field13_2">());
     EXPECT_EQ(view.picture[0], "pc1_1.png");
     EXPECT_EQ(view.picture[1], "pc2_1.png");
     EXPECT_TRUE(view.visible[2]);
@@ -171,11 +170,11 @@ TEST_F(PlaceBuild, LaterWorldMapsPictureTheParty) {
     party({1, 2, 3, 4});
     set_int("dlc", 1);
     set_int("member_dlc1", 2);
-    build(Field13_1::data());
+    build(def_of<"Field13_1">());
     EXPECT_TRUE(view.visible[1]);
     EXPECT_FALSE(view.visible[2]);
     set_int("dlc", 2);
-    build(Field13_1::data());
+    build(def_of<"Field13_1">());
     EXPECT_FALSE(view.visible[1]);
 }
 

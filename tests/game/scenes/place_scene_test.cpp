@@ -6,8 +6,8 @@
 #include "game/core/Keys.hpp"
 #include "game/scenes/GoldLayer.hpp"
 #include "game/scenes/KeyLayer.hpp"
-#include "game/places/urawa/Map33_1.hpp"
-#include "game/places/world/Field5.hpp"
+#include "harness/places.hpp"
+
 #include "game/scenes/place/PlaceScene.hpp"
 #include "game/scenes/place/WorldMap.hpp"
 #include "game/scenes/registry/SceneOpener.hpp"
@@ -272,21 +272,21 @@ TEST_F(PlaceScreen, Field5OpensThroughTheRegistryOnItsSecondPart) {
     flush();
     ASSERT_TRUE(open_scene("Field5", 8, 0));
     g.advance(1);
-    ASSERT_NE(f5, nullptr);
-    auto* field = static_cast<Field5*>(f5->field_layer);
+    ASSERT_NE(place::ContentPlace::live_record(), nullptr);
+    auto* field = static_cast<place::ContentPlace*>(place::ContentPlace::live_record()->field_layer);
     EXPECT_EQ(field->part, 2);
     EXPECT_EQ(field->position(), (engine::Vec2{-2042, -2042}));
-    EXPECT_EQ(leader(*f5), (engine::Vec2{2362, 2610}));
+    EXPECT_EQ(leader(*place::ContentPlace::live_record()), (engine::Vec2{2362, 2610}));
     EXPECT_EQ(get_int("lastmap"), 404);
     EXPECT_EQ(g.music(), "bgm_f1.mp3");
-    EXPECT_EQ(f5->name_window, nullptr);  // no speaker on this map
+    EXPECT_EQ(place::ContentPlace::live_record()->name_window, nullptr);  // no speaker on this map
     hold_up();
     g.advance_seconds(0.3);  // onto the row of the cave's second door
     ASSERT_EQ(scene_requests().size(), 2u);
     EXPECT_EQ(scene_requests()[1], (SceneRequest{"Map33_1", 9, 2.0f}));
     // The cave, built at once, read the 9 (and cleared it): its second mouth.
-    ASSERT_NE(m33_1, nullptr);
-    EXPECT_EQ(static_cast<place::PlaceLayer*>(m33_1->field_layer)->start_no, 9);
+    ASSERT_NE(place::ContentPlace::live_record(), nullptr);
+    EXPECT_EQ(static_cast<place::PlaceLayer*>(place::ContentPlace::live_record()->field_layer)->start_no, 9);
     EXPECT_EQ(get_int("iriguti"), 1);
 }
 

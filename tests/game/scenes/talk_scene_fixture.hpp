@@ -9,6 +9,7 @@
 #include "game/scenes/registry/SceneOpener.hpp"
 #include "game/scenes/registry/SceneRegistry.hpp"
 #include "harness/harness.hpp"
+#include "harness/places.hpp"
 
 namespace ril::test {
 
@@ -39,6 +40,13 @@ protected:
         flush();
         g.run(Cls::createScene(entry), true);
         return live<Cls>();
+    }
+    // A place without C++ of its own, by class name.
+    place::ContentPlace* open_place(const char* cls, int start_pos, int entry) {
+        set_int("start_pos", start_pos);
+        flush();
+        g.run(place::ContentPlace::create_named(cls, entry), true);
+        return live_place();
     }
     template <class Cls>
     static Cls* live() {

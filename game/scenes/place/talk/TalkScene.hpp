@@ -14,6 +14,7 @@
 #include "game/core/Keys.hpp"
 #include "game/scenes/content/Content.hpp"
 #include "game/scenes/place/ContentTables.hpp"
+#include "game/scenes/place/FormRules.hpp"
 #include "game/scenes/place/Overlays.hpp"
 #include "game/scenes/place/PlaceScene.hpp"
 #include "game/scenes/place/talk/Chain.hpp"
@@ -205,8 +206,8 @@ public:
     bool touch_began(const engine::Touch&) override { return talk.touch_began(); }
     void kaiwaupdate(float dt) override { talk.kaiwaupdate(dt); }
 
-    // The usual rules; a class hides this to take its variants.
-    static TalkRules talk_rules() { return {}; }
+    // The rules its content's form gives; a class hides this to take others.
+    static TalkRules talk_rules() { return form_talk_rules(Cls::data().class_name); }
 
     // Opens the conversation a story trigger prepared, once its lead-in has passed.
     virtual void event_start() { talk.mes_posset(); }

@@ -1,11 +1,10 @@
 #pragma once
 // The bazaar, the hut, the pharmacy, the north cave and the village on the region's fixture:
 // standing the party where a walk would leave it and looking, answering, and the bags.
-#include "game/places/homeland/Map3_1.hpp"
-#include "game/places/homeland/Map3_2.hpp"
+#include "harness/places.hpp"
+
 #include "game/places/homeland/Map4.hpp"
-#include "game/places/homeland/Map5_1.hpp"
-#include "game/places/homeland/Map8_1.hpp"
+
 #include "homeland_fixture.hpp"
 
 namespace ril::test {

@@ -19,7 +19,7 @@ TEST_F(HomelandStory, TheLumberjackTellsOfTheAltarOnceAtStageThree) {
     set_int("story_flg", 3);
     set_int("map3flg", 0);
     flush();
-    Map3_2* hut = open<Map3_2>(0, 0);
+    place::ContentPlace* hut = open_place("Map3_2", 0, 0);
     ASSERT_EQ(hut->rec().hum.size(), 2u);
     look(hut, 787, 1125, 9);
     ASSERT_EQ(hut->kaiwa_no, 1);
@@ -46,8 +46,8 @@ TEST_F(HomelandStory, TheEmptyHutPlaysOnceAndTheLeaderStopsMarkingTimeWhenItEnds
     set_int("member", 2);
     set_int("member1", 3);  // another leader: his own sheet marks time
     flush();
-    Map3_2* hut = open<Map3_2>(0, 0);
-    Map3_2cls& r = hut->rec();
+    place::ContentPlace* hut = open_place("Map3_2", 0, 0);
+    place::PlaceRecord& r = hut->rec();
     EXPECT_TRUE(std::none_of(r.hum.begin(), r.hum.end(), [](Human* h) { return h != nullptr; })) << "no lumberjack";
     EXPECT_EQ(g.music(), "bgm_e5.mp3");
     g.advance(12);
@@ -75,7 +75,7 @@ TEST_F(HomelandStory, TheEmptyHutPlaysOnceAndTheLeaderStopsMarkingTimeWhenItEnds
     EXPECT_EQ(hut->pc_y, 900);
     EXPECT_FALSE(hut->is_scheduled("figures")) << "the leader no longer marks time";
 
-    Map3_2* again = open<Map3_2>(0, 0);
+    place::ContentPlace* again = open_place("Map3_2", 0, 0);
     g.advance_seconds(3);
     EXPECT_EQ(again->kaiwa_no, 0);
     EXPECT_EQ(get_int("eventstop"), 0);
@@ -125,7 +125,7 @@ TEST_F(PharmacyErrand, TheHeadSendsThePartyForTheHerbThenTellsAgainWhatIsMissing
 TEST_F(PharmacyErrand, TheCavesHerbAndTheHeadsFanfareMakeTheMedicine) {
     set_int("map4flg", 1);
     flush();
-    Map5_1* cave = open<Map5_1>(2, 2);
+    place::ContentPlace* cave = open_place("Map5_1", 2, 2);
     ASSERT_NE(cave->figure("chest5"), nullptr);
     EXPECT_EQ(cave->figure("chest5")->picture(), "takara1.png");
     look(cave, 607, 900, 9);
@@ -200,7 +200,7 @@ TEST_F(HomelandStory, TheNightArrivalPlaysOnceAndEndsInAFreeRest) {
     flush();
     Common().bgm_select("bgm_f1.mp3");
     Map4* p = open<Map4>(1, 1);
-    Map4cls& r = p->rec();
+    place::PlaceRecord& r = p->rec();
     EXPECT_EQ(g.music(), "bgm_f1.mp3") << "the build keeps what plays";
     g.advance(12);
     EXPECT_EQ(r.pc_sprite1->position(), (engine::Vec2{562, 855}));
@@ -234,7 +234,7 @@ TEST_F(HomelandStory, TheNorthCavesChestsFloorsBattlesAndEscape) {
     // Chests 1 to 3 with every bag full stay closed and answer again.
     set_int("max_item", 3);
     bag(1, 3, 1);
-    Map5_1* cave = open<Map5_1>(0, 0);
+    place::ContentPlace* cave = open_place("Map5_1", 0, 0);
     struct Chest {
         int no, x, y;
     } chests[] = {{1, 1327, 1800}, {2, 1552, 1485}, {3, 877, 1170}};
@@ -249,7 +249,7 @@ TEST_F(HomelandStory, TheNorthCavesChestsFloorsBattlesAndEscape) {
         EXPECT_EQ(cave->kaiwa_no, c.no);
     }
 
-    Map5_1* stairs = open<Map5_1>(1, 1);
+    place::ContentPlace* stairs = open_place("Map5_1", 1, 1);
     EXPECT_EQ(stairs->rec().pc_sprite1->position(), (engine::Vec2{1282, 1440}));
     EXPECT_EQ(stairs->rec().pc_sprite1->picture(), "pc1_13.png");
     EXPECT_EQ(get_int("lastmap"), 9);
@@ -257,7 +257,7 @@ TEST_F(HomelandStory, TheNorthCavesChestsFloorsBattlesAndEscape) {
     // A battle on floor 2 comes back to floor 2 where it was fought.
     set_int("encount_cancel", 0);
     engine::set_random_source(std::make_unique<engine::ScriptedRandom>(std::deque<std::uint32_t>{49}));
-    Map5_1* floor2 = open<Map5_1>(2, 2);
+    place::ContentPlace* floor2 = open_place("Map5_1", 2, 2);
     EXPECT_EQ(get_int("lastmap"), 10);
     walk(floor2, 1, 1);
     ASSERT_EQ(scene_requests().size(), 1u);
@@ -265,7 +265,7 @@ TEST_F(HomelandStory, TheNorthCavesChestsFloorsBattlesAndEscape) {
     EXPECT_EQ(get_int("start_pos"), 2);
     clear_scene_requests();
     engine::set_random_source(std::make_unique<engine::ScriptedRandom>(std::deque<std::uint32_t>(20, 0)));
-    Map5_1* back = open<Map5_1>(get_int("start_pos"), 0);
+    place::ContentPlace* back = open_place("Map5_1", get_int("start_pos"), 0);
     EXPECT_EQ(back->part, 2);
     EXPECT_EQ(back->rec().pc_sprite1->position(), (engine::Vec2{607, 900}));
 
@@ -288,8 +288,8 @@ TEST_F(HomelandStory, TheVillagesGuardTravellerAndEmptyVillageByStage) {
         SCOPED_TRACE(c.stage);
         set_int("story_flg", c.stage);
         flush();
-        Map8_1* passage = open<Map8_1>(3, 3);
-        Map8_1cls& r = passage->rec();
+        place::ContentPlace* passage = open_place("Map8_1", 3, 3);
+        place::PlaceRecord& r = passage->rec();
         EXPECT_EQ(passage->part, 2);
         EXPECT_EQ(passage->tmx, c.stage <= 13 ? "map8_2.tmx" : "map8_3.tmx");
         ASSERT_GE(r.hum.size(), 2u);
@@ -308,7 +308,7 @@ TEST_F(HomelandStory, TheVillagesGuardTravellerAndEmptyVillageByStage) {
     set_int("story_flg", 128);
     flush();
     for (int entry : {0, 3}) {
-        Map8_1* empty = open<Map8_1>(entry, entry);
+        place::ContentPlace* empty = open_place("Map8_1", entry, entry);
         EXPECT_EQ(g.music(), "bgm_e13.mp3");
         EXPECT_TRUE(std::none_of(empty->rec().hum.begin(), empty->rec().hum.end(), [](Human* h) { return h != nullptr; }));
         if (entry == 0) {
@@ -348,17 +348,17 @@ TEST_F(HomelandStory, TheCaveStairsLieBeyondThePassageWhichOpensAtStageFourteen)
         SCOPED_TRACE(stage);
         set_int("story_flg", stage);
         flush();
-        Map8_1* village = open<Map8_1>(0, 0);
+        place::ContentPlace* village = open_place("Map8_1", 0, 0);
         EXPECT_TRUE(reachable(village->grid, {2092, 1305}, {652, 1530})) << "the passage's door";
         EXPECT_FALSE(reachable(village->grid, {2092, 1305}, {607, 1890})) << "the stairs only from the passage";
         EXPECT_TRUE(reachable(village->grid, {697, 1710}, {607, 1890}));
-        Map8_1* passage = open<Map8_1>(3, 3);
+        place::ContentPlace* passage = open_place("Map8_1", 3, 3);
         EXPECT_EQ(reachable(passage->grid, {472, 900}, {472, 1080}), stage >= 14);
     }
     // Below stage 14 the guard stands in the way; from 14 the party faces him from the passage.
     set_int("story_flg", 14);
     flush();
-    Map8_1* passage = open<Map8_1>(3, 3);
+    place::ContentPlace* passage = open_place("Map8_1", 3, 3);
     walk(passage, 3, 1);
     EXPECT_EQ(passage->pc_x, 472) << "he stands in his niche";
     EXPECT_EQ(passage->kaiwa_no, 23);
@@ -370,7 +370,7 @@ TEST_F(HomelandStory, TheCaveStairsOpenAtAnyStageAndTheCavesWayOutLandsBelowThem
         set_int("story_flg", stage);
         flush();
         clear_scene_requests();
-        Map8_1* v = open<Map8_1>(5, 5);
+        place::ContentPlace* v = open_place("Map8_1", 5, 5);
         EXPECT_EQ(v->rec().pc_sprite1->position(), (engine::Vec2{607, 1845}));
         EXPECT_EQ(v->rec().pc_sprite1->picture(), "pc1_1.png");
         EXPECT_EQ(v->position(), (engine::Vec2{-287, -1277}));

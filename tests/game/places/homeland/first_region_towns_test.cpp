@@ -252,7 +252,7 @@ TEST_F(HomelandTowns, TheShopsOpenTheirKindOfTheTownsStock) {
 }
 
 TEST_F(HomelandTowns, TheBazaarsStreetsNextToItsEdgesStayInTown) {
-    Map3_1* town = open<Map3_1>(0, 0);
+    place::ContentPlace* town = open_place("Map3_1", 0, 0);
     look(town, 427, 900, 5);
     walk(town, 4, 1);  // x 382
     look(town, 1192, 765, 1);

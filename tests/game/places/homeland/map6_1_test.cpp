@@ -1,6 +1,6 @@
 // The north magic square: its entries, the stage-3 talk, the circle turning crests into spells,
 // the coloured doors, the chests and every exit.
-#include "game/places/homeland/Map6_1.hpp"
+#include "harness/places.hpp"
 #include "homeland_fixture.hpp"
 
 namespace ril::test {
@@ -9,8 +9,8 @@ namespace {
 class Map6_1Test : public HomelandTest {
 protected:
     // Walks onto the circle's centre from the room's entry.
-    Map6_1* onto_the_centre() {
-        Map6_1* sq = open<Map6_1>(4, 4);
+    place::ContentPlace* onto_the_centre() {
+        place::ContentPlace* sq = open_place("Map6_1", 4, 4);
         walk(sq, 1, 3);
         return sq;
     }
@@ -42,7 +42,7 @@ TEST_F(Map6_1Test, TheNineEntriesBuildTheirParts) {
     set_int("story_flg", 5);
     for (const Case& c : cases) {
         set_int("ruura_check5", 0);
-        Map6_1* sq = open<Map6_1>(c.entry, c.entry);
+        place::ContentPlace* sq = open_place("Map6_1", c.entry, c.entry);
         ASSERT_NE(sq, nullptr);
         EXPECT_EQ(sq->part, c.part) << c.entry;
         EXPECT_EQ(sq->tmx, c.tmx) << c.entry;
@@ -54,7 +54,7 @@ TEST_F(Map6_1Test, TheNineEntriesBuildTheirParts) {
         EXPECT_EQ(get_int("ruura_check5"), 1) << c.entry;
     }
     // From the world map's third spot: the lower room at entry 0's view until the first step.
-    Map6_1* sq = open<Map6_1>(8, 0);
+    place::ContentPlace* sq = open_place("Map6_1", 8, 0);
     EXPECT_EQ(sq->part, 4);
     EXPECT_EQ(sq->rec().pc_sprite1->position(), (engine::Vec2{652, 765}));
     EXPECT_EQ(sq->position(), (engine::Vec2{-1277, -242}));
@@ -74,7 +74,7 @@ TEST_F(Map6_1Test, TheHallFollowsTheStoryInItsMapAndTwoPeople) {
     for (const Case& c : cases) {
         set_int("story_flg", c.stage);
         set_int("map6flg", 1);
-        Map6_1* sq = open<Map6_1>(0, 0);
+        place::ContentPlace* sq = open_place("Map6_1", 0, 0);
         EXPECT_EQ(sq->tmx, c.tmx) << c.stage;
         ASSERT_EQ(sq->rec().hum.size(), 18u);
         EXPECT_EQ(sq->rec().hum[14]->figure()->position(), c.p14) << c.stage;
@@ -87,13 +87,13 @@ TEST_F(Map6_1Test, TheStageThreeVisitOpensLoussiersTalkInTheHallOnly) {
     set_int("member", 2);
     set_string("bgmname", "bgm_f1.mp3");
     for (int entry : {5, 8}) {
-        open<Map6_1>(entry, entry);
+        open_place("Map6_1", entry, entry);
         EXPECT_EQ(g.music(), "") << entry;  // nothing chosen
         g.advance_seconds(3);
-        EXPECT_EQ(live<Map6_1>()->kaiwa_no, 0) << entry;
+        EXPECT_EQ(live_place()->kaiwa_no, 0) << entry;
     }
     g.clear_audio();
-    Map6_1* sq = open<Map6_1>(0, 0);
+    place::ContentPlace* sq = open_place("Map6_1", 0, 0);
     EXPECT_FALSE(g.played("play_music", "bgm_f4.mp3"));
     g.advance_seconds(0.2);
     EXPECT_EQ(get_int("eventstop"), 1);
@@ -133,7 +133,7 @@ TEST_F(Map6_1Test, TheCircleTurnsTheFirstHeldCrestIntoItsSpell) {
         SetUp();
         set_int("story_flg", c.stage);
         for (int h : c.held) set_int(key("hmj%d", h), 1);
-        Map6_1* sq = onto_the_centre();
+        place::ContentPlace* sq = onto_the_centre();
         ASSERT_EQ(sq->pc_y, 990);
         g.advance_seconds(0.2);
         EXPECT_EQ(sq->kaiwa_no, 2) << c.turned;
@@ -183,7 +183,7 @@ TEST_F(Map6_1Test, TheCircleTurnsTheFirstHeldCrestIntoItsSpell) {
 TEST_F(Map6_1Test, TheCirclesPicturesCycleUntilStopped) {
     set_int("story_flg", 12);
     set_int("hmj1", 1);
-    Map6_1* sq = onto_the_centre();
+    place::ContentPlace* sq = onto_the_centre();
     g.advance_seconds(3.1);  // the cover is in; the circle turns
     std::vector<std::string> seen;
     for (int i = 0; i < 20; ++i) {
@@ -217,7 +217,7 @@ TEST_F(Map6_1Test, TheColouredDoorsOpenWithTheirKeys) {
             set_int("story_flg", 5);
             set_bool(c.held, has_key);
             g.clear_audio();
-            Map6_1* sq = open<Map6_1>(0, 0);
+            place::ContentPlace* sq = open_place("Map6_1", 0, 0);
             stand(sq, c.x, 1395, 9);
             face_and_ok(sq, 1);
             EXPECT_EQ(sq->kaiwa_no, c.talk);
@@ -230,7 +230,7 @@ TEST_F(Map6_1Test, TheColouredDoorsOpenWithTheirKeys) {
             walk(sq, 3, 1);
             EXPECT_EQ(sq->pc_x, has_key ? c.x : c.stand_x) << c.talk << " " << has_key;
             // Rebuilt: the opened door is gone and its spot with it.
-            sq = open<Map6_1>(0, 0);
+            sq = open_place("Map6_1", 0, 0);
             EXPECT_EQ(sq->figure(c.sprite) != nullptr, !has_key);
         }
     }
@@ -252,7 +252,7 @@ TEST_F(Map6_1Test, TheFourChestsPayOnce) {
         engine::set_store(engine::make_memory_store());
         SetUp();
         set_int("gold", 100);
-        Map6_1* sq = open<Map6_1>(0, 0);
+        place::ContentPlace* sq = open_place("Map6_1", 0, 0);
         stand(sq, c.x - 45, c.y, 13);
         face_and_ok(sq, 3);
         EXPECT_EQ(sq->kaiwa_no, c.talk);
@@ -270,7 +270,7 @@ TEST_F(Map6_1Test, TheFourChestsPayOnce) {
 TEST_F(Map6_1Test, TheFitterGivesTheCouponOnce) {
     set_int("story_flg", 5);
     for (int visit = 0; visit < 2; ++visit) {
-        Map6_1* sq = open<Map6_1>(0, 0);
+        place::ContentPlace* sq = open_place("Map6_1", 0, 0);
         stand(sq, 2587, 1485, 9);
         face_and_ok(sq, 1);
         EXPECT_EQ(sq->kaiwa_no, 17);

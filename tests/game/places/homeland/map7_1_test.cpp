@@ -1,6 +1,6 @@
 // The crest cave: its floors, the guardian's story fight, the crest chest, the monster chests,
 // the escape spell and every exit.
-#include "game/places/homeland/Map7_1.hpp"
+#include "harness/places.hpp"
 #include "homeland_fixture.hpp"
 
 namespace ril::test {
@@ -25,7 +25,7 @@ TEST_F(Map7_1Test, EachEntryBuildsItsFloorWithItsMapId) {
     };
     for (const Case& c : cases) {
         set_int("map7flg", c.map7flg);
-        Map7_1* cave = open<Map7_1>(c.entry, c.entry);
+        place::ContentPlace* cave = open_place("Map7_1", c.entry, c.entry);
         ASSERT_NE(cave, nullptr);
         EXPECT_EQ(cave->part, c.part) << c.entry;
         EXPECT_EQ(cave->tmx, c.tmx) << c.entry;
@@ -38,17 +38,17 @@ TEST_F(Map7_1Test, EachEntryBuildsItsFloorWithItsMapId) {
 
 TEST_F(Map7_1Test, TheGuardianBarsTheCrestUntilHeIsBeaten) {
     set_int("story_flg", 11);
-    Map7_1* cave = open<Map7_1>(4, 4);
+    place::ContentPlace* cave = open_place("Map7_1", 4, 4);
     stand(cave, 562, 1305);
     hold(1, 0.5);  // up into the guardian's row, beside him
     EXPECT_EQ(cave->pc_y, 1305);
     set_int("map7flg", 2);
-    cave = open<Map7_1>(4, 4);
+    cave = open_place("Map7_1", 4, 4);
     stand(cave, 562, 1305);
     walk(cave, 1, 2);
     EXPECT_EQ(cave->pc_y, 1395);
     // Past the guardian the crest's chest itself is in the way.
-    cave = open<Map7_1>(4, 4);
+    cave = open_place("Map7_1", 4, 4);
     stand(cave, 607, 1440);
     hold(1, 0.6);
     EXPECT_EQ(cave->pc_y, 1485);
@@ -57,7 +57,7 @@ TEST_F(Map7_1Test, TheGuardianBarsTheCrestUntilHeIsBeaten) {
 TEST_F(Map7_1Test, TheGuardianFightsOnlyAtStageElevenAndTheWinLandsOnTheCrestFloor) {
     for (int stage : {5, 8}) {
         set_int("story_flg", stage);
-        Map7_1* cave = open<Map7_1>(4, 4);
+        place::ContentPlace* cave = open_place("Map7_1", 4, 4);
         stand(cave, 607, 1305, 1);
         face_and_ok(cave, 1);
         EXPECT_EQ(cave->kaiwa_no, 9);
@@ -71,7 +71,7 @@ TEST_F(Map7_1Test, TheGuardianFightsOnlyAtStageElevenAndTheWinLandsOnTheCrestFlo
 
     set_int("story_flg", 11);
     set_int("start_pos", 0);
-    Map7_1* cave = open<Map7_1>(4, 4);
+    place::ContentPlace* cave = open_place("Map7_1", 4, 4);
     stand(cave, 607, 1305, 1);
     face_and_ok(cave, 1);
     EXPECT_EQ(cave->kaiwa_max, 2);
@@ -89,7 +89,7 @@ TEST_F(Map7_1Test, TheGuardianFightsOnlyAtStageElevenAndTheWinLandsOnTheCrestFlo
 
     // Lost: the revival leaves "map7flg" 1; back on the floor he waits.
     set_int("battle_flg", 0);
-    cave = open<Map7_1>(4, 4);
+    cave = open_place("Map7_1", 4, 4);
     EXPECT_NE(cave->figure("guardian"), nullptr);
     EXPECT_EQ(cave->tmx, "map7_4.tmx");
 
@@ -97,7 +97,7 @@ TEST_F(Map7_1Test, TheGuardianFightsOnlyAtStageElevenAndTheWinLandsOnTheCrestFlo
     set_int("battle_flg", 1);
     set_int("map7flg", 2);
     set_int("lastmap", 14);
-    cave = open<Map7_1>(4, 4);
+    cave = open_place("Map7_1", 4, 4);
     EXPECT_EQ(cave->part, 3);
     EXPECT_EQ(cave->tmx, "map7_3.tmx");
     EXPECT_EQ(cave->figure("guardian"), nullptr);
@@ -110,7 +110,7 @@ TEST_F(Map7_1Test, TheGuardianFightsOnlyAtStageElevenAndTheWinLandsOnTheCrestFlo
 TEST_F(Map7_1Test, TheCrestChestIsSealedBelowStageElevenAndGivesTheCrestAtIt) {
     set_int("map7flg", 2);
     set_int("story_flg", 10);
-    Map7_1* cave = open<Map7_1>(4, 4);
+    place::ContentPlace* cave = open_place("Map7_1", 4, 4);
     stand(cave, 607, 1485, 1);
     face_and_ok(cave, 1);
     EXPECT_EQ(cave->kaiwa_no, 8);
@@ -121,7 +121,7 @@ TEST_F(Map7_1Test, TheCrestChestIsSealedBelowStageElevenAndGivesTheCrestAtIt) {
     EXPECT_EQ(get_int("hmj1"), 0);
 
     set_int("story_flg", 11);
-    cave = open<Map7_1>(4, 4);
+    cave = open_place("Map7_1", 4, 4);
     stand(cave, 607, 1485, 1);
     face_and_ok(cave, 1);
     EXPECT_EQ(cave->kaiwa_max, 5);
@@ -159,7 +159,7 @@ TEST_F(Map7_1Test, MonsterChestsPayThenOpenTheFightAndCountAsOpenedFirst) {
         engine::set_store(engine::make_memory_store());
         SetUp();
         set_int("gold", 50);
-        Map7_1* cave = open<Map7_1>(c.entry, c.entry);
+        place::ContentPlace* cave = open_place("Map7_1", c.entry, c.entry);
         stand(cave, c.x, c.y, 1);
         face_and_ok(cave, 1);
         EXPECT_EQ(cave->kaiwa_max, 3) << c.key;
@@ -177,7 +177,7 @@ TEST_F(Map7_1Test, MonsterChestsPayThenOpenTheFightAndCountAsOpenedFirst) {
 
 TEST_F(Map7_1Test, TheEscapeSpellLeavesForTheWorldMapFromAnyFloor) {
     for (int entry : {0, 3, 4}) {
-        Map7_1* cave = open<Map7_1>(entry, entry);
+        place::ContentPlace* cave = open_place("Map7_1", entry, entry);
         ASSERT_NE(cave, nullptr);
         set_int("riremito", 1);
         ASSERT_TRUE(until_request(0.5));

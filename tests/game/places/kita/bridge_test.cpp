@@ -1,7 +1,7 @@
 // The long bridge: the toll, paid once from the purse in force with its mark in the same flush,
 // the bar past the keeper and the open gate afterwards.
 #include "game/core/recording_store.hpp"
-#include "game/places/kita/Map21_1.hpp"
+#include "harness/places.hpp"
 #include "kita_fixture.hpp"
 
 namespace ril::test {
@@ -31,7 +31,7 @@ TEST_F(LongBridge, TheTollIsTakenAndRememberedTogether) {
         set_int("gold", c.gold);
         set_int("gold2", c.gold2);
         flush();
-        Map21_1* bridge = open<Map21_1>(0, 0);
+        place::ContentPlace* bridge = open_place("Map21_1", 0, 0);
         EXPECT_EQ(bridge->tmx, "map21_1.tmx");
         // The gate bars the way just past the keeper.
         walk(bridge, kRight, 16);
@@ -63,7 +63,7 @@ TEST_F(LongBridge, TheTollIsTakenAndRememberedTogether) {
             // Line 5 only reopens the bridge, at the gate, after a 1 s fade.
             EXPECT_EQ(only_request(), (SceneRequest{"Map21_1", 2, 1.0f}));
             g.finish_transition();
-            Map21_1* open_gate = live<Map21_1>();
+            place::ContentPlace* open_gate = live_place();
             ASSERT_NE(open_gate, bridge);
             EXPECT_EQ(open_gate->tmx, "map21_2.tmx");
             EXPECT_EQ(open_gate->rec().pc_sprite1->position(), (engine::Vec2{1192, 945}));
@@ -86,7 +86,7 @@ TEST_F(LongBridge, OncePaidNeitherEndAsksAgain) {
     } cases[] = {{0, {{kUp, 1}, {kRight, 14}}}, {1, {{kUp, 1}, {kLeft, 15}}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.entry);
-        Map21_1* bridge = open<Map21_1>(c.entry, c.entry);
+        place::ContentPlace* bridge = open_place("Map21_1", c.entry, c.entry);
         EXPECT_EQ(bridge->tmx, "map21_2.tmx");
         EXPECT_EQ(bridge->rec().hum[1]->figure()->position(), (engine::Vec2{1192, 990}));
         route(bridge, c.to_keeper);
@@ -103,7 +103,7 @@ TEST_F(LongBridge, OncePaidNeitherEndAsksAgain) {
         EXPECT_NE(bridge->kaiwa_no, 1);
     }
     // From the east end the party walks across.
-    Map21_1* bridge = open<Map21_1>(1, 1);
+    place::ContentPlace* bridge = open_place("Map21_1", 1, 1);
     EXPECT_EQ(bridge->rec().pc_sprite1->position(), (engine::Vec2{1912, 945}));
     EXPECT_EQ(bridge->rec().pc_sprite1->picture(), "pc1_5.png");
     walk(bridge, kLeft, 20);

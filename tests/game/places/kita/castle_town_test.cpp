@@ -1,5 +1,5 @@
 // The castle town: its two parts, the king's audience, the red door and the chests.
-#include "game/places/kita/Map18_1.hpp"
+#include "harness/places.hpp"
 #include "kita_fixture.hpp"
 
 namespace ril::test {
@@ -24,7 +24,7 @@ TEST_F(CastleTown, EntriesChooseThePartAndTheStart) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.entry);
-        Map18_1* town = open<Map18_1>(c.entry, c.entry);
+        place::ContentPlace* town = open_place("Map18_1", c.entry, c.entry);
         ASSERT_NE(town, nullptr);
         EXPECT_EQ(town->part, c.part);
         EXPECT_EQ(town->tmx, c.tmx);
@@ -48,7 +48,7 @@ TEST_F(CastleTown, TheKingsAudienceAtStage26) {
         SCOPED_TRACE(c.english);
         set_int("english", c.english);
         set_int("story_flg", 26);
-        Map18_1* floor = open<Map18_1>(2, 2);
+        place::ContentPlace* floor = open_place("Map18_1", 2, 2);
         walk(floor, kUp, 5);  // below the king
         ASSERT_EQ(floor->kaiwa_no, 36);
         EXPECT_EQ(floor->kaiwa_max, c.last);
@@ -74,12 +74,12 @@ TEST_F(CastleTown, TheKingsAudienceAtStage26) {
 
 TEST_F(CastleTown, ABrokenOffAudienceStartsAgainAndOtherStagesHearOneLine) {
     set_int("story_flg", 26);
-    Map18_1* floor = open<Map18_1>(2, 2);
+    place::ContentPlace* floor = open_place("Map18_1", 2, 2);
     walk(floor, kUp, 5);
     ok();
     ASSERT_TRUE(to_line(floor, 30));
     // The game closes here: the next visit finds the stage unchanged and the audience whole.
-    floor = open<Map18_1>(2, 2);
+    floor = open_place("Map18_1", 2, 2);
     walk(floor, kUp, 5);
     EXPECT_EQ(floor->kaiwa_max, 65);
     ok();
@@ -90,7 +90,7 @@ TEST_F(CastleTown, ABrokenOffAudienceStartsAgainAndOtherStagesHearOneLine) {
     for (int stage : {27, 37, 38, 60}) {
         SCOPED_TRACE(stage);
         set_int("story_flg", stage);
-        floor = open<Map18_1>(2, 2);
+        floor = open_place("Map18_1", 2, 2);
         walk(floor, kUp, 5);
         EXPECT_EQ(floor->kaiwa_max, 1);
         ok();
@@ -109,7 +109,7 @@ TEST_F(CastleTown, TheRedDoorOpensWithTheRedKeyOnly) {
         SCOPED_TRACE(key);
         set_bool("door_key1", key);
         set_int("key18_1_1", 0);
-        Map18_1* town = open<Map18_1>(1, 1);
+        place::ContentPlace* town = open_place("Map18_1", 1, 1);
         ASSERT_EQ(g.find_all_pictures("red_door.png").size(), 1u);
         route(town, {{kDown, 2}, {kLeft, 18}});
         face(kUp);  // the door blocks
@@ -124,7 +124,7 @@ TEST_F(CastleTown, TheRedDoorOpensWithTheRedKeyOnly) {
         EXPECT_EQ(town->kaiwa_cnt, 0);
 
         // The next build: no door sprite, no talk, the tile passes.
-        town = open<Map18_1>(1, 1);
+        town = open_place("Map18_1", 1, 1);
         EXPECT_EQ(g.find_all_pictures("red_door.png").size(), key ? 0u : 1u);
         route(town, {{kDown, 2}, {kLeft, 18}});
         walk(town, kUp, 1);
@@ -136,7 +136,7 @@ TEST_F(CastleTown, TheRedDoorOpensWithTheRedKeyOnly) {
 TEST_F(CastleTown, ChestsOpenOnceAndTheLastTwoHaveNoSprite) {
     set_int("max_item", 20);
     set_int("gold", 100);
-    Map18_1* town = open<Map18_1>(1, 1);
+    place::ContentPlace* town = open_place("Map18_1", 1, 1);
     EXPECT_EQ(g.find_all_pictures("takara1.png").size(), 5u);
     struct Case {
         int talk;
@@ -151,7 +151,7 @@ TEST_F(CastleTown, ChestsOpenOnceAndTheLastTwoHaveNoSprite) {
     int bag = get_int("pc1_item_cnt");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.talk);
-        town = open<Map18_1>(1, 1);
+        town = open_place("Map18_1", 1, 1);
         route(town, c.to);
         ASSERT_EQ(town->kaiwa_no, c.talk);
         ok();
@@ -166,7 +166,7 @@ TEST_F(CastleTown, ChestsOpenOnceAndTheLastTwoHaveNoSprite) {
         }
         next();
         // Opened: no mark, nothing more.
-        town = open<Map18_1>(1, 1);
+        town = open_place("Map18_1", 1, 1);
         route(town, c.to);
         EXPECT_EQ(town->kaiwa_no, 0);
     }

@@ -1,7 +1,6 @@
 // The east-west cave, the little shrine and the mall town.
-#include "game/places/kita/Map18_3.hpp"
-#include "game/places/kita/Map22_1.hpp"
-#include "game/places/kita/Map23_1.hpp"
+#include "harness/places.hpp"
+
 #include "kita_fixture.hpp"
 
 namespace ril::test {
@@ -20,7 +19,7 @@ TEST_F(KitaPlaces, TheCaveSendsTheEscapeBackToTheMouthItCameIn) {
         SCOPED_TRACE(c.entry);
         set_int("iriguti", c.iriguti);
         clear_scene_requests();
-        Map22_1* cave = open<Map22_1>(c.entry, c.entry);
+        place::ContentPlace* cave = open_place("Map22_1", c.entry, c.entry);
         EXPECT_EQ(cave->rec().pc_sprite1->position(), (engine::Vec2{float(c.x), float(c.y)}));
         EXPECT_EQ(cave->rec().pc_sprite1->picture(), c.picture);
         EXPECT_EQ(g.music(), "bgm_d4.mp3");
@@ -39,7 +38,7 @@ TEST_F(KitaPlaces, TheCaveRebuiltAfterABattleStandsAtTheBattlePosition) {
     set_int("bposx", 1417);
     set_int("bposy", 1530);
     set_int("bmove", 13);
-    Map22_1* cave = open<Map22_1>(0, 0);
+    place::ContentPlace* cave = open_place("Map22_1", 0, 0);
     EXPECT_EQ(cave->rec().pc_sprite1->position(), (engine::Vec2{1417, 1530}));
     EXPECT_EQ(cave->rec().pc_sprite1->picture(), "pc1_13.png");
     EXPECT_EQ(get_int("battle_flg"), 0);
@@ -53,7 +52,7 @@ TEST_F(KitaPlaces, TheCaveRebuiltAfterABattleStandsAtTheBattlePosition) {
 TEST_F(KitaPlaces, TheCavesLastChestPaysThenLetsItsMonsterOut) {
     set_int("encount_cancel", 1);
     set_int("gold", 100);
-    Map22_1* cave = open<Map22_1>(1, 1);
+    place::ContentPlace* cave = open_place("Map22_1", 1, 1);
     EXPECT_EQ(g.find_all_pictures("takara1.png").size(), 4u);
     route(cave, {{kRight, 1}, {kUp, 18}});
     ASSERT_EQ(cave->kaiwa_no, 4);
@@ -77,7 +76,7 @@ TEST_F(KitaPlaces, TheCavesLastChestPaysThenLetsItsMonsterOut) {
 
 TEST_F(KitaPlaces, TheLittleShrineAndItsMinister) {
     for (int entry : {0, 1, 5}) {
-        Map18_3* shrine = open<Map18_3>(entry, entry);
+        place::ContentPlace* shrine = open_place("Map18_3", entry, entry);
         EXPECT_EQ(shrine->rec().pc_sprite1->position(), (engine::Vec2{787, 855}));
         EXPECT_EQ(shrine->rec().pc_sprite1->picture(), "pc1_9.png");
         EXPECT_EQ(shrine->position(), (engine::Vec2{-467, -287}));
@@ -90,7 +89,7 @@ TEST_F(KitaPlaces, TheLittleShrineAndItsMinister) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stage);
         set_int("story_flg", c.stage);
-        Map18_3* shrine = open<Map18_3>(0, 0);
+        place::ContentPlace* shrine = open_place("Map18_3", 0, 0);
         EXPECT_EQ(shrine->rec().hum.size(), c.people ? 2u : 0u);
         walk(shrine, kUp, 4);
         EXPECT_EQ(shrine->kaiwa_max, c.lines);
@@ -124,7 +123,7 @@ TEST_F(KitaPlaces, TheMallsFindsAndItsFarReachingTalks) {
     for (const Find& f : finds) {
         SCOPED_TRACE(f.talk);
         for (int visit = 0; visit < 2; ++visit) {
-            Map23_1* mall = open<Map23_1>(0, 0);
+            place::ContentPlace* mall = open_place("Map23_1", 0, 0);
             route(mall, f.to);
             if (visit == 1) {
                 EXPECT_EQ(mall->kaiwa_no, 0);  // taken: no mark
@@ -152,7 +151,7 @@ TEST_F(KitaPlaces, TheMallsFindsAndItsFarReachingTalks) {
     };
     for (const Far& f : far) {
         SCOPED_TRACE(f.talk);
-        Map23_1* mall = open<Map23_1>(0, 0);
+        place::ContentPlace* mall = open_place("Map23_1", 0, 0);
         route(mall, f.to);
         EXPECT_EQ(mall->kaiwa_no, f.talk);
         EXPECT_EQ(mall->rec().bikuri->picture(), "hanasu.png");

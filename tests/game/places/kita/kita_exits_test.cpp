@@ -1,10 +1,7 @@
 // Every way out of the third region's places: the scene, entry and fade each opens and the keys
 // it leaves; the edges of the row exits one point either side.
-#include "game/places/kita/Map18_1.hpp"
-#include "game/places/kita/Map18_3.hpp"
-#include "game/places/kita/Map21_1.hpp"
-#include "game/places/kita/Map22_1.hpp"
-#include "game/places/kita/Map23_1.hpp"
+#include "harness/places.hpp"
+
 #include "kita_fixture.hpp"
 
 namespace ril::test {
@@ -18,13 +15,13 @@ protected:
         SceneRequest opens;
         int arrival_x, arrival_y;  // where the opened scene stands the party: it read the entry
     };
-    template <class Cls>
+    template <ClassName N>
     void check(std::initializer_list<Exit> exits) {
         for (const Exit& e : exits) {
-            SCOPED_TRACE(std::string(Cls::data().class_name) + " from " + std::to_string(e.start));
+            SCOPED_TRACE(std::string(N.s) + " from " + std::to_string(e.start));
             clear_scene_requests();
             g.clear_audio();
-            Cls* place = open<Cls>(e.start, e.start);
+            place::ContentPlace* place = open_place(N.s, e.start, e.start);
             route(place, e.route);
             EXPECT_EQ(only_request(), e.opens);
             EXPECT_TRUE(g.played("play_effect", "se_kaidan.mp3"));
@@ -41,23 +38,23 @@ protected:
 
 TEST_F(KitaExits, EveryWayOutOpensItsScene) {
     set_int("encount_cancel", 1);
-    check<Map18_1>({
+    check<"Map18_1">({
         {1, {{kUp, 3}}, {"Map18_1", 2, 2.0f}, 787, 945},
         {1, {{kLeft, 1}, {kUp, 3}}, {"Map18_1", 2, 2.0f}, 787, 945},
         {1, {{kRight, 1}, {kUp, 3}}, {"Map18_1", 2, 2.0f}, 787, 945},
         {2, {{kDown, 1}}, {"Map18_1", 1, 2.0f}, 1282, 2160},
         {0, {{kDown, 2}}, {"Field3", 0, 2.0f}, 1777, 1710},
     });
-    check<Map18_3>({{0, {{kDown, 4}}, {"Field3", 1, 2.0f}, 2992, 1170}});
-    check<Map21_1>({
+    check<"Map18_3">({{0, {{kDown, 4}}, {"Field3", 1, 2.0f}, 2992, 1170}});
+    check<"Map21_1">({
         {0, {{kLeft, 3}}, {"Field3", 4, 2.0f}, 2992, 2475},
         {1, {{kRight, 2}}, {"Field3", 5, 2.0f}, 1912, 2025},
     });
-    check<Map22_1>({
+    check<"Map22_1">({
         {0, {{kRight, 1}}, {"Field3", 6, 2.0f}, 3172, 855},
         {1, {{kUp, 1}}, {"Field3", 7, 2.0f}, 1957, 540},
     });
-    check<Map23_1>({
+    check<"Map23_1">({
         {0, {{kRight, 2}}, {"Field3", 8, 2.0f}, 2677, 2160},
         {0, {{kLeft, 24}}, {"Field3", 8, 2.0f}, 2677, 2160},
     });
@@ -70,13 +67,13 @@ TEST_F(KitaExits, RowEdgesHoldToThePoint) {
         int part, map_no, x, y;
         bool leaves;
     } edges[] = {
-        {Map21_1::data(), 1, 1, 382, 945, true},   {Map21_1::data(), 1, 1, 383, 945, false},
-        {Map21_1::data(), 1, 2, 2001, 945, false}, {Map21_1::data(), 1, 2, 2002, 0, true},
-        {Map23_1::data(), 1, 1, 337, 1305, true},  {Map23_1::data(), 1, 1, 338, 99999, false},
-        {Map23_1::data(), 1, 1, 1506, 0, false},   {Map23_1::data(), 1, 1, 1507, 1305, true},
-        {Map18_1::data(), 1, 1, 1236, 2295, false}, {Map18_1::data(), 1, 1, 1328, 2295, false},
-        {Map18_1::data(), 1, 1, 2000, 675, true},  {Map18_1::data(), 1, 1, 2000, 676, false},
-        {Map18_1::data(), 2, 2, 787, 675, false},  {Map18_3::data(), 1, 1, 100, 675, true},
+        {def_of<"Map21_1">(), 1, 1, 382, 945, true},   {def_of<"Map21_1">(), 1, 1, 383, 945, false},
+        {def_of<"Map21_1">(), 1, 2, 2001, 945, false}, {def_of<"Map21_1">(), 1, 2, 2002, 0, true},
+        {def_of<"Map23_1">(), 1, 1, 337, 1305, true},  {def_of<"Map23_1">(), 1, 1, 338, 99999, false},
+        {def_of<"Map23_1">(), 1, 1, 1506, 0, false},   {def_of<"Map23_1">(), 1, 1, 1507, 1305, true},
+        {def_of<"Map18_1">(), 1, 1, 1236, 2295, false}, {def_of<"Map18_1">(), 1, 1, 1328, 2295, false},
+        {def_of<"Map18_1">(), 1, 1, 2000, 675, true},  {def_of<"Map18_1">(), 1, 1, 2000, 676, false},
+        {def_of<"Map18_1">(), 2, 2, 787, 675, false},  {def_of<"Map18_3">(), 1, 1, 100, 675, true},
     };
     for (const Edge& e : edges) {
         SCOPED_TRACE(std::string(e.def.class_name) + " " + std::to_string(e.x) + "," + std::to_string(e.y));

@@ -1,7 +1,7 @@
 // The two church towns of the third region: revival, arrival, the keys every build writes and
 // the inn, paid from the purse in force.
-#include "game/places/kita/Map18_1.hpp"
-#include "game/places/kita/Map23_1.hpp"
+#include "harness/places.hpp"
+
 #include "kita_fixture.hpp"
 
 namespace ril::test {
@@ -35,10 +35,10 @@ constexpr Night kNights[] = {
 
 class KitaInns : public KitaTest {
 protected:
-    template <class Cls>
+    template <ClassName N>
     void check_town(const Town& t, std::initializer_list<std::pair<int, int>> to_inn) {
-        SCOPED_TRACE(Cls::data().class_name);
-        Cls* town = open<Cls>(0, 0);
+        SCOPED_TRACE(N.s);
+        place::ContentPlace* town = open_place(N.s, 0, 0);
         ASSERT_NE(town, nullptr);
         EXPECT_EQ(town->rec().pc_sprite1->position(), (engine::Vec2{float(t.arrival_x), float(t.arrival_y)}));
         EXPECT_EQ(town->rec().pc_sprite1->picture(), t.arrival_picture);
@@ -55,8 +55,8 @@ protected:
             set_int("now_hp1", 3);
             set_int("max_hp1", 40);
             clear_scene_requests();
-            town = open<Cls>(99, 99);
-            Cls& s = *town;
+            town = open_place(N.s, 99, 99);
+            place::ContentPlace& s = *town;
             EXPECT_EQ(s.rec().pc_sprite1->position(), (engine::Vec2{float(t.revival_x), float(t.revival_y)}));
             EXPECT_EQ(s.rec().pc_sprite1->picture(), "pc1_9.png");
             EXPECT_EQ(s.position(), (engine::Vec2{float(t.view_x), float(t.view_y)}));
@@ -92,9 +92,9 @@ protected:
 };
 
 TEST_F(KitaInns, RevivalArrivalAndANightInEitherTown) {
-    check_town<Map18_1>({2092, 1305, -1772, -737, 1282, 765, "pc1_9.png", 7, "ruura_check10", 29, "bgm_f2.mp3"},
+    check_town<"Map18_1">({2092, 1305, -1772, -737, 1282, 765, "pc1_9.png", 7, "ruura_check10", 29, "bgm_f2.mp3"},
                         {{kLeft, 1}, {kUp, 22}, {kRight, 1}});
-    check_town<Map23_1>({1282, 1530, -962, -962, 1417, 1305, "pc1_5.png", 8, "ruura_check12", 11, "bgm_f5.mp3"},
+    check_town<"Map23_1">({1282, 1530, -962, -962, 1417, 1305, "pc1_5.png", 8, "ruura_check12", 11, "bgm_f5.mp3"},
                         {{kDown, 11}, {kLeft, 8}, {kRight, 1}});
 }
 

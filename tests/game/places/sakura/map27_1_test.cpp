@@ -97,7 +97,7 @@ TEST_F(Square, TheStageFortyFiveRoadThroughTheCaveAndTheRememberedScene) {
     set_bool("door_key2", true);
     set_int("key26_1_1", 1);
     flush();
-    Map26_1* c = open<Map26_1>(4, 4);
+    place::ContentPlace* c = open_place("Map26_1", 4, 4);
     ASSERT_EQ(c->part, 3);
     put(c, 607, 1800, 9);
     ASSERT_EQ(c->kaiwa_no, 5);
@@ -107,7 +107,7 @@ TEST_F(Square, TheStageFortyFiveRoadThroughTheCaveAndTheRememberedScene) {
     EXPECT_EQ(c->figure("chest5")->picture(), "takara2.png");
     EXPECT_EQ(get_int("gold"), 500) << "no money yet";
     EXPECT_EQ(get_int("item26_1_5"), 0);
-    Human* fire = m26_1->hum.size() > 1 ? m26_1->hum[1] : nullptr;
+    Human* fire = place::ContentPlace::live_record()->hum.size() > 1 ? place::ContentPlace::live_record()->hum[1] : nullptr;
     ASSERT_NE(fire, nullptr);
     EXPECT_FALSE(fire->figure()->visible()) << "no fire before the camp";
     lines(6);
@@ -142,7 +142,7 @@ TEST_F(Square, TheStageFortyFiveRoadThroughTheCaveAndTheRememberedScene) {
     ASSERT_TRUE(requested("Map26_1", 5));
     g.advance_seconds(3.5);
 
-    c = live<Map26_1>();
+    c = live_place();
     ASSERT_NE(c, nullptr);
     g.advance(20);
     EXPECT_EQ(c->kaiwa_no, 6);
@@ -155,10 +155,10 @@ TEST_F(Square, TheStageFortyFiveRoadThroughTheCaveAndTheRememberedScene) {
     EXPECT_EQ(get_int("gold"), 2500);
     ASSERT_TRUE(requested("Map26_1", 5));
     g.advance_seconds(3.5);
-    c = live<Map26_1>();
+    c = live_place();
     EXPECT_EQ(c->pc_x, 607);
     EXPECT_EQ(c->pc_y, 1350);
-    EXPECT_EQ(m26_1->pc_sprite1->picture(), "pc1_1.png");
+    EXPECT_EQ(place::ContentPlace::live_record()->pc_sprite1->picture(), "pc1_1.png");
 }
 
 TEST_F(Square, TheChestOfRilIsLockedAtOtherStagesAndItsRilAreCapped) {
@@ -166,7 +166,7 @@ TEST_F(Square, TheChestOfRilIsLockedAtOtherStagesAndItsRilAreCapped) {
     for (int stage : {44, 46}) {
         set_int("story_flg", stage);
         flush();
-        Map26_1* c = open<Map26_1>(4, 4);
+        place::ContentPlace* c = open_place("Map26_1", 4, 4);
         put(c, 607, 1800, 9);
         EXPECT_EQ(c->kaiwa_max, 1) << stage;
         ok();
@@ -179,7 +179,7 @@ TEST_F(Square, TheChestOfRilIsLockedAtOtherStagesAndItsRilAreCapped) {
     set_int("map26flg", 2);
     set_int("gold", 99000);
     flush();
-    Map26_1* c = open<Map26_1>(5, 5);
+    place::ContentPlace* c = open_place("Map26_1", 5, 5);
     g.advance(20);
     ASSERT_EQ(c->kaiwa_no, 6);
     lines(11);
@@ -193,7 +193,7 @@ TEST_F(Square, ContinuingOntoTheCampRollsNoBattleAndLeavesTheLeaderWhereHeStands
     set_int("map26flg", 2);
     flush();
     clear_scene_requests();
-    Map26_1* c = open<Map26_1>(0, 0);
+    place::ContentPlace* c = open_place("Map26_1", 0, 0);
     ASSERT_EQ(c->part, 3);
     g.advance_seconds(1.0);
     EXPECT_EQ(get_int("battle_flg"), 0);
@@ -277,7 +277,7 @@ TEST_F(Square, TheCavesChestsFloorsBattlesAndEscape) {
     // Chest 3: the Ril first, then the monster alone.
     set_int("gold", 0);
     flush();
-    Map26_1* c = open<Map26_1>(2, 2);
+    place::ContentPlace* c = open_place("Map26_1", 2, 2);
     put(c, 2002, 1215, 9);
     ASSERT_EQ(c->kaiwa_no, 3);
     ok();
@@ -300,7 +300,7 @@ TEST_F(Square, TheCavesChestsFloorsBattlesAndEscape) {
     set_int("lastmap", 47);
     flush();
     clear_scene_requests();
-    c = open<Map26_1>(2, 0);
+    c = open_place("Map26_1", 2, 0);
     EXPECT_EQ(c->part, 2);
     EXPECT_EQ(c->pc_x, 2002);
     EXPECT_EQ(c->pc_y, 1215);
@@ -311,7 +311,7 @@ TEST_F(Square, TheCavesChestsFloorsBattlesAndEscape) {
     // The stairs down to the third floor clear the cave's story step.
     set_int("map26flg", 3);
     flush();
-    c = open<Map26_1>(2, 2);
+    c = open_place("Map26_1", 2, 2);
     put(c, 2002, 855, 1);
     clear_scene_requests();
     walk(c, 2, 1);
@@ -320,7 +320,7 @@ TEST_F(Square, TheCavesChestsFloorsBattlesAndEscape) {
 
     // The escape spell, from any floor.
     for (int entry : {0, 2, 4}) {
-        c = open<Map26_1>(entry, entry);
+        c = open_place("Map26_1", entry, entry);
         clear_scene_requests();
         set_int("riremito", 1);
         g.advance(20);
@@ -332,7 +332,7 @@ TEST_F(Square, TheCavesChestsFloorsBattlesAndEscape) {
 TEST_F(Square, AStartPosNoFloorListsTakesEntryZero) {
     set_int("story_flg", 47);
     flush();
-    Map26_1* c = open<Map26_1>(7, 7);
+    place::ContentPlace* c = open_place("Map26_1", 7, 7);
     EXPECT_EQ(c->part, 1);
     EXPECT_EQ(c->pc_x, 562);
     EXPECT_EQ(c->pc_y, 900);
@@ -359,11 +359,11 @@ TEST_F(Square, EveryExitRow) {
         place::PlaceLayer* p = nullptr;
         if (std::string(r.place) == "Map25_1") p = open<Map25_1>(r.start, r.start);
         else if (std::string(r.place) == "Map27_1") p = open<Map27_1>(r.start, r.start);
-        else p = open<Map26_1>(r.start, r.start);
+        else p = open_place("Map26_1", r.start, r.start);
         ASSERT_NE(p, nullptr);
         if (std::string(r.place) == "Map25_1") put(static_cast<Map25_1*>(p), r.x, r.y, 0);
         else if (std::string(r.place) == "Map27_1") put(static_cast<Map27_1*>(p), r.x, r.y, 0);
-        else put(static_cast<Map26_1*>(p), r.x, r.y, 0);
+        else put(static_cast<place::ContentPlace*>(p), r.x, r.y, 0);
         clear_scene_requests();
         walk(p, r.move, 1);
         g.advance(30);

@@ -3,7 +3,7 @@
 // put on a square facing a way (as if it had walked there), and the talk driven by taps.
 #include "engine/files.hpp"
 #include "game/places/sakura/Map25_1.hpp"
-#include "game/places/sakura/Map26_1.hpp"
+#include "harness/places.hpp"
 #include "game/places/sakura/Map27_1.hpp"
 #include "game/scenes/talk_scene_fixture.hpp"
 

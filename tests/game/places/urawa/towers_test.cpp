@@ -30,14 +30,13 @@ int steps_to_stair(const place::PlaceDef& d, int part, int x, int y) {
 
 class Towers : public UrawaTest {
 protected:
-    template <class T>
     void every_stair(const char* cls, std::vector<int> two_steps) {
-        const place::PlaceDef& d = T::data();
+        const place::PlaceDef& d = place::place_def(cls);
         std::map<int, int> entry_of_floor;
         // Arrival: one step from the twin stair (two for the listed entries), never on a stair.
         for (const place::ExitRow& r : d.exits) {
             if (!r.same_place) continue;
-            T* p = this->template open<T>(r.entry, r.entry);
+            place::ContentPlace* p = open_place(cls, r.entry, r.entry);
             ASSERT_NE(p, nullptr);
             entry_of_floor.emplace(p->part, r.entry);
             bool two = std::find(two_steps.begin(), two_steps.end(), r.entry) != two_steps.end();
@@ -48,7 +47,7 @@ protected:
         for (const place::ExitRow& r : d.exits) {
             if (!r.same_place) continue;
             const place::Area& a = r.where[0];
-            T* p = this->template open<T>(entry_of_floor[r.part], entry_of_floor[r.part]);
+            place::ContentPlace* p = open_place(cls, entry_of_floor[r.part], entry_of_floor[r.part]);
             ASSERT_EQ(p->part, r.part);
             struct Side { int dx, dy, move; } sides[] = {{0, 45, 2}, {0, -45, 1}, {-45, 0, 3}, {45, 0, 4}};
             for (const Side& s : sides) {
@@ -68,18 +67,18 @@ protected:
 };
 
 TEST_F(Towers, EveryStairLeadsBesideItsTwinAndNeverOntoAStair) {
-    every_stair<Map30_1>("Map30_1", {1, 13});
-    every_stair<Map30_2>("Map30_2", {});
-    every_stair<Map30_3>("Map30_3", {1, 13});
+    every_stair("Map30_1", {1, 13});
+    every_stair("Map30_2", {});
+    every_stair("Map30_3", {1, 13});
 }
 
 TEST_F(Towers, ArrivalsWayOutEscapeAndContinue) {
     struct Row { int cls; int out; int lastmap; } rows[] = {{1, 3, 56}, {2, 4, 63}, {3, 5, 71}};
     for (const Row& r : rows) {
         auto build = [&](int entry) -> place::PlaceLayer* {
-            if (r.cls == 1) return open<Map30_1>(entry, entry);
-            if (r.cls == 2) return open<Map30_2>(entry, entry);
-            return open<Map30_3>(entry, entry);
+            if (r.cls == 1) return open_place("Map30_1", entry, entry);
+            if (r.cls == 2) return open_place("Map30_2", entry, entry);
+            return open_place("Map30_3", entry, entry);
         };
         place::PlaceLayer* p = build(0);
         EXPECT_EQ(p->pc_x, 1012);
@@ -107,13 +106,13 @@ TEST_F(Towers, ArrivalsWayOutEscapeAndContinue) {
         EXPECT_EQ(get_int("lastmap"), r.lastmap);
     }
     // The centre tower's chest 18 has its mark 80 above it.
-    Map30_2* c = open<Map30_2>(38, 38);
+    place::ContentPlace* c = open_place("Map30_2", 38, 38);
     stand(c, 742, 1395, 9);
     g.advance_seconds(0.3);
     ASSERT_EQ(c->kaiwa_no, 18);
     EXPECT_EQ(c->record().bikuri->position(), (engine::Vec2{742, 1520}));
     // The right tower's own arrival from floor 4.
-    Map30_3* p = open<Map30_3>(5, 5);
+    place::ContentPlace* p = open_place("Map30_3", 5, 5);
     EXPECT_EQ(p->part, 3);
     EXPECT_EQ(p->pc_x, 1057);
     EXPECT_EQ(p->pc_y, 855);
@@ -142,10 +141,10 @@ TEST_F(Towers, ChestMonstersOfTowersAndCaves) {
         set_int("takara_battle", 0);
         for (const char* k : {"eno5", "eno6", "eno7", "egr1", "egr2", "egr3", "enemy_cnt"}) set_int(k, -1);
         flush();
-        place::PlaceLayer* p = r.cls == 1 ? static_cast<place::PlaceLayer*>(open<Map30_1>(r.entry, r.entry))
-                             : r.cls == 2 ? static_cast<place::PlaceLayer*>(open<Map30_2>(r.entry, r.entry))
-                             : r.cls == 3 ? static_cast<place::PlaceLayer*>(open<Map30_3>(r.entry, r.entry))
-                                          : static_cast<place::PlaceLayer*>(open<Map34_1>(r.entry, r.entry));
+        place::PlaceLayer* p = r.cls == 1 ? static_cast<place::PlaceLayer*>(open_place("Map30_1", r.entry, r.entry))
+                             : r.cls == 2 ? static_cast<place::PlaceLayer*>(open_place("Map30_2", r.entry, r.entry))
+                             : r.cls == 3 ? static_cast<place::PlaceLayer*>(open_place("Map30_3", r.entry, r.entry))
+                                          : static_cast<place::PlaceLayer*>(open_place("Map34_1", r.entry, r.entry));
         const int floor = p->part;
         stand(p, r.x, r.y - 45, 9);
         g.advance_seconds(0.3);
@@ -177,10 +176,10 @@ TEST_F(Towers, ChestMonstersOfTowersAndCaves) {
         set_int("encount_cancel", 0);
         flush();
         clear_scene_requests();
-        p = r.cls == 1 ? static_cast<place::PlaceLayer*>(open<Map30_1>(r.entry, 0))
-          : r.cls == 2 ? static_cast<place::PlaceLayer*>(open<Map30_2>(r.entry, 0))
-          : r.cls == 3 ? static_cast<place::PlaceLayer*>(open<Map30_3>(r.entry, 0))
-                       : static_cast<place::PlaceLayer*>(open<Map34_1>(r.entry, 0));
+        p = r.cls == 1 ? static_cast<place::PlaceLayer*>(open_place("Map30_1", r.entry, 0))
+          : r.cls == 2 ? static_cast<place::PlaceLayer*>(open_place("Map30_2", r.entry, 0))
+          : r.cls == 3 ? static_cast<place::PlaceLayer*>(open_place("Map30_3", r.entry, 0))
+                       : static_cast<place::PlaceLayer*>(open_place("Map34_1", r.entry, 0));
         EXPECT_EQ(p->part, floor) << r.key;
         EXPECT_EQ(p->pc_x, r.x) << r.key;
         EXPECT_EQ(p->pc_y, r.y - 45) << r.key;
@@ -197,7 +196,7 @@ TEST_F(Towers, FullBagsKeepItemChestsShutAndMoneyChestsOpen) {
     for (int c = 1; c <= 3; ++c) bag(c, 15, 1);
     set_int("gold", 0);
     flush();
-    Map30_1* p = open<Map30_1>(0, 0);
+    place::ContentPlace* p = open_place("Map30_1", 0, 0);
     stand(p, 697, 1125, 9);  // chest 1, item 7
     g.advance_seconds(0.3);
     ASSERT_EQ(p->kaiwa_no, 1);
@@ -206,7 +205,7 @@ TEST_F(Towers, FullBagsKeepItemChestsShutAndMoneyChestsOpen) {
     EXPECT_EQ(get_int("item30_1_1"), 0);
     g.advance_seconds(0.3);
     EXPECT_EQ(p->kaiwa_no, 1) << "still a target";
-    p = open<Map30_1>(4, 4);
+    p = open_place("Map30_1", 4, 4);
     stand(p, 1192, 1035, 9);  // chest 10, 500 Ril
     g.advance_seconds(0.3);
     ASSERT_EQ(p->kaiwa_no, 10);

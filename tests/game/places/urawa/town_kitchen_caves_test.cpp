@@ -1,6 +1,6 @@
 // Musashi Urawa town and its Holy Stone talk, Settlers' Kitchen and the two caves, and every exit
 // row of the region that is not a tower stair.
-#include "game/places/world/Field5.hpp"
+#include "harness/places.hpp"
 #include "urawa_fixture.hpp"
 
 namespace ril::test {
@@ -9,7 +9,7 @@ namespace {
 using Urawa = UrawaTest;
 
 TEST_F(Urawa, TownLeavesAnywhereOutOfItsBox) {
-    Map31_1* p = open<Map31_1>(0, 0);
+    place::ContentPlace* p = open_place("Map31_1", 0, 0);
     EXPECT_EQ(get_int("death_return"), 10);
     EXPECT_EQ(get_int("ruura_check16"), 1);
     EXPECT_EQ(p->pc_x, 1867);
@@ -24,20 +24,20 @@ TEST_F(Urawa, TownLeavesAnywhereOutOfItsBox) {
     set_int("move", 0);
     ASSERT_FALSE(scene_requests().empty());
     EXPECT_EQ(scene_requests()[0], (SceneRequest{"Field5", 0, 2.0f}));
-    ASSERT_NE(live<Field5>(), nullptr);
-    EXPECT_EQ(live<Field5>()->start_no, 7);
+    ASSERT_NE(live_place(), nullptr);
+    EXPECT_EQ(static_cast<place::PlaceLayer*>(live_place())->start_no, 7);
     // Entry 1 beside the door; a damaged entry builds entry 0 whole.
-    p = open<Map31_1>(1, 1);
+    p = open_place("Map31_1", 1, 1);
     EXPECT_EQ(p->pc_x, 517);
     EXPECT_EQ(p->pc_y, 1530);
-    p = open<Map31_1>(55, 55);
+    p = open_place("Map31_1", 55, 55);
     EXPECT_EQ(p->part, 1);
     EXPECT_EQ(p->pc_x, 1867);
     EXPECT_EQ(p->pc_y, 1440);
 }
 
 TEST_F(Urawa, TheRedDoorOpensTheBuildingsBackRoomOnly) {
-    Map31_1* p = open<Map31_1>(2, 2);
+    place::ContentPlace* p = open_place("Map31_1", 2, 2);
     ASSERT_EQ(p->part, 2);
     stand(p, 562, 945, 9);
     g.advance_seconds(0.3);
@@ -68,7 +68,7 @@ TEST_F(Urawa, TheRedDoorOpensTheBuildingsBackRoomOnly) {
 TEST_F(Urawa, TheDesertedTownShowsThirteenPeople) {
     set_int("story_flg", 56);
     flush();
-    Map31_1* p = open<Map31_1>(0, 0);
+    place::ContentPlace* p = open_place("Map31_1", 0, 0);
     EXPECT_EQ(p->tmx, "map31_2.tmx");
     int shown = 0;
     for (Human* h : p->rec().hum)
@@ -86,7 +86,7 @@ TEST_F(Urawa, TheDesertedTownShowsThirteenPeople) {
 TEST_F(Urawa, TheHolyStoneTalkAtStageFiftyOnly) {
     set_int("story_flg", 50);
     flush();
-    Map31_1* p = open<Map31_1>(0, 0);
+    place::ContentPlace* p = open_place("Map31_1", 0, 0);
     stand(p, 1192, 1755, 9);  // two below the head
     g.advance_seconds(0.3);
     ASSERT_EQ(p->kaiwa_no, 40);
@@ -114,7 +114,7 @@ TEST_F(Urawa, TheHolyStoneTalkAtStageFiftyOnly) {
     EXPECT_EQ(get_int("story_flg"), 51);
     EXPECT_EQ(p->kaiwa_cnt, 0);
     // From 51 the head says his ordinary line.
-    p = open<Map31_1>(0, 0);
+    p = open_place("Map31_1", 0, 0);
     stand(p, 1192, 1800, 9);
     g.advance_seconds(0.3);
     EXPECT_EQ(p->kaiwa_no, 18);
@@ -189,9 +189,9 @@ TEST_F(Urawa, KitchenRequestCookingAndChamu) {
 }
 
 TEST_F(Urawa, CavesMouthsEscapeAndTheHerb) {
-    Map33_1* c = open<Map33_1>(0, 0);
+    place::ContentPlace* c = open_place("Map33_1", 0, 0);
     EXPECT_EQ(get_int("lastmap"), 81);
-    c = open<Map33_1>(9, 9);
+    c = open_place("Map33_1", 9, 9);
     EXPECT_EQ(c->part, 5);
     EXPECT_EQ(get_int("lastmap"), 85);
     clear_scene_requests();
@@ -203,7 +203,7 @@ TEST_F(Urawa, CavesMouthsEscapeAndTheHerb) {
         set_int("iriguti", iriguti);
         flush();
         for (int entry : {4, 0}) {
-            open<Map33_1>(entry, entry);
+            open_place("Map33_1", entry, entry);
             clear_scene_requests();
             set_int("riremito", 1);
             g.advance(20);
@@ -214,10 +214,10 @@ TEST_F(Urawa, CavesMouthsEscapeAndTheHerb) {
     }
     // A damaged "start_pos" builds entry 0 whole.
     for (int bad : {12, 40}) {
-        c = open<Map33_1>(bad, bad);
+        c = open_place("Map33_1", bad, bad);
         EXPECT_EQ(c->part, 1);
         EXPECT_EQ(c->pc_y, 720);
-        Map34_1* m = open<Map34_1>(bad, bad);
+        place::ContentPlace* m = open_place("Map34_1", bad, bad);
         EXPECT_EQ(m->part, 1);
         EXPECT_EQ(m->pc_x, 967);
         EXPECT_EQ(m->pc_y, 765);
@@ -226,7 +226,7 @@ TEST_F(Urawa, CavesMouthsEscapeAndTheHerb) {
     // The herb: 7 s of ignored taps, "map32flg" 1, no bag touched.
     bag(1, 3, 1);
     flush();
-    Map34_1* m = open<Map34_1>(4, 4);
+    place::ContentPlace* m = open_place("Map34_1", 4, 4);
     stand(m, 1282, 1800, 9);
     g.advance_seconds(0.3);
     ASSERT_EQ(m->kaiwa_no, 10);

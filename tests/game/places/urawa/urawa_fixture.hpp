@@ -2,13 +2,9 @@
 // The fifth region's places on the harness: the towers, the town, the kitchen and the caves, built
 // as their callers build them, with the party of this stretch (Sid, Loussier, Crack).
 #include "../homeland/first_region_fixture.hpp"
-#include "game/places/urawa/Map30_1.hpp"
-#include "game/places/urawa/Map30_2.hpp"
-#include "game/places/urawa/Map30_3.hpp"
-#include "game/places/urawa/Map31_1.hpp"
+#include "harness/places.hpp"
+
 #include "game/places/urawa/Map32_1.hpp"
-#include "game/places/urawa/Map33_1.hpp"
-#include "game/places/urawa/Map34_1.hpp"
 
 namespace ril::test {
 

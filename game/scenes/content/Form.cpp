@@ -1,0 +1,267 @@
+#include "game/scenes/content/Form.hpp"
+
+#include <yaml-cpp/yaml.h>
+
+#include <initializer_list>
+
+#include "game/core/KeyCatalogue.hpp"
+#include "game/scenes/place/PlaceData.hpp"
+#include "game/scenes/registry/PlaceCatalogue.hpp"
+
+namespace ril::content {
+
+namespace {
+
+using place::PlaceDef;
+
+struct Switch {
+    const char* name;
+    bool PlaceDef::*member;
+};
+
+// The switches a form may turn on or off beside its kind.
+constexpr Switch kSwitches[] = {
+    {"talk_plates", &PlaceDef::talk_plates},
+    {"yes_no", &PlaceDef::yes_no},
+    {"fade_overlay", &PlaceDef::fade_overlay},
+    {"shop", &PlaceDef::shop},
+    {"church", &PlaceDef::church},
+    {"casino", &PlaceDef::casino},
+    {"gps", &PlaceDef::gps},
+    {"ruby_step", &PlaceDef::ruby_step},
+    {"pad_hidden_at_start", &PlaceDef::pad_hidden_at_start},
+    {"battle_keeps_part", &PlaceDef::battle_keeps_part},
+    {"view_init_always", &PlaceDef::view_init_always},
+    {"exit_writes_start_pos", &PlaceDef::exit_writes_start_pos},
+    {"walk_during_talk", &PlaceDef::walk_during_talk},
+    {"keep_music_on_change", &PlaceDef::keep_music_on_change},
+    {"encounters", &PlaceDef::encounters},
+    {"battle_return", &PlaceDef::battle_return},
+};
+
+const Switch* switch_named(const std::string& name) {
+    for (const Switch& s : kSwitches)
+        if (name == s.name) return &s;
+    return nullptr;
+}
+
+bool one_of(const std::string& v, std::initializer_list<const char*> allowed) {
+    for (const char* a : allowed)
+        if (v == a) return true;
+    return false;
+}
+
+std::string listed(std::initializer_list<const char*> allowed) {
+    std::string out;
+    for (const char* a : allowed) out += (out.empty() ? "" : ", ") + std::string(a);
+    return out;
+}
+
+place::Overlay overlay_named(const std::string& n) {
+    using place::Overlay;
+    if (n == "gold") return Overlay::Gold;
+    if (n == "shop") return Overlay::Shop;
+    if (n == "church") return Overlay::Church;
+    if (n == "casino") return Overlay::Casino;
+    return Overlay::Gps;
+}
+
+}  // namespace
+
+void read_form(const YAML::Node& n, FormDef& f, const std::function<void(int, const std::string&)>& error) {
+    auto line = [](const YAML::Node& x) { return x.Mark().line + 1; };
+    f.present = true;
+    f.line = line(n);
+    if (!n.IsMap()) {
+        error(f.line, "form should be a map such as {kind: town}");
+        return;
+    }
+    auto text = [&](const YAML::Node& x, const char* what) -> std::string {
+        if (x.IsScalar()) return x.Scalar();
+        error(line(x), std::string("form ") + what + " should be a text");
+        return {};
+    };
+    auto number = [&](const YAML::Node& x, const char* what) {
+        try {
+            return x.as<int>();
+        } catch (const YAML::Exception&) {
+            error(line(x), std::string("form ") + what + " should be a whole number");
+            return 0;
+        }
+    };
+    auto choice = [&](const YAML::Node& x, const char* what, std::initializer_list<const char*> allowed) {
+        std::string v = text(x, what);
+        if (!v.empty() && !one_of(v, allowed)) {
+            error(line(x), "form " + std::string(what) + " \"" + v + "\" is none of " + listed(allowed));
+            return std::string();
+        }
+        return v;
+    };
+    auto point = [&](const YAML::Node& x, const char* what) {
+        if (x.IsSequence() && x.size() == 2) return FormPoint{number(x[0], what), number(x[1], what)};
+        error(line(x), std::string("form ") + what + " should be a point [x, y]");
+        return FormPoint{};
+    };
+    for (const auto& kv : n) {
+        const std::string k = kv.first.Scalar();
+        const YAML::Node& v = kv.second;
+        if (k == "kind") {
+            f.kind = choice(v, "kind", {"town", "church_town", "shop_town", "dungeon", "world_map"});
+            if (f.kind.empty()) f.kind = "town";
+        } else if (k == "preset") {
+            f.preset = choice(v, "preset", {"prince"});
+        } else if (k == "music") {
+            f.music = text(v, "music");
+        } else if (k == "gate") {
+            f.gate = choice(v, "gate", {"none", "warp", "warp2", "escape"});
+        } else if (k == "escape") {
+            // [world map, entry] or [world map, entry, entry by the second mouth ("iriguti" 1)]
+            f.escape_line = line(v);
+            if (!v.IsSequence() || v.size() < 2 || v.size() > 3) {
+                error(line(v), "form escape should be [WORLD_MAP, ENTRY] or [WORLD_MAP, ENTRY, ENTRY2]");
+                continue;
+            }
+            f.escape_to = text(v[0], "escape");
+            f.escape_entry = number(v[1], "escape");
+            if (v.size() == 3) f.escape_entry2 = number(v[2], "escape");
+        } else if (k == "map_id") {
+            f.map_id = number(v, "map_id");
+            f.map_id_line = line(v);
+        } else if (k == "overlay_at") {
+            f.overlay_at = point(v, "overlay_at");
+        } else if (k == "overlay_order") {
+            if (!v.IsSequence()) {
+                error(line(v), "form overlay_order should be a list such as [gold, casino, shop]");
+                continue;
+            }
+            for (const YAML::Node& o : v) {
+                std::string name = choice(o, "overlay_order", {"gold", "shop", "church", "casino"});
+                if (!name.empty()) f.overlay_order.push_back(name);
+            }
+        } else if (k == "pictures" || k == "step_pictures") {
+            (k == "pictures" ? f.pictures : f.step_pictures) = choice(v, k.c_str(), {"shared", "slot_keys"});
+        } else if (k == "party_size") {
+            f.party_size = choice(v, "party_size", {"default", "dlc_lineup", "no_dlc"});
+        } else if (k == "build_leader_chara") {
+            f.build_leader_chara = number(v, "build_leader_chara");
+            if (f.build_leader_chara < 0 || f.build_leader_chara > 8) {
+                error(line(v), "form build_leader_chara should be a character 1-8 (0: the party's)");
+                f.build_leader_chara = -1;
+            }
+        } else if (k == "quotes") {
+            f.quotes = choice(v, "quotes", {"with_open_quote", "without_open_quote"});
+        } else if (k == "marks") {
+            f.marks = choice(v, "marks", {"by_kind", "always_talk", "always_bang"});
+        } else if (k == "portraits") {
+            f.portraits = choice(v, "portraits", {"full", "face_only", "plain_window", "no_portrait"});
+        } else if (k == "taps_read_animestop" || k == "crack_journey_look" || switch_named(k)) {
+            bool b = false;
+            std::string key;
+            try {
+                b = v.as<bool>();
+            } catch (const YAML::Exception&) {
+                // Crack's look may name the key that ends it.
+                if (k == "crack_journey_look" && v.IsScalar()) {
+                    b = true;
+                    key = v.Scalar();
+                } else {
+                    error(line(v), "form " + k + " should be true or false");
+                    continue;
+                }
+            }
+            if (k == "taps_read_animestop") {
+                f.taps_read_animestop = b;
+            } else if (k == "crack_journey_look") {
+                f.crack_journey_look = b;
+                f.crack_journey_until = key;
+                f.crack_line = line(v);
+            } else {
+                f.flags.emplace_back(k, b);
+            }
+        } else {
+            error(line(kv.first), "unknown field \"" + k + "\" in form");
+        }
+    }
+    if (f.kind == "dungeon" && (f.gate.empty() || f.gate == "escape") && f.escape_to.empty())
+        error(f.line, "a dungeon's form needs escape: [WORLD_MAP, ENTRY] (or another gate:)");
+    if (f.kind != "dungeon" && !f.escape_to.empty()) error(f.escape_line, "only a dungeon's form has escape:");
+}
+
+void check_form(const FormDef& f, const std::string& class_name,
+                const std::function<void(int, const std::string&)>& error) {
+    if (!f.escape_to.empty() && !find_place(f.escape_to))
+        error(f.escape_line, "escape to \"" + f.escape_to + "\", which is not in the place catalogue");
+    if (!f.crack_journey_until.empty() && !keys::known_key(f.crack_journey_until))
+        error(f.crack_line, "unknown key \"" + f.crack_journey_until + "\" (not in the key catalogue)");
+    const PlaceRow* row = find_place(class_name);
+    if (f.map_id != 0 && row && row->first_map != 0)
+        error(f.map_id_line, "map_id: the place catalogue gives " + class_name + " its map ids (" +
+                                 std::to_string(row->first_map) + " ...)");
+}
+
+PlaceDef place_def_of(const FormDef& f) {
+    using namespace place;
+    PlaceDef d;
+    d.form = Form::Town;
+    d.step = StepForm::Town;
+    d.gate = SpellGate::Warp;
+    if (f.kind == "church_town" || f.kind == "shop_town") {
+        // The shop (and church) overlays, the inn's yes/no menu and the cover its night fades in.
+        d.shop = true;
+        d.church = f.kind == "church_town";
+        d.yes_no = true;
+        d.fade_overlay = true;
+    } else if (f.kind == "dungeon") {
+        // Random battles that come back to the floor they left; the escape spell out.
+        d.form = Form::Dungeon;
+        d.step = StepForm::Battle;
+        d.gate = SpellGate::Escape;
+        d.escape_target = f.escape_to.c_str();
+        d.escape_entry = f.escape_entry;
+        d.escape_entry2 = f.escape_entry2;
+        d.encounters = true;
+        d.battle_return = true;
+    } else if (f.kind == "world_map") {
+        // Encounters on "encount"/"topography", rebuilt at the battle position with the entry
+        // reset on every build, exits that write only the keys their row lists.
+        d.form = Form::WorldMap;
+        d.step = StepForm::Battle;
+        d.encounters = true;
+        d.battle_return = true;
+        d.view_init_always = true;
+        d.exit_writes_start_pos = false;
+        d.walk_during_talk = true;
+    }
+    if (f.preset == "prince") {
+        // The prince's chapter: he leads at the build, every slot shows its stored character
+        // from the first step, and "dlc" hides nobody.
+        d.gate = SpellGate::Warp2;
+        d.build_leader_chara = 6;
+        d.build_pictures = d.step_pictures = Pictures::SlotKeys;
+        d.party_size = PartySize::NoDlc;
+    }
+    if (f.music) d.music = *f.music;
+    if (f.gate == "none") d.gate = SpellGate::None;
+    if (f.gate == "warp") d.gate = SpellGate::Warp;
+    if (f.gate == "warp2") d.gate = SpellGate::Warp2;
+    if (f.gate == "escape") d.gate = SpellGate::Escape;
+    if (f.overlay_at) d.overlay_at = Pos{f.overlay_at->x, f.overlay_at->y};
+    for (const std::string& o : f.overlay_order) {
+        Overlay which = overlay_named(o);
+        d.overlay_order.push_back(which);
+        d.shop = d.shop || which == Overlay::Shop;
+        d.church = d.church || which == Overlay::Church;
+        d.casino = d.casino || which == Overlay::Casino;
+    }
+    if (!f.pictures.empty()) d.build_pictures = d.step_pictures = f.pictures == "slot_keys" ? Pictures::SlotKeys : Pictures::Shared;
+    if (!f.step_pictures.empty()) d.step_pictures = f.step_pictures == "slot_keys" ? Pictures::SlotKeys : Pictures::Shared;
+    if (f.party_size == "default") d.party_size = PartySize::Default;
+    if (f.party_size == "dlc_lineup") d.party_size = PartySize::DlcLineup;
+    if (f.party_size == "no_dlc") d.party_size = PartySize::NoDlc;
+    if (f.build_leader_chara >= 0) d.build_leader_chara = f.build_leader_chara;
+    for (const auto& [name, on] : f.flags)
+        if (const Switch* s = switch_named(name)) d.*(s->member) = on;
+    return d;
+}
+
+}  // namespace ril::content

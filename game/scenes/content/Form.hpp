@@ -1,0 +1,63 @@
+#pragma once
+// The form of a place as its content file gives it (`form:`): town, dungeon, world map ... with
+// the switches and the talk rules where they differ from the kind's. The reader keeps the values
+// as written; the place pattern turns them into its PlaceDef and TalkRules.
+#include <functional>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace YAML {
+class Node;
+}
+
+namespace ril::place {
+struct PlaceDef;
+}
+
+namespace ril::content {
+
+struct FormPoint {
+    int x = 0, y = 0;
+};
+
+struct FormDef {
+    bool present = false;
+    int line = 0;
+    std::string kind = "town";  // town, church_town, shop_town, dungeon, world_map
+    std::string preset;         // "" or prince (the prince's chapter on the world maps)
+    std::optional<std::string> music;
+    std::string gate;           // "" keeps the kind's; none, warp, warp2, escape
+    std::string escape_to;      // a dungeon's escape: the world map and the entry by each mouth
+    int escape_line = 0;
+    int escape_entry = 0;
+    int escape_entry2 = -1;
+    int map_id = 0;             // only for a class whose catalogue row records no map id of its own
+    int map_id_line = 0;
+    std::optional<FormPoint> overlay_at;
+    std::vector<std::string> overlay_order;     // lowest first; also turns those overlays on
+    std::vector<std::pair<std::string, bool>> flags;  // named switches (talk_plates: false ...)
+    std::string pictures, step_pictures, party_size;  // "" keeps the kind's
+    int build_leader_chara = -1;                      // -1 keeps the kind's
+    // The talk rules.
+    std::string quotes, portraits;
+    std::string marks;  // "" (by the spot's kind), always_talk, always_bang
+    std::optional<bool> taps_read_animestop;
+    bool crack_journey_look = false;
+    std::string crack_journey_until;  // a key: the look holds only while it is 0
+    int crack_line = 0;
+};
+
+// Reads `form:`; each fault goes to `error(line, what)`.
+void read_form(const YAML::Node& n, FormDef& form, const std::function<void(int, const std::string&)>& error);
+
+// The cross-checks of a class's form: the escape's world map in the place catalogue, the key
+// that ends Crack's look in the key catalogue, a map id only where the catalogue gives none.
+void check_form(const FormDef& form, const std::string& class_name,
+                const std::function<void(int, const std::string&)>& error);
+
+// The PlaceDef of a form (its class name and map id are the caller's to set).
+place::PlaceDef place_def_of(const FormDef& form);
+
+}  // namespace ril::content

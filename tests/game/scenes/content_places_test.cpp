@@ -1,0 +1,249 @@
+// Places that are their content: a made-up place with no C++ registered, built, walked and left
+// through the registry; a made-up shell with one hook; the form's faults by file and line; and a
+// start-up that reads no content file.
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "game/scenes/content/Check.hpp"
+#include "game/scenes/content/Content.hpp"
+#include "game/scenes/place/ContentPlace.hpp"
+#include "game/scenes/registry/PlaceCatalogue.hpp"
+#include "talk_scene_fixture.hpp"
+
+namespace ril {
+
+// A made-up place with one piece of real logic: a bell the content rings by name.
+class Map98_1 : public place::talk::TalkScene<Map98_1> {
+public:
+    Map98_1() {
+        register_hook("bell", [] { set_int("map98flg", get_int("map98flg") + 1); });
+    }
+    static std::vector<std::string> hook_names() { return {"bell"}; }
+};
+
+namespace test {
+namespace {
+
+// Two made-up places on rows of the catalogue that are not built yet (their map ids are the
+// catalogue's: 231 and 230).
+constexpr const char* kHut = R"(class: Map99_1
+form: {kind: town, yes_no: true, fade_overlay: true, overlay_at: [700, 900]}
+spawns:
+  - {entry: default, at: [697, 720], facing: 9}
+exits:
+  - {at: [697, 630], to: Field2, entry: 4, set: {iriguti: 0}}
+people:
+  - {no: 1, at: [697, 810], picture: npc3.png, anime: FRONT1}
+spots:
+  - {no: 1, at: [697, 810], talk: hermit}
+talks:
+  hermit:
+    - {ja: 気をつけてな。, en: Take care.}
+)";
+
+constexpr const char* kBellTower = R"(class: Map98_1
+form: {kind: dungeon, escape: [Field5, 3], talk_plates: false}
+spawns:
+  - {entry: default, at: [652, 720], facing: 13}
+spots:
+  - {no: 1, at: [742, 720], kind: object, talk: bell}
+talks:
+  bell:
+    - {ja: ゴーン。, en: Bong., do: [{hook: bell}]}
+)";
+
+class ContentPlaces : public TalkSceneTest {
+protected:
+    void SetUp() override {
+        TalkSceneTest::SetUp();
+        // Once for the binary: a class's tables point into its content from its first build.
+        static const bool put = [] {
+            content::put_content("Map99_1", content::parse_content("game/places/kawagoe/Map99_1.yaml", kHut));
+            content::put_content("Map98_1", content::parse_content("game/places/kawagoe/Map98_1.yaml", kBellTower));
+            return true;
+        }();
+        (void)put;
+    }
+    void TearDown() override {
+        // The rows stay unbuilt for the rest of the binary.
+        register_scene("Map99_1", nullptr);
+        register_scene("Map98_1", nullptr);
+        TalkSceneTest::TearDown();
+    }
+    place::PlaceLayer* open_by_name(const char* cls, int entry) {
+        set_int("start_pos", entry);
+        flush();
+        SceneFactory f = scene_factory(cls);
+        if (!f) return nullptr;
+        g.run(f(entry), true);
+        return g.scene() && !g.scene()->children().empty()
+                   ? dynamic_cast<place::PlaceLayer*>(g.scene()->children()[0])
+                   : nullptr;
+    }
+};
+
+TEST_F(ContentPlaces, APlaceWithNoCodeIsRegisteredBuiltWalkedAndLeft) {
+    place::register_content_place(find_place("Map99_1")->class_name);
+    place::PlaceLayer* hut = open_by_name("Map99_1", 0);
+    ASSERT_NE(hut, nullptr);
+    auto* layer = dynamic_cast<place::ContentPlace*>(hut);
+    ASSERT_NE(layer, nullptr) << "played by the content scene";
+
+    // The form: a town with the yes/no menu and the cover where the file puts it; the map id
+    // is the catalogue's.
+    EXPECT_EQ(hut->def().form, place::Form::Town);
+    EXPECT_NE(layer->rec().yes_no_menu, nullptr);
+    ASSERT_NE(layer->rec().overlay, nullptr);
+    EXPECT_EQ(layer->rec().overlay->position(), (engine::Vec2{700, 900}));
+    EXPECT_EQ(get_int("lastmap"), 231);
+    EXPECT_EQ(hut->pc_x, 697);
+
+    // A step up to the hermit, then down and out through the exit row.
+    walk(hut, 1, 1);
+    ASSERT_EQ(hut->kaiwa_no, 1);
+    EXPECT_EQ(hut->kaiwa_max, 1);
+    ok();
+    EXPECT_EQ(layer->talk.text(), "気をつけてな。");
+    for (int i = 0; i < 20 && hut->kaiwa_cnt != 0; ++i) next();
+    EXPECT_EQ(hut->kaiwa_cnt, 0);
+    walk(hut, 2, 3);
+    ASSERT_FALSE(scene_requests().empty());
+    EXPECT_EQ(scene_requests()[0], (SceneRequest{"Field2", 4, 2.0f}));
+    EXPECT_EQ(get_int("iriguti"), 0);
+}
+
+TEST_F(ContentPlaces, AShellWithOneHookRegistersItselfAndItsContentCallsTheHook) {
+    place::ShellRegistration<Map98_1> registration("Map98_1");
+    EXPECT_EQ(scene_factory("Map98_1"), SceneFactory(&Map98_1::createScene));
+    ASSERT_NE(content::declared_hooks("Map98_1"), nullptr);
+    EXPECT_TRUE(content::check_content(*content::place_content("Map98_1")).empty());
+
+    place::PlaceLayer* tower = open_by_name("Map98_1", 0);
+    ASSERT_NE(dynamic_cast<Map98_1*>(tower), nullptr);
+    EXPECT_EQ(tower->def().form, place::Form::Dungeon);
+    EXPECT_STREQ(tower->def().escape_target, "Field5");
+    EXPECT_EQ(get_int("lastmap"), 230);
+    walk(tower, 3, 1);
+    ASSERT_EQ(tower->kaiwa_no, 1);
+    ok();
+    for (int i = 0; i < 20 && tower->kaiwa_cnt != 0; ++i) next();
+    EXPECT_EQ(get_int("map98flg"), 1) << "the bell rang once";
+}
+
+TEST(ContentForm, EachFaultOfTheFormIsNamedByFileAndLine) {
+    struct Case {
+        const char* form;
+        const char* fault;
+    };
+    const Case cases[] = {
+        {"{kind: castle}", "form kind \"castle\" is none of"},
+        {"{kind: town, gate: teleport}", "form gate \"teleport\" is none of"},
+        {"{kind: dungeon}", "a dungeon's form needs escape"},
+        {"{kind: dungeon, escape: Field5}", "form escape should be [WORLD_MAP, ENTRY]"},
+        {"{kind: dungeon, escape: [Nowhere, 3]}", "escape to \"Nowhere\", which is not in the place catalogue"},
+        {"{kind: town, escape: [Field5, 3]}", "only a dungeon's form has escape:"},
+        {"{kind: town, overlay_at: 787}", "form overlay_at should be a point [x, y]"},
+        {"{kind: town, overlay_order: [gold, bank]}", "form overlay_order \"bank\" is none of"},
+        {"{kind: town, talk_plates: perhaps}", "form talk_plates should be true or false"},
+        {"{kind: town, build_leader_chara: 12}", "form build_leader_chara should be a character 1-8"},
+        {"{kind: town, party_size: crowd}", "form party_size \"crowd\" is none of"},
+        {"{kind: town, portraits: huge}", "form portraits \"huge\" is none of"},
+        {"{kind: town, crack_journey_look: no_such_key}", "unknown key \"no_such_key\""},
+        {"{kind: town, map_id: 12}", "map_id: the place catalogue gives Map99_1 its map ids"},
+        {"{kind: town, color: red}", "unknown field \"color\" in form"},
+        {"town", "form should be a map"},
+    };
+    for (const Case& c : cases) {
+        std::string text = std::string("# a made-up place\nclass: Map99_1\nform: ") + c.form + "\n";
+        content::PlaceContent pc = content::parse_content("game/places/kawagoe/Map99_1.yaml", text);
+        std::vector<std::string> faults = content::check_content(pc);
+        bool found = false;
+        for (const std::string& f : faults)
+            found = found || (f.rfind("game/places/kawagoe/Map99_1.yaml:3: ", 0) == 0 && f.find(c.fault) != std::string::npos);
+        EXPECT_TRUE(found) << c.form << " gave " << ::testing::PrintToString(faults);
+    }
+    // A form without faults.
+    content::PlaceContent good = content::parse_content(
+        "game/places/kawagoe/Map99_1.yaml",
+        "class: Map99_1\nform: {kind: church_town, overlay_at: [787, 1125], crack_journey_look: map28flg2}\n");
+    EXPECT_TRUE(content::check_content(good).empty()) << ::testing::PrintToString(content::check_content(good));
+}
+
+TEST(ContentForm, TheKindsGiveTheirForms) {
+    auto form = [](const char* text) {
+        return content::place_def_of(content::parse_content("f.yaml", std::string("class: X\nform: ") + text).form);
+    };
+    place::PlaceDef church = form("{kind: church_town}");
+    EXPECT_TRUE(church.shop && church.church && church.yes_no && church.fade_overlay);
+    place::PlaceDef shop = form("{kind: shop_town}");
+    EXPECT_TRUE(shop.shop && !shop.church);
+    place::PlaceDef field = form("{kind: world_map, music: bgm_f1.mp3, preset: prince}");
+    EXPECT_EQ(field.form, place::Form::WorldMap);
+    EXPECT_EQ(field.gate, place::SpellGate::Warp2);
+    EXPECT_EQ(field.build_leader_chara, 6);
+    EXPECT_EQ(field.party_size, place::PartySize::NoDlc);
+    EXPECT_EQ(field.music, "bgm_f1.mp3");
+    EXPECT_FALSE(field.exit_writes_start_pos);
+    place::PlaceDef hall = form("{kind: town, overlay_order: [gold, casino, shop]}");
+    EXPECT_TRUE(hall.shop && hall.casino && !hall.church);
+    EXPECT_EQ(hall.overlay_order, (std::vector<place::Overlay>{place::Overlay::Gold, place::Overlay::Casino, place::Overlay::Shop}));
+    place::PlaceDef cave = form("{kind: dungeon, escape: [Field3, 6, 7], battle_keeps_part: false}");
+    EXPECT_EQ(cave.escape_entry, 6);
+    EXPECT_EQ(cave.escape_entry2, 7);
+    EXPECT_FALSE(cave.battle_keeps_part);
+    EXPECT_TRUE(cave.encounters);
+}
+
+// The yaml samples of docs/scenes.md, in order.
+std::vector<std::string> doc_samples() {
+    std::ifstream in(std::filesystem::path(RIL_FIXTURES) / ".." / ".." / "docs" / "scenes.md");
+    std::vector<std::string> out;
+    std::string line, block;
+    bool inside = false;
+    while (std::getline(in, line)) {
+        if (!inside && line == "```yaml") {
+            inside = true;
+            block.clear();
+        } else if (inside && line == "```") {
+            inside = false;
+            out.push_back(block);
+        } else if (inside) {
+            block += line + "\n";
+        }
+    }
+    return out;
+}
+
+TEST(ContentDocs, TheSamplesOfTheGuideReadAndCheckClean) {
+    std::vector<std::string> samples = doc_samples();
+    ASSERT_GE(samples.size(), 2u) << "the guide shows a place of content alone and a place with a hook";
+    content::declare_hooks("Map98_1", {"bell"});
+    const char* files[] = {"game/places/kawagoe/Map99_1.yaml", "game/places/kawagoe/Map98_1.yaml"};
+    for (int i = 0; i < 2; ++i) {
+        content::PlaceContent c = content::parse_content(files[i], samples[i]);
+        EXPECT_TRUE(c.form.present) << files[i];
+        EXPECT_TRUE(content::check_content(c).empty()) << ::testing::PrintToString(content::check_content(c));
+    }
+    // The hook sample is the one the made-up shell above plays.
+    EXPECT_EQ(samples[1], kBellTower);
+}
+
+TEST(ContentStartUp, RegisteringAndTheFirstFrameReadNoContentFile) {
+    harness::Game g;
+    const int before = content::content_parses();
+    ASSERT_TRUE(g.start_app());
+    g.advance(2);
+    EXPECT_NE(scene_factory("Map2_1"), nullptr);
+    EXPECT_NE(scene_factory("Field5"), nullptr);
+    EXPECT_EQ(content::content_parses(), before) << "start-up parsed content";
+    // The first build of a place parses its file, once.
+    const int at_first = content::content_parses();
+    place::place_def("Map3_2");
+    place::place_def("Map3_2");
+    EXPECT_LE(content::content_parses(), at_first + 1);
+}
+
+}  // namespace
+}  // namespace test
+}  // namespace ril
