@@ -54,10 +54,11 @@ TEST(RouteGoals, EachGoalReads) {
         EXPECT_EQ(g.number, c.number) << c.line;
         EXPECT_EQ(g.count, c.count) << c.line;
     }
-    ParseResult w = parse_route("wait 2.5\nexpect story_flg=25 member=2\n");
+    ParseResult w = parse_route("wait 2.5\nexpect story_flg=25 now_hp1=@max_hp1\n");
     ASSERT_EQ(w.goals.size(), 2u);
     EXPECT_DOUBLE_EQ(w.goals[0].seconds, 2.5);
-    EXPECT_EQ(w.goals[1].expect, (std::vector<std::pair<std::string, int>>{{"story_flg", 25}, {"member", 2}}));
+    EXPECT_EQ(w.goals[1].expect,
+              (std::vector<Goal::Expectation>{{"story_flg", 25, ""}, {"now_hp1", 0, "max_hp1"}}));
 }
 
 TEST(RouteGoals, ABadLineIsNamedByItsNumberAndNothingIsKept) {
@@ -67,8 +68,9 @@ TEST(RouteGoals, ABadLineIsNamedByItsNumberAndNothingIsKept) {
         {"go Map1 east", "route line 3: the entry is not a whole number: east"},
         {"talk", "route line 3: talk needs the spot's number"},
         {"answer maybe", "route line 3: answer needs yes, no or a button's number: maybe"},
-        {"expect story_flg", "route line 3: expect needs KEY=VALUE with a whole number: story_flg"},
-        {"expect story_flg=x", "route line 3: expect needs KEY=VALUE with a whole number: story_flg=x"},
+        {"expect story_flg", "route line 3: expect needs KEY=VALUE (a whole number or @KEY): story_flg"},
+        {"expect story_flg=x", "route line 3: expect needs KEY=VALUE (a whole number or @KEY): story_flg=x"},
+        {"expect story_flg=@", "route line 3: expect needs KEY=VALUE (a whole number or @KEY): story_flg=@"},
         {"buy 1 0", "route line 3: the count must be at least 1"},
         {"equip worst", "route line 3: equip takes only: equip best"},
         {"read now", "route line 3: read takes nothing more"},

@@ -106,10 +106,17 @@ std::string read_goal(const std::vector<std::string>& w, Goal& g) {
         g.kind = GoalKind::Expect;
         for (size_t k = 1; k < n; ++k) {
             auto eq = w[k].find('=');
-            int v = 0;
-            if (eq == std::string::npos || eq == 0 || !whole(w[k].substr(eq + 1), v))
-                return "expect needs KEY=VALUE with a whole number: " + w[k];
-            g.expect.emplace_back(w[k].substr(0, eq), v);
+            Goal::Expectation e;
+            if (eq != std::string::npos && eq > 0) {
+                e.key = w[k].substr(0, eq);
+                std::string value = w[k].substr(eq + 1);
+                if (value.size() > 1 && value[0] == '@')
+                    e.other = value.substr(1);
+                else if (!whole(value, e.value))
+                    e.key.clear();
+            }
+            if (e.key.empty()) return "expect needs KEY=VALUE (a whole number or @KEY): " + w[k];
+            g.expect.push_back(std::move(e));
         }
         return "";
     }

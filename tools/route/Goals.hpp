@@ -35,7 +35,14 @@ struct Goal {
     int number = 0;    // entry (-1: any), spot, answer (1 yes, 2 no, or the button), item, x
     int count = 1;     // buy count, y
     double seconds = 0;
-    std::vector<std::pair<std::string, int>> expect;
+    // expect: KEY=VALUE, or KEY=@OTHER (the value OTHER holds)
+    struct Expectation {
+        std::string key;
+        int value = 0;
+        std::string other;
+        bool operator==(const Expectation&) const = default;
+    };
+    std::vector<Expectation> expect;
 };
 
 struct ParseResult {

@@ -6,6 +6,8 @@
 
 #include "game/battle/Battle.hpp"
 #include "game/battle/Battle2.hpp"
+#include "game/battle/scripted/ScriptedRules.hpp"
+#include "game/battle/scripted/TutorialScript.hpp"
 #include "game/core/Keys.hpp"
 #include "game/scenes/KeyLayer.hpp"
 #include "game/scenes/content/Content.hpp"
@@ -102,10 +104,15 @@ void Runner::frame(int n) {
     for (int k = 0; k < n; ++k) {
         g_.frame();
         if (g_.in_transition()) continue;
-        std::string w = g_.where();
-        if (w != last_place_ && (g_.place() || g_.battle() || g_.battle2())) {
-            last_place_ = w;
-            if (auto* p = g_.place()) note("scene", w + " entry " + std::to_string(p->start_no));
+        const void* now = g_.place() ? static_cast<const void*>(g_.place())
+                          : g_.battle()  ? static_cast<const void*>(g_.battle())
+                                         : static_cast<const void*>(g_.battle2());
+        if (now && now != last_scene_) {
+            last_scene_ = now;
+            if (auto* p = g_.place()) {
+                last_place_ = g_.where();
+                note("scene", last_place_ + " entry " + std::to_string(p->start_no));
+            }
         }
     }
 }
@@ -321,7 +328,13 @@ bool Runner::talk(int spot) {
         for (const content::SpotDef& d : c->spots)
             if (d.no == spot && (d.part == 0 || d.part == p->part) && d.when.holds(v)) s = &d;
     int ox = 0, oy = 0, kind = 0;
-    if (s) {
+    const content::ChestDef* chest = nullptr;
+    if (c && !s)
+        for (const content::ChestDef& d : c->chests)
+            if (d.talk == spot && (d.part == 0 || d.part == p->part) && d.when.holds(v)) chest = &d;
+    if (chest) {
+        ox = chest->at.x, oy = chest->at.y, kind = 2;  // a chest is an object: faced from above
+    } else if (s) {
         ox = s->at.x, oy = s->at.y, kind = s->kind;
     } else if (spot >= 1 && static_cast<size_t>(spot) < p->record().hum.size() && p->record().hum[spot]) {
         ox = static_cast<int>(p->record().hum[spot]->position().x);
@@ -363,10 +376,11 @@ bool Runner::talk(int spot) {
             for (int k = 0; k < 60 && g_.place()->kaiwa_no == 0; ++k) frame();
             PadPoint okp = pad_layout(get_int("key_pos")).ok;
             g_.tap(engine::Vec2{okp.x, okp.y});
-            for (int k = 0; k < 240 && !window_open() && !question_open() && !in_battle(); ++k) frame();
-            if (!window_open() && !question_open() && !in_battle())
+            for (int k = 0; k < 240 && !busy() && !question_open(); ++k) frame();
+            if (!busy() && !question_open())
                 return fail("spot " + std::to_string(spot) + " at " + point_text(ox, oy) + " in " + g_.where() +
-                            " opened no talk (standing at " + point_text(at.x, at.y) + ")");
+                            " opened no talk (standing at " + point_text(at.x, at.y) + " facing " +
+                            std::to_string(g_.place()->pc_dir) + ", marked spot " + std::to_string(g_.place()->kaiwa_no) + ")");
             return read();
         }
         auto pre = std::find_if(stands.begin(), stands.end(),
@@ -552,28 +566,45 @@ bool Runner::fight() {
 }
 
 bool Runner::fight_scripted() {
-    // The scripted battles lead the player: their lines go on with a touch away from the buttons,
-    // and each turn asks for the command its guide names.
+    // The scripted battles lead the player: their lines go on with a touch away from the
+    // buttons, and at each of its waits the guide names the press it takes.
     const std::string from = last_place_;
     const double limit = g_.time() + 900;
-    static const char* const kOrder[] = {"com_tt.png", "bc_waku.png", "c_at.png", "enemy1.png", "c_df.png", "c_item.png", "item_btn.png"};
-    int rotate = 0;
-    while (g_.battle2()) {
+    while (Battle2* b2 = g_.battle2()) {
         if (g_.time() > limit) return fail("the scripted battle in " + from + " did not end in 900 game s");
         if (g_.in_transition()) {
             frame();
             continue;
         }
-        bool tapped = false;
-        for (int k = 0; k < 7 && !tapped; ++k) {
-            const char* pic = kOrder[(rotate + k) % 7];
-            if (shown(g_.picture(pic))) {
-                g_.tap_picture(pic);
-                tapped = true;
-                rotate = (rotate + k + 1) % 7;
+        const int st = b2->script_step;
+        auto pick = [&]() -> engine::Node* {
+            if (st == scripted::kStepFight) return g_.picture("com_tt.png");
+            if (st == scripted::kStepTarget) {
+                for (int e = scripted::kFirstEnemy; e <= scripted::kLastEnemy; ++e)
+                    if (shown(bc2.enemy_btn[static_cast<size_t>(e)])) return bc2.enemy_btn[static_cast<size_t>(e)];
+                return nullptr;
             }
-        }
-        if (!tapped) g_.tap(engine::Vec2{620, 20});
+            if (!scripted::panel_step(st)) return nullptr;
+            if (b2->phase == 0) return g_.picture("com_tt.png");
+            const char* command = st == scripted::kStepAttack ? "c_at.png" : st == scripted::kStepDefend ? "c_df.png" : "c_item.png";
+            if (st == scripted::kStepItem && b2->phase == 42) return bc2.waku_btn[1];
+            if (st == scripted::kStepItem && b2->phase == 40) {
+                // The potion's row of the bag, then the member it is for.
+                int pos = 0, n = get_int("pc1_opitem_cnt");
+                for (int q = 1; q <= n && pos == 0; ++q)
+                    if (get_int(key("pc1_opitem%d", q)) == balance::kPotionItem) pos = q;
+                if (pos == 0) return nullptr;
+                auto row = static_cast<size_t>((pos - 1) % 5);
+                return bc2.list_btn[row];  // once to choose it, once more to use it
+            }
+            if (shown(g_.picture(command))) return g_.picture(command);
+            return shown(bc2.waku_btn[1]) ? bc2.waku_btn[1] : nullptr;
+        };
+        engine::Node* n = pick();
+        if (shown(n))
+            g_.tap(n);
+        else
+            g_.tap(engine::Vec2{620, 20});
         frame(6);
     }
     note("battle", "scripted battle in " + from);
@@ -593,12 +624,15 @@ bool Runner::rest() {
 }
 
 bool Runner::expect(const Goal& g) {
-    for (const auto& [k, v] : g.expect) {
-        int is = get_int(k);
-        if (is != v) return fail("expect " + k + "=" + std::to_string(v) + ": is " + std::to_string(is));
-    }
     std::string t;
-    for (const auto& [k, v] : g.expect) t += (t.empty() ? "" : " ") + k + "=" + std::to_string(v);
+    for (const Goal::Expectation& e : g.expect) {
+        int want = e.other.empty() ? e.value : get_int(e.other);
+        std::string said = e.key + "=" + (e.other.empty() ? std::to_string(e.value) : "@" + e.other);
+        int is = get_int(e.key);
+        if (is != want)
+            return fail("expect " + said + ": is " + std::to_string(is) + (e.other.empty() ? "" : ", not " + std::to_string(want)));
+        t += (t.empty() ? "" : " ") + said;
+    }
     note("check", t);
     return true;
 }

@@ -46,6 +46,7 @@ private:
     std::vector<Event> record_;
     const Goal* goal_ = nullptr;
     std::string last_place_;
+    const void* last_scene_ = nullptr;
     int battles_won_ = 0;
 
     bool fail(const std::string& what);
