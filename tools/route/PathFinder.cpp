@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <queue>
+#include <set>
 
 #include "game/scenes/place/PlaceCore.hpp"
 
@@ -58,9 +59,11 @@ std::optional<Path> find_path(Pos from, const std::vector<Pos>& goals, const Wal
     return path;
 }
 
-Walkable place_walkable(const place::PlaceCore& core, std::vector<Pos> people) {
-    return [&core, people = std::move(people)](Pos p) {
-        if (std::find(people.begin(), people.end(), p) != people.end()) return false;
+Walkable place_walkable(const place::PlaceCore& core, std::vector<Pos> blocked) {
+    std::set<std::pair<int, int>> shut;
+    for (Pos p : blocked) shut.insert({p.x, p.y});
+    return [&core, shut = std::move(shut)](Pos p) {
+        if (shut.count({p.x, p.y})) return false;
         // The walk probes a point ten below a row's top (the feet), which lies in the same
         // square as the point itself; a point off the square grid is probed where it lies.
         float y = static_cast<float>(p.y);

@@ -34,8 +34,8 @@ using Walkable = std::function<bool(Pos p)>;
 std::optional<Path> find_path(Pos from, const std::vector<Pos>& goals, const Walkable& ok, Pos lo, Pos hi);
 
 // What the leader may stand on in a live place: its grid's free tiles and open gates, less the
-// people's points.
-Walkable place_walkable(const place::PlaceCore& core, std::vector<Pos> people);
+// points given (people, and exits the walk must not step on).
+Walkable place_walkable(const place::PlaceCore& core, std::vector<Pos> blocked);
 // The grid's box of points, for find_path.
 void place_box(const place::PlaceCore& core, Pos& lo, Pos& hi);
 

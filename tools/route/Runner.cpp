@@ -189,16 +189,41 @@ bool Runner::wait_place(double max_seconds) {
 
 // ---- walking ----------------------------------------------------------------------------
 
+std::vector<Pos> Runner::people_points(place::PlaceLayer* p) const {
+    std::vector<Pos> out;
+    for (Human* h : p->record().hum)
+        if (h && shown(h)) out.push_back({static_cast<int>(h->position().x), static_cast<int>(h->position().y)});
+    return out;
+}
+
+std::vector<Pos> Runner::exit_points(place::PlaceLayer* p, const std::string& to_cls, int entry) const {
+    // The live rows (the part, the variant and the story condition in force).
+    Pos lo, hi;
+    place_box(*p, lo, hi);
+    Pos phase{((p->pc_x % kStep) + kStep) % kStep, ((p->pc_y % kStep) + kStep) % kStep};
+    std::vector<Pos> out;
+    content::SceneValues v = p->scene_values();
+    for (const place::ExitRow& r : p->def().exits) {
+        std::string to = r.same_place || !r.target ? std::string(p->def().class_name) : std::string(r.target);
+        if (!to_cls.empty() && (to != to_cls || r.entry != entry)) continue;
+        if ((r.part && r.part != p->part) || (r.map_no && r.map_no != p->map_no)) continue;
+        if (r.when && !r.when(v)) continue;
+        for (const place::Area& a : r.where) area_points(a, phase, lo, hi, out);
+    }
+    return out;
+}
+
 Runner::Walked Runner::walk(const std::vector<Pos>& goals, const std::string& what) {
     place::PlaceLayer* p = g_.place();
     if (!p) return fail("no place to walk in (" + g_.where() + ")"), Walked::Failed;
-    std::vector<Pos> people;
-    for (Human* h : p->record().hum)
-        if (h && shown(h)) people.push_back({static_cast<int>(h->position().x), static_cast<int>(h->position().y)});
+    std::vector<Pos> blocked = people_points(p);
     Pos lo, hi;
     place_box(*p, lo, hi);
+    // No step on another exit's point on the way: it would leave the scene.
+    for (Pos e : exit_points(p, "", -1))
+        if (std::find(goals.begin(), goals.end(), e) == goals.end()) blocked.push_back(e);
     Pos from{p->pc_x, p->pc_y};
-    auto path = find_path(from, goals, place_walkable(*p, people), lo, hi);
+    auto path = find_path(from, goals, place_walkable(*p, blocked), lo, hi);
     if (!path) return fail(no_path_message(from, goals, g_.where() + " (" + what + ")")), Walked::Failed;
     if (path->points.empty()) return Walked::Arrived;
 
@@ -286,19 +311,7 @@ bool Runner::go(const std::string& cls, int entry) {
             return fail("no way from " + here.cls + " entry " + std::to_string(p->start_no) + " to " + cls +
                         (entry >= 0 ? " entry " + std::to_string(entry) : "") + "; " + exits_known(edges, here.cls));
         const WayEdge& hop = way->front();
-        // The live rows of that exit (the part, the variant and the story condition in force).
-        Pos lo, hi;
-        place_box(*p, lo, hi);
-        Pos phase{((p->pc_x % kStep) + kStep) % kStep, ((p->pc_y % kStep) + kStep) % kStep};
-        std::vector<Pos> goals;
-        content::SceneValues v = p->scene_values();
-        for (const place::ExitRow& r : p->def().exits) {
-            std::string to = r.same_place || !r.target ? std::string(p->def().class_name) : std::string(r.target);
-            if (to != hop.to || r.entry != hop.entry) continue;
-            if ((r.part && r.part != p->part) || (r.map_no && r.map_no != p->map_no)) continue;
-            if (r.when && !r.when(v)) continue;
-            for (const place::Area& a : r.where) area_points(a, phase, lo, hi, goals);
-        }
+        std::vector<Pos> goals = exit_points(p, hop.to, hop.entry);
         if (goals.empty())
             return fail("the exit to " + hop.to + " " + std::to_string(hop.entry) + " is not open in " + here.cls +
                         " part " + std::to_string(p->part));
@@ -365,7 +378,7 @@ bool Runner::talk(int spot) {
         Pos at{p->pc_x, p->pc_y};
         // Where a press would only turn (a person or counter in the way), walk to the stand and
         // turn; elsewhere arrive with a step in the facing direction, so the walk itself turns.
-        Walkable ok = place_walkable(*p, {Pos{ox, oy}});
+        Walkable ok = place_walkable(*p, {});  // the game's own test: people stop no one
         std::vector<Pos> goals;
         for (const Stand& st : stands) goals.push_back(ok(step(st.at, st.dir)) ? step(st.at, opposite(st.dir)) : st.at);
         auto it = std::find_if(stands.begin(), stands.end(), [&](const Stand& st) { return st.at == at; });
@@ -373,7 +386,11 @@ bool Runner::talk(int spot) {
         if (faced) {
             if (!face(it->dir)) return false;
             // The mark shows on the next tick with the pad let go; OK talks to what it marks.
-            for (int k = 0; k < 60 && g_.place()->kaiwa_no == 0; ++k) frame();
+            for (int k = 0; k < 60 && g_.place() == p && p->kaiwa_no == 0 && !in_battle(); ++k) frame();
+            if (g_.place() != p || in_battle()) {  // a battle came first
+                if (!settle() || !wait_place(120)) return false;
+                continue;
+            }
             PadPoint okp = pad_layout(get_int("key_pos")).ok;
             g_.tap(engine::Vec2{okp.x, okp.y});
             for (int k = 0; k < 240 && !busy() && !question_open(); ++k) frame();

@@ -8,6 +8,10 @@
 #include "game/scenes/place/PlaceData.hpp"
 #include "tools/route/Goals.hpp"
 
+namespace ril::place {
+class PlaceLayer;
+}
+
 namespace ril::route {
 
 struct Event {
@@ -65,6 +69,9 @@ private:
     bool settle(double max_seconds = 600);
     bool wait_place(double max_seconds);
 
+    std::vector<place::Pos> people_points(place::PlaceLayer* p) const;
+    // The points of the exits in force to `to_cls` at `entry` ("": every exit).
+    std::vector<place::Pos> exit_points(place::PlaceLayer* p, const std::string& to_cls, int entry) const;
     bool go(const std::string& cls, int entry);
     enum class Walked { Arrived, Left, Interrupted, Failed };
     Walked walk(const std::vector<place::Pos>& goals, const std::string& what);
