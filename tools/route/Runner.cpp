@@ -12,6 +12,7 @@
 #include "game/scenes/KeyLayer.hpp"
 #include "game/scenes/content/Content.hpp"
 #include "game/scenes/place/PlaceScene.hpp"
+#include "game/scenes/registry/SceneRegistry.hpp"
 #include "tools/balance/Policy.hpp"
 #include "tools/route/PathFinder.hpp"
 #include "tools/route/SceneWay.hpp"
@@ -280,13 +281,18 @@ Runner::Walked Runner::walk(const std::vector<Pos>& goals, const std::string& wh
 }
 
 bool Runner::walk_goal(int x, int y) {
+    // Walking into a story scene (a talk, a cut-scene, a story fight, another place) ends the
+    // walk there; a random battle on the way is fought and the walk goes on.
     for (int tries = 0; tries < 50; ++tries) {
-        if (!settle() || !wait_place(60)) return false;
+        if (!wait_place(120)) return false;
         place::PlaceLayer* p = g_.place();
-        if (p->pc_x == x && p->pc_y == y) return true;
+        if (p->pc_x == x && p->pc_y == y) return settle();
         Walked w = walk({{x, y}}, "walk to " + point_text(x, y));
         if (w == Walked::Failed) return false;
-        if (w == Walked::Left) return fail("the scene changed on the way to " + point_text(x, y));
+        if (w == Walked::Arrived) return settle();
+        bool random_battle = in_battle() && get_int("event_battle") == 0;
+        if (!random_battle) return settle();
+        if (!fight()) return false;
     }
     return fail("could not reach " + point_text(x, y) + " in " + g_.where());
 }
@@ -451,14 +457,14 @@ bool Runner::answer(int tag) {
 bool Runner::until(const std::string& text, bool grind) {
     std::string why;
     content::Expr e = content::Expr::parse(text, why);
-    const double limit = g_.time() + (grind ? 3600 : 900);
+    const double limit = g_.time() + (grind ? 14400 : 900);
     Pos a{}, b{};
     bool have_beat = false;
     while (!e.holds({})) {
         if (g_.time() > limit) {
             std::string is;
             for (const std::string& k : e.keys()) is += " " + k + "=" + std::to_string(get_int(k));
-            return fail("until " + text + ": not yet after " + std::to_string(grind ? 3600 : 900) + " game s in " +
+            return fail("until " + text + ": not yet after " + std::to_string(grind ? 14400 : 900) + " game s in " +
                         g_.where() + " (" + is.substr(is.empty() ? 0 : 1) + ")");
         }
         if (in_battle()) {
@@ -584,8 +590,14 @@ bool Runner::fight() {
         g_.tap(engine::Vec2{600, 1120});
         frame(4);
     }
-    if (lost)
-        return fail("fight lost in " + from + ", enemies " + lineup + ", levels " + levels_text(levels()));
+    if (lost) {
+        // A loss the story goes on from returns to a place; a wipe-out wakes in a church.
+        const auto& asked = scene_requests();
+        if (asked.empty() || asked.back().entry == 99)
+            return fail("fight lost in " + from + ", enemies " + lineup + ", levels " + levels_text(levels()));
+        note("battle", "story fight lost in " + from + " (enemies " + lineup + "); the story goes on");
+        return wait_place(120);
+    }
     ++battles_won_;
     note("battle", std::string(story ? "story fight" : "battle") + " won in " + from + " (enemies " + lineup + ")");
     return wait_place(120);
