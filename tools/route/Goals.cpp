@@ -74,7 +74,14 @@ std::string read_goal(const std::vector<std::string>& w, Goal& g) {
         size_t from = verb == "until" ? 1 : 2;
         if (n <= from) return verb + " needs a condition";
         g.kind = verb == "until" ? GoalKind::Until : GoalKind::Grind;
-        g.name = rest_from(from);
+        size_t end = n;
+        // grind until EXPR rest CLASS: back to CLASS's inn whenever the party runs low.
+        if (g.kind == GoalKind::Grind && n >= from + 3 && w[n - 2] == "rest") {
+            g.inn = w[n - 1];
+            end = n - 2;
+        }
+        g.name.clear();
+        for (size_t i = from; i < end; ++i) g.name += (i > from ? " " : "") + w[i];
         std::string e = condition_error(g.name);
         return e.empty() ? "" : "the condition does not read: " + e;
     }

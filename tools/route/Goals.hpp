@@ -21,7 +21,7 @@ enum class GoalKind {
     Sell,       // sell ITEM
     EquipBest,  // equip best
     Revive,     // revive
-    Grind,      // grind until EXPR
+    Grind,      // grind until EXPR [rest CLASS]
     Fight,      // fight
     Expect,     // expect KEY=VALUE...
     Shot,       // shot NAME
@@ -35,6 +35,7 @@ struct Goal {
     int number = 0;    // entry (-1: any), spot, answer (1 yes, 2 no, or the button), item, x
     int count = 1;     // buy count, y
     double seconds = 0;
+    std::string inn;  // grind: the place whose inn the party goes back to when it runs low
     // expect: KEY=VALUE, or KEY=@OTHER (the value OTHER holds)
     struct Expectation {
         std::string key;

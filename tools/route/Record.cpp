@@ -50,9 +50,33 @@ std::string record_markdown(const std::vector<Event>& record, const std::string&
     }
     s += "\n![levels against story stage](route.png)\n\n## The trip\n\n| game time (s) | story_flg | what | levels | gold |\n"
          "|---:|---:|---|---|---:|\n";
-    for (const Event& e : record) {
-        std::snprintf(line, sizeof line, "| %.1f | %d | %s: %s | %s | %d |\n", e.time, e.story, e.kind.c_str(),
-                      e.text.c_str(), levels_text(e.levels).c_str(), e.gold);
+    // Runs of random battles in one place read as one row, and so do the rebuilds after them.
+    std::string last_scene;
+    for (size_t k = 0; k < record.size(); ++k) {
+        const Event& e = record[k];
+        if (e.kind == "scene") {
+            if (e.text == last_scene) continue;
+            last_scene = e.text;
+        }
+        std::string what = e.kind + ": " + e.text;
+        size_t run = 1;
+        if (e.kind == "battle" && e.text.rfind("battle won in ", 0) == 0) {
+            size_t j = k + 1, last = k;
+            for (; j < record.size(); ++j) {
+                const Event& n = record[j];
+                if (n.kind == "scene" && n.place == e.place) continue;
+                if (n.kind != "battle" || n.text.rfind("battle won in " + e.place, 0) != 0) break;
+                ++run;
+                last = j;
+            }
+            if (run > 1) {
+                what = "battle: " + std::to_string(run) + " battles won in " + e.place;
+                k = last;
+            }
+        }
+        const Event& end = record[k];
+        std::snprintf(line, sizeof line, "| %.1f | %d | %s | %s | %d |\n", end.time, end.story, what.c_str(),
+                      levels_text(end.levels).c_str(), end.gold);
         s += line;
     }
     return s;

@@ -454,7 +454,16 @@ bool Runner::answer(int tag) {
     return settle();
 }
 
-bool Runner::until(const std::string& text, bool grind) {
+bool Runner::party_low() {
+    for (int s = 1; s <= party_size(); ++s) {
+        int c = get_int(key("member%d", s));
+        int mx = get_int(key("max_hp%d", c));
+        if (mx > 0 && get_int(key("now_hp%d", c)) * 2 < mx) return true;
+    }
+    return false;
+}
+
+bool Runner::until(const std::string& text, bool grind, const std::string& inn) {
     std::string why;
     content::Expr e = content::Expr::parse(text, why);
     const double limit = g_.time() + (grind ? 14400 : 900);
@@ -469,6 +478,14 @@ bool Runner::until(const std::string& text, bool grind) {
         }
         if (in_battle()) {
             if (!fight()) return false;
+            if (grind && !inn.empty() && party_low()) {
+                // Back to the inn and on with it where the grinding was.
+                if (!wait_place(120)) return false;
+                std::string cls = g_.where();
+                int entry = g_.place()->start_no;
+                if (!go(inn, -1) || !rest() || !go(cls, entry)) return false;
+                have_beat = false;
+            }
             continue;
         }
         if (question_open()) return fail("a question is open in " + g_.where() + " while waiting for " + text);
@@ -529,19 +546,43 @@ bool Runner::fight() {
         settle_taps();
         return true;
     };
-    bool lost = false;
+    bool lost = false, ran = false;
+    int turns = 0, rounds = 0;
     const double limit = g_.time() + 1200;
     while (g_.battle() == bt) {
-        if (g_.time() > limit) return fail("the battle in " + from + " did not end in 1200 game s");
+        if (g_.time() > limit) {
+            const battle::BattleState& b = bt->engine().b;
+            return fail("the battle in " + from + " did not end in 1200 game s (turn " + std::to_string(b.turn_cnt) +
+                        ", phase " + std::to_string(b.phase) + ", enemies' HP " + std::to_string(b.e_hp[5]) + "/" +
+                        std::to_string(b.e_hp[6]) + "/" + std::to_string(b.e_hp[7]) + ", HP " + std::to_string(b.now_hp[1]) + ")");
+        }
         if (g_.in_transition()) {
             frame();
             continue;
         }
         battle::BattleState& b = bt->engine().b;
         if (b.end_kind == 2) lost = true;
-        if (b.end_kind == 0 && shown(g_.picture("com_tt.png"))) {
-            g_.tap_picture("com_tt.png");
+        turns = b.turn_cnt + 1;
+        // A fight that goes nowhere (nothing the party does hurts): a player runs.
+        if (b.end_kind == 0 && rounds >= 40 && (b.phase == 0 || b.phase == 10) &&
+            (shown(g_.picture("com_nige.png")) || shown(bc.modoru_btn))) {
+            if (b.phase == 10) {  // back out of the command choice to the top menu
+                g_.tap(bc.modoru_btn);
+                settle_taps();
+                if (!shown(g_.picture("com_nige.png"))) g_.tap(engine::Vec2{600, 1120});
+                settle_taps();
+            }
+            g_.tap_picture("com_nige.png");
             settle_taps();
+            ran = true;
+            continue;
+        }
+        if (b.end_kind == 0 && (shown(g_.picture("com_tt.png")) || b.phase == 10)) {
+            if (b.phase == 0) {
+                g_.tap_picture("com_tt.png");
+                settle_taps();
+            }
+            ++rounds;
             for (int m = 1; m < b.pc_max; ++m) {
                 auto i = static_cast<size_t>(m);
                 if (b.phase != 10) break;
@@ -584,6 +625,7 @@ bool Runner::fight() {
                 if (b.phase != 10 && b.phase != 100 && b.ktype[i] == 0) tap_node(bc.modoru_btn);
                 if (b.phase == 10 && b.ktype[i] == 0) tap_node(bc.df_btn[i]);
             }
+            frame();  // the battle's own time goes on whatever the screen took
             continue;
         }
         // Messages and turns go on with a touch on the battle itself.
@@ -598,8 +640,13 @@ bool Runner::fight() {
         note("battle", "story fight lost in " + from + " (enemies " + lineup + "); the story goes on");
         return wait_place(120);
     }
+    if (ran) {
+        note("battle", "ran from a fight that went nowhere in " + from + " (enemies " + lineup + ")");
+        return wait_place(120);
+    }
     ++battles_won_;
-    note("battle", std::string(story ? "story fight" : "battle") + " won in " + from + " (enemies " + lineup + ")");
+    note("battle", std::string(story ? "story fight" : "battle") + " won in " + from + " (enemies " + lineup + ", " +
+                       std::to_string(turns) + (turns == 1 ? " turn)" : " turns)"));
     return wait_place(120);
 }
 
@@ -692,8 +739,8 @@ bool Runner::run(const std::vector<Goal>& goals) {
             }
             case GoalKind::Answer: ok = answer(g.number); break;
             case GoalKind::Read: ok = read(); break;
-            case GoalKind::Until: ok = until(g.name, false); break;
-            case GoalKind::Grind: ok = until(g.name, true); break;
+            case GoalKind::Until: ok = until(g.name, false, ""); break;
+            case GoalKind::Grind: ok = until(g.name, true, g.inn); break;
             case GoalKind::Wait: frame(static_cast<int>(g.seconds * 60 + 0.5)); break;
             case GoalKind::Rest: ok = rest(); break;
             case GoalKind::Fight: ok = fight(); break;

@@ -80,7 +80,8 @@ private:
     bool talk(int spot);
     bool read();
     bool answer(int tag);
-    bool until(const std::string& expr, bool grind);
+    bool until(const std::string& expr, bool grind, const std::string& inn);
+    bool party_low();
     bool fight();
     bool fight_scripted();
     bool rest();

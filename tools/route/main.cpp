@@ -79,13 +79,15 @@ int main(int argc, char** argv) {
         }
         Runner r(g, o);
         bool ok = r.run(parsed.goals);
-        if (!record_md.empty() && !write_record(r.record(), record_md, record_png, &why, r.summary()))
+        // Before the record: its plot runs the balance tool, which has a store of its own.
+        const std::string summary = r.summary();
+        if (!record_md.empty() && !write_record(r.record(), record_md, record_png, &why, summary))
             std::fprintf(stderr, "ril_route: %s\n", why.c_str());
         if (!ok) {
             std::fprintf(stderr, "%s\n", r.error().c_str());
             rc = 1;
         }
-        std::printf("%s\n", r.summary().c_str());
+        std::printf("%s\n", summary.c_str());
     }
     if (temp) {
         std::error_code ec;
