@@ -375,6 +375,7 @@ bool Runner::talk(int spot) {
         Pos at;
         int dir;
     };
+    const std::string cls = p->def().class_name;
     std::vector<Stand> stands;
     if (s && s->exact) {
         stands.push_back({{ox, oy}, facing_of(s->facing)});
@@ -420,8 +421,12 @@ bool Runner::talk(int spot) {
         Walked w = pre != stands.end() ? walk({pre->at}, "talk " + std::to_string(spot))
                                        : walk(goals, "talk " + std::to_string(spot));
         if (w == Walked::Failed) return false;
-        if (w == Walked::Left) return fail("the scene changed on the way to spot " + std::to_string(spot));
-        if (w == Walked::Interrupted && !settle()) return false;
+        if (w != Walked::Arrived) {
+            // A random battle (or a story scene) on the way: over with it, then on, if still here.
+            if (!settle() || !wait_place(120)) return false;
+            if (w == Walked::Left && g_.where() != cls)
+                return fail("the scene changed on the way to spot " + std::to_string(spot));
+        }
     }
     return fail("could not reach spot " + std::to_string(spot));
 }
