@@ -94,7 +94,8 @@ void Runner::note(const std::string& kind, const std::string& text) {
     e.kind = kind;
     e.text = text;
     e.story = get_int("story_flg");
-    e.place = g_.where();
+    // Through a fade the place is still the one being left.
+    e.place = g_.in_transition() && !last_place_.empty() ? last_place_ : g_.where();
     e.levels = levels();
     e.gold = get_int("gold");
     record_.push_back(std::move(e));
@@ -104,6 +105,10 @@ void Runner::note(const std::string& kind, const std::string& text) {
 void Runner::frame(int n) {
     for (int k = 0; k < n; ++k) {
         g_.frame();
+        if (int st = get_int("story_flg"); st != last_stage_) {
+            last_stage_ = st;
+            note("stage", "story_flg " + std::to_string(st));
+        }
         if (g_.in_transition()) continue;
         const void* now = g_.place() ? static_cast<const void*>(g_.place())
                           : g_.battle()  ? static_cast<const void*>(g_.battle())

@@ -16,7 +16,7 @@ namespace ril::route {
 
 struct Event {
     double time = 0;  // game seconds
-    std::string kind;  // "scene", "battle", "rest", "check", "goal"
+    std::string kind;  // "scene", "stage", "battle", "rest", "check"
     std::string text;
     int story = 0;
     std::string place;
@@ -51,6 +51,7 @@ private:
     const Goal* goal_ = nullptr;
     std::string last_place_;
     const void* last_scene_ = nullptr;
+    int last_stage_ = 0;
     int battles_won_ = 0;
 
     bool fail(const std::string& what);
