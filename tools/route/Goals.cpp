@@ -30,11 +30,6 @@ std::string condition_error(const std::string& text) {
 std::string read_goal(const std::vector<std::string>& w, Goal& g) {
     const std::string& verb = w[0];
     const size_t n = w.size();
-    auto rest_from = [&](size_t k) {
-        std::string s;
-        for (size_t i = k; i < n; ++i) s += (i > k ? " " : "") + w[i];
-        return s;
-    };
     auto number = [&](size_t k, int& out, const char* what) -> std::string {
         return whole(w[k], out) ? "" : std::string(what) + " is not a whole number: " + w[k];
     };

@@ -98,8 +98,8 @@ void Runner::note(const std::string& kind, const std::string& text) {
     e.place = g_.in_transition() && !last_place_.empty() ? last_place_ : g_.where();
     e.levels = levels();
     e.gold = get_int("gold");
-    record_.push_back(std::move(e));
     if (o_.trace) std::fprintf(stderr, "%8.1f %-6s %s\n", e.time, kind.c_str(), text.c_str());
+    record_.push_back(std::move(e));
 }
 
 void Runner::frame(int n) {
