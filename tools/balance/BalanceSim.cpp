@@ -1,4 +1,5 @@
 #include "tools/balance/BalanceSim.hpp"
+#include "tools/balance/Policy.hpp"
 
 #include <algorithm>
 #include <cstdio>
@@ -52,24 +53,8 @@ void install_store(std::uint64_t seed) {
     engine::set_random_source(std::move(r));
 }
 
-constexpr int kPotion = 1;
+constexpr int kPotion = kPotionItem;
 constexpr int kPotions = 4;
-constexpr double kLowHp = 0.35;
-
-bool is_attack_spell(int s) { return (s >= 30 && s <= 42) || s == 45 || s == 46; }
-// Single heals strongest first, then the group heals.
-constexpr int kSingleHeals[] = {3, 2, 1};
-constexpr int kGroupHeals[] = {5, 4};
-constexpr int kRevives[] = {10, 9};
-
-double resist_factor(int code) {
-    switch (code) {
-        case 1: return 1.2;
-        case 2: return 0.6;
-        case 3: return 0.0;
-        default: return 1.0;
-    }
-}
 
 // Drives one battle: commands every member by the policy at each turn, touches through the rest.
 class Battler {
@@ -107,33 +92,6 @@ private:
         view_.settle();
     }
 
-    std::vector<int> living_enemies() {
-        std::vector<int> out;
-        for (int s = kFirstEnemy; s <= kLastEnemy; ++s)
-            if (b().enemy_no[s] != 0 && b().e_hp[s] > 0) out.push_back(s);
-        return out;
-    }
-
-    int physical(int m, int t) {
-        int a = b().at[m] / 2 - b().e_df[t] / 4;
-        return std::min(b().e_hp[t], std::max(1, a));
-    }
-    int spell_on(int s, int t) {
-        int el = spell_element(s);
-        double f = el >= 0 ? resist_factor(b().taisei[t][el]) : 1.0;
-        return std::min(b().e_hp[t], static_cast<int>(spell_base(s) * f));
-    }
-
-    std::vector<int> known_spells(int m) {
-        b().now_pc = m;
-        Mahou_Set(b());
-        std::vector<int> out;
-        for (int p = 1; p <= b().mahou_cnt && p < kMahouList; ++p)
-            if (b().mahou_list[p] != 0) out.push_back(b().mahou_list[p]);
-        return out;
-    }
-    int cost(int s, int m) { return Syouhi_Mp_Check(b(), s, m); }
-
     // Opens the spell list and picks spell s; then the target (enemy slot or member slot).
     bool cast(int m, int s, int target) {
         act([&] { e_.PushComa2(); });
@@ -158,13 +116,7 @@ private:
         return b().ktype[m] != 0;
     }
 
-    bool use_potion(int m, int target) {
-        int c = b().pc_no[m];
-        int n = get_int(key("pc%i_item_cnt_bk", c));
-        int pos = 0;
-        for (int p = 1; p <= n && pos == 0; ++p)
-            if (get_int(key("pc%i_item%i_bk", c, p)) == kPotion) pos = p;
-        if (pos == 0) return false;
+    bool use_potion(int m, int pos, int target) {
         act([&] { e_.PushComa3(); });
         if (b().phase != 40) return false;
         for (int page = 0; page < (pos - 1) / 5; ++page) act([&] { e_.PushNext(true); });
@@ -176,80 +128,24 @@ private:
         return b().ktype[m] != 0;
     }
 
-    void attack() {
+    void attack(int target) {
         act([&] { e_.PushComa1(); });
-        if (b().phase == 20) {
-            // Focus the weakest enemy still standing.
-            auto alive = living_enemies();
-            int t = alive.empty() ? 5 : alive.front();
-            for (int s : alive)
-                if (b().e_hp[s] < b().e_hp[t]) t = s;
-            act([&] { e_.PushEnemy(t); });
-        }
+        if (b().phase == 20) act([&] { e_.PushEnemy(target); });
     }
 
     void command(int m) {
-        auto i = static_cast<size_t>(m);
-        std::vector<int> spells = known_spells(m);
-        auto knows = [&](int s) { return std::find(spells.begin(), spells.end(), s) != spells.end(); };
-        auto affordable = [&](int s, int reserve) { return knows(s) && b().now_mp[i] - cost(s, m) >= reserve; };
-
-        // Revive a fallen member.
-        for (int d = 1; d < b().pc_max; ++d) {
-            if (b().now_hp[d] > 0) continue;
-            for (int s : kRevives)
-                if (affordable(s, 0) && cast(m, s, d)) return;
-        }
-        // Heal: the group heal when two are low, else the lowest member.
-        int low = 0, lows = 0;
-        for (int t = 1; t < b().pc_max; ++t) {
-            if (b().now_hp[t] <= 0 || b().max_hp[t] <= 0) continue;
-            double r = static_cast<double>(b().now_hp[t]) / b().max_hp[t];
-            if (r < kLowHp) {
-                ++lows;
-                if (low == 0 || r < static_cast<double>(b().now_hp[low]) / b().max_hp[low]) low = t;
+        for (const Choice& c : choices(b(), m, story_)) {
+            switch (c.kind) {
+                case Choice::Kind::Spell:
+                    if (cast(m, c.spell, c.target)) return;
+                    break;
+                case Choice::Kind::Potion:
+                    if (use_potion(m, c.bag_pos, c.target)) return;
+                    break;
+                case Choice::Kind::Attack:
+                    return attack(c.target);
             }
         }
-        if (low != 0) {
-            if (lows >= 2)
-                for (int s : kGroupHeals)
-                    if (affordable(s, 0) && cast(m, s, low)) return;
-            for (int s : kSingleHeals)
-                if (affordable(s, 0) && cast(m, s, low)) return;
-            if (use_potion(m, low)) return;
-        }
-
-        // Attack spells, with MP kept for healing (and, in random battles, a third in hand).
-        int reserve = 0;
-        for (int s : kSingleHeals)
-            if (knows(s)) {
-                reserve = 2 * cost(s, m);
-                break;
-            }
-        if (!story_) reserve = std::max(reserve, b().max_mp[i] / 3);
-        auto alive = living_enemies();
-        if (alive.empty()) return attack();
-        int phys = 0;
-        if (b().buki_syurui[i] == 1)
-            for (int t : alive) phys += physical(m, t);
-        else
-            for (int t : alive) phys = std::max(phys, physical(m, t));
-        int best = 0, best_target = 0, best_value = 0;
-        for (int s : spells) {
-            if (!is_attack_spell(s) || !affordable(s, reserve)) continue;
-            int value = 0, target = alive.front();
-            if (Mahou_Syurui_Of(s) == 1) {
-                for (int t : alive) value += spell_on(s, t);
-            } else {
-                for (int t : alive) {
-                    int v = spell_on(s, t);
-                    if (v > value) value = v, target = t;
-                }
-            }
-            if (value > best_value) best = s, best_value = value, best_target = target;
-        }
-        if (best != 0 && best_value > phys * 13 / 10 && cast(m, best, best_target)) return;
-        attack();
     }
 
     void command_turn() {

@@ -77,7 +77,7 @@ const std::vector<Place>& journey() {
         {"Field1/113", 400, 113, 3, kSidLou, 4, 1, {}},
         {"Field1/118", 400, 118, 3, kSidLou, 4, 1, {}},
         {"Map5_1", 9, 0, 5, kSidLou, 12, 6, {}},
-        {"Map9_1", 16, 0, 8, kSidLou, 12, 6, {{"Akaoni x3", 8, 16, {{"map9flg2", 0}}, {}}}},
+        {"Map9_1", 16, 0, 8, kSid, 12, 6, {{"Akaoni x3", 8, 16, {{"map9flg2", 0}}, {}}}},
         {"Field2", 401, 0, 11, kGuests, 8, 15, {}},
         {"Field2/113", 401, 113, 11, kGuests, 4, 15, {}},
         {"Field2/114", 401, 114, 11, kGuests, 4, 15, {}},

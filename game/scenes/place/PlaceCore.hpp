@@ -80,6 +80,8 @@ public:
     bool leaving() const { return leaving_; }
     // What the scene's conditions see now.
     SceneValues scene_values() const;
+    // A point on the map that is not a wall the party could not leave.
+    bool standable(Point p) const;
 
     // --- layer members ---
     int pc_dir = 0, pc_dir2 = 0, pc_dir3 = 0, pc_dir4 = 0;
@@ -128,8 +130,6 @@ protected:
     // A wall tile that lets the party pass (locked doors once their key is set).
     // The default: the gates of the place's tables.
     virtual bool door_passes(std::uint32_t gid) const;
-    // A point on the map that is not a wall the party could not leave.
-    bool standable(Point p) const;
     // False while a scripted walk passes through walls.
     virtual bool walls_block() const { return true; }
     // True while a cut-scene holds the place: no exit or encounter is tested.

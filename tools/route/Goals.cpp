@@ -1,0 +1,188 @@
+#include "tools/route/Goals.hpp"
+
+#include <charconv>
+#include <sstream>
+
+#include "game/scenes/content/Expr.hpp"
+
+namespace ril::route {
+
+namespace {
+
+bool whole(const std::string& s, int& out) {
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return !s.empty() && ec == std::errc() && p == s.data() + s.size();
+}
+
+bool seconds_of(const std::string& s, double& out) {
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return !s.empty() && ec == std::errc() && p == s.data() + s.size() && out >= 0;
+}
+
+// Checks a condition of the content's language; "" when it reads.
+std::string condition_error(const std::string& text) {
+    std::string error;
+    content::Expr::parse(text, error);
+    return error;
+}
+
+// One goal from its words; "" or what is wrong.
+std::string read_goal(const std::vector<std::string>& w, Goal& g) {
+    const std::string& verb = w[0];
+    const size_t n = w.size();
+    auto number = [&](size_t k, int& out, const char* what) -> std::string {
+        return whole(w[k], out) ? "" : std::string(what) + " is not a whole number: " + w[k];
+    };
+    if (verb == "go") {
+        if (n < 2 || n > 3) return "go needs CLASS [ENTRY]";
+        g.kind = GoalKind::Go;
+        g.name = w[1];
+        g.number = -1;
+        return n == 3 ? number(2, g.number, "the entry") : "";
+    }
+    if (verb == "walk") {
+        if (n != 3) return "walk needs X Y";
+        g.kind = GoalKind::Walk;
+        std::string e = number(1, g.number, "x");
+        return e.empty() ? number(2, g.count, "y") : e;
+    }
+    if (verb == "talk") {
+        if (n != 2) return "talk needs the spot's number";
+        g.kind = GoalKind::Talk;
+        return number(1, g.number, "the spot");
+    }
+    if (verb == "tap" || verb == "shot") {
+        if (n != 2) return verb + " needs one name";
+        g.kind = verb == "tap" ? GoalKind::Tap : GoalKind::Shot;
+        g.name = w[1];
+        return "";
+    }
+    if (verb == "answer") {
+        if (n != 2) return "answer needs yes, no or a button's number";
+        g.kind = GoalKind::Answer;
+        if (w[1] == "yes") g.number = 1;
+        else if (w[1] == "no") g.number = 2;
+        else if (!whole(w[1], g.number) || g.number < 1) return "answer needs yes, no or a button's number: " + w[1];
+        return "";
+    }
+    if (verb == "until" || (verb == "grind" && n >= 2 && w[1] == "until")) {
+        size_t from = verb == "until" ? 1 : 2;
+        if (n <= from) return verb + " needs a condition";
+        g.kind = verb == "until" ? GoalKind::Until : GoalKind::Grind;
+        size_t end = n;
+        // grind until EXPR rest CLASS: back to CLASS's inn whenever the party runs low.
+        if (g.kind == GoalKind::Grind && n >= from + 3 && w[n - 2] == "rest") {
+            g.inn = w[n - 1];
+            end = n - 2;
+        }
+        g.name.clear();
+        for (size_t i = from; i < end; ++i) g.name += (i > from ? " " : "") + w[i];
+        std::string e = condition_error(g.name);
+        return e.empty() ? "" : "the condition does not read: " + e;
+    }
+    if (verb == "wait") {
+        if (n != 2 || !seconds_of(w[1], g.seconds)) return "wait needs SECONDS";
+        g.kind = GoalKind::Wait;
+        return "";
+    }
+    if (verb == "buy") {
+        if (n < 2 || n > 3) return "buy needs ITEM [COUNT]";
+        g.kind = GoalKind::Buy;
+        std::string e = number(1, g.number, "the item");
+        if (e.empty() && n == 3) e = number(2, g.count, "the count");
+        if (e.empty() && g.count < 1) e = "the count must be at least 1";
+        return e;
+    }
+    if (verb == "sell") {
+        if (n != 2) return "sell needs ITEM";
+        g.kind = GoalKind::Sell;
+        return number(1, g.number, "the item");
+    }
+    if (verb == "equip") {
+        if (n != 2 || w[1] != "best") return "equip takes only: equip best";
+        g.kind = GoalKind::EquipBest;
+        return "";
+    }
+    if (verb == "expect") {
+        if (n < 2) return "expect needs KEY=VALUE";
+        g.kind = GoalKind::Expect;
+        for (size_t k = 1; k < n; ++k) {
+            auto eq = w[k].find('=');
+            Goal::Expectation e;
+            if (eq != std::string::npos && eq > 0) {
+                e.key = w[k].substr(0, eq);
+                std::string value = w[k].substr(eq + 1);
+                if (value.size() > 1 && value[0] == '@')
+                    e.other = value.substr(1);
+                else if (!whole(value, e.value))
+                    e.key.clear();
+            }
+            if (e.key.empty()) return "expect needs KEY=VALUE (a whole number or @KEY): " + w[k];
+            g.expect.push_back(std::move(e));
+        }
+        return "";
+    }
+    struct Bare {
+        const char* word;
+        GoalKind kind;
+    };
+    for (Bare b : {Bare{"read", GoalKind::Read}, Bare{"rest", GoalKind::Rest}, Bare{"revive", GoalKind::Revive},
+                   Bare{"fight", GoalKind::Fight}}) {
+        if (verb != b.word) continue;
+        if (n != 1) return verb + " takes nothing more";
+        g.kind = b.kind;
+        return "";
+    }
+    return "unknown goal: " + verb;
+}
+
+}  // namespace
+
+ParseResult parse_route(std::string_view text) {
+    ParseResult r;
+    std::istringstream in{std::string(text)};
+    std::string line;
+    for (int no = 1; std::getline(in, line); ++no) {
+        if (auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
+        std::istringstream words(line);
+        std::vector<std::string> w;
+        for (std::string s; words >> s;) w.push_back(s);
+        if (w.empty()) continue;
+        Goal g;
+        g.line = no;
+        std::string why = read_goal(w, g);
+        if (!why.empty()) {
+            r.error = "route line " + std::to_string(no) + ": " + why;
+            r.goals.clear();
+            return r;
+        }
+        for (size_t k = 0; k < w.size(); ++k) g.text += (k ? " " : "") + w[k];
+        r.goals.push_back(std::move(g));
+    }
+    return r;
+}
+
+const char* goal_word(GoalKind k) {
+    switch (k) {
+        case GoalKind::Go: return "go";
+        case GoalKind::Walk: return "walk";
+        case GoalKind::Talk: return "talk";
+        case GoalKind::Tap: return "tap";
+        case GoalKind::Answer: return "answer";
+        case GoalKind::Read: return "read";
+        case GoalKind::Until: return "until";
+        case GoalKind::Wait: return "wait";
+        case GoalKind::Rest: return "rest";
+        case GoalKind::Buy: return "buy";
+        case GoalKind::Sell: return "sell";
+        case GoalKind::EquipBest: return "equip best";
+        case GoalKind::Revive: return "revive";
+        case GoalKind::Grind: return "grind until";
+        case GoalKind::Fight: return "fight";
+        case GoalKind::Expect: return "expect";
+        case GoalKind::Shot: return "shot";
+    }
+    return "?";
+}
+
+}  // namespace ril::route

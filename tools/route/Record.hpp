@@ -1,0 +1,29 @@
+#pragma once
+// The trip's record as a page: a table by story stage (place, game time, levels, gold), then
+// every event with its game time; and a plot of levels against story stage beside the balance
+// tool's pace.
+#include <string>
+#include <vector>
+
+#include "tools/route/Runner.hpp"
+
+namespace ril::route {
+
+struct StageRow {
+    int story = 0;
+    std::string place;
+    double time = 0;
+    std::vector<int> levels;
+    int gold = 0;
+    int battles = 0;  // battles won on the way to this stage
+};
+
+// One row a story stage, at the first event that shows it.
+std::vector<StageRow> stage_table(const std::vector<Event>& record);
+std::string record_markdown(const std::vector<Event>& record, const std::string& summary);
+// Writes the page (and the plot, when `png` is not empty).
+bool write_record(const std::vector<Event>& record, const std::string& md, const std::string& png,
+                  std::string* why, const std::string& summary = "");
+bool write_plot(const std::vector<StageRow>& rows, const std::string& png, std::string* why);
+
+}  // namespace ril::route

@@ -1,0 +1,776 @@
+#include "tools/route/Runner.hpp"
+
+#include <algorithm>
+#include <climits>
+#include <cstdio>
+
+#include "game/battle/Battle.hpp"
+#include "game/battle/Battle2.hpp"
+#include "game/battle/scripted/ScriptedRules.hpp"
+#include "game/battle/scripted/TutorialScript.hpp"
+#include "game/core/Keys.hpp"
+#include "game/scenes/KeyLayer.hpp"
+#include "game/scenes/content/Content.hpp"
+#include "game/scenes/place/PlaceScene.hpp"
+#include "game/scenes/registry/SceneRegistry.hpp"
+#include "tools/balance/Policy.hpp"
+#include "tools/route/PathFinder.hpp"
+#include "tools/route/SceneWay.hpp"
+
+namespace ril::route {
+
+using place::kStep;
+using place::Pos;
+
+namespace {
+
+std::string point_text(int x, int y) { return "(" + std::to_string(x) + ", " + std::to_string(y) + ")"; }
+
+std::string levels_text(const std::vector<int>& lv) {
+    std::string s;
+    for (size_t k = 0; k < lv.size(); ++k) s += (k ? "/" : "") + std::to_string(lv[k]);
+    return s.empty() ? "-" : s;
+}
+
+engine::Vec2 arrow(int dir) {
+    PadLayout l = pad_layout(get_int("key_pos"));
+    PadPoint p = dir == kUp ? l.up : dir == kDown ? l.down : dir == kRight ? l.right : l.left;
+    return {p.x, p.y};
+}
+
+int facing_of(int code) {
+    if (code >= 1 && code <= 4) return kDown;
+    if (code >= 5 && code <= 8) return kLeft;
+    if (code >= 9 && code <= 12) return kUp;
+    if (code >= 13 && code <= 16) return kRight;
+    return 0;
+}
+
+int opposite(int dir) { return dir == kUp ? kDown : dir == kDown ? kUp : dir == kLeft ? kRight : kLeft; }
+
+bool shown(const engine::Node* n) { return n && n->visible_in_tree(); }
+
+// The grid points of an exit's area (open ends reach the box), on the leader's lattice.
+void area_points(const place::Area& a, Pos phase, Pos lo, Pos hi, std::vector<Pos>& out) {
+    auto snap_up = [](int v, int ph) { return v + ((ph - v) % kStep + kStep) % kStep; };
+    int x0 = std::max(a.x0, lo.x), x1 = std::min(a.x1, hi.x), y0 = std::max(a.y0, lo.y), y1 = std::min(a.y1, hi.y);
+    using K = place::Area::Kind;
+    if (a.kind == K::Outside) {
+        for (int x = snap_up(lo.x, phase.x); x <= hi.x; x += kStep)
+            for (int y = snap_up(lo.y, phase.y); y <= hi.y; y += kStep)
+                if (a.contains(static_cast<float>(x), static_cast<float>(y))) out.push_back({x, y});
+        return;
+    }
+    for (int x = snap_up(x0, phase.x); x <= x1; x += kStep)
+        for (int y = snap_up(y0, phase.y); y <= y1; y += kStep) out.push_back({x, y});
+    if (a.kind == K::Point && out.empty()) out.push_back({a.x0, a.y0});
+}
+
+}  // namespace
+
+std::vector<int> Runner::levels() {
+    std::vector<int> out;
+    for (int s = 1; s <= party_size(); ++s) out.push_back(get_int(key("lv%d", get_int(key("member%d", s)))));
+    return out;
+}
+
+std::string Runner::summary() const {
+    char t[32];
+    std::snprintf(t, sizeof t, "%.0f", g_.time());
+    std::vector<int> lv = levels();
+    while (lv.size() < 4) lv.push_back(0);
+    return "route: story_flg " + std::to_string(get_int("story_flg")) + " at " + g_.where() + ", game time " + t +
+           " s, levels " + levels_text(lv);
+}
+
+bool Runner::fail(const std::string& what) {
+    if (error_.empty()) error_ = goal_ ? "route line " + std::to_string(goal_->line) + " (" + goal_->text + "): " + what : what;
+    return false;
+}
+
+void Runner::note(const std::string& kind, const std::string& text) {
+    Event e;
+    e.time = g_.time();
+    e.kind = kind;
+    e.text = text;
+    e.story = get_int("story_flg");
+    // Through a fade the place is still the one being left.
+    e.place = g_.in_transition() && !last_place_.empty() ? last_place_ : g_.where();
+    e.levels = levels();
+    e.gold = get_int("gold");
+    if (o_.trace) std::fprintf(stderr, "%8.1f %-6s %s\n", e.time, kind.c_str(), text.c_str());
+    record_.push_back(std::move(e));
+}
+
+void Runner::frame(int n) {
+    for (int k = 0; k < n; ++k) {
+        g_.frame();
+        if (int st = get_int("story_flg"); st != last_stage_) {
+            last_stage_ = st;
+            note("stage", "story_flg " + std::to_string(st));
+        }
+        if (g_.in_transition()) continue;
+        const void* now = g_.place() ? static_cast<const void*>(g_.place())
+                          : g_.battle()  ? static_cast<const void*>(g_.battle())
+                                         : static_cast<const void*>(g_.battle2());
+        if (now && now != last_scene_) {
+            last_scene_ = now;
+            if (auto* p = g_.place()) {
+                last_place_ = g_.where();
+                note("scene", last_place_ + " entry " + std::to_string(p->start_no));
+            }
+        }
+    }
+}
+
+// The conversation's window (the menu's own confirmation window looks the same).
+bool Runner::window_open() const {
+    place::PlaceLayer* p = g_.place();
+    if (!p) return false;
+    std::vector<engine::Node*> todo{p};
+    while (!todo.empty()) {
+        engine::Node* n = todo.back();
+        todo.pop_back();
+        if (!n->visible() || n == p->record().menu_layer) continue;
+        if (n->picture() == "mes_window3.png") return true;
+        for (engine::Node* c : n->children()) todo.push_back(c);
+    }
+    return false;
+}
+
+bool Runner::question_open() const {
+    return shown(g_.picture("yes.png"));
+}
+
+bool Runner::in_battle() const { return g_.battle() || g_.battle2(); }
+
+bool Runner::busy() const {
+    if (g_.in_transition() || in_battle()) return true;
+    auto* p = g_.place();
+    if (!p) return true;
+    return window_open() || p->kaiwa_cnt != 0 || get_int("eventstop") == 1 || p->leaving();
+}
+
+bool Runner::settle(double max_seconds) {
+    const double until = g_.time() + max_seconds;
+    double calm_since = -1;
+    while (g_.time() < until) {
+        if (in_battle()) {
+            if (!fight()) return false;
+            calm_since = -1;
+            continue;
+        }
+        if (question_open()) return true;
+        if (!busy()) {
+            if (calm_since < 0) calm_since = g_.time();
+            // A conversation's silent beats and a chain's waits end within a second.
+            if (g_.time() - calm_since >= 1.0) return true;
+            frame();
+            continue;
+        }
+        calm_since = -1;
+        // A player taps on through lines and the beats between them.
+        if (!g_.in_transition() && g_.place())
+            g_.tap(engine::Vec2{320, 760});
+        else
+            frame();
+        frame(4);
+    }
+    auto* p = g_.place();
+    return fail("the game did not come to rest in " + std::to_string(static_cast<int>(max_seconds)) + " game s in " +
+                g_.where() + " (window " + (window_open() ? "open" : "closed") + ", talk " +
+                std::to_string(p ? p->kaiwa_cnt : -1) + ", eventstop " + std::to_string(get_int("eventstop")) + ")");
+}
+
+bool Runner::wait_place(double max_seconds) {
+    const double until = g_.time() + max_seconds;
+    while (g_.time() < until) {
+        if (g_.place() && !g_.in_transition() && !g_.place()->leaving()) return true;
+        if (in_battle() && !fight()) return false;
+        frame();
+    }
+    return fail("no place opened within " + std::to_string(static_cast<int>(max_seconds)) + " game s (" + g_.where() +
+                ")");
+}
+
+// ---- walking ----------------------------------------------------------------------------
+
+std::vector<Pos> Runner::people_points(place::PlaceLayer* p) const {
+    std::vector<Pos> out;
+    for (Human* h : p->record().hum)
+        if (h && shown(h)) out.push_back({static_cast<int>(h->position().x), static_cast<int>(h->position().y)});
+    return out;
+}
+
+std::vector<Pos> Runner::exit_points(place::PlaceLayer* p, const std::string& to_cls, int entry) const {
+    // The live rows (the part, the variant and the story condition in force).
+    Pos lo, hi;
+    place_box(*p, lo, hi);
+    Pos phase{((p->pc_x % kStep) + kStep) % kStep, ((p->pc_y % kStep) + kStep) % kStep};
+    std::vector<Pos> out;
+    content::SceneValues v = p->scene_values();
+    for (const place::ExitRow& r : p->def().exits) {
+        std::string to = r.same_place || !r.target ? std::string(p->def().class_name) : std::string(r.target);
+        if (!to_cls.empty() && (to != to_cls || r.entry != entry)) continue;
+        if ((r.part && r.part != p->part) || (r.map_no && r.map_no != p->map_no)) continue;
+        if (r.when && !r.when(v)) {
+            // An exit that asks for a facing is open when the walk arrives facing that way.
+            bool some_facing = false;
+            for (int dir : {1, 5, 9, 13}) {
+                content::SceneValues f = v;
+                f.dir = dir;
+                some_facing = some_facing || r.when(f);
+            }
+            if (!some_facing) continue;
+        }
+        for (const place::Area& a : r.where) area_points(a, phase, lo, hi, out);
+    }
+    return out;
+}
+
+Runner::Walked Runner::walk(const std::vector<Pos>& goals, const std::string& what) {
+    place::PlaceLayer* p = g_.place();
+    if (!p) return fail("no place to walk in (" + g_.where() + ")"), Walked::Failed;
+    std::vector<Pos> blocked = people_points(p);
+    Pos lo, hi;
+    place_box(*p, lo, hi);
+    // No step on another exit's point on the way: it would leave the scene.
+    for (Pos e : exit_points(p, "", -1))
+        if (std::find(goals.begin(), goals.end(), e) == goals.end()) blocked.push_back(e);
+    Pos from{p->pc_x, p->pc_y};
+    auto path = find_path(from, goals, place_walkable(*p, blocked), lo, hi);
+    if (!path) return fail(no_path_message(from, goals, g_.where() + " (" + what + ")")), Walked::Failed;
+    if (path->points.empty()) return Walked::Arrived;
+
+    size_t next = 0;
+    int dir = path->dirs[0];
+    g_.press(arrow(dir));
+    Pos last = from;
+    double moved_at = g_.time();
+    Walked result = Walked::Arrived;
+    for (;;) {
+        frame();
+        place::PlaceLayer* now = g_.place();
+        if (now != p || g_.in_transition() || p->leaving()) {
+            result = Walked::Left;
+            break;
+        }
+        if (in_battle() || window_open() || get_int("eventstop") == 1) {
+            result = Walked::Interrupted;
+            break;
+        }
+        Pos at{p->pc_x, p->pc_y};
+        if (!(at == last)) {
+            last = at;
+            moved_at = g_.time();
+            while (next < path->points.size() && !(path->points[next] == at)) ++next;
+            if (next == path->points.size()) {  // off the path: plan again from here
+                result = Walked::Interrupted;
+                break;
+            }
+            ++next;
+            if (next == path->points.size()) break;
+            if (path->dirs[next] != dir) {
+                dir = path->dirs[next];
+                g_.move(arrow(dir));  // the finger slides to the next arrow, as a player turns
+            }
+        }
+        if (g_.time() - moved_at > 20) {
+            g_.release();
+            return fail("stuck at " + point_text(at.x, at.y) + " in " + g_.where() + " for 20 game s (" + what + ")"),
+                   Walked::Failed;
+        }
+    }
+    g_.release();
+    return result;
+}
+
+bool Runner::walk_goal(int x, int y) {
+    // Walking into a story scene (a talk, a cut-scene, a story fight, another place) ends the
+    // walk there; a random battle on the way is fought and the walk goes on.
+    for (int tries = 0; tries < 50; ++tries) {
+        if (!wait_place(120)) return false;
+        place::PlaceLayer* p = g_.place();
+        if (p->pc_x == x && p->pc_y == y) return settle();
+        Walked w = walk({{x, y}}, "walk to " + point_text(x, y));
+        if (w == Walked::Failed) return false;
+        if (w == Walked::Arrived) return settle();
+        bool random_battle = in_battle() && get_int("event_battle") == 0;
+        if (!random_battle) return settle();
+        if (!fight()) return false;
+    }
+    return fail("could not reach " + point_text(x, y) + " in " + g_.where());
+}
+
+bool Runner::face(int dir) {
+    place::PlaceLayer* p = g_.place();
+    if (!p) return false;
+    if (facing_of(p->pc_dir) == dir) return true;
+    Pos before{p->pc_x, p->pc_y};
+    g_.press(arrow(dir));
+    for (int k = 0; k < 60 && facing_of(p->pc_dir) != dir; ++k) frame();
+    g_.release();
+    frame(2);
+    if (g_.place() != p) return fail("the scene changed while turning");
+    if (!(Pos{p->pc_x, p->pc_y} == before)) return fail("turning stepped off " + point_text(before.x, before.y));
+    return facing_of(p->pc_dir) == dir || fail("could not turn in " + g_.where());
+}
+
+// ---- the way over scenes ------------------------------------------------------------------
+
+bool Runner::go(const std::string& cls, int entry) {
+    for (int hops = 0; hops < 200; ++hops) {
+        if (!settle() || !wait_place(120)) return false;
+        if (question_open()) return fail("a question is open in " + g_.where() + " (answer it first)");
+        place::PlaceLayer* p = g_.place();
+        if (g_.where() == cls && (entry < 0 || p->start_no == entry || p->entry_in_force == entry)) return true;
+        std::vector<WayEdge> edges = content_edges();
+        WayNode here{g_.where(), p->part};
+        auto way = find_way(edges, here, cls, entry);
+        if (!way || way->empty())
+            return fail("no way from " + here.cls + " entry " + std::to_string(p->start_no) + " to " + cls +
+                        (entry >= 0 ? " entry " + std::to_string(entry) : "") + "; " + exits_known(edges, here.cls));
+        const WayEdge& hop = way->front();
+        std::vector<Pos> goals = exit_points(p, hop.to, hop.entry);
+        if (goals.empty())
+            return fail("the exit to " + hop.to + " " + std::to_string(hop.entry) + " is not open in " + here.cls +
+                        " part " + std::to_string(p->part));
+        Walked w = walk(goals, "go " + cls);
+        if (w == Walked::Failed) return false;
+        if (w == Walked::Arrived) {
+            // On the exit: it fires once the step's camera move ends.
+            for (int k = 0; k < 240 && g_.place() == p && !p->leaving(); ++k) frame();
+            if (g_.place() == p && !p->leaving()) {
+                Pos at{p->pc_x, p->pc_y};
+                return fail("the exit to " + hop.to + " did not fire at " + point_text(at.x, at.y) + " in " + here.cls);
+            }
+        }
+    }
+    return fail("no arrival at " + cls + " after 200 scene changes");
+}
+
+// ---- talk -------------------------------------------------------------------------------
+
+bool Runner::talk(int spot) {
+    if (!settle() || !wait_place(60)) return false;
+    place::PlaceLayer* p = g_.place();
+    const content::PlaceContent* c = content::place_content(p->def().class_name);
+    const content::SpotDef* s = nullptr;
+    content::SceneValues v = p->scene_values();
+    if (c)
+        for (const content::SpotDef& d : c->spots)
+            if (d.no == spot && (d.part == 0 || d.part == p->part) && d.when.holds(v)) s = &d;
+    int ox = 0, oy = 0, kind = 0;
+    const content::ChestDef* chest = nullptr;
+    if (c && !s)
+        for (const content::ChestDef& d : c->chests)
+            if (d.talk == spot && (d.part == 0 || d.part == p->part) && d.when.holds(v)) chest = &d;
+    if (chest) {
+        ox = chest->at.x, oy = chest->at.y, kind = 2;  // a chest is an object: faced from above
+    } else if (s) {
+        ox = s->at.x, oy = s->at.y, kind = s->kind;
+    } else if (spot >= 1 && static_cast<size_t>(spot) < p->record().hum.size() && p->record().hum[spot]) {
+        ox = static_cast<int>(p->record().hum[spot]->position().x);
+        oy = static_cast<int>(p->record().hum[spot]->position().y);
+    } else {
+        return fail("no spot " + std::to_string(spot) + " in " + g_.where() + " part " + std::to_string(p->part));
+    }
+    // Where the mark shows (the game's reach test): the point and the facing.
+    struct Stand {
+        Pos at;
+        int dir;
+    };
+    const std::string cls = p->def().class_name;
+    std::vector<Stand> stands;
+    if (s && s->exact) {
+        stands.push_back({{ox, oy}, facing_of(s->facing)});
+    } else {
+        stands.push_back({{ox, oy - kStep}, kUp});
+        stands.push_back({{ox, oy + (kind == 2 ? kStep : 2 * kStep)}, kDown});
+        stands.push_back({{ox + kStep, oy}, kLeft});
+        stands.push_back({{ox - kStep, oy}, kRight});
+        if (kind == 1) stands.push_back({{ox, oy - 2 * kStep}, kUp});
+        if (s && s->from_above) stands.push_back({{ox, oy + 3 * kStep}, kDown});
+        if (s && s->from_left) stands.push_back({{ox - 2 * kStep, oy}, kRight});
+        if (s && s->from_right) stands.push_back({{ox + 2 * kStep, oy}, kLeft});
+    }
+    for (int tries = 0; tries < 20; ++tries) {
+        p = g_.place();
+        Pos at{p->pc_x, p->pc_y};
+        // Where a press would only turn (a person or counter in the way), walk to the stand and
+        // turn; elsewhere arrive with a step in the facing direction, so the walk itself turns.
+        Walkable ok = place_walkable(*p, {});  // the game's own test: people stop no one
+        std::vector<Pos> goals;
+        for (const Stand& st : stands) goals.push_back(ok(step(st.at, st.dir)) ? step(st.at, opposite(st.dir)) : st.at);
+        auto it = std::find_if(stands.begin(), stands.end(), [&](const Stand& st) { return st.at == at; });
+        bool faced = it != stands.end() && (!ok(step(it->at, it->dir)) || facing_of(p->pc_dir) == it->dir);
+        if (faced) {
+            if (!face(it->dir)) return false;
+            // The mark shows on the next tick with the pad let go; OK talks to what it marks.
+            for (int k = 0; k < 60 && g_.place() == p && p->kaiwa_no == 0 && !in_battle(); ++k) frame();
+            if (g_.place() != p || in_battle()) {  // a battle came first
+                if (!settle() || !wait_place(120)) return false;
+                continue;
+            }
+            PadPoint okp = pad_layout(get_int("key_pos")).ok;
+            g_.tap(engine::Vec2{okp.x, okp.y});
+            for (int k = 0; k < 240 && !busy() && !question_open(); ++k) frame();
+            if (!busy() && !question_open())
+                return fail("spot " + std::to_string(spot) + " at " + point_text(ox, oy) + " in " + g_.where() +
+                            " opened no talk (standing at " + point_text(at.x, at.y) + " facing " +
+                            std::to_string(g_.place()->pc_dir) + ", marked spot " + std::to_string(g_.place()->kaiwa_no) + ")");
+            return read();
+        }
+        auto pre = std::find_if(stands.begin(), stands.end(),
+                                [&](const Stand& st) { return step(st.at, opposite(st.dir)) == at && ok(step(st.at, st.dir)); });
+        Walked w = pre != stands.end() ? walk({pre->at}, "talk " + std::to_string(spot))
+                                       : walk(goals, "talk " + std::to_string(spot));
+        if (w == Walked::Failed) return false;
+        if (w != Walked::Arrived) {
+            // A random battle (or a story scene) on the way: over with it, then on, if still here.
+            if (!settle() || !wait_place(120)) return false;
+            if (w == Walked::Left && g_.where() != cls)
+                return fail("the scene changed on the way to spot " + std::to_string(spot));
+        }
+    }
+    return fail("could not reach spot " + std::to_string(spot));
+}
+
+bool Runner::read() { return settle(); }
+
+bool Runner::answer(int tag) {
+    for (int k = 0; k < 600 && !question_open(); ++k) {
+        if (window_open()) g_.tap(engine::Vec2{320, 760});
+        frame(4);
+    }
+    if (!question_open()) return fail("no question is open in " + g_.where());
+    const char* pic = tag == 1 ? "yes.png" : tag == 2 ? "no.png" : nullptr;
+    bool tapped = false;
+    if (pic) tapped = g_.tap_picture(pic);
+    if (!tapped) {
+        // A choice menu: its buttons by tag.
+        if (auto* p = g_.place()) {
+            if (auto* m = p->record().yes_no_menu)
+                for (engine::Node* b : m->children())
+                    if (b->tag() == tag && shown(b)) {
+                        g_.tap(b);
+                        tapped = true;
+                        break;
+                    }
+        }
+    }
+    if (!tapped) return fail("no button " + std::to_string(tag) + " on the question");
+    frame(6);
+    return settle();
+}
+
+bool Runner::party_low() {
+    for (int s = 1; s <= party_size(); ++s) {
+        int c = get_int(key("member%d", s));
+        int mx = get_int(key("max_hp%d", c));
+        if (mx > 0 && get_int(key("now_hp%d", c)) * 2 < mx) return true;
+    }
+    return false;
+}
+
+bool Runner::until(const std::string& text, bool grind, const std::string& inn) {
+    std::string why;
+    content::Expr e = content::Expr::parse(text, why);
+    const double limit = g_.time() + (grind ? 14400 : 900);
+    Pos a{}, b{};
+    bool have_beat = false;
+    while (!e.holds({})) {
+        if (g_.time() > limit) {
+            std::string is;
+            for (const std::string& k : e.keys()) is += " " + k + "=" + std::to_string(get_int(k));
+            return fail("until " + text + ": not yet after " + std::to_string(grind ? 14400 : 900) + " game s in " +
+                        g_.where() + " (" + is.substr(is.empty() ? 0 : 1) + ")");
+        }
+        if (in_battle()) {
+            if (!fight()) return false;
+            if (grind && !inn.empty() && party_low()) {
+                // Back to the inn and on with it where the grinding was.
+                if (!wait_place(120)) return false;
+                std::string cls = g_.where();
+                int entry = g_.place()->start_no;
+                if (!go(inn, -1) || !rest() || !go(cls, entry)) return false;
+                have_beat = false;
+            }
+            continue;
+        }
+        if (question_open()) return fail("a question is open in " + g_.where() + " while waiting for " + text);
+        if (window_open() || busy()) {
+            if (g_.place() && !g_.in_transition()) g_.tap(engine::Vec2{320, 760});
+            frame(4);
+            continue;
+        }
+        if (!grind) {
+            frame(4);
+            continue;
+        }
+        // Grinding: back and forth between two free neighbouring points until a battle comes.
+        place::PlaceLayer* p = g_.place();
+        if (!p) {
+            frame();
+            continue;
+        }
+        if (!have_beat) {
+            a = {p->pc_x, p->pc_y};
+            auto ok = place_walkable(*p, {});
+            for (int d : {kRight, kLeft, kUp, kDown})
+                if (ok(step(a, d)) && ok(step(step(a, d), d))) {
+                    b = step(step(a, d), d);
+                    have_beat = true;
+                    break;
+                }
+            if (!have_beat) return fail("no room to walk for battles at " + point_text(a.x, a.y) + " in " + g_.where());
+        }
+        Pos at{p->pc_x, p->pc_y};
+        Walked w = walk({at == b ? a : b}, "grind");
+        if (w == Walked::Failed) return false;
+        if (w == Walked::Left) have_beat = false;
+    }
+    return true;
+}
+
+// ---- battles ------------------------------------------------------------------------------
+
+bool Runner::fight() {
+    if (g_.battle2()) return fight_scripted();
+    Battle* bt = g_.battle();
+    if (!bt) {
+        for (int k = 0; k < 300 && !g_.battle() && !g_.battle2(); ++k) frame();
+        if (g_.battle2()) return fight_scripted();
+        bt = g_.battle();
+        if (!bt) return fail("no battle is open in " + g_.where());
+    }
+    const bool story = get_int("event_battle") == 1;
+    const std::string from = last_place_;
+    std::string lineup;
+    for (int s = battle::kFirstEnemy; s <= battle::kLastEnemy; ++s)
+        if (int no = bt->engine().b.enemy_no[static_cast<size_t>(s)]) lineup += (lineup.empty() ? "" : ",") + std::to_string(no);
+    auto settle_taps = [&] { frame(3); };
+    auto tap_node = [&](engine::Node* n) {
+        if (!shown(n)) return false;
+        g_.tap(n);
+        settle_taps();
+        return true;
+    };
+    bool lost = false, ran = false;
+    int turns = 0, rounds = 0;
+    const double limit = g_.time() + 1200;
+    while (g_.battle() == bt) {
+        if (g_.time() > limit) {
+            const battle::BattleState& b = bt->engine().b;
+            return fail("the battle in " + from + " did not end in 1200 game s (turn " + std::to_string(b.turn_cnt) +
+                        ", phase " + std::to_string(b.phase) + ", enemies' HP " + std::to_string(b.e_hp[5]) + "/" +
+                        std::to_string(b.e_hp[6]) + "/" + std::to_string(b.e_hp[7]) + ", HP " + std::to_string(b.now_hp[1]) + ")");
+        }
+        if (g_.in_transition()) {
+            frame();
+            continue;
+        }
+        battle::BattleState& b = bt->engine().b;
+        if (b.end_kind == 2) lost = true;
+        turns = b.turn_cnt + 1;
+        // A fight that goes nowhere (nothing the party does hurts): a player runs.
+        if (b.end_kind == 0 && rounds >= 40 && (b.phase == 0 || b.phase == 10) &&
+            (shown(g_.picture("com_nige.png")) || shown(bc.modoru_btn))) {
+            if (b.phase == 10) {  // back out of the command choice to the top menu
+                g_.tap(bc.modoru_btn);
+                settle_taps();
+                if (!shown(g_.picture("com_nige.png"))) g_.tap(engine::Vec2{600, 1120});
+                settle_taps();
+            }
+            g_.tap_picture("com_nige.png");
+            settle_taps();
+            ran = true;
+            continue;
+        }
+        if (b.end_kind == 0 && (shown(g_.picture("com_tt.png")) || b.phase == 10)) {
+            if (b.phase == 0) {
+                g_.tap_picture("com_tt.png");
+                settle_taps();
+            }
+            ++rounds;
+            for (int m = 1; m < b.pc_max; ++m) {
+                auto i = static_cast<size_t>(m);
+                if (b.phase != 10) break;
+                if (b.ktype[i] != 0) continue;
+                tap_node(bc.waku_btn[i]);
+                if (b.ktype[i] != 0 || b.now_pc != m || b.phase != 10) continue;
+                for (const balance::Choice& c : balance::choices(b, m, story)) {
+                    using K = balance::Choice::Kind;
+                    if (c.kind == K::Attack) {
+                        tap_node(bc.at_btn[i]);
+                        if (b.phase == 20) tap_node(bc.enemy_btn[static_cast<size_t>(c.target)]);
+                        break;
+                    }
+                    bool spell = c.kind == K::Spell;
+                    tap_node(spell ? bc.magic_btn[i] : bc.item_btn[i]);
+                    if (b.phase != (spell ? 30 : 40)) continue;
+                    int pos = c.bag_pos;
+                    if (spell) {
+                        pos = 0;
+                        for (int q = 1; q <= b.mahou_cnt && q < battle::kMahouList; ++q)
+                            if (b.mahou_list[static_cast<size_t>(q)] == c.spell) pos = q;
+                    }
+                    if (pos == 0) {
+                        tap_node(bc.modoru_btn);
+                        continue;
+                    }
+                    for (int page = 0; page < (pos - 1) / 5; ++page) tap_node(bc.next_btn);
+                    auto row = static_cast<size_t>((pos - 1) % 5);
+                    tap_node(bc.list_btn[row]);
+                    tap_node(bc.list_btn[row]);
+                    if (b.phase == (spell ? 30 : 40)) {
+                        tap_node(bc.modoru_btn);
+                        continue;
+                    }
+                    if (b.phase == 31) tap_node(bc.enemy_btn[static_cast<size_t>(c.target)]);
+                    if (b.phase == 32 || b.phase == 42) tap_node(bc.waku_btn[static_cast<size_t>(c.target)]);
+                    if (b.ktype[i] != 0) break;
+                    if (b.phase != 10) tap_node(bc.modoru_btn);
+                }
+                if (b.phase != 10 && b.phase != 100 && b.ktype[i] == 0) tap_node(bc.modoru_btn);
+                if (b.phase == 10 && b.ktype[i] == 0) tap_node(bc.df_btn[i]);
+            }
+            frame();  // the battle's own time goes on whatever the screen took
+            continue;
+        }
+        // Messages and turns go on with a touch on the battle itself.
+        g_.tap(engine::Vec2{600, 1120});
+        frame(4);
+    }
+    if (lost) {
+        // A loss the story goes on from returns to a place; a wipe-out wakes in a church.
+        const auto& asked = scene_requests();
+        if (asked.empty() || asked.back().entry == 99)
+            return fail("fight lost in " + from + ", enemies " + lineup + ", levels " + levels_text(levels()));
+        note("battle", "story fight lost in " + from + " (enemies " + lineup + "); the story goes on");
+        return wait_place(120);
+    }
+    if (ran) {
+        note("battle", "ran from a fight that went nowhere in " + from + " (enemies " + lineup + ")");
+        return wait_place(120);
+    }
+    ++battles_won_;
+    note("battle", std::string(story ? "story fight" : "battle") + " won in " + from + " (enemies " + lineup + ", " +
+                       std::to_string(turns) + (turns == 1 ? " turn)" : " turns)"));
+    return wait_place(120);
+}
+
+bool Runner::fight_scripted() {
+    // The scripted battles lead the player: their lines go on with a touch away from the
+    // buttons, and at each of its waits the guide names the press it takes.
+    const std::string from = last_place_;
+    const double limit = g_.time() + 900;
+    while (Battle2* b2 = g_.battle2()) {
+        if (g_.time() > limit) return fail("the scripted battle in " + from + " did not end in 900 game s");
+        if (g_.in_transition()) {
+            frame();
+            continue;
+        }
+        const int st = b2->script_step;
+        auto pick = [&]() -> engine::Node* {
+            if (st == scripted::kStepFight) return g_.picture("com_tt.png");
+            if (st == scripted::kStepTarget) {
+                for (int e = scripted::kFirstEnemy; e <= scripted::kLastEnemy; ++e)
+                    if (shown(bc2.enemy_btn[static_cast<size_t>(e)])) return bc2.enemy_btn[static_cast<size_t>(e)];
+                return nullptr;
+            }
+            if (!scripted::panel_step(st)) return nullptr;
+            if (b2->phase == 0) return g_.picture("com_tt.png");
+            const char* command = st == scripted::kStepAttack ? "c_at.png" : st == scripted::kStepDefend ? "c_df.png" : "c_item.png";
+            if (st == scripted::kStepItem && b2->phase == 42) return bc2.waku_btn[1];
+            if (st == scripted::kStepItem && b2->phase == 40) {
+                // The potion's row of the bag, then the member it is for.
+                int pos = 0, n = get_int("pc1_opitem_cnt");
+                for (int q = 1; q <= n && pos == 0; ++q)
+                    if (get_int(key("pc1_opitem%d", q)) == balance::kPotionItem) pos = q;
+                if (pos == 0) return nullptr;
+                auto row = static_cast<size_t>((pos - 1) % 5);
+                return bc2.list_btn[row];  // once to choose it, once more to use it
+            }
+            if (shown(g_.picture(command))) return g_.picture(command);
+            return shown(bc2.waku_btn[1]) ? bc2.waku_btn[1] : nullptr;
+        };
+        engine::Node* n = pick();
+        if (shown(n))
+            g_.tap(n);
+        else
+            g_.tap(engine::Vec2{620, 20});
+        frame(6);
+    }
+    note("battle", "scripted battle in " + from);
+    return wait_place(120);
+}
+
+bool Runner::rest() {
+    if (!settle() || !wait_place(60)) return false;
+    place::PlaceLayer* p = g_.place();
+    const content::PlaceContent* c = content::place_content(p->def().class_name);
+    if (!c || !c->inn.present) return fail("no inn in " + g_.where());
+    int gold = get_int("gold");
+    if (!talk(c->inn.talk)) return false;
+    if (question_open() && !answer(1)) return false;
+    note("rest", "inn of " + g_.where() + " (" + std::to_string(gold - get_int("gold")) + " Ril)");
+    return true;
+}
+
+bool Runner::expect(const Goal& g) {
+    std::string t;
+    for (const Goal::Expectation& e : g.expect) {
+        int want = e.other.empty() ? e.value : get_int(e.other);
+        std::string said = e.key + "=" + (e.other.empty() ? std::to_string(e.value) : "@" + e.other);
+        int is = get_int(e.key);
+        if (is != want)
+            return fail("expect " + said + ": is " + std::to_string(is) + (e.other.empty() ? "" : ", not " + std::to_string(want)));
+        t += (t.empty() ? "" : " ") + said;
+    }
+    note("check", t);
+    return true;
+}
+
+bool Runner::run(const std::vector<Goal>& goals) {
+    for (const Goal& g : goals) {
+        goal_ = &g;
+        if (o_.trace) std::fprintf(stderr, "%8.1f goal   line %d: %s\n", g_.time(), g.line, g.text.c_str());
+        bool ok = true;
+        switch (g.kind) {
+            case GoalKind::Go: ok = go(g.name, g.number); break;
+            case GoalKind::Walk: ok = walk_goal(g.number, g.count); break;
+            case GoalKind::Talk: ok = talk(g.number); break;
+            case GoalKind::Tap: {
+                for (int k = 0; k < 600 && !shown(g_.picture(g.name)); ++k) frame();
+                ok = g_.tap_picture(g.name) || fail("nothing visible shows \"" + g.name + "\" in " + g_.where());
+                frame(2);
+                break;
+            }
+            case GoalKind::Answer: ok = answer(g.number); break;
+            case GoalKind::Read: ok = read(); break;
+            case GoalKind::Until: ok = until(g.name, false, ""); break;
+            case GoalKind::Grind: ok = until(g.name, true, g.inn); break;
+            case GoalKind::Wait: frame(static_cast<int>(g.seconds * 60 + 0.5)); break;
+            case GoalKind::Rest: ok = rest(); break;
+            case GoalKind::Fight: ok = fight(); break;
+            case GoalKind::Expect: ok = expect(g); break;
+            case GoalKind::Shot:
+                ok = o_.shots.empty() || g_.shot(o_.shots + "/" + g.name + ".png") ||
+                     fail("cannot write the shot " + g.name);
+                break;
+            case GoalKind::Buy:
+            case GoalKind::Sell:
+            case GoalKind::EquipBest:
+            case GoalKind::Revive:
+                ok = fail(std::string(goal_word(g.kind)) + " is not played yet");
+                break;
+        }
+        if (!ok) return false;
+    }
+    goal_ = nullptr;
+    note("check", "the route's end");
+    return true;
+}
+
+}  // namespace ril::route

@@ -1,0 +1,92 @@
+#pragma once
+// Plays the route's goals on a Game: walks with the pad, talks, taps, answers and fights as a
+// player does, and keeps the trip's record.
+#include <string>
+#include <vector>
+
+#include "tools/route/Game.hpp"
+#include "game/scenes/place/PlaceData.hpp"
+#include "tools/route/Goals.hpp"
+
+namespace ril::place {
+class PlaceLayer;
+}
+
+namespace ril::route {
+
+struct Event {
+    double time = 0;  // game seconds
+    std::string kind;  // "scene", "stage", "battle", "rest", "check"
+    std::string text;
+    int story = 0;
+    std::string place;
+    std::vector<int> levels;
+    int gold = 0;
+};
+
+struct Options {
+    std::string shots;  // where `shot NAME` writes NAME.png ("": nowhere)
+    bool trace = false;  // each goal on stderr as it starts
+};
+
+class Runner {
+public:
+    Runner(Game& g, Options o) : g_(g), o_(std::move(o)) {}
+
+    // Plays the goals in order; false, with error() saying what and where, at the first that fails.
+    bool run(const std::vector<Goal>& goals);
+    const std::string& error() const { return error_; }
+    const std::vector<Event>& record() const { return record_; }
+    // "route: story_flg N at CLASS, game time T s, levels A/B/C/D"
+    std::string summary() const;
+
+    // The levels of the party in its slots.
+    static std::vector<int> levels();
+
+private:
+    Game& g_;
+    Options o_;
+    std::string error_;
+    std::vector<Event> record_;
+    const Goal* goal_ = nullptr;
+    std::string last_place_;
+    const void* last_scene_ = nullptr;
+    int last_stage_ = 0;
+    int battles_won_ = 0;
+
+    bool fail(const std::string& what);
+    void note(const std::string& kind, const std::string& text);
+    // A frame, with the scene changes noted in the record.
+    void frame(int n = 1);
+
+    // What is on screen.
+    bool window_open() const;
+    bool question_open() const;
+    bool busy() const;  // a conversation, a cut-scene or a fade holds the place
+    bool in_battle() const;
+
+    // Lets the game come to rest: fades, cut-scenes and talk windows tapped through (questions
+    // are left open), battles fought. False on a failure.
+    bool settle(double max_seconds = 600);
+    bool wait_place(double max_seconds);
+
+    std::vector<place::Pos> people_points(place::PlaceLayer* p) const;
+    // The points of the exits in force to `to_cls` at `entry` ("": every exit).
+    std::vector<place::Pos> exit_points(place::PlaceLayer* p, const std::string& to_cls, int entry) const;
+    bool go(const std::string& cls, int entry);
+    enum class Walked { Arrived, Left, Interrupted, Failed };
+    Walked walk(const std::vector<place::Pos>& goals, const std::string& what);
+    bool walk_goal(int x, int y);
+    bool face(int dir);
+    bool talk(int spot);
+    bool read();
+    bool answer(int tag);
+    bool until(const std::string& expr, bool grind, const std::string& inn);
+    bool party_low();
+    bool fight();
+    bool fight_scripted();
+    bool rest();
+    bool expect(const Goal& g);
+};
+
+}  // namespace ril::route
