@@ -11,7 +11,6 @@
 #include "game/battle/Battle.hpp"
 #include "game/core/Common_data.hpp"
 #include "game/places/world/Field1.hpp"
-#include "game/places/world/Map1.hpp"
 #include "game/scenes/KeyLayer.hpp"
 #include "game/scenes/talk_scene_fixture.hpp"
 #include "support/host_run.hpp"
@@ -48,11 +47,11 @@ TEST_F(KeyPresses, ArrowsAndWasdWalkTheFirstTownAndWorldMapAsThePadsFingerDoes) 
         for (bool field : {false, true}) {
             auto reopen = [&] {
                 if (field) return open<Field1>(1, 1) != nullptr;
-                return open<Map1>(0, 0) != nullptr;
+                return open_place("Map1", 0, 0) != nullptr;
             };
             auto where = [&] {
                 return field ? std::pair{live<Field1>()->pc_x, live<Field1>()->pc_y}
-                             : std::pair{live<Map1>()->pc_x, live<Map1>()->pc_y};
+                             : std::pair{live_place()->pc_x, live_place()->pc_y};
             };
             ASSERT_TRUE(reopen());
             const auto start = where();
@@ -107,7 +106,7 @@ TEST_F(KeyPresses, YAndNAnswerTheInnsQuestion) {
     } cases[] = {{"Y", "ごゆっくりお休みください。", 0}, {"N", "またお越しください。", 10}};
     for (const Case& c : cases) {
         set_int("gold", 10);
-        Map1* town = open<Map1>(0, 0);
+        place::ContentPlace* town = open_place("Map1", 0, 0);
         ASSERT_NE(town, nullptr);
         walk(town, 3, 10);  // to the inn's counter
         walk(town, 1, 4);
@@ -130,7 +129,7 @@ TEST_F(KeyPresses, YAndNAnswerTheInnsQuestion) {
 }
 
 TEST_F(KeyPresses, EscapeOpensTheMenuWhereThereIsNothingToGoBackFromAndClosesIt) {
-    Map1* town = open<Map1>(0, 0);
+    place::ContentPlace* town = open_place("Map1", 0, 0);
     ASSERT_NE(town, nullptr);
     play("key Escape\nat 0.5 quit");
     EXPECT_EQ(get_int("menu"), 1);
