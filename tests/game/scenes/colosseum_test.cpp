@@ -4,10 +4,7 @@
 #include <queue>
 #include <set>
 
-#include "game/places/colosseum/Map24_1.hpp"
-#include "game/places/colosseum/Map24_2.hpp"
 #include "harness/places.hpp"
-#include "game/places/colosseum/Map24_4.hpp"
 #include "talk_scene_fixture.hpp"
 
 namespace ril::test {
@@ -29,9 +26,9 @@ protected:
         flush();
     }
     // Sid in front of the desk, facing the receptionist (from the world map's side).
-    Map24_1* at_desk() {
+    place::ContentPlace* at_desk() {
         set_int("map24flg", 0);
-        Map24_1* e = open<Map24_1>(0, 0);
+        place::ContentPlace* e = open_place("Map24_1", 0, 0);
         walk(e, 1, 14);
         hold(1, 0.3);
         return e;
@@ -47,7 +44,7 @@ protected:
 };
 
 TEST_F(ColosseumTest, TheReceptionRegistersOnlyWhileTheValueIsNotOne) {
-    Map24_1* e = at_desk();
+    place::ContentPlace* e = at_desk();
     ASSERT_EQ(e->pc_x, 967);
     ASSERT_EQ(e->pc_y, 1395);
     for (int v : {0, 1, 2}) {
@@ -61,7 +58,7 @@ TEST_F(ColosseumTest, TheReceptionRegistersOnlyWhileTheValueIsNotOne) {
 
 TEST_F(ColosseumTest, YesRegistersAndRebuildsAtTheHallDoorNoOnlyHints) {
     {
-        Map24_1* e = at_desk();
+        place::ContentPlace* e = at_desk();
         ok();
         EXPECT_EQ(get_int("eventstop"), 1);
         next();
@@ -76,7 +73,7 @@ TEST_F(ColosseumTest, YesRegistersAndRebuildsAtTheHallDoorNoOnlyHints) {
         EXPECT_EQ(get_int("map24flg"), 0);
         EXPECT_EQ(get_int("now_hp1"), 12);
     }
-    Map24_1* e = at_desk();
+    place::ContentPlace* e = at_desk();
     ok();
     next();
     ASSERT_TRUE(g.tap_picture("yes.png"));
@@ -91,7 +88,7 @@ TEST_F(ColosseumTest, YesRegistersAndRebuildsAtTheHallDoorNoOnlyHints) {
     EXPECT_EQ(get_int("now_mp1"), 30);
     EXPECT_EQ(get_int("member"), 2);
     g.finish_transition();
-    Map24_1* again = live<Map24_1>();
+    place::ContentPlace* again = live_place();
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(again->rec().pc_sprite1->position(), (engine::Vec2{967, 1755}));
     EXPECT_EQ(again->rec().pc_sprite1->picture(), "pc1_1.png");
@@ -103,7 +100,7 @@ TEST_F(ColosseumTest, TheExitStopSendsARegisteredSidBackRested) {
         clear_scene_requests();
         set_int("map24flg", v);
         set_int("now_hp1", 12);
-        Map24_1* e = open<Map24_1>(0, 0);
+        place::ContentPlace* e = open_place("Map24_1", 0, 0);
         g.advance(10);
         EXPECT_EQ(e->kaiwa_no, 13) << v;
         EXPECT_EQ(get_int("map24flg"), 1) << v;
@@ -115,7 +112,7 @@ TEST_F(ColosseumTest, TheExitStopSendsARegisteredSidBackRested) {
 }
 
 TEST_F(ColosseumTest, TheReceptionStopPutsTheUnregisteredBackAndFiresAgainAfterASteps) {
-    Map24_1* e = at_desk();
+    place::ContentPlace* e = at_desk();
     auto round_the_desk = [&] {
         walk(e, 3, 1);  // (1012, 1395)
         walk(e, 1, 3);  // (1012, 1530)
@@ -163,7 +160,7 @@ std::set<std::pair<int, int>> reach(const place::PlaceGrid& g, Pos from, Pos blo
 
 TEST_F(ColosseumTest, TheStopsStandOnTheOnlyWaysBetweenTheFrontTheDeskAndTheHallDoor) {
     set_int("map24flg", 0);
-    Map24_1* e = open<Map24_1>(0, 0);
+    place::ContentPlace* e = open_place("Map24_1", 0, 0);
     const place::PlaceGrid& grid = e->grid;
     ASSERT_TRUE(grid.placeholder);
     const Pos front{967, 765}, desk{967, 1395}, door{967, 1800}, stairs{652, 1080};
@@ -177,9 +174,9 @@ TEST_F(ColosseumTest, TheStopsStandOnTheOnlyWaysBetweenTheFrontTheDeskAndTheHall
 
 TEST_F(ColosseumTest, TheHallMovesOnToMatchOneOnceAndPlaysTheReunionByTheFinal) {
     set_int("map24flg", 1);
-    open<Map24_2>(0, 0);
+    open_place("Map24_2", 0, 0);
     EXPECT_EQ(get_int("map24flg"), 2);
-    open<Map24_2>(0, 0);
+    open_place("Map24_2", 0, 0);
     EXPECT_EQ(get_int("map24flg"), 2);
 
     for (int v : {9, 10}) {
@@ -187,7 +184,7 @@ TEST_F(ColosseumTest, TheHallMovesOnToMatchOneOnceAndPlaysTheReunionByTheFinal) 
         set_int("story_flg", 37);
         set_int("map24flg", v);
         set_int("member", 4);
-        Map24_2* h = open<Map24_2>(1, 1);
+        place::ContentPlace* h = open_place("Map24_2", 1, 1);
         g.advance_seconds(2.2);
         EXPECT_EQ(h->kaiwa_no, 2) << v;
         EXPECT_EQ(get_int("voice_event"), v == 9 ? 62 : 61);
@@ -196,7 +193,7 @@ TEST_F(ColosseumTest, TheHallMovesOnToMatchOneOnceAndPlaysTheReunionByTheFinal) 
         EXPECT_EQ(get_int("story_flg"), 38);
         ASSERT_TRUE(requested("Map24_2", 1, 1.0f)) << v;
         g.finish_transition();
-        Map24_2* after = live<Map24_2>();
+        place::ContentPlace* after = live_place();
         ASSERT_NE(after, nullptr);
         place::PlaceRecord& r = after->rec();
         EXPECT_EQ(r.pc_sprite1->position(), (engine::Vec2{652, 855}));
@@ -315,7 +312,7 @@ TEST_F(ColosseumTest, EachMatchIsAnnouncedThenFoughtWithTheValueRaised) {
         clear_scene_requests();
         set_int("map24flg", v);
         set_int("battle_flg", 0);
-        Map24_4* a = open<Map24_4>(1, 1);
+        place::ContentPlace* a = open_place("Map24_4", 1, 1);
         ASSERT_GT(a->rec().hum.size(), 37u);
         EXPECT_EQ(a->rec().hum[37]->figure()->position(), (engine::Vec2{742, 1080}));
         EXPECT_TRUE(g.find_picture(opponents[v - 2]) != nullptr);
@@ -331,7 +328,7 @@ TEST_F(ColosseumTest, EachMatchIsAnnouncedThenFoughtWithTheValueRaised) {
     // Dyze before the final.
     clear_scene_requests();
     set_int("map24flg", 6);
-    Map24_4* a = open<Map24_4>(1, 1);
+    place::ContentPlace* a = open_place("Map24_4", 1, 1);
     g.advance(10);
     EXPECT_EQ(a->kaiwa_cnt, 0);
     EXPECT_FALSE(a->rec().key_layer->visible());
@@ -350,7 +347,7 @@ TEST_F(ColosseumTest, TheCeremonyNamesTheWinnerAndPaysSidOnce) {
         clear_scene_requests();
         set_int("map24flg", v);
         set_int("gold", 500);
-        Map24_4* a = open<Map24_4>(1, 1);
+        place::ContentPlace* a = open_place("Map24_4", 1, 1);
         g.advance(10);
         EXPECT_EQ(a->rec().pc_sprite1->visible(), v == 8);
         engine::Sprite* down = a->figure(v == 7 ? "sid_down" : "dyze_down");
@@ -371,7 +368,7 @@ TEST_F(ColosseumTest, TheCeremonyNamesTheWinnerAndPaysSidOnce) {
     // The prize keeps the purse's cap.
     set_int("map24flg", 8);
     set_int("gold", 95000);
-    Map24_4* a = open<Map24_4>(1, 1);
+    place::ContentPlace* a = open_place("Map24_4", 1, 1);
     g.advance(10);
     tap();
     g.advance_seconds(3.1);
@@ -383,7 +380,7 @@ TEST_F(ColosseumTest, TheCeremonyNamesTheWinnerAndPaysSidOnce) {
     for (auto [stage, v] : {std::pair{38, 10}, std::pair{37, 9}, std::pair{37, 10}}) {
         set_int("story_flg", stage);
         set_int("map24flg", v);
-        a = open<Map24_4>(0, 0);
+        a = open_place("Map24_4", 0, 0);
         g.advance(10);
         EXPECT_EQ(a->tmx, "map24_9.tmx");
         EXPECT_EQ(a->kaiwa_cnt, 0);
@@ -463,10 +460,7 @@ TEST_F(ColosseumTest, EveryExitRow) {
         set_int("story_flg", c.stage);
         set_int("map24flg", c.value);
         std::string s = c.scene;
-        place::PlaceLayer* l = s == "Map24_1"   ? static_cast<place::PlaceLayer*>(open<Map24_1>(c.entry, c.entry))
-                               : s == "Map24_2" ? static_cast<place::PlaceLayer*>(open<Map24_2>(c.entry, c.entry))
-                               : s == "Map24_3" ? static_cast<place::PlaceLayer*>(open_place("Map24_3", c.entry, c.entry))
-                                                : static_cast<place::PlaceLayer*>(open<Map24_4>(c.entry, c.entry));
+        place::PlaceLayer* l = open_place(c.scene, c.entry, c.entry);
         g.advance(5);
         hold(c.move, c.scene == s && c.to && std::string(c.to) == "Field3" ? 0.5 : 0.2);
         g.advance_seconds(0.5);

@@ -1,12 +1,14 @@
 // Places that are their content: a made-up place with no C++ registered, built, walked and left
 // through the registry; a made-up shell with one hook; the form's faults by file and line; and a
-// start-up that reads no content file.
+// start-up that reads no content file; every hook a shell registers named by its content.
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
 
 #include "game/scenes/content/Check.hpp"
 #include "game/scenes/content/Content.hpp"
+#include "game/scenes/content/Embedded.hpp"
 #include "game/scenes/place/ContentPlace.hpp"
 #include "game/scenes/registry/PlaceCatalogue.hpp"
 #include "talk_scene_fixture.hpp"
@@ -129,6 +131,27 @@ TEST_F(ContentPlaces, AShellWithOneHookRegistersItselfAndItsContentCallsTheHook)
     ok();
     for (int i = 0; i < 20 && tower->kaiwa_cnt != 0; ++i) next();
     EXPECT_EQ(get_int("map98flg"), 1) << "the bell rang once";
+}
+
+// A hook a shell still registers after its content stopped naming it is dead code that keeps a
+// shell alive for nothing (a place whose hooks all went is its content alone).
+TEST(ContentShells, EveryHookAShellRegistersIsNamedByItsContent) {
+    std::string shared;
+    for (const content::EmbeddedFile& f : content::embedded_files())
+        if (std::string_view(f.path).rfind(content::kSharedFolder, 0) == 0) shared += f.text;
+    int shells = 0;
+    for (const content::EmbeddedFile& f : content::embedded_files()) {
+        std::string cls = std::filesystem::path(f.path).stem().string();
+        const std::vector<std::string>* hooks = content::declared_hooks(cls);
+        if (!hooks) continue;
+        ++shells;
+        for (const std::string& h : *hooks) {
+            std::regex named("hook: *" + h + "\\b");
+            EXPECT_TRUE(std::regex_search(std::string(f.text), named) || std::regex_search(shared, named))
+                << cls << " registers \"" << h << "\", which its content no longer names";
+        }
+    }
+    EXPECT_GT(shells, 0) << "the shells registered their hooks at start-up";
 }
 
 TEST(ContentForm, EachFaultOfTheFormIsNamedByFileAndLine) {

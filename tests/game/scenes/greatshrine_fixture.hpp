@@ -3,9 +3,7 @@
 // conversation on to a line (waiting out the fades and pauses that hold taps).
 #include "harness/places.hpp"
 
-#include "game/places/greatshrine/Map13_1.hpp"
 
-#include "game/places/greatshrine/Map17_1.hpp"
 #include "talk_scene_fixture.hpp"
 
 namespace ril::test {

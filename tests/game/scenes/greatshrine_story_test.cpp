@@ -8,14 +8,6 @@ namespace {
 class StoryPlacesTest : public GreatShrineTest {
 protected:
     // What the battle's story return does after a won fight: the place is built at its entry.
-    template <class Cls>
-    Cls* won_story_battle(const char* flag, int value, int entry) {
-        set_int("event_battle", 0);
-        set_int("battle_flg", 0);
-        set_int(flag, value);
-        clear_scene_requests();
-        return open<Cls>(entry, entry);
-    }
     place::ContentPlace* won_story_battle(const char* cls, const char* flag, int value, int entry) {
         set_int("event_battle", 0);
         set_int("battle_flg", 0);
@@ -50,7 +42,7 @@ TEST_F(StoryPlacesTest, TheTowersFloorsComeFromStartPos) {
         SCOPED_TRACE(c.start_pos);
         set_int("story_flg", c.stage);
         set_int("map13flg", 2);
-        Map13_1* tower = open<Map13_1>(c.start_pos, c.start_pos);
+        place::ContentPlace* tower = open_place("Map13_1", c.start_pos, c.start_pos);
         EXPECT_EQ(tower->part, c.part);
         EXPECT_EQ(tower->tmx, c.tmx);
         EXPECT_EQ(tower->rec().pc_sprite1->position(), c.at);
@@ -69,7 +61,7 @@ TEST_F(StoryPlacesTest, TheTowersStoryFromTheFirstWorryToTheEscape) {
     set_int("member", 1);
     // A battle here told Sid something is wrong: conversation 6 on the first tick.
     set_int("map13flg", 1);
-    Map13_1* tower = open<Map13_1>(0, 0);
+    place::ContentPlace* tower = open_place("Map13_1", 0, 0);
     g.advance_seconds(2.5);
     EXPECT_EQ(tower->kaiwa_no, 6);
     EXPECT_EQ(tower->kaiwa_max, 4);
@@ -81,7 +73,7 @@ TEST_F(StoryPlacesTest, TheTowersStoryFromTheFirstWorryToTheEscape) {
     // The floor-4 up-stairs: 0 becomes 2, 3 (a won fight) stays.
     for (int before : {0, 3}) {
         set_int("map13flg", before);
-        Map13_1* f4 = open<Map13_1>(15, 15);  // beside the stairs
+        place::ContentPlace* f4 = open_place("Map13_1", 15, 15);  // beside the stairs
         walk(f4, 4, 1);
         ASSERT_EQ(last_request(), (SceneRequest{"Map13_1", 16, 2.0f}));
         EXPECT_EQ(get_int("map13flg"), before == 0 ? 2 : 3);
@@ -90,7 +82,7 @@ TEST_F(StoryPlacesTest, TheTowersStoryFromTheFirstWorryToTheEscape) {
 
     // Loussier answers only from (832, 1215) facing up.
     set_int("map13flg", 2);
-    Map13_1* top = open<Map13_1>(16, 16);
+    place::ContentPlace* top = open_place("Map13_1", 16, 16);
     walk(top, 1, 3);
     EXPECT_EQ(top->kaiwa_no, 0);  // one short
     walk(top, 1, 1);
@@ -134,13 +126,13 @@ TEST_F(StoryPlacesTest, TheTowersStoryFromTheFirstWorryToTheEscape) {
 
     // Lost: "map13flg" 2 stays and her conversation comes again (the defeat clears the locks).
     lost_story_battle();
-    top = open<Map13_1>(16, 16);
+    top = open_place("Map13_1", 16, 16);
     walk(top, 1, 4);
     EXPECT_EQ(top->kaiwa_no, 7);
 
     // Won: entry 17, conversation 8 at once, and out to the world map.
     set_int("eventstop", 0);
-    Map13_1* after = won_story_battle<Map13_1>("map13flg", 3, 17);
+    place::ContentPlace* after = won_story_battle("Map13_1", "map13flg", 3, 17);
     g.advance(10);
     EXPECT_EQ(after->kaiwa_no, 8);
     EXPECT_EQ(after->kaiwa_max, 18);
@@ -161,10 +153,10 @@ TEST_F(StoryPlacesTest, TheTowersStoryFromTheFirstWorryToTheEscape) {
 TEST_F(StoryPlacesTest, AContinueAfterTheWonFightLeadsBackToTheEscape) {
     set_int("story_flg", 18);
     set_int("map13flg", 3);
-    Map13_1* f4 = open<Map13_1>(15, 15);
+    place::ContentPlace* f4 = open_place("Map13_1", 15, 15);
     walk(f4, 4, 1);
     ASSERT_EQ(last_request(), (SceneRequest{"Map13_1", 16, 2.0f}));
-    Map13_1* top = open<Map13_1>(16, 16);
+    place::ContentPlace* top = open_place("Map13_1", 16, 16);
     g.advance(10);
     EXPECT_EQ(top->kaiwa_no, 8);
     EXPECT_EQ(get_int("map13flg"), 3);
@@ -298,11 +290,12 @@ TEST_F(StoryPlacesTest, TheWoodsAmbushAndItsTalk) {
 TEST_F(StoryPlacesTest, TheBlackGoblinAndTheTalkAfter) {
     set_int("story_flg", 23);
     set_int("map17flg", 0);
-    Map17_1* cave = open<Map17_1>(6, 6);
+    place::ContentPlace* cave = open_place("Map17_1", 6, 6);
     EXPECT_EQ(cave->tmx, "map17_4.tmx");
     ASSERT_TRUE(cave->rec().hum.size() > 1 && cave->rec().hum[1]);
     walk(cave, 1, 2);
     ASSERT_EQ(cave->kaiwa_no, 8);
+    EXPECT_EQ(cave->rec().bikuri->picture(), "bikuri.png") << "the cave marks even its people with the bang";
     ok();
     read_to(cave, 6);
     next();
@@ -314,7 +307,7 @@ TEST_F(StoryPlacesTest, TheBlackGoblinAndTheTalkAfter) {
 
     // Lost: the goblin waits again.
     lost_story_battle();
-    cave = open<Map17_1>(6, 6);
+    cave = open_place("Map17_1", 6, 6);
     walk(cave, 1, 2);
     EXPECT_EQ(cave->kaiwa_no, 8);
 
@@ -324,7 +317,7 @@ TEST_F(StoryPlacesTest, TheBlackGoblinAndTheTalkAfter) {
         set_int("story_flg", 23);
         set_int("eventstop", 0);
         g.run(engine::Scene::create(), true);
-        cave = won_story_battle<Map17_1>("map17flg", 2, entry);
+        cave = won_story_battle("Map17_1", "map17flg", 2, entry);
         EXPECT_EQ(g.music(), "");
         EXPECT_EQ(cave->part, 4);
         EXPECT_EQ(cave->tmx, entry == 6 ? "map17_4.tmx" : "map17_5.tmx");
@@ -367,13 +360,7 @@ TEST_F(StoryPlacesTest, EveryExitLeadsWhereItShould) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.place) + " " + std::to_string(c.start));
         clear_scene_requests();
-        std::string p = c.place;
-        place::PlaceLayer* l = p == "Map11_1"   ? static_cast<place::PlaceLayer*>(open_place("Map11_1", c.start, c.start))
-                               : p == "Map12_1" ? static_cast<place::PlaceLayer*>(open_place("Map12_1", c.start, c.start))
-                               : p == "Map13_1" ? static_cast<place::PlaceLayer*>(open<Map13_1>(c.start, c.start))
-                               : p == "Map14_1" ? static_cast<place::PlaceLayer*>(open_place("Map14_1", c.start, c.start))
-                               : p == "Map15_1" ? static_cast<place::PlaceLayer*>(open_place("Map15_1", c.start, c.start))
-                                                : static_cast<place::PlaceLayer*>(open<Map17_1>(c.start, c.start));
+        place::PlaceLayer* l = open_place(c.place, c.start, c.start);
         walk(l, c.move, c.steps);
         ASSERT_EQ(scene_requests().size(), 1u);
         EXPECT_EQ(scene_requests()[0], c.want);
@@ -388,10 +375,7 @@ TEST_F(StoryPlacesTest, EveryExitLeadsWhereItShould) {
     for (const Spell& s : spells) {
         SCOPED_TRACE(s.place);
         clear_scene_requests();
-        std::string p = s.place;
-        if (p == "Map13_1") open<Map13_1>(0, 0);
-        else if (p == "Map15_1") open_place("Map15_1", 0, 0);
-        else open<Map17_1>(0, 0);
+        open_place(s.place, 0, 0);
         set_int("riremito", 1);
         g.advance(20);
         ASSERT_EQ(scene_requests().size(), 1u);

@@ -9,6 +9,9 @@ namespace {
 
 using Square = SakuraTest;
 
+// The live record of the place built last without C++ of its own: the square wherever it is read.
+place::PlaceRecord*& square = place::ContentPlace::live_record();
+
 // The sprite shows `sheet` at one of the four walk frames of the direction starting at `code`.
 bool walks(engine::Sprite* sp, int sheet, int code) {
     for (int c = code; c < code + 4; ++c)
@@ -23,30 +26,30 @@ TEST_F(Square, CrowleysRequestGivesTheKeyAndSendsThePartyOut) {
     // Crowley from each side.
     struct Side { int x, y, dir; } sides[] = {{607, 1125, 9}, {607, 1260, 1}, {562, 1170, 13}, {652, 1170, 5}};
     for (const Side& s : sides) {
-        Map27_1* p = open<Map27_1>(0, 0);
+        place::ContentPlace* p = open_place("Map27_1", 0, 0);
         EXPECT_EQ(p->tmx, "map27_2.tmx");
         put(p, s.x, s.y, s.dir);
         EXPECT_EQ(p->kaiwa_no, 1) << s.x << "," << s.y;
         EXPECT_EQ(p->kaiwa_max, 78);
     }
-    Map27_1* p = open<Map27_1>(0, 0);
+    place::ContentPlace* p = open_place("Map27_1", 0, 0);
     put(p, 652, 1170, 5);
     ok();
     EXPECT_EQ(get_int("voice_event"), 71);
     g.advance_seconds(6.5);
-    EXPECT_EQ(m27_1->pc_sprite(1)->position(), (engine::Vec2{562, 1125}));
-    EXPECT_EQ(m27_1->pc_sprite(2)->position(), (engine::Vec2{562, 1080}));
+    EXPECT_EQ(square->pc_sprite(1)->position(), (engine::Vec2{562, 1125}));
+    EXPECT_EQ(square->pc_sprite(2)->position(), (engine::Vec2{562, 1080}));
     // The members stand below Sid and are drawn over him; all three mark time facing their way,
     // Crack in his look of this stretch.
-    EXPECT_LT(m27_1->pc_sprite1->z(), m27_1->pc_sprite(1)->z());
-    EXPECT_LT(m27_1->pc_sprite(1)->z(), m27_1->pc_sprite(2)->z());
+    EXPECT_LT(square->pc_sprite1->z(), square->pc_sprite(1)->z());
+    EXPECT_LT(square->pc_sprite(1)->z(), square->pc_sprite(2)->z());
     std::string frames[3];
-    for (int i = 0; i < 3; ++i) frames[i] = m27_1->pc_sprite(i)->picture();
+    for (int i = 0; i < 3; ++i) frames[i] = square->pc_sprite(i)->picture();
     g.advance_seconds(0.5);
-    for (int i = 0; i < 3; ++i) EXPECT_NE(m27_1->pc_sprite(i)->picture(), frames[i]) << "member " << i + 1;
-    EXPECT_TRUE(walks(m27_1->pc_sprite1, 1, 13));
-    EXPECT_TRUE(walks(m27_1->pc_sprite(1), 2, 9));
-    EXPECT_TRUE(walks(m27_1->pc_sprite(2), 10, 9));
+    for (int i = 0; i < 3; ++i) EXPECT_NE(square->pc_sprite(i)->picture(), frames[i]) << "member " << i + 1;
+    EXPECT_TRUE(walks(square->pc_sprite1, 1, 13));
+    EXPECT_TRUE(walks(square->pc_sprite(1), 2, 9));
+    EXPECT_TRUE(walks(square->pc_sprite(2), 10, 9));
     lines(65);  // line 66: the key
     ASSERT_EQ(p->kaiwa_cnt, 66) << get_int("animestop");
     EXPECT_TRUE(get_bool("door_key2"));
@@ -59,7 +62,7 @@ TEST_F(Square, CrowleysRequestGivesTheKeyAndSendsThePartyOut) {
     EXPECT_EQ(get_int("animestop"), 0);
 
     // Quitting here keeps the key and stage 44; the talk replays whole.
-    p = open<Map27_1>(0, 0);
+    p = open_place("Map27_1", 0, 0);
     EXPECT_TRUE(get_bool("door_key2"));
     EXPECT_EQ(get_int("story_flg"), 44);
     put(p, 652, 1170, 5);
@@ -72,17 +75,17 @@ TEST_F(Square, CrowleysRequestGivesTheKeyAndSendsThePartyOut) {
     lines(10);  // line 76: the others walk off while Sid walks up and back
     ASSERT_EQ(p->kaiwa_cnt, 76);
     g.advance_seconds(0.5);
-    EXPECT_TRUE(walks(m27_1->pc_sprite1, 1, 1)) << "Sid walks up with his walk frames";
+    EXPECT_TRUE(walks(square->pc_sprite1, 1, 1)) << "Sid walks up with his walk frames";
     g.advance_seconds(2.0);
-    EXPECT_TRUE(walks(m27_1->pc_sprite(1), 2, 13)) << "Loussier's second leg, to the right";
+    EXPECT_TRUE(walks(square->pc_sprite(1), 2, 13)) << "Loussier's second leg, to the right";
     g.advance_seconds(2.5);
-    EXPECT_FALSE(m27_1->pc_sprite(1)->visible());
-    EXPECT_FALSE(m27_1->pc_sprite(2)->visible());
-    EXPECT_EQ(m27_1->pc_sprite(1)->position(), (engine::Vec2{787, 675}));
-    EXPECT_EQ(m27_1->pc_sprite1->position(), (engine::Vec2{562, 1035}));
+    EXPECT_FALSE(square->pc_sprite(1)->visible());
+    EXPECT_FALSE(square->pc_sprite(2)->visible());
+    EXPECT_EQ(square->pc_sprite(1)->position(), (engine::Vec2{787, 675}));
+    EXPECT_EQ(square->pc_sprite1->position(), (engine::Vec2{562, 1035}));
     lines(1);
     g.advance_seconds(1.0);
-    EXPECT_EQ(m27_1->pc_sprite1->position(), (engine::Vec2{562, 1170}));
+    EXPECT_EQ(square->pc_sprite1->position(), (engine::Vec2{562, 1170}));
     EXPECT_EQ(p->pc_y, 1170);
     clear_scene_requests();
     lines(1);  // line 78
@@ -120,19 +123,19 @@ TEST_F(Square, TheStageFortyFiveRoadThroughTheCaveAndTheRememberedScene) {
     ASSERT_TRUE(requested("Map27_1", 1));
     g.advance_seconds(3.5);
 
-    Map27_1* s = live<Map27_1>();
+    place::ContentPlace* s = live_place();
     ASSERT_NE(s, nullptr);
     g.advance(20);
     EXPECT_EQ(s->pc_x, 562);
     EXPECT_EQ(s->pc_y, 1170);
     // Sid alone, facing right and marking time.
-    std::string frame = m27_1->pc_sprite1->picture();
-    EXPECT_TRUE(walks(m27_1->pc_sprite1, 1, 13)) << frame;
+    std::string frame = square->pc_sprite1->picture();
+    EXPECT_TRUE(walks(square->pc_sprite1, 1, 13)) << frame;
     g.advance_seconds(0.5);
-    EXPECT_NE(m27_1->pc_sprite1->picture(), frame);
-    EXPECT_TRUE(walks(m27_1->pc_sprite1, 1, 13));
-    EXPECT_FALSE(m27_1->pc_sprite(1)->visible());
-    EXPECT_FALSE(m27_1->pc_sprite(2)->visible());
+    EXPECT_NE(square->pc_sprite1->picture(), frame);
+    EXPECT_TRUE(walks(square->pc_sprite1, 1, 13));
+    EXPECT_FALSE(square->pc_sprite(1)->visible());
+    EXPECT_FALSE(square->pc_sprite(2)->visible());
     EXPECT_TRUE(s->figure("memory")->visible());
     EXPECT_EQ(s->kaiwa_no, 2);
     EXPECT_EQ(get_int("voice_event"), 73);
@@ -211,7 +214,7 @@ TEST_F(Square, AtStageFortySixTheWaitEndsOnTheCircleRoad) {
     for (int entry : {0, 1}) {
         set_int("story_flg", 46);
         flush();
-        Map27_1* s = open<Map27_1>(entry, entry);
+        place::ContentPlace* s = open_place("Map27_1", entry, entry);
         g.advance(20);
         ASSERT_EQ(s->kaiwa_no, 3);
         EXPECT_EQ(get_int("voice_event"), 75);
@@ -224,7 +227,7 @@ TEST_F(Square, AtStageFortySixTheWaitEndsOnTheCircleRoad) {
         EXPECT_EQ(get_int("story_flg"), 47);
         EXPECT_EQ(s->pc_x, 562);
         EXPECT_EQ(s->pc_y, 1170);
-        EXPECT_EQ(m27_1->pc_sprite1->picture(), "pc1_1.png");
+        EXPECT_EQ(square->pc_sprite1->picture(), "pc1_1.png");
         EXPECT_TRUE(g.played("play_music", "bgm_f4.mp3"));
         EXPECT_EQ(get_int("eventstop"), 0);
     }
@@ -238,17 +241,17 @@ TEST_F(Square, EachCrestTurnsIntoItsSpellOnceAndOnlyOneAnArrival) {
         set_int(r.crest, 1);
         set_int("pc1_mahoucnt", 0);
         flush();
-        Map27_1* s = open<Map27_1>(0, 0);
+        place::ContentPlace* s = open_place("Map27_1", 0, 0);
         put(s, 787, 1125, 9);
         walk(s, 1, 1);
         ASSERT_EQ(s->kaiwa_no, 6) << r.crest;
         g.advance_seconds(3.5);
         EXPECT_TRUE(s->figure("circle")->visible());
-        EXPECT_GT(m27_1->pc_sprite1->z(), s->figure("circle")->z()) << "Sid stands over the circle";
+        EXPECT_GT(square->pc_sprite1->z(), s->figure("circle")->z()) << "Sid stands over the circle";
         EXPECT_TRUE(g.played("play_effect", "se_mjin.mp3"));
         g.advance_seconds(18);
         EXPECT_EQ(get_int(r.crest), 2);
-        EXPECT_LT(m27_1->pc_sprite1->z(), s->figure("circle")->z());
+        EXPECT_LT(square->pc_sprite1->z(), s->figure("circle")->z());
         EXPECT_EQ(get_int("pc1_mahoucnt"), 1);
         EXPECT_EQ(get_int("pc1_mahou1"), r.spell);
         EXPECT_EQ(get_int("eventstop"), 0);
@@ -258,7 +261,7 @@ TEST_F(Square, EachCrestTurnsIntoItsSpellOnceAndOnlyOneAnArrival) {
     set_int("hmj3", 1);
     set_int("pc1_mahoucnt", 0);
     flush();
-    Map27_1* s = open<Map27_1>(0, 0);
+    place::ContentPlace* s = open_place("Map27_1", 0, 0);
     put(s, 787, 1125, 9);
     walk(s, 1, 1);
     g.advance_seconds(22);
@@ -358,11 +361,9 @@ TEST_F(Square, EveryExitRow) {
         flush();
         place::PlaceLayer* p = nullptr;
         if (std::string(r.place) == "Map25_1") p = open<Map25_1>(r.start, r.start);
-        else if (std::string(r.place) == "Map27_1") p = open<Map27_1>(r.start, r.start);
-        else p = open_place("Map26_1", r.start, r.start);
+        else p = open_place(r.place, r.start, r.start);
         ASSERT_NE(p, nullptr);
         if (std::string(r.place) == "Map25_1") put(static_cast<Map25_1*>(p), r.x, r.y, 0);
-        else if (std::string(r.place) == "Map27_1") put(static_cast<Map27_1*>(p), r.x, r.y, 0);
         else put(static_cast<place::ContentPlace*>(p), r.x, r.y, 0);
         clear_scene_requests();
         walk(p, r.move, 1);

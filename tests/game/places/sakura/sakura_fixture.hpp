@@ -4,7 +4,6 @@
 #include "engine/files.hpp"
 #include "game/places/sakura/Map25_1.hpp"
 #include "harness/places.hpp"
-#include "game/places/sakura/Map27_1.hpp"
 #include "game/scenes/talk_scene_fixture.hpp"
 
 namespace ril::test {
