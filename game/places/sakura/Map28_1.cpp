@@ -1,10 +1,11 @@
 #include "game/places/sakura/Map28_1.hpp"
 
-#include "game/scenes/place/ContentPlace.hpp"
 #include <algorithm>
 
 #include "engine/random.hpp"
+#include "game/core/KeyNames.hpp"
 #include "game/core/Keys.hpp"
+#include "game/scenes/place/ContentPlace.hpp"
 #include "game/services/rules/Equipment.hpp"
 
 namespace ril {

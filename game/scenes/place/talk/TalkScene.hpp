@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "game/core/KeyNames.hpp"
 #include "game/core/Keys.hpp"
 #include "game/scenes/content/Content.hpp"
 #include "game/scenes/place/ContentTables.hpp"
@@ -248,7 +247,7 @@ protected:
     }
     void start_figure_timer(bool on) override {
         if (on)
-            this->schedule("figures", [this](float) { step_figures(); }, get_float(stored::npcmove));
+            this->schedule("figures", [this](float) { step_figures(); }, get_float("npcmove"));
         else
             this->unschedule("figures");
     }
