@@ -41,6 +41,7 @@ const PlaceDef& Map10_1::data() {
         d.yes_no = true;
         d.fade_overlay = true;
         apply_content(d, content_of("Map10_1"));
+        d.factory_entries = kRooms;  // the room is the factory's entry
         return d;
     }();
     return d;

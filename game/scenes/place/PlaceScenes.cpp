@@ -1,4 +1,6 @@
 // Every built place class, by the name the registry opens it under.
+#include <map>
+
 #include "game/places/greatshrine/Map16_1.hpp"
 #include "game/places/halls/Map35_1.hpp"
 #include "game/places/halls/Map42_1.hpp"
@@ -71,12 +73,24 @@
 namespace ril::place {
 
 namespace {
+std::map<std::string, const PlaceDef*, std::less<>>& defs() {
+    static std::map<std::string, const PlaceDef*, std::less<>> m;
+    return m;
+}
+
 template <class Cls>
 void add() {
     register_scene(Cls::data().class_name, &Cls::createScene);
+    defs()[Cls::data().class_name] = &Cls::data();
     content::declare_hooks(Cls::data().class_name, Cls::hook_names());
 }
 }  // namespace
+
+const PlaceDef* built_place(std::string_view class_name) {
+    if (defs().empty()) register_place_scenes();
+    auto it = defs().find(class_name);
+    return it == defs().end() ? nullptr : it->second;
+}
 
 void register_place_scenes() {
     add<Map1>();
