@@ -451,7 +451,7 @@ public:
             if (!ch.groups.empty() && ch.groups.size() != 3) error(r["groups"], "three groups (egr1-egr3)");
             if (!ch.groups.empty() && ch.monsters.empty()) error(r["groups"], "groups need monsters");
             if ((ch.item == 0) == (ch.money == 0)) error(r, "a chest holds an item or money");
-            // sprite: true draws it on its spot; sprite: [x, y] draws it there.
+            // sprite: true draws it just below its spot; sprite: [x, y] draws it there.
             if (const YAML::Node s = r["sprite"]; s && s.IsSequence()) {
                 ch.sprite = ch.sprite_apart = true;
                 ch.sprite_at = point(s, "sprite");
@@ -638,12 +638,13 @@ private:
     }
 
     void read_exit(const YAML::Node& r) {
-        only(r, {"at", "row", "column", "outside", "to", "entry", "set", "part", "map", "when", "fade"}, "exits");
+        only(r, {"at", "row", "column", "outside", "box", "to", "entry", "set", "part", "map", "when", "fade"}, "exits");
         ExitDef e;
         e.line = line_of(r);
         read_points(r, e.where);
         if (r["outside"]) e.where.push_back(area(r["outside"], AreaDef::Kind::Outside));
-        if (e.where.empty()) error(r, "the exit has no area (at, row, column or outside)");
+        if (r["box"]) e.where.push_back(area(r["box"], AreaDef::Kind::Box));
+        if (e.where.empty()) error(r, "the exit has no area (at, row, column, outside or box)");
         e.to = text(r["to"], "to");
         if (e.to.empty()) error(r, "the exit leads nowhere (to:)");
         e.entry = number(r["entry"], "entry");

@@ -95,6 +95,17 @@ protected:
     }
 };
 
+TEST_F(PharmacyErrand, SidTurnsDownInTheCostumeSetsSheet) {
+    set_int("dlc", 1);
+    set_int("member1_dlc1", 7);
+    flush();
+    Map4* p = ask_head(true);
+    tap_to(p, 9);
+    ASSERT_EQ(p->kaiwa_cnt, 9);
+    EXPECT_EQ(p->rec().pc_sprite1->picture(), "pc7_1.png");
+    EXPECT_EQ(p->pc_dir, 1);
+}
+
 TEST_F(PharmacyErrand, TheHeadSendsThePartyForTheHerbThenTellsAgainWhatIsMissing) {
     set_int("map4flg", 0);
     flush();
