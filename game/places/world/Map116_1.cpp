@@ -18,6 +18,7 @@ const PlaceDef& Map116_1::data() {
         d.gps = true;
         d.ruby_step = true;
         apply_content(d, content_of("Map116_1"));
+        d.factory_entries = 3;  // the entrance (0 Field2, 1 Field8, 2 Field13_1); "area_map" picks the build
         return d;
     }();
     return d;

@@ -692,9 +692,7 @@ void TalkPlace::run_one(const CEffect& e, LineRun* run, bool& wrote) {
                 if (k.key == stored::gold) {
                     // Money goes to the purse in force, never past the cap, and shows at once.
                     const char* purse = active_purse_key();
-                    long long sum = static_cast<long long>(get_int(purse)) + k.value;
-                    long long cap = get_int(stored::max_gold);
-                    set_int(purse, static_cast<int>(std::clamp(sum, 0LL, std::max(cap, 0LL))));
+                    set_int(purse, capped_sum(get_int(purse), k.value, 0, max_gold()));
                     purse_changed = true;
                 } else {
                     set_int(k.key, get_int(k.key) + k.value);
@@ -957,8 +955,8 @@ void TalkPlace::run_one(const CEffect& e, LineRun* run, bool& wrote) {
             }
             break;
         case Op::Refill:
-            set_int(key("now_hp%d", e.number), get_int(key("max_hp%d", e.number)));
-            set_int(key("now_mp%d", e.number), get_int(key("max_mp%d", e.number)));
+            set_int(key("now_hp%d", e.number), hp_bound(e.number));
+            set_int(key("now_mp%d", e.number), mp_bound(e.number));
             wrote = true;
             break;
         default: break;
