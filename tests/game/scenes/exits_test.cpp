@@ -1,7 +1,7 @@
 // Every exit row of every built place, as its content loads: from each entry the place defines,
 // the rows in force on that build are reachable from the arrival, the arrival itself is no exit,
 // and stepping onto a row's square from a free neighbour (the pad held through the fade) asks once
-// for exactly its target, at an entry the target defines.
+// for exactly its target, at an entry the target defines, with the row's keys written.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -148,6 +148,12 @@ TEST_P(Exits, EveryRowInForceIsReachedAndOpensItsTargetOnce) {
                 continue;
             }
             const SceneRequest first = scene_requests()[0];
+            // The target is built at the request and takes "start_pos" in; the other keys stay.
+            for (const place::KeyWrite& k : row.keys) {
+                if (std::string(k.key) != "start_pos") {
+                    EXPECT_EQ(get_int(k.key), k.value) << where << ": " << k.key;
+                }
+            }
             g.advance_seconds(std::max(row.fade, 2.0f) + 0.5);
             hold(0);
             EXPECT_EQ(scene_requests().size(), 1u) << where << " fired again";
