@@ -99,6 +99,7 @@ TEST_P(Exits, EveryRowInForceIsReachedAndOpensItsTargetOnce) {
             const std::set<Square>& in_part = reached[{l->part, l->map_no}];
             const place::SceneValues values = l->scene_values();
             const int part = l->part, map_no = l->map_no;
+            const place::PlaceGrid grid = l->grid;  // the layer goes with the first step's change
             auto exit_at = [&](Square s) {
                 return place::find_exit(*def, part, map_no, static_cast<float>(s.first),
                                         static_cast<float>(s.second), values);
@@ -115,7 +116,7 @@ TEST_P(Exits, EveryRowInForceIsReachedAndOpensItsTargetOnce) {
                 std::optional<std::pair<Square, int>> step;  // the neighbour and the pad code onto the square
                 bool shadowed = false;
                 for (const place::Area& a : row.where) {
-                    for (const Square& s : squares_of(a, l->grid, *free.begin())) {
+                    for (const Square& s : squares_of(a, grid, *free.begin())) {
                         if (step) break;
                         if (!free.count(s)) continue;
                         if (exit_at(s) != &row) {
