@@ -8,6 +8,7 @@
 #include "app/host_platform.hpp"
 #include "app/keys.hpp"
 #include "app/options.hpp"
+#include "app/start_check.hpp"
 #include "engine/director.hpp"
 #include "engine/files.hpp"
 #include "engine/headless.hpp"
@@ -149,11 +150,18 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     if (!o.data.empty()) engine::set_data_folder(o.data);
 
     Session session;
-    // What goes wrong (a save that cannot be written, a map that does not load) is said on stderr.
-    engine::set_log_enabled(true);
+    // The developer's traces only when asked for; what a player must know is said regardless.
+    const char* log_env = std::getenv("RIL_LOG");
+    engine::set_log_enabled(o.log || (log_env && *log_env && std::string(log_env) != "0"));
     const bool windowed = !o.headless;
     engine::set_platform_handler(make_host_platform(out, windowed, windowed ? AlertBox(engine::show_window_alert)
                                                                             : AlertBox()));
+    if (!o.start.empty()) {
+        if (auto refused = start_refusal(*engine::parse_start_override(o.start))) {
+            err << "ril: " << *refused << "\n";
+            return 2;
+        }
+    }
     engine::set_store_failure_listener([](const std::string&) {
         auto a = save_failure_alert(engine::store().get_int("english") != 0);
         engine::show_alert(a.title, a.message);
@@ -161,11 +169,14 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     const std::string save = engine::data_folder() + "ril.sqlite";
     std::string message;
     auto store = engine::open_sqlite_store(save, &message);
-    if (!message.empty()) err << "ril: " << message << "\n";
     if (!store) {
-        err << "ril: cannot open the save " << save << "\n";
+        err << "ril: " << (message.empty() ? "cannot open the store " + save : message) << "\n";
+        // A player with a window sees no stderr: the game's own alert says it there first.
+        auto a = save_failure_alert(system_language_english());
+        engine::show_alert(a.title, a.message);
         return 1;
     }
+    if (!message.empty()) err << "ril: " << message << "\n";
     engine::set_store(std::move(store));
     // Every value is checked before any is written, so a refused --put leaves the save as it was.
     for (const auto& [key, value] : o.puts)

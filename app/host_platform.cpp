@@ -1,6 +1,8 @@
 #include "app/host_platform.hpp"
 
+#include <cstdlib>
 #include <ostream>
+#include <string_view>
 
 namespace ril::host {
 
@@ -38,6 +40,14 @@ std::unique_ptr<engine::PlatformHandler> make_host_platform(std::ostream& out, b
 engine::Alert save_failure_alert(bool english) {
     if (english) return {"Error", "The game cannot be saved.\nThere may be no space left on the device."};
     return {"エラー", "セーブできません。\n空き容量が足りない可能性があります。"};
+}
+
+bool system_language_english() {
+    for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* v = std::getenv(var);
+        if (v && *v) return std::string_view(v).substr(0, 2) != "ja";
+    }
+    return true;
 }
 
 }  // namespace ril::host

@@ -19,5 +19,8 @@ std::unique_ptr<engine::PlatformHandler> make_host_platform(std::ostream& out, b
 
 // The notice for a save that can no longer be written, in the game's language.
 engine::Alert save_failure_alert(bool english);
+// Before the save is open the game's language is unknown: Japanese when the system's locale is,
+// otherwise English.
+bool system_language_english();
 
 }  // namespace ril::host

@@ -25,6 +25,7 @@ const char* usage() {
            "                      its stored type; a new key is an int, or a string if not a number)\n"
            "  --print-store       print every stored key as \"key type value\", sorted, and exit\n"
            "  --check-content     check the built-in scene content (file:line per fault) and exit\n"
+           "  --log               print the developer's traces on stderr (also RIL_LOG=1)\n"
            "  --help, --version\n";
 }
 
@@ -93,7 +94,7 @@ std::optional<Options> parse_options(const std::vector<std::string>& args, std::
                 (set ? o.settings : o.puts).emplace_back(v->substr(0, eq), v->substr(eq + 1));
             }
         } else if ((a == "--headless" && flag(o.headless)) || (a == "--print-store" && flag(o.print_store)) ||
-                   (a == "--check-content" && flag(o.check_content)) ||
+                   (a == "--check-content" && flag(o.check_content)) || (a == "--log" && flag(o.log)) ||
                    ((a == "--help" || a == "-h") && flag(o.help)) || (a == "--version" && flag(o.version))) {
         } else {
             return fail("unknown option '" + args[i] + "'");

@@ -20,6 +20,7 @@ struct Options {
     std::vector<std::pair<std::string, std::string>> puts;      // --put KEY=VALUE, into the save
     bool print_store = false;
     bool check_content = false;  // check every built-in scene content file and exit
+    bool log = false;            // --log: the developer's traces on stderr
     bool help = false;
     bool version = false;
 };

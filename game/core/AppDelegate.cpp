@@ -14,15 +14,19 @@
 
 namespace ril {
 
-bool AppDelegate::did_finish_launching() {
-    engine::store().flush();
-    install_scene_opener();
+void register_scenes() {
     register_title_scene();
     place::register_place_scenes();
     register_battle_scene();
     register_battle2_scene();
     register_game1_scene();
     register_game2_scene();
+}
+
+bool AppDelegate::did_finish_launching() {
+    engine::store().flush();
+    install_scene_opener();
+    register_scenes();
     if (const auto& start = engine::start_override()) {
         open_scene(start->class_name, start->entry, 0);
         return engine::director().running_scene() != nullptr;

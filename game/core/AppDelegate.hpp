@@ -17,5 +17,7 @@ public:
 };
 
 std::unique_ptr<engine::AppDelegate> make_app_delegate();
+// Registers the factory of every built scene class (the launch does it first).
+void register_scenes();
 
 }  // namespace ril

@@ -91,14 +91,17 @@ std::string Common::takarabako2(int amount, const std::string& text) {
     bool en = ril::english();
     se_select("se_takara.mp3");
     const char* purse = active_purse_key();
-    int before = get_int(purse);
+    const int before = std::max(get_int(purse), 0);  // a damaged purse below 0 holds nothing
     set_int(purse, capped_sum(before, amount, 0, max_gold()));
     set_bool(stored::takara_check, true);
     if (Hooks::gold_set_gold) Hooks::gold_set_gold();
     // Report what the cap let in, not what the chest held.
-    int gained = get_int(purse) - before;
+    const long long gained = static_cast<long long>(get_int(purse)) - before;
     std::string shown = text;
-    if (gained != amount) shown = en ? std::to_string(std::max(gained, 0)) : full_width(std::max(gained, 0));
+    if (gained != amount) {
+        const int shown_gain = static_cast<int>(std::clamp<long long>(gained, 0, INT_MAX));
+        shown = en ? std::to_string(shown_gain) : full_width(shown_gain);
+    }
     return format1(en ? "Gained %s Rils!" : "%sリルを手に入れた！", shown);
 }
 

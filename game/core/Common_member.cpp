@@ -11,8 +11,8 @@ namespace ril {
 
 void Common::member_level_set(int chara) {
     if (get_int(stored::newgameplus) != 0) {
-        set_int(key("now_hp%i", chara), get_int(key("max_hp%i", chara)));
-        set_int(key("now_mp%i", chara), get_int(key("max_mp%i", chara)));
+        set_int(key("now_hp%i", chara), hp_bound(chara));
+        set_int(key("now_mp%i", chara), mp_bound(chara));
         flush();
         return;
     }

@@ -45,8 +45,8 @@ void Common::yado(int price, const std::string& purse) {
     for (int s = 1; s <= slots; ++s) {
         int n = party_member(s);
         int hp = get_int(key("now_hp%d", n));
-        int max_hp = get_int(key("max_hp%d", n));
-        int max_mp = get_int(key("max_mp%d", n));
+        int max_hp = hp_bound(n);
+        int max_mp = mp_bound(n);
         if (hp != 0) {
             set_int(key("now_hp%d", n), max_hp);
             set_int(key("now_mp%d", n), max_mp);

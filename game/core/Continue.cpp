@@ -27,8 +27,8 @@ bool party_knocked_out() {
 }
 
 void refill(int chara) {
-    set_int(keys::now_hp(chara), get_int(keys::max_hp(chara)));
-    set_int(keys::now_mp(chara), get_int(keys::max_mp(chara)));
+    set_int(keys::now_hp(chara), hp_bound(chara));
+    set_int(keys::now_mp(chara), mp_bound(chara));
 }
 
 // The key some places need written before their build reads it.

@@ -87,8 +87,13 @@ int bag_count(int pc) { return std::clamp(get_int(keys::pc_item_cnt(pc)), 0, kBa
 int bag_count_bk(int pc) { return std::clamp(get_int(key("pc%i_item_cnt_bk", pc)), 0, kBagMax); }
 int spell_count(int pc) { return std::clamp(get_int(keys::pc_mahoucnt(pc)), 0, kKnownSpellsMax); }
 int max_item() { return std::clamp(get_int(stored::max_item), 0, kBagMax); }
-int max_gold() { return std::max(get_int(stored::max_gold, kMaxGoldDefault), 0); }
+int max_gold() {
+    const int v = get_int(stored::max_gold, kMaxGoldDefault);
+    return v < 0 ? kMaxGoldDefault : v;
+}
 int level(int pc) { return std::clamp(get_int(keys::lv(pc)), 0, 99); }
+int hp_bound(int pc) { return std::max(get_int(keys::max_hp(pc)), 0); }
+int mp_bound(int pc) { return std::max(get_int(keys::max_mp(pc)), 0); }
 
 namespace {
 float timing(const char* k, float def, float lo, float hi) {

@@ -133,8 +133,10 @@ int bag_count(int pc);      // "pc%i_item_cnt" held to 0-99
 int bag_count_bk(int pc);   // the battle's copy "pc%i_item_cnt_bk", held the same way
 int spell_count(int pc);    // "pc%i_mahoucnt" held to 0-100
 int max_item();             // "max_item" held to 0-99
-int max_gold();             // "max_gold" held to 0 and above; 9,999,999 when never written
+int max_gold();             // "max_gold"; 9,999,999 when never written or below 0
 int level(int pc);          // "lv%i" held to 0-99
+int hp_bound(int pc);       // "max_hp%i"; below 0 reads as 0, as when never written
+int mp_bound(int pc);       // "max_mp%i", the same
 
 // The timing settings, held to what the settings page writes; absent or non-finite values read
 // as the new game's.

@@ -116,11 +116,13 @@ TEST_F(NetTest, ASlowButSteadyTransferOutlastsTheLowSpeedSpan) {
 TEST_F(NetTest, WaitIdleReturnsOnceTheRequestHasEnded) {
     testsupport::HttpRoute late;
     late.body = "late";
-    late.delay_seconds = 0.3;
+    late.held = true;
     server.route("/late", late);
     std::optional<HttpResponse> got;
     engine::http_get(server.url("/late"), [&](const HttpResponse& r) { got = r; });
+    ASSERT_TRUE(server.wait_for_request("/late"));
     EXPECT_FALSE(engine::net_wait_idle(0.01));
+    server.release("/late");
     EXPECT_TRUE(engine::net_wait_idle(10));
     EXPECT_FALSE(got);  // answers still come only through net_poll()
     engine::net_poll();
@@ -142,8 +144,7 @@ TEST_F(NetTest, CallbacksRunOnlyInsidePollOnThePollingThread) {
     engine::http_get(server.url("/b"), record);
     EXPECT_EQ(engine::net_pending(), 2);
     // Let both transfers finish on the worker without polling: nothing may be delivered yet.
-    for (int i = 0; i < 400 && server.requests().size() < 2; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    ASSERT_TRUE(engine::net_wait_idle(10));
     EXPECT_TRUE(order.empty());
     for (int i = 0; i < 2000 && order.size() < 2; ++i) {
         engine::net_poll();

@@ -16,6 +16,7 @@
 #include "game/core/Keys.hpp"
 #include "game/core/Newgame.hpp"
 #include "game/scenes/place/PlaceScene.hpp"
+#include "game/scenes/registry/PlaceCatalogue.hpp"
 #include "game/scenes/registry/SceneRegistry.hpp"
 #include "game/services/ChurchLayer.hpp"
 #include "game/services/MenuLayer.hpp"
@@ -71,6 +72,14 @@ const std::vector<Damage>& damages() {
              set_int("ruby", -3);
              set_int("max_gold", -1);
          }},
+        {"negative bounds and counter prices", [] {
+             set_int("max_gold", -1);
+             set_int("max_hp1", -1);
+             set_int("max_mp1", -1);
+             set_int("coin", 2147483647);
+             set_int(keys::casino_nedan(3), -12500);
+             set_int(keys::keihin_nedan(0), -100);
+         }},
         {"non-finite timings", [] {
              set_float("at_wait", kNaN);
              set_float("pcmove", kInf);
@@ -125,6 +134,7 @@ protected:
         flush();
         clear_scene_requests();
         before = purses();
+        for (int c = 1; c <= 4; ++c) before_hp[c] = get_int(keys::now_hp(c));
     }
     // Taps over a grid of the screen, holding the pad in turn, a few frames apart.
     void tap_about() {
@@ -146,14 +156,15 @@ protected:
     }
     harness::Game g;
     Purses before{};
+    int before_hp[5]{};
 };
 
 TEST_F(DamagedStore, EveryPlaceSceneWithItsOverlays) {
     place::register_place_scenes();
-    const char* classes[] = {"Map1",      "Map10_1",   "Field1",    "Field2",    "Field3",    "Field4",
-                             "Field5",    "Field6",    "Field7",    "Field8",    "Field9",    "Field10_1",
-                             "Field10_2", "Field10_3", "Field10_4", "Field10_5", "Field11",   "Field12",
-                             "Field13_1", "Field13_2", "Field13_3", "Field13_4", "Field13_5"};
+    std::vector<const char*> classes;
+    for (const PlaceRow& row : places())
+        if (place::built_place(row.class_name)) classes.push_back(row.class_name);
+    ASSERT_FALSE(classes.empty());
     for (const Damage& d : damages())
         for (const char* cls : classes) {
             SCOPED_TRACE(std::string(cls) + ": " + d.name);
@@ -174,13 +185,15 @@ TEST_F(DamagedStore, TheTitleAndBothBattles) {
         tap_about();
         expect_no_money_gained("title");
 
-        // A battle may pay its winnings: here only that it runs and ends its frames.
+        // A battle may pay its winnings, never past the cap; no one's HP goes below 0.
         fresh(d);
         set_int("lastmap", 400);
         set_int("battle_flg", 1);
         g.run(Battle::createScene(), true);
         tap_about();
         g.advance_seconds(5);
+        EXPECT_LE(get_int("gold"), std::max(before.gold, max_gold()));
+        for (int c = 1; c <= 4; ++c) EXPECT_GE(get_int(keys::now_hp(c)), std::min(0, before_hp[c])) << c;
 
         fresh(d);
         g.run(Battle2::createScene(), true);

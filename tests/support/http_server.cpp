@@ -107,6 +107,21 @@ void LoopbackHttpServer::stop() {
     for (auto& t : threads) t.join();
 }
 
+void LoopbackHttpServer::release(const std::string& path) {
+    {
+        std::lock_guard lock(mutex_);
+        released_.insert(path);
+    }
+    stop_cv_.notify_all();
+}
+
+bool LoopbackHttpServer::wait_for_request(const std::string& path, double seconds) {
+    std::unique_lock lock(mutex_);
+    return stop_cv_.wait_for(lock, std::chrono::duration<double>(seconds), [&] {
+        return std::find(requests_.begin(), requests_.end(), path) != requests_.end();
+    });
+}
+
 bool LoopbackHttpServer::wait_or_stop(double seconds) {
     std::unique_lock lock(mutex_);
     return !stop_cv_.wait_for(lock, std::chrono::duration<double>(seconds), [this] { return stopping_.load(); });
@@ -151,6 +166,7 @@ void LoopbackHttpServer::handle(int fd) {
     {
         std::lock_guard lock(mutex_);
         requests_.push_back(path);
+        stop_cv_.notify_all();  // wakes wait_for_request
         if (auto it = routes_.find(path); it != routes_.end()) {
             r = it->second;
             found = true;
@@ -172,6 +188,11 @@ void LoopbackHttpServer::handle(int fd) {
         r.body = "not found";
     }
     bool go_on = r.delay_seconds <= 0 || wait_or_stop(r.delay_seconds);
+    if (go_on && r.held) {
+        std::unique_lock lock(mutex_);
+        stop_cv_.wait(lock, [&] { return stopping_.load() || released_.count(path) != 0; });
+        go_on = !stopping_;
+    }
     if (go_on && !r.hang_up) {
         std::string out = "HTTP/1.1 " + std::to_string(r.status) + " " + reason(r.status) +
                           "\r\nContent-Length: " + std::to_string(r.body.size()) +

@@ -6,6 +6,7 @@
 #include <condition_variable>
 #include <map>
 #include <mutex>
+#include <set>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -20,6 +21,7 @@ struct HttpRoute {
     long truncate_after = -1;    // send only this many body bytes, then close (Content-Length stays whole)
     bool hang_up = false;        // close the connection without answering
     double trickle_seconds = 0;  // send the body in slices spread over this long
+    bool held = false;           // answer only once the test calls release(path)
 };
 
 class LoopbackHttpServer {
@@ -37,6 +39,11 @@ public:
     void serve_bytes(const std::string& path, std::string body, int status = 200);
     // Paths with no route are looked up as files in `dir` ("/a/b.zip" -> dir/a/b.zip); 404 otherwise.
     void serve_folder(const std::string& dir);
+
+    // Lets the held answers of `path` go, now and for later requests.
+    void release(const std::string& path);
+    // Waits (at most `seconds`) until `path` has been asked for; false when it was not.
+    bool wait_for_request(const std::string& path, double seconds = 10);
 
     // Closes the listener and every connection: later requests cannot connect.
     void stop();
@@ -58,6 +65,7 @@ private:
     std::map<std::string, HttpRoute> routes_;
     std::string folder_;
     std::vector<std::string> requests_;
+    std::set<std::string> released_;
     std::vector<std::thread> connections_;
     std::vector<int> open_fds_;
 };

@@ -88,7 +88,7 @@ void set_data_folder(const std::string& dir) {
     fs::path abs = fs::absolute(fs::path(dir.empty() ? "." : dir), ec);
     data_dir() = with_slash(ec ? dir : abs.lexically_normal().string());
     fs::create_directories(data_dir(), ec);
-    if (ec) log("cannot create data folder %s: %s", data_dir().c_str(), ec.message().c_str());
+    if (ec) notice("cannot create data folder %s: %s", data_dir().c_str(), ec.message().c_str());
 }
 
 std::optional<std::vector<std::uint8_t>> read_file(const std::string& path) {
@@ -121,7 +121,7 @@ bool write_file_atomic(const std::string& path, const void* data, std::size_t n)
     std::string tmp = path + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
     int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd < 0) {
-        log("cannot write %s: %s", path.c_str(), std::strerror(errno));
+        notice("cannot write %s: %s", path.c_str(), std::strerror(errno));
         return false;
     }
     const auto* p = static_cast<const std::uint8_t*>(data);
@@ -141,7 +141,7 @@ bool write_file_atomic(const std::string& path, const void* data, std::size_t n)
     if (::close(fd) != 0) ok = false;
     if (ok && ::rename(tmp.c_str(), path.c_str()) != 0) ok = false;
     if (!ok) {
-        log("cannot write %s: %s", path.c_str(), std::strerror(errno));
+        notice("cannot write %s: %s", path.c_str(), std::strerror(errno));
         ::unlink(tmp.c_str());
         return false;
     }

@@ -132,7 +132,7 @@ public:
             int idx = open_face(path);
             if (idx >= 0 && std::find(c.faces.begin(), c.faces.end(), idx) == c.faces.end()) c.faces.push_back(idx);
         }
-        if (c.faces.empty()) engine::log("font %s: no font file found, text is left blank", name.c_str());
+        if (c.faces.empty()) engine::notice("font %s: no font file found, text is left blank", name.c_str());
         return chains_.emplace(name, std::move(c)).first->second;
     }
 

@@ -274,7 +274,8 @@ struct TextureCache::Impl {
     std::uint64_t clock = 0;
 
     void report(const std::string& name, const std::string& why, int w, int h) {
-        if (reported.insert(name).second)
+        // Marked only when said, so a run with the traces off leaves none unsaid for a later one.
+        if (engine::log_enabled() && reported.insert(name).second)
             engine::log("picture %s: %s, placeholder %dx%d", name.c_str(), why.c_str(), w, h);
     }
 
@@ -361,7 +362,8 @@ TexturePtr TextureCache::find_picture(const std::string& name) {
     std::string why;
     auto img = Impl::load(name, why);
     if (!img) {
-        if (m.reported.insert(name).second) engine::log("picture %s: %s", name.c_str(), why.c_str());
+        if (engine::log_enabled() && m.reported.insert(name).second)
+            engine::log("picture %s: %s", name.c_str(), why.c_str());
         return nullptr;
     }
     auto t = std::make_shared<Texture>(name, img->w, img->h, std::move(img->rgba));

@@ -1,5 +1,7 @@
 #include "store/cached_store.hpp"
 
+#include "engine/log.hpp"
+
 #include <cfloat>
 #include <cmath>
 #include <cstdio>
@@ -81,6 +83,7 @@ void CachedStore::flush() {
     std::string why;
     if (commit(&why) || told_) return;
     told_ = true;
+    notice("the save cannot be written (%s); it is kept in memory and tried again at every save", why.c_str());
     if (failure_listener()) failure_listener()(why);
 }
 

@@ -218,7 +218,7 @@ private:
                 load(std::move(key), std::string(v ? v : "", static_cast<std::size_t>(sqlite3_column_bytes(st, 2))));
                 break;
             }
-            default: log("store %s: key %s has unknown type %d, skipped", path_.c_str(), key.c_str(), type);
+            default: notice("store %s: key %s has unknown type %d, skipped", path_.c_str(), key.c_str(), type);
         }
     }
 
@@ -319,7 +319,6 @@ std::unique_ptr<Store> open_sqlite_store(const std::string& path, std::string* m
     }
     if (!not_a_store) {
         if (message) *message = "cannot open the store " + path + ": " + why;
-        log("cannot open the store %s: %s", path.c_str(), why.c_str());
         return nullptr;
     }
     std::string aside = rename_aside(path);
@@ -334,9 +333,7 @@ std::unique_ptr<Store> open_sqlite_store(const std::string& path, std::string* m
         if (message) *message = "cannot start a fresh store " + path + ": " + why2;
         return nullptr;
     }
-    std::string msg = path + " was not a store (" + why + "); kept it as " + aside + " and started a fresh store";
-    log("%s", msg.c_str());
-    if (message) *message = msg;
+    if (message) *message = path + " was not a store (" + why + "); kept it as " + aside + " and started a fresh store";
     return fresh;
 }
 

@@ -1,6 +1,7 @@
 #include "game/games/rules/CoinRules.hpp"
 
 #include <algorithm>
+#include <climits>
 
 #include "game/core/KeyNames.hpp"
 #include "game/core/Keys.hpp"
@@ -14,13 +15,15 @@ using rules_text::tr;
 namespace {
 bool in_rows(int row, std::size_t n) { return row >= 0 && static_cast<std::size_t>(row) < n; }
 
-int max_gold() { return get_int(stored::max_gold); }
+// The one rule of the coin count: every payout, purchase and stake is a 64-bit sum held to 0 up
+// to the money cap, the jackpot included.
+int coins_plus(long long have, long long add) { return capped_sum(have, add, 0, max_gold()); }
 }  // namespace
 
 // ---- the counter ------------------------------------------------------------------------
 
-int Pack_Price(int row) { return in_rows(row, kPackCoins.size()) ? get_int(keys::casino_nedan(row)) : 0; }
-int Prize_Price(int row) { return in_rows(row, kPrizeItems.size()) ? get_int(keys::keihin_nedan(row)) : 0; }
+int Pack_Price(int row) { return in_rows(row, kPackCoins.size()) ? price_of(keys::casino_nedan(row)) : 0; }
+int Prize_Price(int row) { return in_rows(row, kPrizeItems.size()) ? price_of(keys::keihin_nedan(row)) : 0; }
 int Purse() { return get_int(active_purse_key()); }
 int Coins() { return get_int(stored::coin); }
 
@@ -43,9 +46,9 @@ Refusal Buy_Pack(int row) {
     if (Refusal r = Pack_Check(row); r != Refusal::None) return r;
     const int size = kPackCoins[static_cast<std::size_t>(row)];
     const char* purse = active_purse_key();
-    set_int(purse, get_int(purse) - Pack_Price(row));
-    set_int(stored::coin, Coins() + size);
-    set_int(stored::coin_backup, get_int(stored::coin_backup) + size);
+    set_int(purse, capped_sum(get_int(purse), -static_cast<long long>(Pack_Price(row)), 0, INT_MAX));
+    set_int(stored::coin, coins_plus(Coins(), size));
+    set_int(stored::coin_backup, coins_plus(get_int(stored::coin_backup), size));
     set_int(stored::coin_add, size);
     flush();
     return Refusal::None;
@@ -71,7 +74,7 @@ Refusal Give_Prize(int row, int character) {
         set_int(keys::pc_item(character, n + 1), item);
         set_int(keys::pc_item_cnt(character), n + 1);
     }
-    set_int(stored::coin, Coins() - Prize_Price(row));
+    set_int(stored::coin, coins_plus(Coins(), -static_cast<long long>(Prize_Price(row))));
     flush();
     return Refusal::None;
 }
@@ -103,7 +106,7 @@ void HighLow::store_coins() const {
 }
 
 void HighLow::start(const Draw& draw) {
-    coin_cnt = Coins() - kStake;
+    coin_cnt = coins_plus(Coins(), -kStake);
     store_coins();
     game_state = 0;
     pot = 0;
@@ -131,9 +134,9 @@ HighLow::Outcome HighLow::guess(int tag) {
         game_state = 1;
         return Outcome::Right;
     }
-    // The top pot is paid at once, past "max_gold".
+    // The top pot is paid at once, held to the cap like every other payout.
     last_payout = pot;
-    coin_cnt += pot;
+    coin_cnt = coins_plus(coin_cnt, pot);
     pot = 0;
     game_state = 2;
     store_coins();
@@ -147,9 +150,8 @@ void HighLow::go_on(const Draw& draw) {
 
 void HighLow::collect() {
     last_payout = pot;
-    coin_cnt += pot;
+    coin_cnt = coins_plus(coin_cnt, pot);
     pot = 0;
-    coin_cnt = std::min(coin_cnt, max_gold());
     game_state = 2;
     store_coins();
 }
@@ -160,7 +162,7 @@ void HighLow::touch() {
 
 bool HighLow::new_play(const Draw& draw) {
     if (coin_cnt < kStake) return false;
-    coin_cnt -= kStake;
+    coin_cnt = coins_plus(coin_cnt, -kStake);
     store_coins();
     pot = 0;
     last_payout = 0;
@@ -193,7 +195,7 @@ void HitAndBlow::store_coins() const {
 }
 
 void HitAndBlow::start(const Draw& draw) {
-    coin_cnt = Coins() - kStake;
+    coin_cnt = coins_plus(Coins(), -kStake);
     store_coins();
     prize = Prize_For(0);
     game_state = 0;
@@ -233,7 +235,7 @@ HitAndBlow::Check HitAndBlow::PushCheck() {
     if (hits == 4) {
         game_state = 2;
         last_payout = prize;
-        coin_cnt = std::min(coin_cnt + prize, max_gold());
+        coin_cnt = coins_plus(coin_cnt, prize);
         prize = 0;
         store_coins();
         return Check::Win;
@@ -252,7 +254,7 @@ void HitAndBlow::touch() {
 bool HitAndBlow::new_game(const Draw& draw) {
     if (coin_cnt < kStake) return false;
     Atari_Set(draw);
-    coin_cnt -= kStake;
+    coin_cnt = coins_plus(coin_cnt, -kStake);
     store_coins();
     prize = Prize_For(0);
     miss_cnt = 0;

@@ -148,6 +148,12 @@ void read_form(const YAML::Node& n, FormDef& f, const std::function<void(int, co
                 error(line(v), "form build_leader_chara should be a character 1-8 (0: the party's)");
                 f.build_leader_chara = -1;
             }
+        } else if (k == "factory_entries") {
+            f.factory_entries = number(v, "factory_entries");
+            if (f.factory_entries < 0) {
+                error(line(v), "form factory_entries should be a count of entries (0: the spawn rows')");
+                f.factory_entries = 0;
+            }
         } else if (k == "quotes") {
             f.quotes = choice(v, "quotes", {"with_open_quote", "without_open_quote"});
         } else if (k == "marks") {
@@ -259,6 +265,7 @@ PlaceDef place_def_of(const FormDef& f) {
     if (f.party_size == "dlc_lineup") d.party_size = PartySize::DlcLineup;
     if (f.party_size == "no_dlc") d.party_size = PartySize::NoDlc;
     if (f.build_leader_chara >= 0) d.build_leader_chara = f.build_leader_chara;
+    d.factory_entries = f.factory_entries;
     for (const auto& [name, on] : f.flags)
         if (const Switch* s = switch_named(name)) d.*(s->member) = on;
     return d;

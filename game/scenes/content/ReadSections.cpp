@@ -125,12 +125,13 @@ void Reader::read_view(const YAML::Node& r) {
 }
 
 void Reader::read_exit(const YAML::Node& r) {
-    only(r, {"at", "row", "column", "outside", "to", "entry", "set", "part", "map", "when", "fade"}, "exits");
+    only(r, {"at", "row", "column", "outside", "box", "to", "entry", "set", "part", "map", "when", "fade"}, "exits");
     ExitDef e;
     e.line = line_of(r);
     read_points(r, e.where);
     if (r["outside"]) e.where.push_back(area(r["outside"], AreaDef::Kind::Outside));
-    if (e.where.empty()) error(r, "the exit has no area (at, row, column or outside)");
+    if (r["box"]) e.where.push_back(area(r["box"], AreaDef::Kind::Box));
+    if (e.where.empty()) error(r, "the exit has no area (at, row, column, outside or box)");
     e.to = text(r["to"], "to");
     if (e.to.empty()) error(r, "the exit leads nowhere (to:)");
     e.entry = number(r["entry"], "entry");
@@ -229,7 +230,7 @@ void Reader::read_chest(const YAML::Node& r) {
     read_chest_monsters(r, ch);
     if (r["mark_at"]) ch.mark_at = point(r["mark_at"], "mark_at");
     if ((ch.item == 0) == (ch.money == 0)) error(r, "a chest holds an item or money");
-    // sprite: true draws it on its spot; sprite: [x, y] draws it there.
+    // sprite: true draws it just below its spot; sprite: [x, y] draws it there.
     if (const YAML::Node s = r["sprite"]; s && s.IsSequence()) {
         ch.sprite = ch.sprite_apart = true;
         ch.sprite_at = point(s, "sprite");

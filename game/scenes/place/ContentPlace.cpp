@@ -36,6 +36,11 @@ const PlaceDef& place_def(std::string_view class_name) {
     return *(defs()[std::string(class_name)] = std::move(d));
 }
 
+const PlaceDef* built_place(std::string_view class_name) {
+    const PlaceRow* row = find_place(class_name);
+    return row && row->built ? &place_def(class_name) : nullptr;
+}
+
 talk::TalkRules form_talk_rules(std::string_view class_name) {
     const content::FormDef& f = content_of(class_name).form;
     talk::TalkRules r;

@@ -53,10 +53,12 @@ void apply_content(PlaceDef& def, const content::PlaceContent& c) {
     def.unlisted_entry = c.unlisted_entry;
     for (const content::SpawnDef& s : c.spawns) {
         SpawnRow row{s.entry, {s.at.x, s.at.y}, s.facing};
-        if (s.entry < 0)
+        if (s.entry < 0) {
             def.spawn_default = row;
-        else
+            def.has_spawn_default = true;
+        } else {
             def.spawns.push_back(row);
+        }
     }
     def.offsets.clear();
     for (const content::ViewDef& v : c.views) {

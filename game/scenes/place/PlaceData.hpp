@@ -191,6 +191,9 @@ struct PlaceDef {
     std::function<PartChoice(int start_no)> choose_part;
     std::vector<SpawnRow> spawns;
     SpawnRow spawn_default;
+    bool has_spawn_default = false;  // the default row is entry 0's
+    // > 0: the shell builds from the factory's entry, 0 to this bound (exclusive), not the spawns.
+    int factory_entries = 0;
     // ≥ 0: an entry without a spawn row is built as this entry, part, spawn and view alike.
     int unlisted_entry = -1;
     std::vector<OffsetRow> offsets;
@@ -235,6 +238,11 @@ const PlaceDef& place_def(std::string_view class_name);
 
 // The spawn row of an entry (the default row for any entry the table does not list).
 const SpawnRow& spawn_row(const PlaceDef& def, int entry);
+// Whether a build at `entry` is one the place defines: a spawn row's, 0 for the default row,
+// any entry where unlisted ones have a row, or the shell's own range of factory entries.
+bool defines_entry(const PlaceDef& def, int entry);
+// The entries the place lists, for a message ("0 1 3 99", "0-31", "any").
+std::string entries_text(const PlaceDef& def);
 // The view offset of an entry (the default row for any other entry).
 Pos entry_offset(const PlaceDef& def, int entry);
 // The first exit row that matches, or nullptr.

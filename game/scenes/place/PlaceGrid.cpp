@@ -257,6 +257,28 @@ const SpawnRow& spawn_row(const PlaceDef& def, int entry) {
     return def.spawn_default;
 }
 
+bool defines_entry(const PlaceDef& def, int entry) {
+    if (entry < 0) return false;
+    if (def.factory_entries > 0) return entry < def.factory_entries;
+    if (def.unlisted_entry >= 0 || (entry == 0 && def.has_spawn_default)) return true;
+    for (const auto& r : def.spawns)
+        if (r.entry == entry) return true;
+    return false;
+}
+
+std::string entries_text(const PlaceDef& def) {
+    if (def.factory_entries > 0) return "0-" + std::to_string(def.factory_entries - 1);
+    if (def.unlisted_entry >= 0) return "any";
+    std::vector<int> listed;
+    if (def.has_spawn_default) listed.push_back(0);
+    for (const auto& r : def.spawns) listed.push_back(r.entry);
+    std::sort(listed.begin(), listed.end());
+    listed.erase(std::unique(listed.begin(), listed.end()), listed.end());
+    std::string out;
+    for (int e : listed) out += (out.empty() ? "" : " ") + std::to_string(e);
+    return out.empty() ? "none" : out;
+}
+
 Pos entry_offset(const PlaceDef& def, int entry) {
     for (const auto& r : def.offsets)
         if (r.entry == entry) return r.offset;
@@ -303,7 +325,7 @@ std::optional<PlaceGrid> load_place_grid(const std::string& tmx) {
     std::string error;
     auto map = engine::load_tmx(*path, &error);
     if (!map) {
-        engine::log("%s: %s", tmx.c_str(), error.c_str());
+        engine::notice("%s: %s", tmx.c_str(), error.c_str());
         return std::nullopt;
     }
     return grid_of(*map);

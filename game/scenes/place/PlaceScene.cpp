@@ -1,5 +1,6 @@
 #include "game/scenes/place/PlaceScene.hpp"
 
+#include "engine/files.hpp"
 #include "engine/log.hpp"
 #include "game/core/KeyNames.hpp"
 #include "game/core/Keys.hpp"
@@ -107,7 +108,12 @@ bool PlaceLayer::init() {
         std::string error;
         engine::TileMap* map = engine::TileMap::create(tmx, &error);
         if (!map) {
-            engine::log("%s", error.c_str());
+            // A missing map is a missing asset (the generated floor stands in); one that is there
+            // and does not load is a fault the player sees.
+            if (engine::find_asset(tmx))
+                engine::notice("%s", error.c_str());
+            else
+                engine::log("%s", error.c_str());
             return std::nullopt;
         }
         rec_->tile_map = map;

@@ -158,6 +158,8 @@ public:
 
 // Registers the factory of every built place class in the scene registry.
 void register_place_scenes();
+// The data of a built place class, or null for any other name.
+const PlaceDef* built_place(std::string_view class_name);
 // The content check over every built-in content file (the hooks of the built classes known):
 // one "file:line: what" per fault.
 std::vector<std::string> check_built_content();

@@ -89,8 +89,8 @@ bool Church_Revive(int character) {
     if (check.refusal != ReviveRefusal::None) return false;
     const char* purse = active_purse_key();
     set_int(purse, get_int(purse) - check.price);
-    set_int(key("now_hp%i", character), get_int(key("max_hp%i", character)));
-    set_int(key("now_mp%i", character), get_int(key("max_mp%i", character)));
+    set_int(key("now_hp%i", character), hp_bound(character));
+    set_int(key("now_mp%i", character), mp_bound(character));
     // The payment and the revival are one action: one flush.
     flush();
     return true;

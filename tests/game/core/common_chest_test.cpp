@@ -1,4 +1,6 @@
 // Treasure chests: items to the first member with room, money to the purse in force.
+#include <climits>
+
 #include "common_test_util.hpp"
 #include "engine/audio.hpp"
 #include "game/core/Hooks.hpp"
@@ -115,6 +117,17 @@ TEST_F(ChestTest, MoneyPastTheCapReportsWhatWasLetIn) {
     set_int("english", 0);
     EXPECT_EQ(c.takarabako2(1200, "１２００"), "０リルを手に入れた！");
     EXPECT_EQ(get_int("gold"), 9999999);
+}
+
+// A damaged purse or cap: the sum is made in 64 bits and a cap below 0 reads as the default one.
+TEST_F(ChestTest, DamagedPursesAndCapsNeitherWrapNorWipeThePurse) {
+    set_int("gold", INT_MIN);
+    EXPECT_EQ(c.takarabako2(60, "60"), "Gained 60 Rils!");  // from 0: the purse is never below it
+    EXPECT_EQ(get_int("gold"), 60);
+    set_int("gold", 1000);
+    set_int("max_gold", -1);
+    EXPECT_EQ(c.takarabako2(60, "60"), "Gained 60 Rils!");
+    EXPECT_EQ(get_int("gold"), 1060);
 }
 
 }  // namespace ril::test

@@ -1,4 +1,5 @@
 // Warps through the scene registry and the inn.
+#include <climits>
 #include <vector>
 
 #include "common_test_util.hpp"
@@ -151,6 +152,18 @@ TEST_F(WarpInnTest, InnRefillsTheLivingAndTakesThePrice) {
     EXPECT_EQ(menu, (std::vector<int>{1, 2, 3}));
     EXPECT_EQ(shop, (std::vector<int>{1, 2, 3}));
     EXPECT_EQ(gold_refresh, 1);
+}
+
+TEST_F(WarpInnTest, ADamagedBoundNeverRestsAMemberBelowZero) {
+    party({1});
+    set_int("now_hp1", 5);
+    set_int("max_hp1", -1);
+    set_int("now_mp1", 1);
+    set_int("max_mp1", INT_MIN);
+    set_int("gold", 100);
+    c.yado(10);
+    EXPECT_EQ(get_int("now_hp1"), 0);
+    EXPECT_EQ(get_int("now_mp1"), 0);
 }
 
 TEST_F(WarpInnTest, InnInTheArenaServesTheLeaderOnlyUnderTheSoloRule) {

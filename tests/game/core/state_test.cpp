@@ -62,7 +62,10 @@ TEST(StateKeys, DamagedValuesReadAsDefaults) {
         {"pc3_mahoucnt", [] { return spell_count(3); }, 2147483647, 100},
         {"max_item", max_item, -1, 0},
         {"max_item", max_item, 2147483647, 99},
-        {"max_gold", max_gold, -1, 0},
+        {"max_gold", max_gold, -1, 9999999},  // a cap below 0 reads as the default one
+        {"max_hp2", [] { return hp_bound(2); }, -1, 0},
+        {"max_mp2", [] { return mp_bound(2); }, -2147483647, 0},
+        {"max_hp2", [] { return hp_bound(2); }, 340, 340},
         {"lv4", [] { return level(4); }, -100, 0},
         {"lv4", [] { return level(4); }, 2000000000, 99},
         {"item_buy3", [] { return price_of("item_buy3"); }, -50, 0},

@@ -102,7 +102,7 @@ TEST_F(VoiceDownload, ResumesWithTheNextArchive) {
 TEST_F(VoiceDownload, SkipWhileAnArchiveIsHeldBack) {
     testsupport::HttpRoute slow;
     slow.body = ril_test::voice_archive(3);
-    slow.delay_seconds = 0.5;
+    slow.held = true;
     server().route(path_of(3), slow);
     start_at(2);
     ASSERT_TRUE(t.g.tap_picture("skip.png"));
@@ -110,6 +110,7 @@ TEST_F(VoiceDownload, SkipWhileAnArchiveIsHeldBack) {
     EXPECT_TRUE(language_page());
     EXPECT_FALSE(shown(n1.menu4));
     EXPECT_FALSE(shown(n1.notice));
+    server().release(path_of(3));
     ASSERT_TRUE(wait_delivered());
     t.g.advance(2);
     // The archive in flight is unpacked, but it does not count and nothing more is asked for.
@@ -176,10 +177,12 @@ TEST_F(VoiceDownload, RefusedConnectionAlertsInEnglish) {
 }
 
 TEST_F(VoiceDownload, FailureAfterSkipIsSilent) {
-    testsupport::HttpRoute slow{404, "missing", 0.3};
+    testsupport::HttpRoute slow{404, "missing"};
+    slow.held = true;
     server().route(path_of(1), slow);
     start_at(0);
     ASSERT_TRUE(t.g.tap_picture("skip.png"));
+    server().release(path_of(1));
     ASSERT_TRUE(wait_delivered());
     t.g.advance(2);
     EXPECT_TRUE(t.g.alerts().empty());
@@ -190,13 +193,14 @@ TEST_F(VoiceDownload, FailureAfterSkipIsSilent) {
 TEST_F(VoiceDownload, ResponseAfterTheTitleHasGoneDoesNothing) {
     testsupport::HttpRoute slow;
     slow.body = ril_test::voice_archive(1);
-    slow.delay_seconds = 0.3;
+    slow.held = true;
     server().route(path_of(1), slow);
     start_at(0);
     ASSERT_TRUE(shown(n1.menu4));
     t.g.run(engine::Scene::create(), true);
     t.g.advance(1);
     ASSERT_EQ(n1.layer, nullptr);
+    server().release(path_of(1));
     ASSERT_TRUE(wait_delivered());
     t.g.advance(2);
     EXPECT_TRUE(files_in(t.g.data_folder()).empty());

@@ -1,5 +1,7 @@
 // The hall rules without a screen: counter prices and payments, the two games' draws, scores,
 // pots and prizes, the stored coins after every stake and payout, and the way back to the hall.
+#include <functional>
+
 #include "../core/recording_store.hpp"
 #include "../services/RulesFixture.hpp"
 #include "game/games/rules/CoinRules.hpp"
@@ -122,8 +124,8 @@ TEST_F(CoinRules, HighLowNeverHidesTheOpenCardAndDoublesThePotToTheTop) {
         ASSERT_GE(h.hidden_card, 1);
         ASSERT_LE(h.hidden_card, 13);
     }
-    // Eight right guesses: 10, 20 ... 640, then 1280 paid at once past "max_gold".
-    S("max_gold", 100);
+    // Eight right guesses: 10, 20 ... 640, then 1280 paid at once.
+    S("max_gold", 2000);
     h = HighLow{};
     S("coin", 40);
     h.start(script_of({0, 1}));  // open 1, hidden 2
@@ -141,6 +143,85 @@ TEST_F(CoinRules, HighLowNeverHidesTheOpenCardAndDoublesThePotToTheTop) {
     EXPECT_EQ(I("coin"), 1290);
     EXPECT_EQ(h.pot, 0);
     EXPECT_EQ(h.game_state, 2);
+}
+
+// One rule for the coin count: whatever pays coins or takes them stops at the same bound, the
+// money cap, and never below 0.
+TEST_F(CoinRules, AtTheCapEveryPayoutAndPurchaseStopsAtTheSameBound) {
+    S("gold", 100000);
+    S("coin_backup", 0);
+    const auto right = [](HighLow& h) { return h.guess(h.hidden_card > h.open_card ? 1 : 2); };
+    struct Case {
+        const char* what;
+        int cap;  // what a collect of the first pot (10) after the stake (30) crosses
+        std::function<void()> pay;
+    } cases[] = {
+        {"a pack", 1000, [] { EXPECT_EQ(Buy_Pack(3), Refusal::None); }},
+        {"the High-Low jackpot", 1000,
+         [&] {
+             HighLow h;
+             engine::SeededRandom seeded(3);
+             const Draw draw = [&] { return seeded.next_u32(); };
+             h.start(draw);
+             for (int i = 0; i < 7; ++i) {
+                 right(h);
+                 h.go_on(draw);
+             }
+             EXPECT_EQ(right(h), HighLow::Outcome::Jackpot);
+         }},
+        {"a High-Low collect", 970,
+         [&] {
+             HighLow h;
+             h.start(script_of({0, 1}));
+             right(h);
+             h.collect();
+         }},
+        {"a Hit-and-Blow win", 1000,
+         [] {
+             HitAndBlow g;
+             g.start(script_of({0, 1, 2, 3}));
+             g.digit = {0, 1, 2, 3, 4};
+             EXPECT_EQ(g.PushCheck(), HitAndBlow::Check::Win);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        S("max_gold", c.cap);
+        S("coin", 995);
+        c.pay();
+        EXPECT_EQ(I("coin"), c.cap);
+        EXPECT_LE(I("coin_backup"), c.cap);
+    }
+    // Stored counts past every bound are held too, with no sum wrapping round.
+    S("max_gold", 9999999);
+    S("coin", 2147483647);
+    S("gold", 2147483647);
+    EXPECT_EQ(Buy_Pack(3), Refusal::None);
+    EXPECT_EQ(I("coin"), 9999999);
+    EXPECT_EQ(I("gold"), 2147483647 - 12500);
+}
+
+// A damaged price pays the player nothing: a negative one reads as free.
+TEST_F(CoinRules, NoDamagedPriceGivesRilOrCoins) {
+    S("gold", 1000);
+    S("coin", 50);
+    S(keys::casino_nedan(3), -12500);
+    EXPECT_EQ(Pack_Price(3), 0);
+    EXPECT_EQ(Buy_Pack(3), Refusal::None);
+    EXPECT_EQ(I("gold"), 1000);
+    EXPECT_EQ(I("coin"), 550);
+    S(keys::keihin_nedan(0), -100);
+    EXPECT_EQ(Prize_Price(0), 0);
+    S("member", 1);
+    S("member1", 1);
+    S("pc1_item_cnt", 0);
+    EXPECT_EQ(Give_Prize(0, 1), Refusal::None);
+    EXPECT_EQ(I("coin"), 550);
+    // A price of -1 on a full purse.
+    S("gold", 2147483647);
+    S(keys::casino_nedan(0), -1);
+    EXPECT_EQ(Buy_Pack(0), Refusal::None);
+    EXPECT_EQ(I("gold"), 2147483647);
 }
 
 TEST_F(CoinRules, HighLowCollectsCappedChargesANewPlayAndLeavesOnlyLeavingWhenShort) {

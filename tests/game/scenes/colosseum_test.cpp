@@ -1,10 +1,10 @@
 // The Colosseum's four scenes on the harness: the reception, the gate stops and the walls that
 // make them the only ways, the hall, the lobby by the tournament's value, the floor's matches and
 // ceremony, the farewell, the reunion and every exit.
-#include <queue>
 #include <set>
 
 #include "harness/places.hpp"
+#include "support/reach.hpp"
 #include "talk_scene_fixture.hpp"
 
 namespace ril::test {
@@ -139,23 +139,9 @@ TEST_F(ColosseumTest, TheReceptionStopPutsTheUnregisteredBackAndFiresAgainAfterA
 
 // Squares reachable from `from` on the entrance's generated map with `blocked` walled too.
 std::set<std::pair<int, int>> reach(const place::PlaceGrid& g, Pos from, Pos blocked) {
-    std::set<std::pair<int, int>> seen;
-    std::queue<Pos> q;
-    q.push(from);
-    seen.insert({from.x, from.y});
-    while (!q.empty()) {
-        Pos p = q.front();
-        q.pop();
-        for (Pos d : {Pos{45, 0}, Pos{-45, 0}, Pos{0, 45}, Pos{0, -45}}) {
-            Pos n{p.x + d.x, p.y + d.y};
-            place::TileCoord t;
-            if (n == blocked || seen.count({n.x, n.y})) continue;
-            if (!g.tile_at(static_cast<float>(n.x), static_cast<float>(n.y), t) || g.meta_gid(t) != 0) continue;
-            seen.insert({n.x, n.y});
-            q.push(n);
-        }
-    }
-    return seen;
+    return testsupport::reach({from.x, from.y}, [&](testsupport::Square s) {
+        return s != testsupport::Square{blocked.x, blocked.y} && testsupport::open_square(g, s);
+    });
 }
 
 TEST_F(ColosseumTest, TheStopsStandOnTheOnlyWaysBetweenTheFrontTheDeskAndTheHallDoor) {

@@ -98,7 +98,7 @@ TEST_F(ContentSceneTest, ChestSpritesShowOpenFromTheirKeyAndWhenOpened) {
     ASSERT_NE(p, nullptr);
     ASSERT_EQ(g.find_all_pictures("takara1.png").size(), 1u);
     ASSERT_EQ(g.find_all_pictures("takara2.png").size(), 1u);
-    EXPECT_EQ(g.find_all_pictures("takara2.png")[0]->position(), (engine::Vec2{877, 720}));
+    EXPECT_EQ(g.find_all_pictures("takara2.png")[0]->position(), (engine::Vec2{877, 700}));  // below its spot
     // Three steps left: the closed chest is the next tile.
     walk(p, 4, 3);
     ASSERT_EQ(p->kaiwa_no, 21);

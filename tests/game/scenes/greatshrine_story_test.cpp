@@ -113,6 +113,7 @@ TEST_F(StoryPlacesTest, TheTowersStoryFromTheFirstWorryToTheEscape) {
     EXPECT_EQ(monster->position(), (engine::Vec2{832, 1125}));
     EXPECT_EQ(get_int("animestop"), 0);
     set_int("member1", 1);
+    set_int("lv1", 30);
     read_to(top, 55);
     next();
     EXPECT_EQ(get_int("event_battle"), 1);
@@ -121,7 +122,7 @@ TEST_F(StoryPlacesTest, TheTowersStoryFromTheFirstWorryToTheEscape) {
     EXPECT_EQ(get_int("bposy"), 1215);
     EXPECT_EQ(get_int("bmove"), 1);
     EXPECT_EQ(get_int("member"), 1);  // the battle fights with two while "map13flg" is 2
-    EXPECT_GT(get_int("lv2"), 0);
+    EXPECT_EQ(get_int("lv2"), 30) << "she rejoins at the leader's level";
     EXPECT_EQ(last_request(), (SceneRequest{"Battle", 0, 3.0f}));
 
     // Lost: "map13flg" 2 stays and her conversation comes again (the defeat clears the locks).

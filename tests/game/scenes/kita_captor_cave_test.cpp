@@ -29,6 +29,19 @@ TEST_F(Cave, TheFloorsComeFromStartPos) {
     }
 }
 
+TEST_F(Cave, TheCaptorsFloorShowsThePairInTheCostumeSet) {
+    set_int("story_flg", 34);
+    sid_and_dyze();
+    set_int("map20flg", 1);
+    set_int("dlc", 1);
+    set_int("member1_dlc1", 7);
+    set_int("member2_dlc1", 8);
+    flush();
+    place::ContentPlace* cave = open_place("Map20_1", 4, 4);
+    EXPECT_EQ(cave->figure("sid")->picture(), "pc7_9.png");
+    EXPECT_EQ(cave->figure("dyze")->picture(), "pc8_9.png");
+}
+
 TEST_F(Cave, TheCaptorTheFightAndTheRescue) {
     set_int("story_flg", 34);
     sid_and_dyze();

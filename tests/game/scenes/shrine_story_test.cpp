@@ -112,7 +112,7 @@ TEST_F(ShrineTest, TheAmbushInRoomEight) {
     EXPECT_EQ(get_int("map10flg"), 2);
     EXPECT_EQ(get_int("member2"), 2);
     EXPECT_EQ(get_int("member3"), 5);
-    EXPECT_GT(get_int("lv5"), 0) << "Crowley has his level";
+    EXPECT_EQ(get_int("lv5"), 45) << "Crowley joins at his own level";
 
     // Won: Crowley joins.
     set_int("event_battle", 0);

@@ -66,13 +66,15 @@ protected:
         g.tap(620, 1125);
         g.advance(1);
     }
-    // Lets pending HTTP answers arrive (the transfer runs in real time on the worker).
+    // Lets pending HTTP answers arrive (the transfer runs in real time on the worker); a request
+    // still pending after 10 s fails the test rather than letting it go on as if answered.
     void settle_http() {
         const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
         while (engine::net_pending() > 0 && std::chrono::steady_clock::now() < until) {
             g.advance(1);
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
+        ASSERT_EQ(engine::net_pending(), 0) << "an HTTP request got no answer in 10 s";
         g.advance(1);
     }
     static std::string text(engine::Node* n) { return n ? n->text() : std::string("<null>"); }

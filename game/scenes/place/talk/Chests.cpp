@@ -19,7 +19,8 @@ Chest item_chest(int no, int part, int talk, std::string key, int x, int y, int 
     c.talk = talk;
     c.key = std::move(key);
     c.x = c.sprite_x = x;
-    c.y = c.sprite_y = y;
+    c.y = y;
+    c.sprite_y = y - kChestSpriteBelowSpot;
     c.item = item;
     return c;
 }

@@ -25,10 +25,14 @@ struct Chest {
     bool monster = false;
     ChestMonsters monsters;
     bool sprite = false;  // drawn as a sprite (otherwise part of the tile map)
-    int sprite_x = 0, sprite_y = 0;  // where the sprite stands (the spot unless the row says)
+    int sprite_x = 0, sprite_y = 0;  // where the sprite stands (below the spot unless the row says)
 
     bool opened() const;
 };
+
+// A chest's sprite stands this far below its talk spot: the party faces the box from the square
+// above it.
+constexpr int kChestSpriteBelowSpot = 20;
 
 // An item chest, a money chest, and either with monsters.
 Chest item_chest(int no, int part, int talk, std::string key, int x, int y, int item);

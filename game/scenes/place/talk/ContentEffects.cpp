@@ -92,8 +92,7 @@ struct EffectSteps {
             if (k.key == stored::gold) {
                 // Money goes to the purse in force, never past the cap, and shows at once.
                 const char* purse = active_purse_key();
-                long long sum = static_cast<long long>(get_int(purse)) + k.value;
-                set_int(purse, static_cast<int>(std::clamp(sum, 0LL, static_cast<long long>(max_gold()))));
+                set_int(purse, capped_sum(get_int(purse), k.value, 0, max_gold()));
                 p.purse_changed = true;
             } else {
                 long long sum = static_cast<long long>(get_int(k.key)) + k.value;
@@ -125,8 +124,8 @@ struct EffectSteps {
         return false;
     }
     static bool refill(TalkPlace&, const CEffect& e, EffectCursor& c) {
-        set_int(key("now_hp%d", e.number), get_int(key("max_hp%d", e.number)));
-        set_int(key("now_mp%d", e.number), get_int(key("max_mp%d", e.number)));
+        set_int(key("now_hp%d", e.number), hp_bound(e.number));
+        set_int(key("now_mp%d", e.number), mp_bound(e.number));
         c.wrote = true;
         return false;
     }

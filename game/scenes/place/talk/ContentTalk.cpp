@@ -3,6 +3,7 @@
 // vocabulary of effects they all use.
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 #include "engine/log.hpp"
@@ -23,7 +24,10 @@ constexpr double kRareHold = 7.0;
 bool english_now() { return english(); }
 }  // namespace
 
+// A sheet is a picture name, a pattern with the walk code ("pc1_%d.png"), or "party N": party
+// slot N's own sheet, by the party's picture rule (so a costume set shows in cut-scenes too).
 std::string sheet_picture(const std::string& sheet, int code) {
+    if (sheet.rfind("party ", 0) == 0) return Common().GetPlayerSprite(std::atoi(sheet.c_str() + 6), code);
     if (sheet.find('%') == std::string::npos) return sheet;
     char buf[128];
     std::snprintf(buf, sizeof buf, sheet.c_str(), code);

@@ -5,6 +5,7 @@
 
 #include "game/games/rules/CoinRules.hpp"
 #include "game/scenes/fields_b_fixture.hpp"
+#include "game/scenes/place/PlaceScene.hpp"
 #include "game/scenes/place/talk/TalkScene.hpp"
 
 namespace ril::test {
@@ -93,6 +94,18 @@ TEST_F(Halls, EveryExitRowOpensItsTargetAndEveryBuildWritesItsYuugi) {
         EXPECT_EQ(scene_requests()[0], (SceneRequest{target, c.entry, c.fade})) << where;
         EXPECT_TRUE(g.played("play_effect", "se_kaidan.mp3")) << where;
     }
+}
+
+// The stairs fire anywhere above y 1574 between their ends, not on one row only.
+TEST_F(Halls, TheGameHallsStairsTakeEveryPointAboveTheirFirstStep) {
+    const place::PlaceDef& def = *place::built_place("Map16_1");
+    for (int y : {1575, 1620, 1710}) {
+        const place::ExitRow* up = place::find_exit(def, 1, 1, 877, static_cast<float>(y));
+        ASSERT_NE(up, nullptr) << y;
+        EXPECT_EQ(up->entry, 3) << y;
+    }
+    EXPECT_EQ(place::find_exit(def, 1, 1, 877, 1574), nullptr);
+    EXPECT_EQ(place::find_exit(def, 1, 1, 1057, 1620), nullptr);
 }
 
 TEST_F(Halls, AnEntryWithoutARowBuildsEntryZeroPartIncluded) {

@@ -7,6 +7,7 @@
 #include "engine/random.hpp"
 #include "game/core/Common.hpp"
 #include "first_region_fixture.hpp"
+#include "support/reach.hpp"
 
 namespace ril::test {
 namespace {
@@ -94,6 +95,17 @@ protected:
         return p;
     }
 };
+
+TEST_F(PharmacyErrand, SidTurnsDownInTheCostumeSetsSheet) {
+    set_int("dlc", 1);
+    set_int("member1_dlc1", 7);
+    flush();
+    Map4* p = ask_head(true);
+    tap_to(p, 9);
+    ASSERT_EQ(p->kaiwa_cnt, 9);
+    EXPECT_EQ(p->rec().pc_sprite1->picture(), "pc7_1.png");
+    EXPECT_EQ(p->pc_dir, 1);
+}
 
 TEST_F(PharmacyErrand, TheHeadSendsThePartyForTheHerbThenTellsAgainWhatIsMissing) {
     set_int("map4flg", 0);
@@ -319,28 +331,9 @@ TEST_F(HomelandStory, TheVillagesGuardTravellerAndEmptyVillageByStage) {
     }
 }
 
-// The points a walk from `from` can reach on the grid's free tiles.
+// Whether a walk from `from` reaches `to` on the grid's free squares.
 bool reachable(const place::PlaceGrid& grid, place::Pos from, place::Pos to) {
-    place::TileCoord a, b;
-    if (!grid.tile_at(static_cast<float>(from.x), static_cast<float>(from.y), a) ||
-        !grid.tile_at(static_cast<float>(to.x), static_cast<float>(to.y), b))
-        return false;
-    std::vector<char> seen(static_cast<std::size_t>(grid.width * grid.height), 0);
-    std::deque<place::TileCoord> open{a};
-    auto at = [&](place::TileCoord t) -> char& { return seen[static_cast<std::size_t>(t.y * grid.width + t.x)]; };
-    at(a) = 1;
-    while (!open.empty()) {
-        place::TileCoord t = open.front();
-        open.pop_front();
-        if (t.x == b.x && t.y == b.y) return true;
-        for (place::TileCoord n : {place::TileCoord{t.x + 1, t.y}, place::TileCoord{t.x - 1, t.y},
-                                   place::TileCoord{t.x, t.y + 1}, place::TileCoord{t.x, t.y - 1}}) {
-            if (n.x < 0 || n.y < 0 || n.x >= grid.width || n.y >= grid.height || at(n) || grid.meta_gid(n) != 0) continue;
-            at(n) = 1;
-            open.push_back(n);
-        }
-    }
-    return false;
+    return testsupport::reach(grid, {from.x, from.y}).count({to.x, to.y}) != 0;
 }
 
 TEST_F(HomelandStory, TheCaveStairsLieBeyondThePassageWhichOpensAtStageFourteen) {

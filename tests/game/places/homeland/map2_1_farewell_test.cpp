@@ -377,7 +377,7 @@ TEST_F(Map2_1FarewellTest, TheKingsOneLinersWriteNothing) {
     }
 }
 
-TEST_F(Map2_1FarewellTest, EnglishPlatesAndFacesAndNoMusicFromTheSaintsExit) {
+TEST_F(Map2_1FarewellTest, EnglishPlatesAndFaces) {
     set_int("english", 1);
     guests_in_party();
     set_int("member", 1);
@@ -397,12 +397,7 @@ TEST_F(Map2_1FarewellTest, EnglishPlatesAndFacesAndNoMusicFromTheSaintsExit) {
         if (f.face && std::string(f.face) != "face1_0.png") {
             EXPECT_EQ(m->rec().pc_face->picture(), f.face);
         }
-        if (f.line >= 52) {
-            EXPECT_EQ(g.music(), "");
-        }
     }
-    to_line(m, 104);
-    EXPECT_EQ(g.music(), "");
 }
 
 TEST_F(Map2_1FarewellTest, JapaneseFacesAndMusicWhereEnglishDiffers) {
@@ -468,4 +463,32 @@ TEST_F(Map2_1FarewellTest, AfterEachRebuildThePartyTakesTheStairsAndTheGate) {
 }
 
 }  // namespace
+}  // namespace ril::test
+
+namespace ril::test {
+
+// The English script plays the music the Japanese plays, line for line: the alarm (stage 7) and
+// the saint's farewell (stage 10), each to its end.
+TEST_F(Map2_1FarewellTest, BothLanguagesPlayTheSameMusicThroughTheAlarmAndTheFarewell) {
+    for (int stage : {7, 10}) {
+        std::vector<std::pair<int, std::string>> heard[2];  // (line, music) at each change
+        for (int english : {0, 1}) {
+            engine::set_store(engine::make_memory_store());
+            SetUp();
+            set_int("english", english);
+            flush();
+            Map2_1* m = castle(4, stage);
+            ticks(1);
+            for (int i = 0; i < 400 && m->kaiwa_no != 0; ++i) {
+                if (heard[english].empty() || heard[english].back().second != g.music())
+                    heard[english].emplace_back(m->kaiwa_cnt, g.music());
+                next();
+                g.advance_seconds(0.4);
+            }
+        }
+        EXPECT_GT(heard[0].size(), 2u) << stage;
+        EXPECT_EQ(heard[1], heard[0]) << "stage " << stage;
+    }
+}
+
 }  // namespace ril::test

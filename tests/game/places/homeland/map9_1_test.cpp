@@ -33,9 +33,11 @@ TEST_F(Map9_1Test, WithoutTheLumberjackAnyRoomTurnsTheEscortBack) {
         engine::set_store(engine::make_memory_store());
         SetUp();
         set_int("story_flg", 3);
+        set_int("voice_event", 99);  // the scene before's voices must not play here
         Map9_1* altar = open<Map9_1>(entry, entry);
         g.advance_seconds(0.3);
         EXPECT_EQ(altar->kaiwa_no, 14) << entry;
+        EXPECT_EQ(get_int("voice_event"), 14) << entry;
         EXPECT_EQ(get_int("eventstop"), 1);
         tap_out(altar);
         ASSERT_TRUE(until_request(2.5)) << entry;
@@ -173,6 +175,20 @@ TEST_F(Map9_1Test, TheSwordSceneInBothVersionsEndsTheEscort) {
     tap_to(altar, 55);
     ASSERT_TRUE(until_request(8.0));
     EXPECT_EQ(get_int("map4flg"), 2);
+}
+
+TEST_F(Map9_1Test, TheSwordScenesFiguresWearTheCostumeSet) {
+    escort();
+    set_int("map9flg", 2);
+    set_int("dlc", 1);
+    set_int("member1_dlc1", 7);
+    set_int("member2_dlc1", 8);
+    flush();
+    Map9_1* altar = at_the_chest();
+    g.advance_seconds(4.5);  // the cover in and out: the two stand by the chest
+    // They mark time (walk codes 9 and 10) in the set's sheets.
+    EXPECT_EQ(altar->figure("sid")->picture().rfind("pc7_", 0), 0u) << altar->figure("sid")->picture();
+    EXPECT_EQ(altar->figure("lou")->picture().rfind("pc8_", 0), 0u) << altar->figure("lou")->picture();
 }
 
 TEST_F(Map9_1Test, StageEightTheFirstLookThenTheFirstFight) {

@@ -133,6 +133,14 @@ TEST_F(CastleTown, TheRedDoorOpensWithTheRedKeyOnly) {
     }
 }
 
+TEST_F(CastleTown, TheRedDoorStandsOnTheGroundFloorOnly) {
+    set_int("key18_1_1", 0);
+    open_place("Map18_1", 2, 2);  // the king's floor
+    EXPECT_TRUE(g.find_all_pictures("red_door.png").empty());
+    open_place("Map18_1", 1, 1);
+    EXPECT_EQ(g.find_all_pictures("red_door.png").size(), 1u);
+}
+
 TEST_F(CastleTown, ChestsOpenOnceAndTheLastTwoHaveNoSprite) {
     set_int("max_item", 20);
     set_int("gold", 100);

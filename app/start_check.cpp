@@ -1,0 +1,58 @@
+#include "app/start_check.hpp"
+
+#include <algorithm>
+#include <string_view>
+#include <vector>
+
+#include "game/core/AppDelegate.hpp"
+#include "game/scenes/place/PlaceScene.hpp"
+#include "game/scenes/registry/PlaceCatalogue.hpp"
+#include "game/scenes/registry/SceneRegistry.hpp"
+
+namespace ril::host {
+
+namespace {
+
+std::size_t edit_distance(std::string_view a, std::string_view b) {
+    std::vector<std::size_t> row(b.size() + 1);
+    for (std::size_t j = 0; j <= b.size(); ++j) row[j] = j;
+    for (std::size_t i = 1; i <= a.size(); ++i) {
+        std::size_t diag = row[0];
+        row[0] = i;
+        for (std::size_t j = 1; j <= b.size(); ++j) {
+            std::size_t up = row[j];
+            const bool same = std::tolower(static_cast<unsigned char>(a[i - 1])) ==
+                              std::tolower(static_cast<unsigned char>(b[j - 1]));
+            row[j] = std::min({row[j] + 1, row[j - 1] + 1, diag + (same ? 0 : 1)});
+            diag = up;
+        }
+    }
+    return row[b.size()];
+}
+
+// The place classes nearest to `name` in spelling, nearest first (at most five).
+std::string nearest_classes(std::string_view name) {
+    std::vector<std::pair<std::size_t, std::string_view>> scored;
+    for (const PlaceRow& r : places()) scored.emplace_back(edit_distance(name, r.class_name), r.class_name);
+    std::stable_sort(scored.begin(), scored.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::string out;
+    for (std::size_t i = 0; i < scored.size() && i < 5; ++i) out += (i ? ", " : "") + std::string(scored[i].second);
+    return out;
+}
+
+}  // namespace
+
+std::optional<std::string> start_refusal(const engine::StartOverride& s) {
+    const std::string where = "--start " + s.class_name + ":" + std::to_string(s.entry);
+    if (const place::PlaceDef* def = place::built_place(s.class_name)) {
+        if (place::defines_entry(*def, s.entry)) return std::nullopt;
+        return where + ": " + s.class_name + " has no entry " + std::to_string(s.entry) + " (its entries: " +
+               place::entries_text(*def) + ")";
+    }
+    if (find_place(s.class_name)) return std::nullopt;  // not built yet: the placeholder page
+    register_scenes();
+    if (scene_factory(s.class_name)) return std::nullopt;
+    return where + ": no scene class " + s.class_name + " (nearest: " + nearest_classes(s.class_name) + ")";
+}
+
+}  // namespace ril::host

@@ -1,0 +1,141 @@
+// What the host says on stderr and in the window: the developer's traces only when asked for,
+// each fault a player must know said once, and a --start that cannot be opened refused.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+
+#include "app/host_platform.hpp"
+#include "support/host_run.hpp"
+#include "support/small_disk.hpp"
+#include "support/temp_dir.hpp"
+
+namespace {
+
+constexpr auto host = testsupport::run_host;
+
+std::size_t count(const std::string& text, const std::string& what) {
+    std::size_t n = 0;
+    for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size())) ++n;
+    return n;
+}
+
+// A walk into the first town, with what reached stderr (the engine's own lines included).
+struct Said {
+    int rc;
+    std::string out, err, stderr_text;
+};
+Said walk_in(const testsupport::TempDir& dir, std::vector<std::string> extra) {
+    std::ofstream(dir.file("walk.replay")) << "at 0.5 down 1 320 300\nat 1.5 up 1 320 300\nat 2 quit\n";
+    std::vector<std::string> args{"--headless", "--data", dir.file("data"), "--start", "Map1:0", "--replay",
+                                  dir.file("walk.replay")};
+    args.insert(args.end(), extra.begin(), extra.end());
+    Said s;
+    ::testing::internal::CaptureStderr();
+    s.rc = host(args, s.out, s.err);
+    s.stderr_text = ::testing::internal::GetCapturedStderr();
+    return s;
+}
+
+}  // namespace
+
+TEST(HostMessages, TracesAreOffUnlessAskedForAndAMissingPictureIsSaidOncePerName) {
+    testsupport::TempDir dir;
+    Said loud = walk_in(dir, {"--log"});
+    ASSERT_EQ(loud.rc, 0) << loud.err;
+    std::map<std::string, int> pictures;
+    static const std::regex picture(R"(\[ril\] picture ([^:]+):)");
+    for (std::sregex_iterator it(loud.stderr_text.begin(), loud.stderr_text.end(), picture), end; it != end; ++it)
+        ++pictures[(*it)[1]];
+    EXPECT_FALSE(pictures.empty());
+    for (const auto& [name, n] : pictures) EXPECT_EQ(n, 1) << name;
+
+    ::setenv("RIL_LOG", "1", 1);
+    Said by_env = walk_in(dir, {});
+    ::unsetenv("RIL_LOG");
+    EXPECT_NE(by_env.stderr_text.find("[ril] "), std::string::npos);
+
+    Said quiet = walk_in(dir, {});
+    ASSERT_EQ(quiet.rc, 0) << quiet.err;
+    EXPECT_EQ(quiet.stderr_text, "");
+    EXPECT_EQ(quiet.err, "");
+}
+
+TEST(HostMessages, AStartTheGameCannotOpenIsRefusedNamingWhatThereIs) {
+    struct Case {
+        const char* start;
+        int rc;
+        const char* said;  // in the refusal
+    };
+    const Case cases[] = {
+        {"NoSuchPlace:0", 2, "no scene class NoSuchPlace"},
+        {"Map11_2:0", 2, "nearest: Map11_1"},
+        {"Map1:-3", 2, "Map1 has no entry -3 (its entries: 0 1 2 3 99)"},
+        {"Map1:98", 2, "Map1 has no entry 98"},
+        {"Map10_1:32", 2, "its entries: 0-31"},
+        {"Map1:99", 0, ""},
+        {"Map10_1:12", 0, ""},
+        {"Battle:0", 0, ""},
+        {"Map11_1:0", 0, ""},  // in the catalogue, not built: its placeholder page opens
+    };
+    for (const Case& c : cases) {
+        testsupport::TempDir dir;
+        std::string out, err;
+        EXPECT_EQ(host({"--headless", "--data", dir.path(), "--start", c.start}, out, err), c.rc) << c.start << err;
+        if (c.rc) {
+            EXPECT_NE(err.find(std::string("--start ") + c.start + ": "), std::string::npos) << err;
+            EXPECT_NE(err.find(c.said), std::string::npos) << err;
+        } else {
+            EXPECT_EQ(err, "") << c.start;
+        }
+    }
+}
+
+TEST(HostMessages, ASaveThatCannotBeOpenedOrIsDamagedIsSaidOnce) {
+    {
+        testsupport::TempDir dir;
+        std::filesystem::create_directories(dir.file("ril.sqlite"));  // a folder where the save should be
+        std::string out, err;
+        ::testing::internal::CaptureStderr();
+        EXPECT_EQ(host({"--data", dir.path(), "--print-store"}, out, err), 1);
+        std::string said = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(count(err + said, "ril.sqlite"), 1u) << err << said;
+    }
+    {
+        testsupport::TempDir dir;
+        std::ofstream(dir.file("ril.sqlite")) << "this is not a store at all, just some text";
+        std::string out, err;
+        ::testing::internal::CaptureStderr();
+        EXPECT_EQ(host({"--data", dir.path(), "--print-store"}, out, err), 0);
+        std::string said = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(count(err + said, "was not a store"), 1u) << err << said;
+    }
+}
+
+// A disk too full for even a fresh save: the player is told in the game's alert (in a window, the
+// message box) before the host gives up.
+TEST(HostMessages, AFullDiskAtLaunchIsShownAsTheGamesAlertBeforeExiting) {
+    for (const char* lang : {"en_GB.UTF-8", "ja_JP.UTF-8"}) {
+        testsupport::TempDir dir;
+        const char* was = std::getenv("LC_ALL");
+        std::string kept = was ? was : "";
+        ::setenv("LC_ALL", lang, 1);
+        std::string out, err;
+        int rc;
+        {
+            testsupport::SmallDisk disk(0);
+            rc = host({"--headless", "--data", dir.path()}, out, err);
+        }
+        if (was)
+            ::setenv("LC_ALL", kept.c_str(), 1);
+        else
+            ::unsetenv("LC_ALL");
+        EXPECT_EQ(rc, 1) << lang;
+        auto a = ril::host::save_failure_alert(std::string(lang).rfind("en", 0) == 0);
+        EXPECT_EQ(count(out, "alert " + a.title + ": " + a.message + "\n"), 1u) << lang << out;
+        EXPECT_EQ(count(err, "\n"), 1u) << err;
+    }
+}
