@@ -170,6 +170,7 @@ TEST(ContentForm, EachFaultOfTheFormIsNamedByFileAndLine) {
         {"{kind: town, overlay_order: [gold, bank]}", "form overlay_order \"bank\" is none of"},
         {"{kind: town, talk_plates: perhaps}", "form talk_plates should be true or false"},
         {"{kind: town, build_leader_chara: 12}", "form build_leader_chara should be a character 1-8"},
+        {"{kind: town, factory_entries: -1}", "form factory_entries should be a count of entries"},
         {"{kind: town, party_size: crowd}", "form party_size \"crowd\" is none of"},
         {"{kind: town, portraits: huge}", "form portraits \"huge\" is none of"},
         {"{kind: town, crack_journey_look: no_such_key}", "unknown key \"no_such_key\""},
