@@ -8,6 +8,8 @@
 #include <string>
 
 #include "engine/store.hpp"
+#include "game/battle/Battle.hpp"
+#include "game/scenes/KeyLayer.hpp"
 #include "game/core/Keys.hpp"
 #include "game/services/rules/Church.hpp"
 #include "game/services/rules/ShopTrade.hpp"
@@ -117,6 +119,31 @@ TEST_F(RouteServices, TheChurchRevivesAFallenMemberForItsPrice) {
     ASSERT_TRUE(play("go Map1 2\nrevive\n")) << runner.error();
     EXPECT_EQ(get_int("now_hp2"), get_int("max_hp2"));
     EXPECT_EQ(get_int("gold"), gold - price);
+}
+
+// Not a shop goal, but played on the same road: a party whose members are all asleep has no one
+// to command, and only the battle's Repeat starts its turn.
+TEST_F(RouteServices, AFightWithEveryoneAsleepGoesOnByRepeat) {
+    ASSERT_TRUE(play("go Field1\n")) << runner.error();
+    PadLayout pad = pad_layout(get_int("key_pos"));
+    for (int k = 0; k < 400 && !game.battle(); ++k) {
+        PadPoint p = k % 2 ? pad.left : pad.right;
+        game.press({p.x, p.y});
+        game.frame(20);
+        game.release();
+        game.frame(2);
+    }
+    Battle* bt = game.battle();
+    ASSERT_NE(bt, nullptr);
+    for (int k = 0; k < 600 && !game.picture("com_tt.png"); ++k) game.frame();
+    battle::BattleState& b = bt->engine().b;
+    ASSERT_EQ(b.phase, 0);
+    for (int m = 1; m < b.pc_max; ++m) {
+        b.taisei[static_cast<size_t>(m)][26] = 5;
+        b.ktype[static_cast<size_t>(m)] = 6;
+    }
+    ASSERT_TRUE(play("fight\n")) << runner.error();
+    EXPECT_EQ(last_note("battle").text.rfind("battle won", 0), 0u) << last_note("battle").text;
 }
 
 }  // namespace
