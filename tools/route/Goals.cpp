@@ -94,9 +94,11 @@ std::string read_goal(const std::vector<std::string>& w, Goal& g) {
         return e;
     }
     if (verb == "sell") {
-        if (n != 2) return "sell needs ITEM";
+        if (n != 2) return "sell needs ITEM or junk";
         g.kind = GoalKind::Sell;
-        return number(1, g.number, "the item");
+        if (w[1] == "junk") return "";  // number 0: every piece the party neither wears nor needs
+        std::string e = number(1, g.number, "the item");
+        return e.empty() && g.number < 1 ? "sell needs ITEM or junk" : e;
     }
     if (verb == "equip") {
         if (n != 2 || w[1] != "best") return "equip takes only: equip best";

@@ -18,7 +18,7 @@ enum class GoalKind {
     Wait,       // wait SECONDS
     Rest,       // rest
     Buy,        // buy ITEM [COUNT]
-    Sell,       // sell ITEM
+    Sell,       // sell ITEM | sell junk (number 0)
     EquipBest,  // equip best
     Revive,     // revive
     Grind,      // grind until EXPR [rest CLASS]

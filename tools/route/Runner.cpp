@@ -351,7 +351,7 @@ bool Runner::go(const std::string& cls, int entry) {
 
 // ---- talk -------------------------------------------------------------------------------
 
-bool Runner::talk(int spot) {
+bool Runner::talk(int spot, bool service) {
     if (!settle() || !wait_place(60)) return false;
     place::PlaceLayer* p = g_.place();
     const content::PlaceContent* c = content::place_content(p->def().class_name);
@@ -419,7 +419,13 @@ bool Runner::talk(int spot) {
                 return fail("spot " + std::to_string(spot) + " at " + point_text(ox, oy) + " in " + g_.where() +
                             " opened no talk (standing at " + point_text(at.x, at.y) + " facing " +
                             std::to_string(g_.place()->pc_dir) + ", marked spot " + std::to_string(g_.place()->kaiwa_no) + ")");
-            return read();
+            if (!service) return read();
+            // The greeting's lines, up to the shop's or church's own screen.
+            for (int k = 0; k < 600 && !service_open(); ++k) {
+                if (window_open()) g_.tap(engine::Vec2{320, 760});
+                frame(4);
+            }
+            return true;
         }
         auto pre = std::find_if(stands.begin(), stands.end(),
                                 [&](const Stand& st) { return step(st.at, opposite(st.dir)) == at && ok(step(st.at, st.dir)); });
@@ -586,6 +592,18 @@ bool Runner::fight() {
             settle_taps();
             ran = true;
             continue;
+        }
+        // No one to command (asleep, confused or paralysed): only Repeat starts the turn then.
+        bool none_to_command = true;
+        for (int m = 1; m < b.pc_max; ++m) none_to_command = none_to_command && b.ktype[static_cast<size_t>(m)] != 0;
+        if (b.end_kind == 0 && none_to_command && (b.phase == 0 || b.phase == 10)) {
+            if (b.phase == 10) tap_node(bc.modoru_btn);
+            if (b.phase == 0 && shown(g_.picture("com_auto.png"))) {
+                g_.tap_picture("com_auto.png");
+                settle_taps();
+                ++rounds;
+                continue;
+            }
         }
         if (b.end_kind == 0 && (shown(g_.picture("com_tt.png")) || b.phase == 10)) {
             if (b.phase == 0) {
@@ -759,12 +777,10 @@ bool Runner::run(const std::vector<Goal>& goals) {
                 ok = o_.shots.empty() || g_.shot(o_.shots + "/" + g.name + ".png") ||
                      fail("cannot write the shot " + g.name);
                 break;
-            case GoalKind::Buy:
-            case GoalKind::Sell:
-            case GoalKind::EquipBest:
-            case GoalKind::Revive:
-                ok = fail(std::string(goal_word(g.kind)) + " is not played yet");
-                break;
+            case GoalKind::Buy: ok = buy(g.number, g.count); break;
+            case GoalKind::Sell: ok = sell(g.number); break;
+            case GoalKind::EquipBest: ok = equip_best(); break;
+            case GoalKind::Revive: ok = revive(); break;
         }
         if (!ok) return false;
     }

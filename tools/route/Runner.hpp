@@ -78,7 +78,8 @@ private:
     Walked walk(const std::vector<place::Pos>& goals, const std::string& what);
     bool walk_goal(int x, int y);
     bool face(int dir);
-    bool talk(int spot);
+    // service: stop once the spot's shop or church opens.
+    bool talk(int spot, bool service = false);
     bool read();
     bool answer(int tag);
     bool until(const std::string& expr, bool grind, const std::string& inn);
@@ -87,6 +88,21 @@ private:
     bool fight_scripted();
     bool rest();
     bool expect(const Goal& g);
+
+    // The shop, the church and the menu's equipment page (Services.cpp).
+    bool press(engine::Node* n);  // a visible button, then a few frames
+    void tap_on();                // a touch away from the buttons
+    bool service_open() const;
+    // The spot of the part in force whose talk opens the church, or a shop (not of abilities)
+    // whose stock holds `item` (0: any such shop); 0 when none.
+    int service_spot(bool church, int item) const;
+    bool open_service(int spot);
+    bool leave_shop();
+    bool leave_service();
+    bool buy(int item, int count);
+    bool sell(int item);  // 0: junk (gear no one wears, potions past a bag's few)
+    bool revive();
+    bool equip_best();
 };
 
 }  // namespace ril::route

@@ -1,0 +1,150 @@
+// The route player's shop, church and equipment goals on the real first towns: the party is
+// played from the title's new game to the village, then each goal runs through the screens and
+// the store is read for what it left.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "engine/store.hpp"
+#include "game/battle/Battle.hpp"
+#include "game/scenes/KeyLayer.hpp"
+#include "game/core/Keys.hpp"
+#include "game/services/rules/Church.hpp"
+#include "game/services/rules/ShopTrade.hpp"
+#include "support/temp_dir.hpp"
+#include "tools/route/Game.hpp"
+#include "tools/route/Goals.hpp"
+#include "tools/route/Runner.hpp"
+
+namespace ril::route {
+namespace {
+
+std::string read_file(const std::string& path) {
+    std::ifstream in(path);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The story route's goals up to its first night at the village's inn.
+std::vector<Goal> to_the_village() {
+    ParseResult r = parse_route(read_file(std::string(RIL_FIXTURES) + "/../../scripts/story/route"));
+    std::vector<Goal> out;
+    for (const Goal& g : r.goals) {
+        out.push_back(g);
+        if (g.kind == GoalKind::Rest) break;
+    }
+    return out;
+}
+
+int count_in_bag(int c, int item) {
+    int n = 0;
+    for (int q = 1; q <= bag_count(c); ++q) n += get_int(key("pc%d_item%d", c, q)) == item;
+    return n;
+}
+
+class RouteServices : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Game::Setup s;
+        s.seed = 1;
+        s.data = dir.path() + "/";
+        std::string why;
+        ASSERT_TRUE(game.start(s, &why)) << why;
+        ASSERT_TRUE(runner.run(to_the_village())) << runner.error();
+        ASSERT_EQ(get_int("member"), 2);
+    }
+    bool play(const std::string& lines) {
+        ParseResult r = parse_route(lines);
+        EXPECT_EQ(r.error, "");
+        return runner.run(r.goals);
+    }
+    const Event& last_note(const std::string& kind) {
+        for (auto e = runner.record().rbegin(); e != runner.record().rend(); ++e)
+            if (e->kind == kind) return *e;
+        static Event none;
+        return none;
+    }
+    testsupport::TempDir dir;
+    Game game;
+    Runner runner{game, {}};
+};
+
+TEST_F(RouteServices, BuyingSellingAndWearingGoThroughTheShopsAndTheMenu) {
+    // Potions at the village's item shop, one buy at a time, each carrier the one with fewest.
+    const int gold = get_int("gold");
+    const int potions = count_in_bag(1, 1) + count_in_bag(2, 1);
+    ASSERT_TRUE(play("buy 1 3\n")) << runner.error();
+    EXPECT_EQ(count_in_bag(1, 1) + count_in_bag(2, 1), potions + 3);
+    EXPECT_EQ(get_int("gold"), gold - 3 * shop_rules::Item_Price(1, true));
+    EXPECT_EQ(game.where(), "Map1");
+
+    // The village sells no swords; the bazaar does. The sword goes to Sid, who wears it once the
+    // menu's equipment page is played, and the one it replaces goes back to the shop.
+    EXPECT_FALSE(play("buy 105\n"));
+    EXPECT_NE(runner.error().find("no shop in Map1 sells item 105"), std::string::npos) << runner.error();
+    ASSERT_TRUE(play("go Map3_1\n")) << runner.error();
+    const int before = get_int("gold");
+    const int old_sword = get_int("pc_buki1");
+    ASSERT_NE(old_sword, 105);
+    ASSERT_TRUE(play("buy 105\nequip best\n")) << runner.error();
+    EXPECT_EQ(count_in_bag(1, 105), 1);
+    EXPECT_EQ(get_int("gold"), before - shop_rules::Item_Price(105, true));
+    EXPECT_EQ(get_int("pc_buki1"), 105);
+    const int after_buy = get_int("gold");
+    ASSERT_TRUE(play("sell junk\n")) << runner.error();
+    EXPECT_EQ(count_in_bag(1, old_sword), 0);
+    EXPECT_EQ(count_in_bag(1, 105), 1);  // worn: kept
+    EXPECT_GE(get_int("gold"), after_buy + shop_rules::Item_Price(old_sword, false));
+
+    // A piece that helps no one is not bought; more than the purse holds stops the buying.
+    set_int("gold", shop_rules::Item_Price(1, true));
+    flush();
+    ASSERT_TRUE(play("buy 103\nbuy 1 5\n")) << runner.error();
+    EXPECT_EQ(count_in_bag(1, 103) + count_in_bag(2, 103), 0);
+    EXPECT_EQ(get_int("gold"), 0);
+    EXPECT_EQ(last_note("shop").text.rfind("bought 1 of item 1 ", 0), 0u) << last_note("shop").text;
+}
+
+TEST_F(RouteServices, TheChurchRevivesAFallenMemberForItsPrice) {
+    // With no one fallen the goal has nothing to do.
+    ASSERT_TRUE(play("revive\n")) << runner.error();
+    EXPECT_EQ(last_note("church").text, "no one to revive");
+    // Loussier knocked out (as a lost fight would leave her): down the stair to the church.
+    set_int("now_hp2", 0);
+    flush();
+    const int price = church_rules::Revive_Check(2).price;
+    const int gold = get_int("gold");
+    ASSERT_GT(price, 0);
+    ASSERT_TRUE(play("go Map1 2\nrevive\n")) << runner.error();
+    EXPECT_EQ(get_int("now_hp2"), get_int("max_hp2"));
+    EXPECT_EQ(get_int("gold"), gold - price);
+}
+
+// Not a shop goal, but played on the same road: a party whose members are all asleep has no one
+// to command, and only the battle's Repeat starts its turn.
+TEST_F(RouteServices, AFightWithEveryoneAsleepGoesOnByRepeat) {
+    ASSERT_TRUE(play("go Field1\n")) << runner.error();
+    PadLayout pad = pad_layout(get_int("key_pos"));
+    for (int k = 0; k < 400 && !game.battle(); ++k) {
+        PadPoint p = k % 2 ? pad.left : pad.right;
+        game.press({p.x, p.y});
+        game.frame(20);
+        game.release();
+        game.frame(2);
+    }
+    Battle* bt = game.battle();
+    ASSERT_NE(bt, nullptr);
+    for (int k = 0; k < 600 && !game.picture("com_tt.png"); ++k) game.frame();
+    battle::BattleState& b = bt->engine().b;
+    ASSERT_EQ(b.phase, 0);
+    for (int m = 1; m < b.pc_max; ++m) {
+        b.taisei[static_cast<size_t>(m)][26] = 5;
+        b.ktype[static_cast<size_t>(m)] = 6;
+    }
+    ASSERT_TRUE(play("fight\n")) << runner.error();
+    EXPECT_EQ(last_note("battle").text.rfind("battle won", 0), 0u) << last_note("battle").text;
+}
+
+}  // namespace
+}  // namespace ril::route
