@@ -479,11 +479,13 @@ TEST_F(Map2_1FarewellTest, BothLanguagesPlayTheSameMusicThroughTheAlarmAndTheFar
             flush();
             Map2_1* m = castle(4, stage);
             ticks(1);
-            for (int i = 0; i < 400 && m->kaiwa_no != 0; ++i) {
+            // The talk may end by rebuilding the castle: read the live build each time.
+            for (int i = 0; i < 400 && m && m->kaiwa_no != 0; ++i) {
                 if (heard[english].empty() || heard[english].back().second != g.music())
                     heard[english].emplace_back(m->kaiwa_cnt, g.music());
                 next();
                 g.advance_seconds(0.4);
+                m = live<Map2_1>();
             }
         }
         EXPECT_GT(heard[0].size(), 2u) << stage;
