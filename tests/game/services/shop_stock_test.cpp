@@ -2,6 +2,7 @@
 #include <set>
 
 #include "game/core/data/MasterTables.hpp"
+#include "game/scenes/registry/PlaceCatalogue.hpp"
 #include "game/services/rules/ShopStock.hpp"
 #include "RulesFixture.hpp"
 
@@ -74,6 +75,17 @@ TEST(ShopStock, EveryGoodExistsHasAPriceAndFitsItsShop) {
             if (listed && kind >= kWeaponShop && kind <= kAbilityShop) continue;
             EXPECT_FALSE(Shop_Stock(id, kind).has_value()) << id << " " << kind;
         }
+    }
+}
+
+// Every town that opens a shop finds its stock, and the shop is open in the town whose map it is.
+TEST(ShopStock, EveryShopTownHasItsStock) {
+    for (const ril::PlaceRow& r : ril::places()) {
+        if (r.shop_map == 0) continue;
+        EXPECT_NE(std::find(std::begin(kStockIds), std::end(kStockIds), r.shop_map), std::end(kStockIds))
+            << r.class_name << " opens shop " << r.shop_map << ", which has no stock";
+        EXPECT_TRUE(Shop_Stock(r.shop_map, kItemShop).has_value()) << r.class_name;
+        EXPECT_EQ(ril::place_of_map(r.shop_map), &r) << r.class_name << " does not record map " << r.shop_map;
     }
 }
 
