@@ -80,6 +80,15 @@ TEST(HostPlatform, TheHostHandlerPrintsAndWithAWindowOpensTheBrowserAndTheBox) {
     ::chmod(browser.c_str(), 0755);
     const std::string url = "https://example.invalid/shop?a=1&b=$(touch${IFS}pwned);x";
     const std::string args_file = browser + ".args";
+    // What the browser wrote, once it has written something (at most 2 s).
+    auto written = [](const std::string& file) {
+        std::string got;
+        for (int i = 0; i < 200 && got.empty(); ++i) {
+            got = ril_test::read_bytes(file);
+            if (got.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return got;
+    };
 
     struct Case {
         bool windowed;
@@ -102,16 +111,17 @@ TEST(HostPlatform, TheHostHandlerPrintsAndWithAWindowOpensTheBrowserAndTheBox) {
         engine::set_platform_handler(nullptr);
         EXPECT_EQ(printed.str(), "open " + url + "\nalert Update: A new version is out.\n");
         EXPECT_EQ(boxes.size(), c.windowed ? 1u : 0u);
-        if (c.opens) {
-            std::string got;
-            for (int i = 0; i < 200 && got.empty(); ++i) {
-                std::this_thread::sleep_for(std::chrono::milliseconds(10));
-                got = ril_test::read_bytes(args_file);
-            }
-            EXPECT_EQ(got, url + "\n");
+        if (!c.opens) {
+            // Nothing to wait for: open a marker windowed; it starts after anything the headless
+            // run had started, so the file holds the marker alone unless that run opened the browser.
+            std::ostringstream ignored;
+            engine::set_platform_handler(ril::host::make_host_platform(
+                ignored, true, [](const std::string&, const std::string&) { return true; }, browser));
+            EXPECT_TRUE(engine::open_url("https://example.invalid/marker"));
+            engine::set_platform_handler(nullptr);
+            EXPECT_EQ(written(args_file), "https://example.invalid/marker\n");
         } else {
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-            EXPECT_FALSE(std::filesystem::exists(args_file));
+            EXPECT_EQ(written(args_file), url + "\n");
         }
         EXPECT_FALSE(std::filesystem::exists("pwned"));
     }

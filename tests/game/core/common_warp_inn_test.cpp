@@ -26,41 +26,16 @@ protected:
     }
 };
 
-// The warp points as the design gives them, written out here so the code's own table is checked
-// against them rather than against itself.
-struct WarpCase {
-    int number;
-    const char* cls;
-    int entry;
-    bool stores_start_pos;
-};
-constexpr WarpCase kFirstWorld[] = {
-    {1, "Field1", 0, false},     {2, "Field1", 1, true},      {3, "Field1", 2, true},
-    {4, "Field1", 4, true},      {5, "Field1", 6, true},      {6, "Field1", 8, true},
-    {7, "Field2", 1, true},      {8, "Field2", 0, false},     {9, "Field2", 4, true},
-    {10, "Field3", 0, false},    {11, "Field3", 2, true},     {12, "Field3", 8, true},
-    {13, "Field3", 9, true},     {14, "Field4", 0, false},    {15, "Field4", 3, true},
-    {16, "Field5", 0, false},    {17, "Field5", 2, true},     {18, "Field6", 1, true},
-    {19, "Field6", 12, true},    {20, "Field7", 0, false},    {21, "Field7", 1, true},
-    {22, "Field8", 0, false},    {23, "Field8", 1, true},     {24, "Field9", 0, false},
-    {25, "Field9", 4, true},     {26, "Field13_1", 0, false}, {27, "Field13_1", 1, true},
-    {28, "Field13_1", 4, true},  {29, "Field13_1", 5, true},  {30, "Field13_2", 0, false},
-    {31, "Field13_2", 3, true},  {32, "Field13_3", 2, true},  {33, "Field13_4", 1, true},
-    {34, "Field13_5", 1, true},  {35, "Field8", 6, true},     {36, "Map113_1", 100, true},
-    {37, "Field8", 5, true},
-};
-constexpr WarpCase kSecondWorld[] = {
-    {101, "Field10_1", 0, false}, {102, "Field10_1", 1, true}, {103, "Field10_1", 4, true},
-    {104, "Field10_1", 5, true},  {105, "Field10_2", 0, false}, {106, "Field10_2", 3, true},
-    {107, "Field10_3", 2, true},  {108, "Field10_4", 1, true},  {109, "Field10_5", 1, true},
-    {110, "Field11", 9, true},
-};
-
-// Each row: clears the two keys, stores "start_pos" only where it says so, opens its scene with a
-// 3-second fade; the code's table holds exactly these rows.
-void check_warps(Common& c, std::span<const WarpRow> table, bool second, std::span<const WarpCase> want) {
-    EXPECT_EQ(table.size(), want.size());
-    for (const WarpCase& row : want) {
+// Each row of the code's table: clears the two keys, stores "start_pos" when it lands anywhere but
+// a place's first entry, and opens its scene with a 3-second fade. The numbers run on without a
+// gap from `first`. Where each row lands is checked against the places themselves
+// (warp_landings_test.cpp).
+void check_warps(Common& c, std::span<const WarpRow> table, bool second, int first) {
+    ASSERT_FALSE(table.empty());
+    int number = first;
+    for (const WarpRow& row : table) {
+        EXPECT_EQ(row.number, number++);
+        EXPECT_EQ(row.stores_start_pos, row.entry != 0) << row.number;
         clear_scene_requests();
         set_int("ruura", row.number);
         set_int("menu", 1);
@@ -70,13 +45,16 @@ void check_warps(Common& c, std::span<const WarpRow> table, bool second, std::sp
         EXPECT_EQ(get_int("menu", -1), 0);
         EXPECT_EQ(get_int("start_pos"), row.stores_start_pos ? row.entry : 77) << row.number;
         ASSERT_EQ(scene_requests().size(), 1u);
-        EXPECT_EQ(scene_requests()[0], (SceneRequest{row.cls, row.entry, 3.0f})) << row.number;
+        EXPECT_EQ(scene_requests()[0], (SceneRequest{row.class_name, row.entry, 3.0f})) << row.number;
     }
+    // The number past the last is no warp of this world.
+    set_int("ruura", number);
+    EXPECT_FALSE(second ? c.rapido2() : c.rapido()) << number;
 }
 
 TEST_F(WarpInnTest, EveryWarpRowOpensItsScene) {
-    check_warps(c, first_world_warps(), false, kFirstWorld);
-    check_warps(c, second_world_warps(), true, kSecondWorld);
+    check_warps(c, first_world_warps(), false, 1);
+    check_warps(c, second_world_warps(), true, 101);
 }
 
 TEST_F(WarpInnTest, WarpSpotChecks) {

@@ -1,10 +1,14 @@
 // The opening castle's prologue, second half: the saint's farewell and the guests joining
 // (stage 10), the second test (13), the departure (15), and the king's lines between them.
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "game/core/data/MasterTables.hpp"
+#include "game/scenes/content/Content.hpp"
+#include "game/services/rules/Equipment.hpp"
 #include "map2_1_fixture.hpp"
 
 namespace ril::test {
@@ -52,39 +56,29 @@ protected:
     }
 };
 
-// The guests' records as they join.
+// The guests' records as the castle's content gives them: each key with the value written last
+// (the spell slots are cleared, then filled).
+KeyValues record_of(int chara) {
+    const content::PlaceContent* c = content::place_content("Map2_1");
+    KeyValues out;
+    if (!c) return out;
+    for (const content::RecordDef& r : c->records) {
+        if (r.chara != chara) continue;
+        for (const content::KeyValue& k : r.keys) {
+            auto at = std::find_if(out.begin(), out.end(), [&](const auto& o) { return o.first == k.key; });
+            if (at != out.end()) at->second = k.value;
+            else out.push_back({k.key, k.value});
+        }
+        out.push_back({key("jobchange%d", chara), r.blessing ? 1 : 0});
+    }
+    return out;
+}
 const KeyValues& sayo_record() {
-    static const KeyValues r = [] {
-        KeyValues r = {{"pw12", 16},         {"mi12", 29},          {"at12", 40},          {"df12", 72},
-                       {"sp12", 43},         {"old_sp12", 43},      {"max_hp12", 85},      {"max_mp12", 84},
-                       {"old_hp12", 85},     {"old_mp12", 84},      {"now_hp12", 85},      {"now_mp12", 84},
-                       {"exp12", 16000},     {"lv12", 14},          {"pc_buki12", 107},    {"pc_yoroi12", 203},
-                       {"pc_tate12", 302},   {"pc_kabuto12", 404},  {"pc_akuse12", 502},   {"buki_pos12", 1},
-                       {"yoroi_pos12", 2},   {"tate_pos12", 3},     {"kabuto_pos12", 4},   {"akuse_pos12", 5},
-                       {"pc12_item1", 107},  {"pc12_item2", 203},   {"pc12_item3", 302},   {"pc12_item4", 404},
-                       {"pc12_item5", 502},  {"pc12_item_cnt", 5},  {"pc12_mahoucnt", 10}, {"jobchange12", 1},
-                       {"ktype_auto2", 1}};
-        int spells[] = {1, 40, 60, 64, 71, 69, 61, 8, 70, 2};
-        for (int i = 1; i <= 19; ++i) r.push_back({key("pc12_mahou%d", i), i <= 10 ? spells[i - 1] : 0});
-        return r;
-    }();
+    static const KeyValues r = record_of(12);
     return r;
 }
 const KeyValues& minamo_record() {
-    static const KeyValues r = [] {
-        KeyValues r = {{"pw13", 60},         {"mi13", 28},          {"at13", 85},          {"df13", 76},
-                       {"sp13", 62},         {"old_sp13", 62},      {"max_hp13", 117},     {"max_mp13", 56},
-                       {"old_hp13", 117},    {"old_mp13", 56},      {"now_hp13", 117},     {"now_mp13", 56},
-                       {"exp13", 16000},     {"lv13", 14},          {"pc_buki13", 105},    {"pc_yoroi13", 207},
-                       {"pc_tate13", 302},   {"pc_kabuto13", 404},  {"pc_akuse13", 501},   {"buki_pos13", 1},
-                       {"yoroi_pos13", 2},   {"tate_pos13", 3},     {"kabuto_pos13", 4},   {"akuse_pos13", 5},
-                       {"pc13_item1", 105},  {"pc13_item2", 207},   {"pc13_item3", 302},   {"pc13_item4", 404},
-                       {"pc13_item5", 501},  {"pc13_item_cnt", 5},  {"pc13_mahoucnt", 6},  {"jobchange13", 1},
-                       {"ktype_auto3", 1}};
-        int spells[] = {30, 1, 33, 36, 31, 34};
-        for (int i = 1; i <= 14; ++i) r.push_back({key("pc13_mahou%d", i), i <= 6 ? spells[i - 1] : 0});
-        return r;
-    }();
+    static const KeyValues r = record_of(13);
     return r;
 }
 int stored(const std::string& k) { return k.rfind("jobchange", 0) == 0 ? (get_bool(k) ? 1 : 0) : get_int(k); }
@@ -225,7 +219,7 @@ TEST_F(Map2_1FarewellTest, StepOneHundredFiveWritesTheRecordsAtOnceAndRebuildsSe
     EXPECT_EQ(get_int("animestop"), 0);
 }
 
-TEST_F(Map2_1FarewellTest, EachGuestRecordIsTheTableOverEveryKey) {
+TEST_F(Map2_1FarewellTest, EachGuestRecordIsItsContentOverEveryKey) {
     struct Case {
         const char* who;
         const KeyValues* rec;
@@ -234,7 +228,67 @@ TEST_F(Map2_1FarewellTest, EachGuestRecordIsTheTableOverEveryKey) {
     to_line(m, 105);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.who);
+        ASSERT_FALSE(c.rec->empty()) << "the castle records no such guest";
         for (const auto& [k, v] : *c.rec) EXPECT_EQ(stored(k), v) << k;
+    }
+}
+
+// What a guest joins with agrees with the rules: each worn piece is an item of its kind in the
+// bag slot its position names, the spells are real, the gauges are full, and the derived values
+// are what the equipment rule makes of the base values and the gear.
+TEST_F(Map2_1FarewellTest, EachGuestJoinsWithGearInTheBagAndValuesTheRulesDerive) {
+    using Table = std::span<const data::IdValue>;
+    auto has = [](Table t, int id) {
+        for (const auto& v : t)
+            if (v.id == id) return true;
+        return false;
+    };
+    const struct {
+        const char* worn;
+        const char* pos;
+        Table table;
+    } gear[] = {{"pc_buki", "buki_pos", data::weapon_attack()},      {"pc_yoroi", "yoroi_pos", data::armour_defence()},
+                {"pc_tate", "tate_pos", data::shield_defence()},     {"pc_kabuto", "kabuto_pos", data::helmet_defence()},
+                {"pc_akuse", "akuse_pos", data::accessory_value()}};
+    // The equipment values the new game stores.
+    const struct {
+        const char* name;
+        Table table;
+    } values[] = {{"buki_at%d", data::weapon_attack()},   {"yoroi_df%d", data::armour_defence()},
+                  {"tate_df%d", data::shield_defence()},  {"kabuto_df%d", data::helmet_defence()},
+                  {"akuse_st%d", data::accessory_value()}};
+    for (const auto& v : values)
+        for (const auto& row : v.table) set_int(key(v.name, row.id), row.value);
+    Map2_1* m = stage10();
+    to_line(m, 105);
+    for (int chara : {12, 13}) {
+        SCOPED_TRACE("guest " + std::to_string(chara));
+        const auto K = [chara](const char* name) { return name + std::to_string(chara); };
+        const int count = get_int(key("pc%d_item_cnt", chara));
+        for (const auto& gv : gear) {
+            const int worn = get_int(K(gv.worn)), pos = get_int(K(gv.pos));
+            EXPECT_TRUE(has(gv.table, worn)) << gv.worn << " " << worn << " is no such piece";
+            EXPECT_TRUE(pos >= 1 && pos <= count) << gv.pos << " " << pos;
+            EXPECT_EQ(get_int(key("pc%d_item%d", chara, pos)), worn) << gv.worn << " is not in its bag slot";
+        }
+        for (int i = count + 1; i <= count + 3; ++i) EXPECT_EQ(get_int(key("pc%d_item%d", chara, i)), 0) << i;
+        const int spells = get_int(key("pc%d_mahoucnt", chara));
+        EXPECT_GT(spells, 0);
+        for (int i = 1; i <= spells; ++i) {
+            const int spell = get_int(key("pc%d_mahou%d", chara, i));
+            EXPECT_TRUE(has(data::spell_costs(), spell)) << "spell slot " << i << ": " << spell;
+        }
+        EXPECT_EQ(get_int(key("pc%d_mahou%d", chara, spells + 1)), 0);
+        const int lv = get_int(K("lv"));
+        EXPECT_TRUE(lv >= 1 && lv <= 99) << lv;
+        EXPECT_GT(get_int(K("exp")), 0);
+        EXPECT_EQ(get_int(K("old_sp")), get_int(K("sp")));
+        EXPECT_EQ(get_int(K("now_hp")), get_int(K("max_hp")));
+        EXPECT_EQ(get_int(K("now_mp")), get_int(K("max_mp")));
+        KeyValues joined;
+        for (const char* d : {"at", "df", "sp", "max_hp", "max_mp", "now_hp", "now_mp"}) joined.push_back({K(d), get_int(K(d))});
+        Soubi_St_Set3(chara);
+        for (const auto& [k, v] : joined) EXPECT_EQ(get_int(k), v) << k << " is not what the gear makes";
     }
 }
 
