@@ -1,15 +1,21 @@
 // The Never Ending Cave: the floor table, the stairs, the first floor's stage-14 guard and the
 // traveller's baggage, the item chests.
 #include "game/places/homeland/first_region_fixture.hpp"
+#include "game/places/neverendingcave/Map113_1.hpp"
 #include "game/scenes/content/BattleReturns.hpp"
-#include "harness/places.hpp"
 
 namespace ril::test {
 namespace {
 
 class Map113_1Test : public FirstRegionTest {
 protected:
-    place::ContentPlace* cave(int entry) { return open_place("Map113_1", entry, entry); }
+    Map113_1* cave(int entry) { return open<Map113_1>(entry, entry); }
+    // Stands on (x, y) facing up, with no sound heard yet, and presses OK.
+    void look_up_from(Map113_1* s, int x, int y) {
+        stand(s, x, y, 9);
+        g.clear_audio();
+        face_and_ok(s, 1);
+    }
 };
 
 TEST_F(Map113_1Test, EachEntryBuildsItsFloorAtItsStartWithItsMapId) {
@@ -38,7 +44,7 @@ TEST_F(Map113_1Test, EachEntryBuildsItsFloorAtItsStartWithItsMapId) {
         engine::set_store(engine::make_memory_store());
         SetUp();
         for (const auto& [k, v] : c.state) set_int(k, v);
-        place::ContentPlace* s = cave(c.entry);
+        Map113_1* s = cave(c.entry);
         ASSERT_NE(s, nullptr) << c.entry;
         EXPECT_EQ(s->part, c.floor) << c.entry;
         EXPECT_EQ(s->tmx, c.tmx) << c.entry;
@@ -57,7 +63,7 @@ TEST_F(Map113_1Test, TheVillageStairsLeadToTheCaveMouthAndTheWarpOpensWithFloorT
     walk(village, 1, 1);
     ASSERT_TRUE(until_request(0.5));
     EXPECT_EQ(scene_requests()[0], (SceneRequest{"Map113_1", 0, 2.0f}));
-    place::ContentPlace* s = cave(get_int("start_pos"));
+    Map113_1* s = cave(get_int("start_pos"));
     EXPECT_EQ(s->rec().pc_sprite1->position(), (engine::Vec2{562, 2295}));
 
     EXPECT_EQ(get_int("ruura_check36"), 0);
@@ -67,7 +73,7 @@ TEST_F(Map113_1Test, TheVillageStairsLeadToTheCaveMouthAndTheWarpOpensWithFloorT
 
 TEST_F(Map113_1Test, ARandomBattleComesBackToItsFloorAndWritesItsMapIdAgain) {
     set_int("encount_cancel", 0);
-    place::ContentPlace* s = cave(22);
+    Map113_1* s = cave(22);
     EXPECT_EQ(s->part, 12);
     for (int i = 0; i < 400 && scene_requests().empty(); ++i) {
         stand(s, 1597, 1890, 1);
@@ -80,7 +86,7 @@ TEST_F(Map113_1Test, ARandomBattleComesBackToItsFloorAndWritesItsMapIdAgain) {
     set_int("lastmap", 99);  // the battle leaves what it likes
     flush();
     int bx = get_int("bposx"), by = get_int("bposy");
-    s = open_place("Map113_1", 22, 0);
+    s = open<Map113_1>(22, 0);
     EXPECT_EQ(s->part, 12);
     EXPECT_EQ(get_int("lastmap"), 512);
     EXPECT_EQ(s->pc_x, bx);
@@ -90,7 +96,7 @@ TEST_F(Map113_1Test, ARandomBattleComesBackToItsFloorAndWritesItsMapIdAgain) {
 
 TEST_F(Map113_1Test, TheGuardFightsWithoutALineOnlyAtStageFourteen) {
     set_int("story_flg", 14);
-    place::ContentPlace* s = cave(0);
+    Map113_1* s = cave(0);
     stand(s, 3037, 1755, 1);
     face_and_ok(s, 1);
     EXPECT_EQ(s->kaiwa_no, 15);
@@ -138,7 +144,7 @@ TEST_F(Map113_1Test, TheBaggageMovesTheStoryOnOnlyAtStageFourteenOnceTheGuardIsB
     for (int stage : {13, 128}) {
         set_int("story_flg", stage);
         set_int("map113flg2", 1);
-        place::ContentPlace* s = cave(64);
+        Map113_1* s = cave(64);
         stand(s, 3037, 1800, 9);
         face_and_ok(s, 1);
         EXPECT_EQ(s->kaiwa_cnt, 0) << stage;
@@ -147,10 +153,8 @@ TEST_F(Map113_1Test, TheBaggageMovesTheStoryOnOnlyAtStageFourteenOnceTheGuardIsB
     }
 
     set_int("story_flg", 14);
-    place::ContentPlace* s = cave(64);
-    stand(s, 3037, 1800, 9);
-    g.clear_audio();
-    face_and_ok(s, 1);
+    Map113_1* s = cave(64);
+    look_up_from(s, 3037, 1800);
     EXPECT_EQ(s->kaiwa_no, 12);
     EXPECT_EQ(s->kaiwa_max, 1);
     EXPECT_TRUE(g.played("play_effect", "se_rare.mp3"));
@@ -184,10 +188,8 @@ TEST_F(Map113_1Test, ItemChestsGiveTheirItemAndTheRareOnesPlayTheJingle) {
     for (const Case& c : cases) {
         engine::set_store(engine::make_memory_store());
         SetUp();
-        place::ContentPlace* s = cave(c.entry);
-        stand(s, c.x, c.y - 45, 9);
-        g.clear_audio();
-        face_and_ok(s, 1);
+        Map113_1* s = cave(c.entry);
+        look_up_from(s, c.x, c.y - 45);
         EXPECT_EQ(s->kaiwa_no, c.no);
         EXPECT_EQ(carried(1, c.item), 1) << c.no;
         EXPECT_EQ(get_int(key("item113_1_%d", c.no)), 1) << c.no;
@@ -208,10 +210,8 @@ TEST_F(Map113_1Test, ItemChestsGiveTheirItemAndTheRareOnesPlayTheJingle) {
     SetUp();
     set_int("member", 1);
     bag(1, 15, 1);
-    place::ContentPlace* s = cave(42);
-    stand(s, 2362, 1305, 9);
-    g.clear_audio();
-    face_and_ok(s, 1);
+    Map113_1* s = cave(42);
+    look_up_from(s, 2362, 1305);
     EXPECT_EQ(s->kaiwa_no, 5);
     EXPECT_FALSE(g.played("play_effect", "se_rare.mp3"));
     tap_out(s);
@@ -222,12 +222,63 @@ TEST_F(Map113_1Test, ItemChestsGiveTheirItemAndTheRareOnesPlayTheJingle) {
 TEST_F(Map113_1Test, TheStairsToTheSealedFloorPutAPulledSwordBack) {
     for (auto [before, after] : {std::pair{1, 0}, std::pair{2, 2}, std::pair{0, 0}}) {
         set_int("map113flg", before);
-        place::ContentPlace* s = cave(59);
+        Map113_1* s = cave(59);
         stand(s, 1597, 3240, 9);
         walk(s, 1, 1);
         ASSERT_TRUE(until_request(0.5));
         EXPECT_EQ(scene_requests()[0], (SceneRequest{"Map113_1", 60, 2.0f}));
         EXPECT_EQ(get_int("map113flg"), after) << before;
+        clear_scene_requests();
+    }
+}
+
+TEST_F(Map113_1Test, TheHealingSpotsRefillHpOrMpOfTheLivingAndRefreshEverySlot) {
+    set_int("map113flg", 2);  // the sealed floor at rest
+    set_int("member", 3);
+    const int now_hp[] = {5, 0, 10}, now_mp[] = {1, 2, 3};
+    for (int s = 1; s <= 3; ++s) {
+        set_int(key("member%d", s), s);
+        set_int(key("now_hp%d", s), now_hp[s - 1]);
+        set_int(key("max_hp%d", s), 40 + s);
+        set_int(key("now_mp%d", s), now_mp[s - 1]);
+        set_int(key("max_mp%d", s), 20 + s);
+    }
+    Map113_1* s = cave(62);
+    look_up_from(s, 922, 2430);
+    EXPECT_EQ(s->kaiwa_no, 17);
+    EXPECT_TRUE(g.played("play_effect", "efse99.mp3"));
+    EXPECT_EQ(get_int("now_hp1"), 41);
+    EXPECT_EQ(get_int("now_hp2"), 0);  // not revived
+    EXPECT_EQ(get_int("now_hp3"), 43);
+    EXPECT_EQ(get_int("now_mp1"), 1);  // HP only
+    EXPECT_TRUE(g.find_text_containing("HP 41"));
+    EXPECT_TRUE(g.find_text_containing("HP 43"));
+    tap_out(s);
+
+    look_up_from(s, 1372, 2430);
+    EXPECT_EQ(s->kaiwa_no, 18);
+    EXPECT_EQ(get_int("now_mp1"), 21);
+    EXPECT_EQ(get_int("now_mp2"), 2);
+    EXPECT_EQ(get_int("now_mp3"), 23);
+    EXPECT_EQ(get_int("now_hp2"), 0);
+    EXPECT_TRUE(g.find_text_containing("MP 23"));
+    tap_out(s);
+}
+
+TEST_F(Map113_1Test, TheQuietFloorsNeverMeetARandomBattle) {
+    set_int("encount_cancel", 0);
+    set_int("map113flg", 2);
+    for (int entry : {39, 62, 63, 58}) {
+        Map113_1* s = cave(entry);
+        const int x = s->pc_x, y = s->pc_y;
+        for (int i = 0; i < 300 && scene_requests().empty(); ++i) {
+            stand(s, x, y, 1);
+            walk(s, entry == 58 ? 1 : 2, 1);  // away from the stairs
+        }
+        EXPECT_EQ(scene_requests().empty(), entry != 58) << entry;  // floor 30 meets them
+        EXPECT_EQ(get_int("battle_flg"), entry == 58 ? 1 : 0) << entry;
+        set_int("battle_flg", 0);
+        flush();
         clear_scene_requests();
     }
 }
