@@ -1,5 +1,7 @@
 // The Never Ending Cave: the floor table, the stairs, the first floor's stage-14 guard and the
 // traveller's baggage, the item chests.
+#include <tuple>
+
 #include "game/places/homeland/first_region_fixture.hpp"
 #include "game/places/neverendingcave/Map113_1.hpp"
 #include "game/scenes/content/BattleReturns.hpp"
@@ -263,6 +265,17 @@ TEST_F(Map113_1Test, TheHealingSpotsRefillHpOrMpOfTheLivingAndRefreshEverySlot) 
     EXPECT_EQ(get_int("now_hp2"), 0);
     EXPECT_TRUE(g.find_text_containing("MP 23"));
     tap_out(s);
+}
+
+TEST_F(Map113_1Test, FloorTwentyStaysClosedUntilTheThirdChapter) {
+    for (auto [stage, tmx, answers] : {std::tuple{123, "map113_20_2.tmx", true}, std::tuple{125, "map113_20.tmx", false}}) {
+        set_int("story_flg", stage);
+        Map113_1* s = cave(39);
+        EXPECT_EQ(s->tmx, tmx) << stage;
+        look_up_from(s, 1057, 1755);
+        EXPECT_EQ(s->kaiwa_no == 19 && s->kaiwa_cnt != 0, answers) << stage;
+        tap_out(s);
+    }
 }
 
 TEST_F(Map113_1Test, TheQuietFloorsNeverMeetARandomBattle) {
