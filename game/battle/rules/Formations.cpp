@@ -117,7 +117,6 @@ Lineup story_lineup(int S, int M) {
         else if (f == 1) l = three(55);
     }
     if (S == 11 && get_int(stored::map7flg) == 1) l = alone(201);
-    if (M == 531 && get_int(stored::map113flg) == 1) l = alone(227);
     if (S == 14 && M == 501) l = alone(202);
     if (S == 18 && get_int(stored::map13flg) == 2) l = alone(203);
     if (S == 21 && get_int(stored::map15flg) == 1) l = three(204);
@@ -142,11 +141,15 @@ Lineup story_lineup(int S, int M) {
     if (M == 185) l = alone(221);
     if (S == 115) l = alone(222);
     if (S == 123) l = alone(223);
-    if (S == 128) {
+    // The last boss's two fights are fought on the shrine's top floor only; at the same stage the
+    // cave's hidden boss keeps its own foe.
+    if (S == 128 && M == 270) {
         int f = get_int(stored::map111flg);
         if (f == 2) l = alone(224);
         else if (f == 3) l = alone(225);
     }
+    // The cave's hidden boss, last so that no stage's line-up replaces it.
+    if (M == 531 && get_int(stored::map113flg) == 1) l = alone(227);
     return l;
 }
 

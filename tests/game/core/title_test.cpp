@@ -290,13 +290,13 @@ TEST(Title, StartUpHooks) {
 
 TEST(Title, StartOverrideOpensThatSceneInsteadOfTheTitle) {
     TitleRun t;
-    engine::set_start_override(engine::StartOverride{"Map113_1", 3});
+    engine::set_start_override(engine::StartOverride{"Map114_1", 3});
     bool ok = t.g.start_app();
     engine::set_start_override(std::nullopt);
     ASSERT_TRUE(ok);
     ASSERT_FALSE(ril::scene_requests().empty());
-    EXPECT_EQ(ril::scene_requests().back(), (ril::SceneRequest{"Map113_1", 3, 0.0f}));
-    EXPECT_TRUE(t.g.find_text_containing("Map113_1"));
+    EXPECT_EQ(ril::scene_requests().back(), (ril::SceneRequest{"Map114_1", 3, 0.0f}));
+    EXPECT_TRUE(t.g.find_text_containing("Map114_1"));
 }
 
 }  // namespace
