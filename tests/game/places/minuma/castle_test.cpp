@@ -93,6 +93,23 @@ TEST_F(MinumaCastle, ArrivalsAndTheKingsTalkByStage) {
     }
 }
 
+TEST_F(MinumaCastle, ThreeSpotsAlsoAnswerFromTwoStepsToOneSide) {
+    struct Reach { int entry, x, y, dir, spot; } reaches[] = {
+        {5, 697, 945, 5, 7},      // the man by the wall, from two steps right, facing left
+        {5, 517, 945, 13, 0},     // not from two steps left
+        {5, 1057, 945, 13, 15},   // the innkeeper, from two steps left, facing right
+        {5, 1237, 945, 5, 0},     // not from two steps right
+        {7, 967, 1035, 13, 4},    // the side room's traveller, from two steps left
+        {7, 1147, 1035, 5, 0},
+    };
+    for (const Reach& r : reaches) {
+        SCOPED_TRACE(std::to_string(r.x) + "," + std::to_string(r.y));
+        place::ContentPlace* p = at_stage("Map43_1", 66, r.entry);
+        look(p, r.x, r.y, r.dir);
+        EXPECT_EQ(p->kaiwa_no, r.spot);
+    }
+}
+
 TEST_F(MinumaCastle, TheAudienceHoldsTheMapAndEndsInTheRebuild) {
     place::ContentPlace* p = at_stage("Map43_1", 64, 9);
     look(p, 967, 1260, 9);

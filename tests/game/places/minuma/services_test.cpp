@@ -1,14 +1,35 @@
-// The inns and chests of the castle and the water town: a hundred Ril a night, judged on "gold"
-// itself, and the stage's music once the night is over; money chests marked at once, item chests
-// left closed by full bags.
+// The shops, inns and chests of the castle and the water town: each shop its kind of its town's
+// stock; a hundred Ril a night, judged on "gold" itself, and the stage's music once the night is
+// over; money chests marked at once, item chests left closed by full bags.
 #include <string>
 
+#include "game/services/ShopLayer.hpp"
 #include "minuma_fixture.hpp"
 
 namespace ril::test {
 namespace {
 
 using MinumaServices = MinumaTest;
+
+TEST_F(MinumaServices, EachShopOpensItsKindOfTheTownsStock) {
+    struct Shop { const char* cls; int entry, x, y, spot, kind, stock; } shops[] = {
+        {"Map43_1", 5, 472, 1350, 1, 3, 103}, {"Map43_1", 5, 652, 1350, 2, 1, 103},
+        {"Map43_1", 5, 1102, 1350, 5, 2, 103}, {"Map43_1", 5, 1282, 1350, 6, 4, 103},
+        {"Map44_1", 0, 652, 1620, 1, 2, 104}, {"Map44_1", 0, 1957, 1980, 2, 1, 104},
+        {"Map44_1", 0, 652, 1125, 5, 4, 104}, {"Map44_1", 0, 832, 1125, 6, 3, 104},
+    };
+    for (const Shop& c : shops) {
+        SCOPED_TRACE(std::string(c.cls) + " spot " + std::to_string(c.spot));
+        place::ContentPlace* p = at_stage(c.cls, 66, c.entry);
+        face_up_to(p, c.x, c.y);
+        ASSERT_EQ(p->kaiwa_no, c.spot);
+        ok();
+        EXPECT_TRUE(p->record().shop_layer->visible());
+        EXPECT_FALSE(p->record().mes_window->visible());
+        EXPECT_EQ(sh.kind, c.kind);
+        EXPECT_EQ(sh.stock_id, c.stock);
+    }
+}
 
 TEST_F(MinumaServices, AHundredANightAndTheStagesMusicAfter) {
     struct Night {

@@ -90,7 +90,11 @@ TEST_F(WaterTown, RevivalStandsBeforeThePriest) {
     set_int("lastmap", 0);
     set_int("death_return", 0);
     set_int("ruura_check21", 0);
-    place::ContentPlace* p = at_stage("Map44_1", 66, 99);
+    // A damaged entry is the north gate's.
+    place::ContentPlace* p = at_stage("Map44_1", 66, 42);
+    EXPECT_EQ(p->part, 1);
+    EXPECT_EQ(p->rec().pc_sprite1->position(), (engine::Vec2{607, 2115}));
+    p = at_stage("Map44_1", 66, 99);
     EXPECT_EQ(p->rec().pc_sprite1->position(), (engine::Vec2{1957, 1395}));
     EXPECT_EQ(p->rec().pc_sprite1->picture(), "pc1_9.png");
     EXPECT_EQ(get_int("lastmap"), 104);
