@@ -378,13 +378,25 @@ bool Runner::go(const std::string& cls, int entry) {
     std::optional<WayEdge> took;  // the exit walked onto last
     for (int hops = 0; hops < 200; ++hops) {
         const int fights = fights_;
+        // Arrived once the place opens: a story scene it starts there (a fight that moves the
+        // party on) belongs to the arrival.
+        auto arrived = [&] {
+            place::PlaceLayer* q = g_.place();
+            if (g_.where() != cls) return false;
+            if (entry < 0 || q->start_no == entry || q->entry_in_force == entry) return true;
+            // A place may build an entry as one of its own (the shrine's rooms keep the room the
+            // door wrote and start at 0): through the exit to that entry, the party is there.
+            return took && fights == fights_ && took->to == cls && took->entry == entry;
+        };
+        if (took) {  // just through an exit
+            auto open = [&] { return g_.place() && !g_.in_transition() && !g_.place()->leaving(); };
+            for (int k = 0; k < 600 && !open() && !in_battle(); ++k) frame();
+            if (open() && arrived()) return settle();
+        }
         if (!settle() || !wait_place(120)) return false;
         if (question_open()) return fail("a question is open in " + g_.where() + " (answer it first)");
         place::PlaceLayer* p = g_.place();
-        if (g_.where() == cls && (entry < 0 || p->start_no == entry || p->entry_in_force == entry)) return true;
-        // A place may build an entry as one of its own (the shrine's rooms keep the room the door
-        // wrote and start at 0): through the exit to that entry, the party is there.
-        if (took && fights == fights_ && took->to == cls && took->entry == entry && g_.where() == cls) return true;
+        if (arrived()) return true;
         std::vector<WayEdge> edges = content_edges();
         WayNode here{g_.where(), p->part};
         // The exits in reach: a part may be split by walls, its other side reached only through
