@@ -449,8 +449,14 @@ bool Runner::talk(int spot, bool service) {
     if (c && !s)
         for (const content::ChestDef& d : c->chests)
             if (d.talk == spot && (d.part == 0 || d.part == p->part) && d.when.holds(v)) chest = &d;
+    const content::DoorDef* door = nullptr;
+    if (c && !s && !chest)
+        for (const content::DoorDef& d : c->doors)
+            if (d.no == spot && (d.part == 0 || d.part == p->part)) door = &d;
     if (chest) {
         ox = chest->at.x, oy = chest->at.y, kind = 2;  // a chest is an object: faced from above
+    } else if (door) {
+        ox = door->at.x, oy = door->at.y, kind = 2;  // a locked door, as a chest
     } else if (s) {
         ox = s->at.x, oy = s->at.y, kind = s->kind;
     } else if (spot >= 1 && static_cast<size_t>(spot) < p->record().hum.size() && p->record().hum[spot]) {
