@@ -560,6 +560,12 @@ bool Runner::answer(int tag) {
     return settle();
 }
 
+bool Runner::party_fallen() {
+    for (int s = 1; s <= party_size(); ++s)
+        if (get_int(key("now_hp%d", get_int(key("member%d", s)))) == 0) return true;
+    return false;
+}
+
 bool Runner::party_low() {
     for (int s = 1; s <= party_size(); ++s) {
         int c = get_int(key("member%d", s));
@@ -590,7 +596,10 @@ bool Runner::until(const std::string& text, bool grind, const std::string& inn) 
                 if (!wait_place(120)) return false;
                 std::string cls = g_.where();
                 Pos stood{g_.place()->pc_x, g_.place()->pc_y};
-                if (!go(inn, -1) || !rest() || !go(cls, -1) || !walk_goal(stood.x, stood.y)) return false;
+                if (!go(inn, -1)) return false;
+                // A fallen member wakes at the town's church, not its inn.
+                if (party_fallen() && service_spot(true, 0) && !revive()) return false;
+                if (!rest() || !go(cls, -1) || !walk_goal(stood.x, stood.y)) return false;
                 have_beat = false;
             }
             continue;

@@ -103,6 +103,7 @@ private:
     bool answer(int tag);
     bool until(const std::string& expr, bool grind, const std::string& inn);
     bool party_low();
+    bool party_fallen();
     bool fight();
     bool fight_scripted();
     bool rest();

@@ -216,10 +216,10 @@ bool Runner::sell(int item) {
 
 bool Runner::revive() {
     if (!settle() || !wait_place(60)) return false;
+    if (!party_fallen()) return note("church", "no one to revive"), true;
     std::vector<int> fallen;
     for (int m = 1; m <= party_size(); ++m)
         if (get_int(key("now_hp%d", get_int(key("member%d", m)))) == 0) fallen.push_back(m);
-    if (fallen.empty()) return note("church", "no one to revive"), true;
     int spot = service_spot(true, 0);
     if (!spot) return fail("no church in " + g_.where() + " part " + std::to_string(g_.place()->part));
     const int gold = get_int(active_purse_key());
