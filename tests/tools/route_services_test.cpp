@@ -3,6 +3,7 @@
 // the store is read for what it left.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -107,6 +108,19 @@ TEST_F(RouteServices, BuyingSellingAndWearingGoThroughTheShopsAndTheMenu) {
     EXPECT_EQ(count_in_bag(1, 103) + count_in_bag(2, 103), 0);
     EXPECT_EQ(get_int("gold"), 0);
     EXPECT_EQ(last_note("shop").text.rfind("bought 1 of item 1 ", 0), 0u) << last_note("shop").text;
+}
+
+// Junk: the drops that pile up in a bag go, a few of each kind kept, so that the next piece of
+// gear has room.
+TEST_F(RouteServices, SellingJunkKeepsAFewOfEachConsumable) {
+    const int potions = count_in_bag(1, 1);
+    int n = bag_count(1);
+    for (int id : {1, 1, 1, 1, 1, 1, 1, 3, 3, 3, 3}) set_int(key("pc1_item%d", ++n), id);
+    set_int("pc1_item_cnt", n);
+    flush();
+    ASSERT_TRUE(play("sell junk\n")) << runner.error();
+    EXPECT_EQ(count_in_bag(1, 1), std::min(potions + 7, 6));
+    EXPECT_EQ(count_in_bag(1, 3), 2);
 }
 
 TEST_F(RouteServices, TheChurchRevivesAFallenMemberForItsPrice) {

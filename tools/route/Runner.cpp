@@ -376,6 +376,11 @@ const Runner::Side* Runner::side_of(const WayNode& at, int entry) const {
 
 bool Runner::go(const std::string& cls, int entry) {
     std::optional<WayEdge> took;  // the exit walked onto last
+    // A story stop on the way that builds the place again where the walk began (a gate's guard
+    // sending the party back) turns the walk back each time: after a few, the way goes round.
+    std::map<std::string, int> turned_back;
+    std::set<std::string> refused;
+    auto edge_key = [](const std::string& cls_part, const WayEdge& x) { return cls_part + ">" + x.to + "#" + std::to_string(x.entry); };
     for (int hops = 0; hops < 200; ++hops) {
         const int fights = fights_;
         // Arrived once the place opens: a story scene it starts there (a fight that moves the
@@ -404,6 +409,7 @@ bool Runner::go(const std::string& cls, int entry) {
         // the side it arrives on.
         learn_side(p, edges);
         auto way = find_way(edges, here, cls, entry, [&](const WayNode& at, int e, const WayEdge& x) {
+            if (refused.count(edge_key(at.cls + "#" + std::to_string(at.part), x))) return false;
             const Side* side = side_of(at, at == here && e < 0 ? start_side_ : e);
             return !side || side->exits.count({x.to, x.entry}) > 0;
         });
@@ -418,8 +424,16 @@ bool Runner::go(const std::string& cls, int entry) {
                         " part " + std::to_string(p->part));
         took = hop;
         const int before = fights_;
+        const int start_no = p->start_no;
         Walked w = walk(goals, "go " + cls);
         if (w == Walked::Failed) return false;
+        if (w == Walked::Interrupted && g_.place() == p && !in_battle()) {
+            if (!settle() || !wait_place(120)) return false;
+            const std::string k = edge_key(here.cls + "#" + std::to_string(here.part), hop);
+            if (g_.place() != p && fights_ == before && g_.where() == here.cls && g_.place()->start_no == start_no &&
+                ++turned_back[k] >= 3)
+                refused.insert(k);
+        }
         if (w == Walked::Arrived) {
             // On the exit: it fires once the step's camera move ends.
             for (int k = 0; k < 240 && g_.place() == p && !p->leaving(); ++k) frame();
