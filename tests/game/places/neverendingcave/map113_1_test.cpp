@@ -4,6 +4,7 @@
 
 #include "game/places/homeland/first_region_fixture.hpp"
 #include "game/places/neverendingcave/Map113_1.hpp"
+#include "game/battle/rules/Formations.hpp"
 #include "game/scenes/content/BattleReturns.hpp"
 
 namespace ril::test {
@@ -17,6 +18,20 @@ protected:
         stand(s, x, y, 9);
         g.clear_audio();
         face_and_ok(s, 1);
+    }
+    // Floor 31 with the sword in place: one step up over y 2789 and the curtain's 2 s each way.
+    Map113_1* sword_scene() {
+        Map113_1* s = cave(60);
+        stand(s, 1147, 2745, 9);
+        g.advance(2);
+        walk(s, 1, 1);
+        return s;
+    }
+    // Taps talk 13 on to its question.
+    void to_the_question(Map113_1* s) {
+        for (int i = 0; i < 40 && !s->record().yes_no_menu->visible(); ++i) next();
+        ASSERT_TRUE(s->record().yes_no_menu->visible());
+        EXPECT_EQ(s->kaiwa_cnt, 11);
     }
 };
 
@@ -232,6 +247,119 @@ TEST_F(Map113_1Test, TheStairsToTheSealedFloorPutAPulledSwordBack) {
         EXPECT_EQ(get_int("map113flg"), after) << before;
         clear_scene_requests();
     }
+}
+
+TEST_F(Map113_1Test, TheSwordSceneDeclinedLeavesTheSwordAndPlaysAgainOnTheNextStepUp) {
+    Map113_1* s = sword_scene();
+    EXPECT_EQ(get_int("eventstop"), 1);
+    EXPECT_EQ(g.music(), "");
+    EXPECT_FALSE(s->rec().key_layer->visible());
+    ASSERT_NE(s->rec().overlay, nullptr);
+    EXPECT_TRUE(s->rec().overlay->visible());
+    g.advance_seconds(1.5);
+    EXPECT_EQ(s->kaiwa_cnt, 0) << "the curtain takes 2 s in";
+    g.advance_seconds(0.6);
+    // Under it the party stands just below the line with the view set.
+    EXPECT_EQ(s->rec().pc_sprite1->position(), (engine::Vec2{1147, 2745}));
+    g.advance_seconds(2.1);
+    EXPECT_EQ(s->kaiwa_no, 13);
+    EXPECT_EQ(s->kaiwa_cnt, 1);
+    EXPECT_EQ(s->rec().overlay->opacity(), 0);
+    to_the_question(s);
+
+    answer(s, false);
+    EXPECT_TRUE(g.played("play_effect", "battle_return.mp3"));
+    EXPECT_EQ(s->kaiwa_cnt, 12);
+    next();
+    EXPECT_EQ(s->kaiwa_cnt, 0);
+    EXPECT_EQ(g.music(), "bgm_d1.mp3");
+    EXPECT_EQ(get_int("map113flg"), 0);
+    EXPECT_EQ(get_int("eventstop"), 0);
+    EXPECT_TRUE(s->rec().key_layer->visible());
+
+    // Down a step and up again over the line: the whole scene again.
+    walk(s, 2, 1);
+    walk(s, 1, 1);
+    EXPECT_EQ(s->kaiwa_cnt, 0) << "at y 2745, below the line";
+    EXPECT_EQ(get_int("eventstop"), 0);
+    walk(s, 1, 1);
+    EXPECT_EQ(get_int("eventstop"), 1);
+    g.advance_seconds(4.2);
+    EXPECT_EQ(s->kaiwa_no, 13);
+    EXPECT_EQ(s->kaiwa_cnt, 1);
+}
+
+TEST_F(Map113_1Test, PullingTheSwordRebuildsThroughWhiteAndTheRevealOpensTheHiddenBossFight) {
+    set_int("story_flg", 128);
+    set_int("map111flg", 2);  // the last boss's chain elsewhere names its own foes
+    Map113_1* s = sword_scene();
+    g.advance_seconds(4.2);
+    to_the_question(s);
+    g.clear_audio();
+    answer(s, true);
+    EXPECT_TRUE(g.played("play_effect", "se_btn.mp3"));
+    EXPECT_EQ(get_int("animestop"), 1);
+    EXPECT_FALSE(s->rec().mes_window->visible());
+    g.advance_seconds(1.05);
+    EXPECT_EQ(s->rec().pc_sprite1->position(), (engine::Vec2{1147, 2835}));
+    g.advance_seconds(0.4);
+    EXPECT_FALSE(g.played("play_effect", "efse93.mp3"));
+    g.advance_seconds(0.2);
+    EXPECT_TRUE(g.played("play_effect", "efse93.mp3"));
+    g.advance_seconds(1.3);
+    EXPECT_FALSE(g.played("play_effect", "efse38.mp3"));
+    EXPECT_TRUE(scene_requests().empty());
+    ASSERT_TRUE(until_request(0.3));
+    EXPECT_TRUE(g.played("play_effect", "efse38.mp3"));
+    EXPECT_EQ(scene_requests()[0], (SceneRequest{"Map113_1", 62, 5.0f, true}));
+    EXPECT_EQ(get_int("map113flg"), 1);
+
+    // The rebuild: the reveal begins without a step.
+    clear_scene_requests();
+    s = open<Map113_1>(62, 62);
+    EXPECT_EQ(s->tmx, "map113_31_2.tmx");
+    g.advance(20);
+    EXPECT_EQ(s->kaiwa_no, 14);
+    EXPECT_EQ(s->kaiwa_cnt, 1);
+    EXPECT_EQ(get_int("eventstop"), 1);
+    EXPECT_EQ(s->rec().pc_sprite1->position(), (engine::Vec2{1147, 2835}));
+    EXPECT_FALSE(s->rec().mes_window->visible()) << "line 1 is a silent beat";
+    tap_out(s);
+    ASSERT_TRUE(until_request(0.5));
+    EXPECT_EQ(scene_requests()[0], (SceneRequest{"Battle", 0, 3.0f}));
+    EXPECT_EQ(get_int("event_battle"), 1);
+    EXPECT_EQ(get_int("battle_flg"), 1);
+    EXPECT_EQ(get_int("bposx"), 1147);
+    EXPECT_EQ(get_int("bposy"), 2835);
+    EXPECT_EQ(get_int("bmove"), 9);
+    EXPECT_EQ(get_int("lastmap"), 531);
+    battle::Battle_sub::Enemy_Select();
+    EXPECT_EQ(get_int("eno5"), 227);
+    EXPECT_EQ(get_int("enemy_cnt"), 1);
+
+    // Won: the cave's own return, whatever the last boss's chain holds; her floor at rest, no
+    // figure, no scene, the way down open.
+    for (int f : {2, 3}) {
+        set_int("map111flg", f);
+        const content::BattleReturnRow* back = content::battle_return_for(128);
+        ASSERT_NE(back, nullptr) << f;
+        EXPECT_EQ(back->entry, 62) << f;
+        EXPECT_TRUE(back->to.empty() || back->to == "Map113_1") << f;
+    }
+    set_int("battle_flg", 0);
+    set_int("event_battle", 0);
+    set_int("map113flg", 2);
+    clear_scene_requests();
+    s = cave(62);
+    EXPECT_EQ(s->tmx, "map113_31_2.tmx");
+    EXPECT_EQ(s->rec().hum.size() > 16 ? s->rec().hum[16] : nullptr, nullptr) << "no sealed figure";
+    g.advance(20);
+    EXPECT_EQ(s->kaiwa_cnt, 0);
+    EXPECT_EQ(get_int("eventstop"), 0);
+    stand(s, 1147, 3105, 9);
+    walk(s, 1, 1);
+    ASSERT_TRUE(until_request(0.5));
+    EXPECT_EQ(scene_requests()[0], (SceneRequest{"Map113_1", 63, 2.0f}));
 }
 
 TEST_F(Map113_1Test, TheHealingSpotsRefillHpOrMpOfTheLivingAndRefreshEverySlot) {
