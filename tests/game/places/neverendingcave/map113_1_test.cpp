@@ -19,6 +19,16 @@ protected:
         g.clear_audio();
         face_and_ok(s, 1);
     }
+    // A story fight was asked for, its return at (x, y) facing up.
+    static void expect_story_fight(int x, int y) {
+        ASSERT_FALSE(scene_requests().empty());
+        EXPECT_EQ(scene_requests()[0], (SceneRequest{"Battle", 0, 3.0f}));
+        EXPECT_EQ(get_int("event_battle"), 1);
+        EXPECT_EQ(get_int("battle_flg"), 1);
+        EXPECT_EQ(get_int("bposx"), x);
+        EXPECT_EQ(get_int("bposy"), y);
+        EXPECT_EQ(get_int("bmove"), 9);
+    }
     // Floor 31 with the sword in place: one step up over y 2789 and the curtain's 2 s each way.
     Map113_1* sword_scene() {
         Map113_1* s = cave(60);
@@ -118,13 +128,8 @@ TEST_F(Map113_1Test, TheGuardFightsWithoutALineOnlyAtStageFourteen) {
     face_and_ok(s, 1);
     EXPECT_EQ(s->kaiwa_no, 15);
     ASSERT_TRUE(until_request(0.5));
-    EXPECT_EQ(scene_requests()[0], (SceneRequest{"Battle", 0, 3.0f}));
+    expect_story_fight(3037, 1755);
     EXPECT_EQ(s->kaiwa_max, 1);
-    EXPECT_EQ(get_int("event_battle"), 1);
-    EXPECT_EQ(get_int("battle_flg"), 1);
-    EXPECT_EQ(get_int("bposx"), 3037);
-    EXPECT_EQ(get_int("bposy"), 1755);
-    EXPECT_EQ(get_int("bmove"), 9);
 
     // Won: the story return writes the guard beaten and rebuilds below where he stood.
     const content::BattleReturnRow* back = content::battle_return_for(14);
@@ -326,12 +331,7 @@ TEST_F(Map113_1Test, PullingTheSwordRebuildsThroughWhiteAndTheRevealOpensTheHidd
     EXPECT_FALSE(s->rec().mes_window->visible()) << "line 1 is a silent beat";
     tap_out(s);
     ASSERT_TRUE(until_request(0.5));
-    EXPECT_EQ(scene_requests()[0], (SceneRequest{"Battle", 0, 3.0f}));
-    EXPECT_EQ(get_int("event_battle"), 1);
-    EXPECT_EQ(get_int("battle_flg"), 1);
-    EXPECT_EQ(get_int("bposx"), 1147);
-    EXPECT_EQ(get_int("bposy"), 2835);
-    EXPECT_EQ(get_int("bmove"), 9);
+    expect_story_fight(1147, 2835);
     EXPECT_EQ(get_int("lastmap"), 531);
     battle::Battle_sub::Enemy_Select();
     EXPECT_EQ(get_int("eno5"), 227);
