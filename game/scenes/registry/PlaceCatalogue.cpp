@@ -130,7 +130,7 @@ constexpr PlaceRow kPlaces[] = {
     {"Map111_1",  "yono",            256, 270, Zero,   nullptr,           Zero,   0,  0,   true,  false},
     {"Map112_1",  "ending",          0,   0,   Zero,   nullptr,           Zero,   0,  0,   false, false},
     {"Map113_1",  "neverendingcave", 500, 532, Zero,   nullptr,           Zero,   0,  0,   true,  true},
-    {"Map114_1",  "ending",          0,   0,   Zero,   nullptr,           Zero,   0,  0,   false, false},
+    {"Map114_1",  "ending",          0,   0,   Zero,   nullptr,           Zero,   0,  0,   false, true},
     {"Map115_1",  "world",           600, 600, Zero,   nullptr,           Zero,   0,  0,   false, true},
     {"Map116_1",  "world",           700, 702, Offset, stored::area_map,  Offset, 0,  0,   false, true},
     {"Field1",    "world",           400, 400, Zero,   nullptr,           Zero,   0,  0,   true,  true},
