@@ -72,11 +72,18 @@ TEST_F(Map115_1Test, TheShopkeepersCouponComesOnceWithItsFanfareAndNeverAgain) {
 }
 
 TEST_F(Map115_1Test, ItsEdgesLeaveForTheFirstWorldMapsEntryThirteen) {
-    check_exits({
+    const ExitCase cases[] = {
         {"Map115_1", 0, 1642, 675, 2, "Field1", 13},  // down from the start
         {"Map115_1", 0, 922, 675, 2, "Field1", 13},   // anywhere along y 675
         {"Map115_1", 0, 2857, 1170, 3, "Field1", 13}, // east beyond x 2856
-    });
+    };
+    for (const ExitCase& c : cases) {
+        check_exits({c});
+        place::PlaceLayer* to = layer();
+        ASSERT_NE(to, nullptr);
+        EXPECT_EQ(to->record().pc_sprite1->position(), (engine::Vec2{1732, 2070})) << c.x << " " << c.y;
+        EXPECT_EQ(get_int("lastmap"), 400);
+    }
 }
 
 }  // namespace
