@@ -124,6 +124,9 @@ TEST_F(Map113_1Test, ARandomBattleComesBackToItsFloorAndWritesItsMapIdAgain) {
 TEST_F(Map113_1Test, TheGuardFightsWithoutALineOnlyAtStageFourteen) {
     set_int("story_flg", 14);
     Map113_1* s = cave(0);
+    ASSERT_FALSE(s->rec().hum.empty());
+    ASSERT_NE(s->rec().hum[0], nullptr);
+    EXPECT_EQ(s->rec().hum[0]->figure()->picture(), "npc19.png") << "the guard is drawn";
     stand(s, 3037, 1755, 1);
     face_and_ok(s, 1);
     EXPECT_EQ(s->kaiwa_no, 15);
@@ -256,6 +259,9 @@ TEST_F(Map113_1Test, TheStairsToTheSealedFloorPutAPulledSwordBack) {
 
 TEST_F(Map113_1Test, TheSwordSceneDeclinedLeavesTheSwordAndPlaysAgainOnTheNextStepUp) {
     Map113_1* s = sword_scene();
+    ASSERT_FALSE(s->rec().hum.empty());
+    ASSERT_NE(s->rec().hum[0], nullptr);
+    EXPECT_EQ(s->rec().hum[0]->figure()->picture(), "nokute.png") << "the sealed figure is drawn";
     EXPECT_EQ(get_int("eventstop"), 1);
     EXPECT_EQ(g.music(), "");
     EXPECT_FALSE(s->rec().key_layer->visible());
@@ -352,7 +358,7 @@ TEST_F(Map113_1Test, PullingTheSwordRebuildsThroughWhiteAndTheRevealOpensTheHidd
     clear_scene_requests();
     s = cave(62);
     EXPECT_EQ(s->tmx, "map113_31_2.tmx");
-    EXPECT_EQ(s->rec().hum.size() > 16 ? s->rec().hum[16] : nullptr, nullptr) << "no sealed figure";
+    EXPECT_EQ(s->rec().hum.empty() ? nullptr : s->rec().hum[0], nullptr) << "no sealed figure";
     g.advance(20);
     EXPECT_EQ(s->kaiwa_cnt, 0);
     EXPECT_EQ(get_int("eventstop"), 0);
