@@ -1,7 +1,8 @@
 // ril_content_check ROOT OUT FILE...: compiles the content files as they stand in the source
-// tree into their node trees, runs the content check of `ril --check-content` over the compiled
-// form, and only when no fault is found writes OUT, the bytes the build embeds. Every fault is
-// printed as "file:line: what is wrong" and fails the build.
+// tree (and the key catalogue, which the check reads) into their node trees, runs the content
+// check of `ril --check-content` over the compiled form, and only when no fault is found writes
+// OUT, the bytes the build embeds. Every fault is printed as "file:line: what is wrong" and fails
+// the build.
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -58,7 +59,14 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "content: %zu faults\n", faults.size());
         return 1;
     }
+    // Written only when it changed, so that a check that finds the same content rebuilds nothing.
     const std::string out = argv[2];
+    {
+        std::ifstream old(out, std::ios::binary);
+        std::ostringstream was;
+        was << old.rdbuf();
+        if (old && was.str() == blob()) return 0;
+    }
     std::ofstream o(out + ".new", std::ios::binary);
     o.write(blob().data(), static_cast<std::streamsize>(blob().size()));
     o.close();

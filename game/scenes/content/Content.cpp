@@ -279,15 +279,37 @@ std::string compile_files(std::span<const CompiledFile> files) {
     return out;
 }
 
-std::span<const EmbeddedFile> embedded_files() {
-    static std::deque<std::string> paths;
-    static const std::vector<EmbeddedFile> files = files_of_blob(content_blob(), paths);
-    return files;
+namespace {
+
+// The blob's files: the scene content (game/places/) and the other built-in files.
+struct BuiltIn {
+    std::deque<std::string> paths;
+    std::vector<EmbeddedFile> content, others;
+};
+
+const BuiltIn& built_in() {
+    static const BuiltIn b = [] {
+        BuiltIn out;
+        for (EmbeddedFile& f : files_of_blob(content_blob(), out.paths))
+            (std::string_view(f.path).rfind(kPlacesFolder, 0) == 0 ? out.content : out.others).push_back(std::move(f));
+        return out;
+    }();
+    return b;
 }
+
+}  // namespace
+
+std::span<const EmbeddedFile> embedded_files() { return built_in().content; }
 
 const EmbeddedFile* find_embedded(std::string_view path) {
     for (const EmbeddedFile& f : embedded_files())
         if (path == f.path) return &f;
+    return nullptr;
+}
+
+const Tree* built_in_tree(std::string_view path) {
+    for (const EmbeddedFile& f : built_in().others)
+        if (path == f.path) return &f.tree;
     return nullptr;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// The scene content files (game/places/**/*.yaml), checked and compiled into node trees by the
-// build and embedded in the binary, so that the game runs from any folder and reads no YAML.
+// The scene content files (game/places/**/*.yaml) and the key catalogue, checked and compiled
+// into node trees by the build and embedded in the binary, so that the game runs from any folder
+// and reads no YAML.
 // Paths are as in the source tree ("game/places/world/Map1.yaml").
 #include <deque>
 #include <span>
@@ -19,10 +20,14 @@ struct EmbeddedFile {
 
 // The compiled files as one run of bytes (written by compile_files), as the build embeds them.
 std::string_view content_blob();
-// The files of content_blob(), in the order they were compiled; read once.
+inline constexpr std::string_view kPlacesFolder = "game/places/";
+// The content files of content_blob() (those under game/places/), in the order they were
+// compiled; read once.
 std::span<const EmbeddedFile> embedded_files();
-// The file at `path`, or null.
+// The content file at `path`, or null.
 const EmbeddedFile* find_embedded(std::string_view path);
+// Another built-in file compiled with the content (the key catalogue, game/core/keys.yaml), or null.
+const Tree* built_in_tree(std::string_view path);
 
 // The bytes content_blob() gives: each file's path and compiled tree.
 struct CompiledFile {
