@@ -94,11 +94,17 @@ TEST(ContentTree, ScalarsReadAsYamlCppReadsThem) {
         bool b = false, yb = false;
         // Where a reading fails its value is never used.
         ASSERT_EQ(n.decode(i), YAML::convert<int>::decode(y, yi)) << s;
-        if (n.decode(i)) EXPECT_EQ(i, yi) << s;
+        if (n.decode(i)) {
+            EXPECT_EQ(i, yi) << s;
+        }
         ASSERT_EQ(n.decode(d), YAML::convert<double>::decode(y, yd)) << s;
-        if (n.decode(d) && d == d) EXPECT_EQ(d, yd) << s;
+        if (n.decode(d) && d == d) {
+            EXPECT_EQ(d, yd) << s;
+        }
         ASSERT_EQ(n.decode(b), YAML::convert<bool>::decode(y, yb)) << s;
-        if (n.decode(b)) EXPECT_EQ(b, yb) << s;
+        if (n.decode(b)) {
+            EXPECT_EQ(b, yb) << s;
+        }
     }
     const Tree ten = compiled("v: ten\n");
     EXPECT_THROW(ten.root()["v"].as<int>(), content::BadValue);
