@@ -1,8 +1,8 @@
 // Scene content: start-up to the first frame with all content present (no file is read), a
-// place's first build with its content (the file parsed, as on a first visit), a town built with
-// its content already parsed, parsing every built-in file, and parsing a made-up 1,000-line
-// conversation file. Goals: start-up to the first frame <= 60 ms; a place's first build <= 10 ms
-// (Map2_1 included); all content read in <= 50 ms.
+// place's first build with its content (its compiled file read, as on a first visit), a town
+// built with its content already read, reading every built-in file, and parsing a made-up
+// 1,000-line conversation file from its text. Goals: start-up to the first frame <= 60 ms; a
+// place's first build <= 10 ms (Map2_1 included); all content read in <= 50 ms.
 #include <benchmark/benchmark.h>
 
 #include <deque>
@@ -51,7 +51,7 @@ void BM_FirstBuildWithContent(benchmark::State& state, const char* path) {
     dir.reset();
     for (auto _ : state) {
         names.push_back("FirstBuild" + std::to_string(names.size()));
-        ril::content::put_content(names.back(), ril::content::parse_content(f->path, f->text));
+        ril::content::put_content(names.back(), ril::content::read_content(f->path, f->tree));
         engine::Scene* s = ril::place::ContentPlace::create_named(names.back().c_str(), 0);
         dir.run_scene(s);
         dir.step_frame();
@@ -78,10 +78,10 @@ void BM_TownBuildWithContent(benchmark::State& state) {
 }
 BENCHMARK(BM_TownBuildWithContent)->Unit(benchmark::kMillisecond);
 
-// Reading the first town's file, as its first build does.
+// Reading the first town's compiled file, as its first build does.
 void BM_ParseTownContent(benchmark::State& state) {
     const ril::content::EmbeddedFile* f = ril::content::find_embedded("game/places/world/Map1.yaml");
-    for (auto _ : state) benchmark::DoNotOptimize(ril::content::parse_content(f->path, f->text));
+    for (auto _ : state) benchmark::DoNotOptimize(ril::content::read_content(f->path, f->tree));
 }
 BENCHMARK(BM_ParseTownContent)->Unit(benchmark::kMillisecond);
 
@@ -89,11 +89,11 @@ BENCHMARK(BM_ParseTownContent)->Unit(benchmark::kMillisecond);
 void BM_ParseAllContent(benchmark::State& state) {
     for (auto _ : state)
         for (const ril::content::EmbeddedFile& f : ril::content::embedded_files())
-            benchmark::DoNotOptimize(ril::content::parse_content(f.path, f.text));
+            benchmark::DoNotOptimize(ril::content::read_content(f.path, f.tree));
 }
 BENCHMARK(BM_ParseAllContent)->Unit(benchmark::kMillisecond);
 
-// A file of one 1,000-line conversation (speakers, both languages, an effect every tenth line).
+// A file of one 1,000-line conversation from its YAML text, as a test's made-up file is read (speakers, both languages, an effect every tenth line).
 void BM_ParseThousandLineTalk(benchmark::State& state) {
     std::string text = "class: Map1\ntalks:\n  long:\n";
     for (int i = 0; i < 1000; ++i) {

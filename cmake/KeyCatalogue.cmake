@@ -1,22 +1,38 @@
-# Makes the stored-key catalogue's C++ from game/core/keys.yaml (run with cmake -P):
+# Checks the stored-key catalogue, game/core/keys.yaml, and writes the C++ constants of the keys
+# the C++ names (stored::NAME), each source's apart (run with cmake -P):
 #   IN         the catalogue file
-#   OUT_DIR    where game/core/KeyNames.hpp and game/core/KeyCatalogueData.inc are written
-#   SCAN_LIST  a file listing the C++ sources, one a line: KeyNames.hpp names only the keys they
-#              name (stored::NAME), so a key that only content uses rebuilds no C++ that includes it
+#   OUT_DIR    the folder of generated files
+#   SCAN_LIST  a file listing the C++ sources, one a line
+#   UNITS      a file listing the sources (relative to ROOT) that have a list of their own
+#   ROOT       the source tree
+# Each of UNITS gets OUT_DIR/keys/<source>.hpp with the keys it names; the keys a header names
+# are in OUT_DIR/keys/headers.hpp, which every unit reads; game/core/KeyNamesAll.hpp has all of
+# them, for a source the build has not yet seen naming keys. Each is written only when its text
+# changes, so a key added for one source rebuilds that source alone, and one added for content
+# alone rebuilds no C++ (the game reads the catalogue itself from the compiled content).
 # The file is read line by line in the one form it is written in; anything else stops the build
 # with the file and line.
 cmake_policy(VERSION 3.22)
 set(used "")
+set(header_used "")
 file(STRINGS "${SCAN_LIST}" scan_files)
 foreach(source IN LISTS scan_files)
   file(STRINGS "${source}" hits REGEX "stored::[A-Za-z_]")
+  set(here "")
   foreach(hit IN LISTS hits)
     string(REGEX MATCHALL "stored::[A-Za-z_][A-Za-z0-9_]*" names_here "${hit}")
     foreach(n IN LISTS names_here)
       string(SUBSTRING "${n}" 8 -1 n)
-      list(APPEND used "${n}")
+      list(APPEND here "${n}")
     endforeach()
   endforeach()
+  list(REMOVE_DUPLICATES here)
+  file(RELATIVE_PATH rel "${ROOT}" "${source}")
+  set("named_${rel}" "${here}")
+  list(APPEND used ${here})
+  if(source MATCHES "\\.hpp$")
+    list(APPEND header_used ${here})
+  endif()
 endforeach()
 list(REMOVE_DUPLICATES used)
 file(READ "${IN}" text)
@@ -30,10 +46,8 @@ set(types_re "(int|float|bool|string|double)")
 set(section "")
 set(line_no 0)
 set(names "")
-set(hpp "#pragma once\n// Made by the build from game/core/keys.yaml: edit that file, not this one. Only the keys the\n// C++ names are here; the whole catalogue is KeyCatalogueData.inc.\n\nnamespace ril::stored {\n\n")
-set(names_inc "")
-set(families_inc "")
 set(seen "")
+set(listed "")
 foreach(line IN LISTS lines)
   math(EXPR line_no "${line_no} + 1")
   set(where "game/core/keys.yaml:${line_no}")
@@ -64,32 +78,43 @@ foreach(line IN LISTS lines)
     message(FATAL_ERROR "${where}: ${name} is listed twice")
   endif()
   list(APPEND seen "${name}")
-  string(SUBSTRING "${type}" 0 1 first)
-  string(TOUPPER "${first}" first)
-  string(SUBSTRING "${type}" 1 -1 rest)
-  set(value_type "engine::ValueType::${first}${rest}")
   if(section STREQUAL "names")
-    if("${name}" IN_LIST used)
-      string(APPEND hpp "inline constexpr char ${name}[] = \"${name}\";\n")
-    endif()
-    string(APPEND names_inc "    {\"${name}\", ${value_type}},\n")
-  else()
-    string(APPEND families_inc "    {\"${name}\", ${value_type}},\n")
+    list(APPEND listed "${name}")
   endif()
 endforeach()
-string(APPEND hpp "\n}  // namespace ril::stored\n")
 
-set(inc "// Made by the build from game/core/keys.yaml: edit that file, not this one.\n")
-string(APPEND inc "constexpr KeyEntry kNames[] = {\n${names_inc}};\n")
-string(APPEND inc "constexpr KeyEntry kFamilies[] = {\n${families_inc}};\n")
+# The constants of `keys` (only those the catalogue lists: any other name is left for the
+# compiler to refuse where it is used) into the file `target`, when its text changes.
+function(write_constants target keys why)
+  set(text "#pragma once\n// Made by the build from game/core/keys.yaml: edit that file, not this one. ${why}\n\nnamespace ril::stored {\n\n")
+  list(SORT keys)
+  foreach(k IN LISTS keys)
+    if("${k}" IN_LIST listed)
+      string(APPEND text "inline constexpr char ${k}[] = \"${k}\";\n")
+    endif()
+  endforeach()
+  string(APPEND text "\n}  // namespace ril::stored\n")
+  set(old "")
+  if(EXISTS "${target}")
+    file(READ "${target}" old)
+  endif()
+  if(NOT old STREQUAL text)
+    file(WRITE "${target}" "${text}")
+  endif()
+endfunction()
 
-# Written only when changed, so an edit of a comment rebuilds nothing.
-foreach(pair "KeyNames.hpp|hpp" "KeyCatalogueData.inc|inc")
-  string(REPLACE "|" ";" pair "${pair}")
-  list(GET pair 0 file_name)
-  list(GET pair 1 var)
-  set(target "${OUT_DIR}/game/core/${file_name}")
-  file(WRITE "${target}.new" "${${var}}")
-  file(COPY_FILE "${target}.new" "${target}" ONLY_IF_DIFFERENT)
-  file(REMOVE "${target}.new")
+list(REMOVE_DUPLICATES header_used)
+write_constants("${OUT_DIR}/keys/headers.hpp" "${header_used}" "The keys the headers name.")
+set(all_but_headers ${used})
+if(header_used)
+  list(REMOVE_ITEM all_but_headers ${header_used})
+endif()
+write_constants("${OUT_DIR}/game/core/KeyNamesAll.hpp" "${all_but_headers}" "Every key the sources name.")
+file(STRINGS "${UNITS}" units)
+foreach(rel IN LISTS units)
+  set(own ${named_${rel}})
+  if(header_used AND own)
+    list(REMOVE_ITEM own ${header_used})
+  endif()
+  write_constants("${OUT_DIR}/keys/${rel}.hpp" "${own}" "The keys ${rel} names.")
 endforeach()

@@ -3,17 +3,49 @@
 #include <cctype>
 #include <string>
 #include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "game/scenes/content/Embedded.hpp"
 
 namespace ril::keys {
 
 namespace {
 
-struct KeyEntry {
-    std::string_view name;
-    engine::ValueType type;
+// The catalogue is built in with the scene content (compiled by the build's content check), so
+// that a key added for content alone rebuilds no C++.
+constexpr std::string_view kCatalogueFile = "game/core/keys.yaml";
+
+struct Catalogue {
+    std::unordered_map<std::string_view, engine::ValueType> names;
+    std::vector<std::pair<std::string_view, engine::ValueType>> families;
 };
 
-#include "game/core/KeyCatalogueData.inc"
+std::optional<engine::ValueType> type_named(std::string_view t) {
+    using engine::ValueType;
+    if (t == "int") return ValueType::Int;
+    if (t == "float") return ValueType::Float;
+    if (t == "bool") return ValueType::Bool;
+    if (t == "string") return ValueType::String;
+    if (t == "double") return ValueType::Double;
+    return std::nullopt;
+}
+
+// The build refuses a catalogue of any other form, so an entry that does not read is not there.
+const Catalogue& catalogue() {
+    static const Catalogue c = [] {
+        Catalogue out;
+        const content::Tree* t = content::built_in_tree(kCatalogueFile);
+        if (!t) return out;
+        const content::Node root = t->root();
+        for (const auto& kv : root["names"])
+            if (auto type = type_named(kv.second.view())) out.names.emplace(kv.first.view(), *type);
+        for (const auto& kv : root["families"])
+            if (auto type = type_named(kv.second.view())) out.families.emplace_back(kv.first.view(), *type);
+        return out;
+    }();
+    return c;
+}
 
 bool digit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
 
@@ -37,21 +69,13 @@ bool matches(std::string_view pattern, std::string_view key) {
     return k == key.size();
 }
 
-const std::unordered_map<std::string_view, engine::ValueType>& names() {
-    static const auto table = [] {
-        std::unordered_map<std::string_view, engine::ValueType> t;
-        for (const KeyEntry& e : kNames) t.emplace(e.name, e.type);
-        return t;
-    }();
-    return table;
-}
-
 }  // namespace
 
 std::optional<engine::ValueType> key_type(std::string_view name) {
-    if (auto it = names().find(name); it != names().end()) return it->second;
-    for (const KeyEntry& f : kFamilies)
-        if (matches(f.name, name)) return f.type;
+    const Catalogue& c = catalogue();
+    if (auto it = c.names.find(name); it != c.names.end()) return it->second;
+    for (const auto& [pattern, type] : c.families)
+        if (matches(pattern, name)) return type;
     return std::nullopt;
 }
 

@@ -1,45 +1,42 @@
-// ril_content_check ROOT FILE...: the content check of `ril --check-content` over the content
-// files as they stand in the source tree, run by the build before it embeds them. Every fault is
-// printed as "file:line: what is wrong" and fails the build.
+// ril_content_check ROOT OUT FILE...: compiles the content files as they stand in the source
+// tree (and the key catalogue, which the check reads) into their node trees, runs the content
+// check of `ril --check-content` over the compiled form, and only when no fault is found writes
+// OUT, the bytes the build embeds. Every fault is printed as "file:line: what is wrong" and fails
+// the build.
 #include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "game/scenes/content/Content.hpp"
 #include "game/scenes/content/Embedded.hpp"
 #include "game/scenes/place/PlaceScene.hpp"
 
 namespace ril::content {
 
 namespace {
-std::vector<std::string>& paths() {
-    static std::vector<std::string> p;
-    return p;
-}
-std::vector<std::string>& texts() {
-    static std::vector<std::string> t;
-    return t;
-}
-std::vector<EmbeddedFile>& files() {
-    static std::vector<EmbeddedFile> f;
-    return f;
+std::string& blob() {
+    static std::string b;
+    return b;
 }
 }  // namespace
 
 // The files of the command line stand in for the embedded ones.
-std::span<const EmbeddedFile> embedded_files() { return files(); }
+std::string_view content_blob() { return blob(); }
 
 }  // namespace ril::content
 
 int main(int argc, char** argv) {
     using namespace ril::content;
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: ril_content_check ROOT FILE...\n");
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: ril_content_check ROOT OUT FILE...\n");
         return 2;
     }
     const std::string root = argv[1];
-    for (int i = 2; i < argc; ++i) {
+    std::vector<CompiledFile> files;
+    std::vector<std::string> faults;
+    for (int i = 3; i < argc; ++i) {
         std::ifstream in(root + "/" + argv[i], std::ios::binary);
         if (!in) {
             std::fprintf(stderr, "%s: cannot be read\n", argv[i]);
@@ -47,12 +44,35 @@ int main(int argc, char** argv) {
         }
         std::ostringstream text;
         text << in.rdbuf();
-        paths().push_back(argv[i]);
-        texts().push_back(text.str());
+        CompiledFile f{argv[i], {}};
+        int line = 0;
+        std::string fault;
+        if (!compile_yaml(text.str(), f.tree, line, fault, f.path.rfind(kSharedFolder, 0) == 0))
+            faults.push_back(f.path + ":" + std::to_string(line) + ": " + fault);
+        else
+            files.push_back(std::move(f));
     }
-    for (std::size_t i = 0; i < paths().size(); ++i) files().push_back({paths()[i].c_str(), texts()[i]});
-    std::vector<std::string> faults = ril::place::check_built_content();
+    blob() = compile_files(files);
+    for (std::string& f : ril::place::check_built_content()) faults.push_back(std::move(f));
     for (const std::string& f : faults) std::fprintf(stderr, "%s\n", f.c_str());
-    if (!faults.empty()) std::fprintf(stderr, "content: %zu faults\n", faults.size());
-    return faults.empty() ? 0 : 1;
+    if (!faults.empty()) {
+        std::fprintf(stderr, "content: %zu faults\n", faults.size());
+        return 1;
+    }
+    // Written only when it changed, so that a check that finds the same content rebuilds nothing.
+    const std::string out = argv[2];
+    {
+        std::ifstream old(out, std::ios::binary);
+        std::ostringstream was;
+        was << old.rdbuf();
+        if (old && was.str() == blob()) return 0;
+    }
+    std::ofstream o(out + ".new", std::ios::binary);
+    o.write(blob().data(), static_cast<std::streamsize>(blob().size()));
+    o.close();
+    if (!o || std::rename((out + ".new").c_str(), out.c_str()) != 0) {
+        std::fprintf(stderr, "%s: cannot be written\n", out.c_str());
+        return 1;
+    }
+    return 0;
 }

@@ -1,6 +1,6 @@
 #include "game/scenes/content/BattleReturns.hpp"
 
-#include <yaml-cpp/yaml.h>
+#include "game/scenes/content/Node.hpp"
 
 #include <mutex>
 
@@ -21,30 +21,30 @@ class RowReader {
 public:
     explicit RowReader(PlaceContent& c) : c_(c) {}
 
-    void section(const YAML::Node& n) {
+    void section(const Node& n) {
         if (!n.IsSequence()) {
             error(n, "battle_returns is a list of rows");
             return;
         }
-        for (const YAML::Node& r : n) row(r);
+        for (const Node& r : n) row(r);
     }
 
 private:
-    static int line_of(const YAML::Node& n) { return n.Mark().line + 1; }
-    void error(const YAML::Node& n, const std::string& what) {
+    static int line_of(const Node& n) { return n.line(); }
+    void error(const Node& n, const std::string& what) {
         c_.errors.push_back(c_.file + ":" + std::to_string(line_of(n)) + ": " + what);
     }
-    void key(const YAML::Node& at, const std::string& k) {
+    void key(const Node& at, const std::string& k) {
         if (!keys::known_key(k)) error(at, "unknown key \"" + k + "\" (not in the key catalogue)");
     }
-    int number(const YAML::Node& n, const char* what) {
+    int number(const Node& n, const char* what) {
         int v = 0;
-        if (n && !YAML::convert<int>::decode(n, v)) error(n, std::string(what) + " should be a whole number");
+        if (n && !n.decode(v)) error(n, std::string(what) + " should be a whole number");
         return v;
     }
     // A condition or a value of the condition language; it sees the store only (a battle has no
     // scene values).
-    Expr expr(const YAML::Node& n, const char* what) {
+    Expr expr(const Node& n, const char* what) {
         if (!n.IsScalar()) {
             error(n, std::string(what) + " should be a condition or a value");
             return {};
@@ -60,7 +60,7 @@ private:
         return e;
     }
 
-    void stage(const YAML::Node& n, BattleReturnRow& r) {
+    void stage(const Node& n, BattleReturnRow& r) {
         r.has_stage = true;
         if (n.IsSequence() && n.size() == 2) {
             r.stage_lo = number(n[0], "stage");
@@ -73,7 +73,7 @@ private:
         if (r.stage_lo > r.stage_hi) error(n, "stage range runs backwards");
     }
 
-    void writes(const YAML::Node& n, bool add, BattleReturnRow& r) {
+    void writes(const Node& n, bool add, BattleReturnRow& r) {
         if (!n.IsMap()) {
             error(n, std::string(add ? "add" : "set") + " should be a map of keys to values");
             return;
@@ -84,7 +84,7 @@ private:
         }
     }
 
-    void row(const YAML::Node& n) {
+    void row(const Node& n) {
         if (!n.IsMap()) {
             error(n, "a row of battle_returns should be a map");
             return;
@@ -102,13 +102,13 @@ private:
         if (!r.has_stage && r.from == 0) error(n, "a battle return names its story stage (stage:) or the battle's place (from:)");
         if (n["when"]) r.when = expr(n["when"], "when");
         r.to = c_.class_name;
-        if (const YAML::Node to = n["to"]) {
+        if (const Node to = n["to"]) {
             r.to = to.IsScalar() ? to.Scalar() : std::string();
             if (r.to != kNextFight && !find_place(r.to))
                 error(to, "\"" + r.to + "\" is not in the place catalogue (nor " + std::string(kNextFight) + ", the next fight)");
         }
         r.entry = number(n["entry"], "entry");
-        if (const YAML::Node f = n["fade"]; f && !YAML::convert<double>::decode(f, r.fade))
+        if (const Node f = n["fade"]; f && !f.decode(r.fade))
             error(f, "fade should be a number of seconds");
         if (n["set"]) writes(n["set"], false, r);
         if (n["add"]) writes(n["add"], true, r);
@@ -117,27 +117,6 @@ private:
 
     PlaceContent& c_;
 };
-
-// The `battle_returns:` section of a file's text with the lines before it left blank (so that
-// marks keep the file's line numbers), or "" when it has none. The section ends at the next
-// line that starts another top-level key.
-std::string section_text(std::string_view text) {
-    constexpr std::string_view head = "battle_returns:";
-    std::size_t at = text.rfind(head, 0) == 0 ? 0 : text.find("\n" + std::string(head));
-    if (at == std::string_view::npos) return {};
-    if (at != 0) ++at;
-    std::size_t end = at;
-    while ((end = text.find('\n', end)) != std::string_view::npos) {
-        ++end;
-        if (end < text.size() && text[end] != ' ' && text[end] != '\t' && text[end] != '-' && text[end] != '#' &&
-            text[end] != '\n' && text[end] != '\r')
-            break;
-    }
-    std::string_view body = text.substr(at, end == std::string_view::npos ? std::string_view::npos : end - at);
-    std::size_t lines = 0;
-    for (std::size_t i = 0; i < at; ++i) lines += text[i] == '\n';
-    return std::string(lines, '\n') + std::string(body);
-}
 
 std::string class_of_path(std::string_view path) {
     std::size_t slash = path.rfind('/');
@@ -159,7 +138,7 @@ bool BattleReturnRow::holds(int stage, int lastmap) const {
     return when.holds({});
 }
 
-void read_battle_returns(const YAML::Node& section, PlaceContent& c) {
+void read_battle_returns(const Node& section, PlaceContent& c) {
     if (section) RowReader(c).section(section);
 }
 
@@ -167,16 +146,12 @@ std::vector<BattleReturnRow> read_built_in_battle_returns() {
     std::vector<BattleReturnRow> out;
     for (const EmbeddedFile& f : embedded_files()) {
         if (std::string_view(f.path).rfind(kSharedFolder, 0) == 0) continue;
-        std::string text = section_text(f.text);
-        if (text.empty()) continue;
+        const Node section = f.tree.root()["battle_returns"];
+        if (!section) continue;
         PlaceContent c;
         c.file = f.path;
         c.class_name = class_of_path(f.path);
-        try {
-            read_battle_returns(YAML::Load(text)["battle_returns"], c);
-        } catch (const YAML::Exception&) {
-            continue;  // the content check names it
-        }
+        read_battle_returns(section, c);
         for (BattleReturnRow& r : c.battle_returns) out.push_back(std::move(r));
     }
     return out;

@@ -9,7 +9,7 @@
 
 #include "game/scenes/content/Expr.hpp"
 
-namespace YAML {
+namespace ril::content {
 class Node;
 }
 
@@ -42,7 +42,7 @@ struct BattleReturnRow {
 
 // Reads a `battle_returns:` section into `c.battle_returns`; faults (unknown fields, bad
 // conditions, unknown scene targets and keys) go to `c.errors` as "file:line: what".
-void read_battle_returns(const YAML::Node& section, PlaceContent& c);
+void read_battle_returns(const Node& section, PlaceContent& c);
 
 // The row a won story battle of `stage` takes, "lastmap" read from the store: the first that
 // holds of the rows that name the battle's place (`from:`), then of the rows of its stage alone,

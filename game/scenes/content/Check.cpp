@@ -245,7 +245,7 @@ std::vector<std::string> check_all_content() {
     for (const EmbeddedFile& f : embedded_files()) {
         // Shared files are read (and checked) as part of each file that uses them.
         if (std::string_view(f.path).rfind(kSharedFolder, 0) == 0) continue;
-        PlaceContent c = parse_content(f.path, f.text);
+        PlaceContent c = read_content(f.path, f.tree);
         for (std::string& e : check_content(c)) out.push_back(std::move(e));
     }
     return out;

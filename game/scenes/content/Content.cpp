@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdlib>
+#include <cstring>
+#include <deque>
 #include <mutex>
 #include <unordered_map>
 
@@ -29,24 +31,23 @@ std::string wide_digits(const std::string& s) {
     return out;
 }
 
-// The shared file's text with ${name} (or ${name:wide}) replaced by the user's values; a name
+// A scalar of a shared file with ${name} (or ${name:wide}) replaced by the user's values; a name
 // without a value is a fault at its line.
-std::string fill_in(const std::string& text, const std::map<std::string, std::string>& with, const std::string& file,
-                    std::vector<std::string>& errors) {
+std::string fill_in(std::string_view text, int line, const std::map<std::string, std::string>& with,
+                    const std::string& file, std::vector<std::string>& errors) {
+    if (text.find("${") == std::string_view::npos) return std::string(text);
     std::string out;
-    int line = 1;
     for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\n') ++line;
         if (text.compare(i, 2, "${") != 0) {
             out += text[i];
             continue;
         }
         std::size_t end = text.find('}', i);
-        if (end == std::string::npos) {
+        if (end == std::string_view::npos) {
             out += text.substr(i);
             break;
         }
-        std::string name = text.substr(i + 2, end - i - 2);
+        std::string name(text.substr(i + 2, end - i - 2));
         bool wide = false;
         if (auto colon = name.find(':'); colon != std::string::npos) {
             wide = name.substr(colon + 1) == "wide";
@@ -180,27 +181,18 @@ int party_character(std::string_view name) {
 
 namespace {
 
-// Reads one document into `c`; a syntax fault is named where its construct begins.
-void read_document(Reader& r, const std::string& text, bool shared) {
-    try {
-        r.read(YAML::Load(text), shared);
-    } catch (const YAML::Exception& e) {
-        r.error(syntax_fault_line(text, e.mark.line + 1, e.mark.column), e.msg);
-    }
-}
-
 std::atomic<int> parses{0};
 
 }  // namespace
 
 int content_parses() { return parses.load(); }
 
-PlaceContent parse_content(std::string_view file, std::string_view text) {
+PlaceContent read_content(std::string_view file, const Tree& tree) {
     ++parses;
     PlaceContent c;
     c.file = std::string(file);
     Reader r(c);
-    read_document(r, std::string(text), false);
+    r.read(tree.root(), false);
     for (const Reader::Use& u : r.uses_) {
         std::string path = std::string(kSharedFolder) + u.file + ".yaml";
         const EmbeddedFile* f = find_embedded(path);
@@ -211,17 +203,113 @@ PlaceContent parse_content(std::string_view file, std::string_view text) {
         c.uses.push_back(path);
         PlaceContent part;
         part.file = path;
-        std::string filled = fill_in(std::string(f->text), u.with, path, part.errors);
-        Reader fr(part);
-        read_document(fr, filled, true);
+        const Tree filled = f->tree.with_scalars(
+            [&](std::string_view text, int line) { return fill_in(text, line, u.with, path, part.errors); });
+        Reader(part).read(filled.root(), true);
         merge(c, part);
     }
     return c;
 }
 
+PlaceContent parse_content(std::string_view file, std::string_view text) {
+    Tree tree;
+    int line = 0;
+    std::string fault;
+    if (compile_yaml(text, tree, line, fault)) return read_content(file, tree);
+    ++parses;
+    PlaceContent c;
+    c.file = std::string(file);
+    Reader(c).error(line, fault);
+    return c;
+}
+
+namespace {
+
+constexpr std::uint32_t kBlobMagic = 0x31424352;  // "RCB1"
+
+void put32(std::string& out, std::size_t v) {
+    const auto w = static_cast<std::uint32_t>(v);
+    out.append(reinterpret_cast<const char*>(&w), 4);
+}
+
+std::uint32_t get32(std::string_view b, std::size_t at) {
+    std::uint32_t w = 0;
+    if (at + 4 <= b.size()) std::memcpy(&w, b.data() + at, 4);
+    return w;
+}
+
+std::size_t pad4(std::size_t n) { return (n + 3) / 4 * 4; }
+
+}  // namespace
+
+// The bytes: magic, count; each file its path's length, the path (padded to 4), its tree's
+// length and the tree.
+std::vector<EmbeddedFile> files_of_blob(std::string_view blob, std::deque<std::string>& paths) {
+    std::vector<EmbeddedFile> out;
+    if (get32(blob, 0) != kBlobMagic) return out;
+    const std::uint32_t count = get32(blob, 4);
+    std::size_t at = 8;
+    for (std::uint32_t i = 0; i < count; ++i) {
+        const std::uint32_t path_len = get32(blob, at);
+        if (at + 4 + pad4(path_len) + 4 > blob.size()) break;
+        paths.emplace_back(blob.substr(at + 4, path_len));
+        at += 4 + pad4(path_len);
+        const std::uint32_t tree_len = get32(blob, at);
+        at += 4;
+        Tree t;
+        if (at + tree_len > blob.size() || !Tree::view(blob.substr(at, tree_len), t)) break;
+        out.push_back({paths.back().c_str(), t});
+        at += tree_len;
+    }
+    return out;
+}
+
+std::string compile_files(std::span<const CompiledFile> files) {
+    std::string out;
+    put32(out, kBlobMagic);
+    put32(out, files.size());
+    for (const CompiledFile& f : files) {
+        put32(out, f.path.size());
+        out += f.path;
+        out.resize(pad4(out.size()), '\0');
+        const std::string bytes = f.tree.bytes();
+        put32(out, bytes.size());
+        out += bytes;
+    }
+    return out;
+}
+
+namespace {
+
+// The blob's files: the scene content (game/places/) and the other built-in files.
+struct BuiltIn {
+    std::deque<std::string> paths;
+    std::vector<EmbeddedFile> content, others;
+};
+
+const BuiltIn& built_in() {
+    static const BuiltIn b = [] {
+        BuiltIn out;
+        for (EmbeddedFile& f : files_of_blob(content_blob(), out.paths))
+            (std::string_view(f.path).rfind(kPlacesFolder, 0) == 0 ? out.content : out.others).push_back(std::move(f));
+        return out;
+    }();
+    return b;
+}
+
+}  // namespace
+
+std::span<const EmbeddedFile> embedded_files() { return built_in().content; }
+
 const EmbeddedFile* find_embedded(std::string_view path) {
     for (const EmbeddedFile& f : embedded_files())
         if (path == f.path) return &f;
+    return nullptr;
+}
+
+const Tree* built_in_tree(std::string_view path) {
+    for (const EmbeddedFile& f : built_in().others)
+        if (path == f.path) return &f.tree;
     return nullptr;
 }
 
@@ -260,7 +348,7 @@ const PlaceContent* place_content(std::string_view class_name) {
     std::string path = content_path(class_name);
     const EmbeddedFile* f = path.empty() ? nullptr : find_embedded(path);
     std::unique_ptr<PlaceContent> c;
-    if (f) c = std::make_unique<PlaceContent>(parse_content(f->path, f->text));
+    if (f) c = std::make_unique<PlaceContent>(read_content(f->path, f->tree));
     return (cache[name] = std::move(c)).get();
 }
 

@@ -12,6 +12,7 @@
 #include "game/scenes/content/BattleReturns.hpp"
 #include "game/scenes/content/Expr.hpp"
 #include "game/scenes/content/Form.hpp"
+#include "game/scenes/content/Node.hpp"
 
 namespace ril::content {
 
@@ -367,6 +368,8 @@ inline constexpr std::string_view kSharedFolder = "game/places/shared/";
 
 // Reads a content file's text (the file name only names it in messages).
 PlaceContent parse_content(std::string_view file, std::string_view text);
+// Reads a content file compiled into its node tree (an embedded file's).
+PlaceContent read_content(std::string_view file, const Tree& tree);
 // How many files have been parsed in this process (start-up parses none).
 int content_parses();
 // The content of a built class, parsed once from the embedded files and kept; null when the

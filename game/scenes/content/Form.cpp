@@ -1,6 +1,6 @@
 #include "game/scenes/content/Form.hpp"
 
-#include <yaml-cpp/yaml.h>
+#include "game/scenes/content/Node.hpp"
 
 #include <initializer_list>
 
@@ -68,28 +68,28 @@ place::Overlay overlay_named(const std::string& n) {
 
 }  // namespace
 
-void read_form(const YAML::Node& n, FormDef& f, const std::function<void(int, const std::string&)>& error) {
-    auto line = [](const YAML::Node& x) { return x.Mark().line + 1; };
+void read_form(const Node& n, FormDef& f, const std::function<void(int, const std::string&)>& error) {
+    auto line = [](const Node& x) { return x.line(); };
     f.present = true;
     f.line = line(n);
     if (!n.IsMap()) {
         error(f.line, "form should be a map such as {kind: town}");
         return;
     }
-    auto text = [&](const YAML::Node& x, const char* what) -> std::string {
+    auto text = [&](const Node& x, const char* what) -> std::string {
         if (x.IsScalar()) return x.Scalar();
         error(line(x), std::string("form ") + what + " should be a text");
         return {};
     };
-    auto number = [&](const YAML::Node& x, const char* what) {
+    auto number = [&](const Node& x, const char* what) {
         try {
             return x.as<int>();
-        } catch (const YAML::Exception&) {
+        } catch (const BadValue&) {
             error(line(x), std::string("form ") + what + " should be a whole number");
             return 0;
         }
     };
-    auto choice = [&](const YAML::Node& x, const char* what, std::initializer_list<const char*> allowed) {
+    auto choice = [&](const Node& x, const char* what, std::initializer_list<const char*> allowed) {
         std::string v = text(x, what);
         if (!v.empty() && !one_of(v, allowed)) {
             error(line(x), "form " + std::string(what) + " \"" + v + "\" is none of " + listed(allowed));
@@ -97,14 +97,14 @@ void read_form(const YAML::Node& n, FormDef& f, const std::function<void(int, co
         }
         return v;
     };
-    auto point = [&](const YAML::Node& x, const char* what) {
+    auto point = [&](const Node& x, const char* what) {
         if (x.IsSequence() && x.size() == 2) return FormPoint{number(x[0], what), number(x[1], what)};
         error(line(x), std::string("form ") + what + " should be a point [x, y]");
         return FormPoint{};
     };
     for (const auto& kv : n) {
         const std::string k = kv.first.Scalar();
-        const YAML::Node& v = kv.second;
+        const Node& v = kv.second;
         if (k == "kind") {
             f.kind = choice(v, "kind", {"town", "church_town", "shop_town", "dungeon", "world_map"});
             if (f.kind.empty()) f.kind = "town";
@@ -134,7 +134,7 @@ void read_form(const YAML::Node& n, FormDef& f, const std::function<void(int, co
                 error(line(v), "form overlay_order should be a list such as [gold, casino, shop]");
                 continue;
             }
-            for (const YAML::Node& o : v) {
+            for (const Node& o : v) {
                 std::string name = choice(o, "overlay_order", {"gold", "shop", "church", "casino"});
                 if (!name.empty()) f.overlay_order.push_back(name);
             }
@@ -165,7 +165,7 @@ void read_form(const YAML::Node& n, FormDef& f, const std::function<void(int, co
             std::string key;
             try {
                 b = v.as<bool>();
-            } catch (const YAML::Exception&) {
+            } catch (const BadValue&) {
                 // Crack's look may name the key that ends it.
                 if (k == "crack_journey_look" && v.IsScalar()) {
                     b = true;

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-namespace YAML {
+namespace ril::content {
 class Node;
 }
 
@@ -51,7 +51,7 @@ struct FormDef {
 };
 
 // Reads `form:`; each fault goes to `error(line, what)`.
-void read_form(const YAML::Node& n, FormDef& form, const std::function<void(int, const std::string&)>& error);
+void read_form(const Node& n, FormDef& form, const std::function<void(int, const std::string&)>& error);
 
 // The cross-checks of a class's form: the escape's world map in the place catalogue, the key
 // that ends Crack's look in the key catalogue, a map id only where the catalogue gives none.

@@ -12,7 +12,7 @@ void Reader::error(int line, const std::string& what) {
     c_.errors.push_back(c_.file + ":" + std::to_string(line) + ": " + what);
 }
 
-bool Reader::whole(const YAML::Node& n, const char* what, int& out) {
+bool Reader::whole(const Node& n, const char* what, int& out) {
     // Written as digits: a number past the int range is said to be one, not "not a number".
     if (n.IsScalar()) {
         const std::string& s = n.Scalar();
@@ -31,29 +31,29 @@ bool Reader::whole(const YAML::Node& n, const char* what, int& out) {
     try {
         out = n.as<int>();
         return true;
-    } catch (const YAML::Exception&) {
+    } catch (const BadValue&) {
         error(n, std::string(what) + " should be a whole number");
         return false;
     }
 }
 
-int Reader::number(const YAML::Node& n, const char* what, int fallback) {
+int Reader::number(const Node& n, const char* what, int fallback) {
     if (!n) return fallback;
     int v = 0;
     return whole(n, what, v) ? v : fallback;
 }
 
-double Reader::seconds(const YAML::Node& n, const char* what) {
+double Reader::seconds(const Node& n, const char* what) {
     if (!n) return 0;
     try {
         return n.as<double>();
-    } catch (const YAML::Exception&) {
+    } catch (const BadValue&) {
         error(n, std::string(what) + " should be a number of seconds");
         return 0;
     }
 }
 
-std::string Reader::text(const YAML::Node& n, const char* what) {
+std::string Reader::text(const Node& n, const char* what) {
     if (!n) return {};
     if (!n.IsScalar()) {
         error(n, std::string(what) + " should be a text");
@@ -62,23 +62,23 @@ std::string Reader::text(const YAML::Node& n, const char* what) {
     return n.Scalar();
 }
 
-bool Reader::flag(const YAML::Node& n, const char* what, bool fallback) {
+bool Reader::flag(const Node& n, const char* what, bool fallback) {
     if (!n) return fallback;
     try {
         return n.as<bool>();
-    } catch (const YAML::Exception&) {
+    } catch (const BadValue&) {
         error(n, std::string(what) + " should be true or false");
         return fallback;
     }
 }
 
-Point2 Reader::point(const YAML::Node& n, const char* what) {
+Point2 Reader::point(const Node& n, const char* what) {
     if (n && n.IsSequence() && n.size() == 2) return {number(n[0], what), number(n[1], what)};
     if (n) error(n, std::string(what) + " should be a point [x, y]");
     return {};
 }
 
-Expr Reader::condition(const YAML::Node& n) {
+Expr Reader::condition(const Node& n) {
     if (!n) return {};
     std::string t = text(n, "when");
     std::string err;
@@ -87,7 +87,7 @@ Expr Reader::condition(const YAML::Node& n) {
     return e;
 }
 
-std::vector<KeyValue> Reader::keys(const YAML::Node& n, const char* what) {
+std::vector<KeyValue> Reader::keys(const Node& n, const char* what) {
     std::vector<KeyValue> out;
     if (!n) return out;
     if (!n.IsMap()) {
@@ -99,7 +99,7 @@ std::vector<KeyValue> Reader::keys(const YAML::Node& n, const char* what) {
     return out;
 }
 
-bool Reader::only(const YAML::Node& row, std::initializer_list<const char*> fields, const char* table) {
+bool Reader::only(const Node& row, std::initializer_list<const char*> fields, const char* table) {
     if (!row.IsMap()) {
         error(row, std::string("a row of ") + table + " should be a map");
         return false;
@@ -119,7 +119,7 @@ bool Reader::only(const YAML::Node& row, std::initializer_list<const char*> fiel
     return clean;
 }
 
-void Reader::unique_names(const YAML::Node& map, const char* what) {
+void Reader::unique_names(const Node& map, const char* what) {
     if (!map || !map.IsMap()) return;
     std::set<std::string> seen;
     for (const auto& kv : map)
@@ -127,7 +127,7 @@ void Reader::unique_names(const YAML::Node& map, const char* what) {
             error(kv.first, std::string(what) + " \"" + kv.first.Scalar() + "\" written twice");
 }
 
-int Reader::entry(const YAML::Node& n) {
+int Reader::entry(const Node& n) {
     if (n && n.IsScalar() && n.Scalar() == "default") return -1;
     if (!n) {
         error(-1, "a row names no entry");
@@ -136,7 +136,7 @@ int Reader::entry(const YAML::Node& n) {
     return number(n, "entry", -1);
 }
 
-AreaDef Reader::area(const YAML::Node& n, AreaDef::Kind kind) {
+AreaDef Reader::area(const Node& n, AreaDef::Kind kind) {
     AreaDef a;
     a.kind = kind;
     auto v = [&](std::size_t i) { return n.IsSequence() && n.size() > i ? number(n[i], "area") : 0; };
@@ -159,10 +159,10 @@ AreaDef Reader::area(const YAML::Node& n, AreaDef::Kind kind) {
     return a;
 }
 
-void Reader::read_points(const YAML::Node& r, std::vector<AreaDef>& where) {
-    if (const YAML::Node at = r["at"]) {
+void Reader::read_points(const Node& r, std::vector<AreaDef>& where) {
+    if (const Node at = r["at"]) {
         if (at.IsSequence() && at.size() > 0 && at[0].IsSequence())
-            for (const YAML::Node& p : at) where.push_back(area(p, AreaDef::Kind::Point));
+            for (const Node& p : at) where.push_back(area(p, AreaDef::Kind::Point));
         else
             where.push_back(area(at, AreaDef::Kind::Point));
     }

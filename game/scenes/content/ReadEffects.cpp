@@ -111,9 +111,9 @@ std::string one_of(const std::vector<std::string>& words) {
 // One effect map, read by parts.
 struct EffectReader {
     Reader& r;
-    const YAML::Node& e;
+    const Node& e;
     const OpDef* def = nullptr;
-    YAML::Node main;
+    Node main;
 
     // The effect is the op-named key whose arguments take in the other op-named keys
     // ({place: sister, picture: npc19_1.png} is a place with a picture).
@@ -128,7 +128,7 @@ struct EffectReader {
             main = kv.second;
         }
         if (!def)
-            r.error(e, "unknown effect \"" + (e.begin() != e.end() ? e.begin()->first.Scalar() : std::string()) + "\"");
+            r.error(e, "unknown effect \"" + (e.begin() != e.end() ? (*e.begin()).first.Scalar() : std::string()) + "\"");
         return def != nullptr;
     }
 
@@ -173,7 +173,7 @@ struct EffectReader {
             r.error(main, std::string(def->name) + " should be a list of pictures");
             return;
         }
-        for (const YAML::Node& p : main) f.pictures.push_back(r.text(p, def->name));
+        for (const Node& p : main) f.pictures.push_back(r.text(p, def->name));
     }
 
     void read_places(Effect& f) {
@@ -181,9 +181,9 @@ struct EffectReader {
             f.path.push_back(r.point(e["at"], "at"));
             f.has_at = true;
         }
-        if (const YAML::Node to = e["to"]) {
+        if (const Node to = e["to"]) {
             if (to.IsSequence() && to.size() > 0 && to[0].IsSequence())
-                for (const YAML::Node& p : to) f.path.push_back(r.point(p, "to"));
+                for (const Node& p : to) f.path.push_back(r.point(p, "to"));
             else
                 f.path.push_back(r.point(to, "to"));
         }
@@ -251,14 +251,14 @@ struct EffectReader {
     }
 };
 
-Effects Reader::effects(const YAML::Node& n) {
+Effects Reader::effects(const Node& n) {
     Effects out;
     if (!n) return out;
     if (!n.IsSequence()) {
         error(n, "an effect list should be a list");
         return out;
     }
-    for (const YAML::Node& e : n) {
+    for (const Node& e : n) {
         if (!e.IsMap()) {
             error(e, "an effect should be a map such as {music: bgm_e2.mp3}");
             continue;

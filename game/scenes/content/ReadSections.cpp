@@ -10,13 +10,13 @@ namespace {
 // A section of rows is read row by row; the others whole.
 struct Section {
     const char* name;
-    void (Reader::*whole)(const YAML::Node&);
-    void (Reader::*row)(const YAML::Node&);
+    void (Reader::*whole)(const Node&);
+    void (Reader::*row)(const Node&);
 };
 
 }  // namespace
 
-void Reader::read(const YAML::Node& root, bool shared) {
+void Reader::read(const Node& root, bool shared) {
     if (!root.IsMap()) {
         error(root, "a content file is a map (class:, parts:, talks: ...)");
         return;
@@ -35,17 +35,17 @@ void Reader::read(const YAML::Node& root, bool shared) {
     };
     read_top(root, shared);
     for (const Section& s : sections) {
-        const YAML::Node n = root[s.name];
+        const Node n = root[s.name];
         if (!n) continue;
         if (s.whole) (this->*s.whole)(n);
-        else for (const YAML::Node& r : n) (this->*s.row)(r);
+        else for (const Node& r : n) (this->*s.row)(r);
     }
     if (!shared) read_battle_returns(root["battle_returns"], c_);
 }
 
-void Reader::read_build(const YAML::Node& n) { c_.build = effects(n); }
+void Reader::read_build(const Node& n) { c_.build = effects(n); }
 
-void Reader::read_top(const YAML::Node& root, bool shared) {
+void Reader::read_top(const Node& root, bool shared) {
     static const char* const top[] = {"class", "form", "speakers", "parts", "spawns", "views", "exits", "gates", "people",
                                       "spots", "chests", "figures", "doors", "walls", "party", "inn",
                                       "build", "triggers", "talks", "chains", "texts", "tables", "use", "records",
@@ -66,8 +66,8 @@ void Reader::read_top(const YAML::Node& root, bool shared) {
     read_use(root);
 }
 
-void Reader::read_use(const YAML::Node& root) {
-    for (const YAML::Node& u : root["use"]) {
+void Reader::read_use(const Node& root) {
+    for (const Node& u : root["use"]) {
         only(u, {"file", "with"}, "use");
         Use use{line_of(u), text(u["file"], "file"), {}};
         if (use.file.empty()) error(u, "use names no file");
@@ -76,7 +76,7 @@ void Reader::read_use(const YAML::Node& root) {
     }
 }
 
-void Reader::read_speakers(const YAML::Node& n) {
+void Reader::read_speakers(const Node& n) {
     unique_names(n, "speaker");
     for (const auto& kv : n) {
         only(kv.second, {"ja", "en", "pc"}, "speakers");
@@ -85,7 +85,7 @@ void Reader::read_speakers(const YAML::Node& n) {
     }
 }
 
-void Reader::read_part(const YAML::Node& r) {
+void Reader::read_part(const Node& r) {
     only(r, {"when", "part", "map", "tmx", "music", "spawn", "map_id", "view_init", "entry_view"}, "parts");
     PartRow p;
     p.line = line_of(r);
@@ -101,12 +101,12 @@ void Reader::read_part(const YAML::Node& r) {
     c_.parts.push_back(std::move(p));
 }
 
-void Reader::read_spawn(const YAML::Node& r) {
+void Reader::read_spawn(const Node& r) {
     only(r, {"entry", "at", "facing"}, "spawns");
     SpawnDef s;
     s.line = line_of(r);
     // entry: [N, default]: the row of entry N, which every entry without a row is built as.
-    if (const YAML::Node e = r["entry"]; e && e.IsSequence()) {
+    if (const Node e = r["entry"]; e && e.IsSequence()) {
         if (e.size() != 2 || !e[1].IsScalar() || e[1].Scalar() != "default") error(e, "entry is N, default or [N, default]");
         s.entry = number(e[0], "entry", 0);
         s.unlisted = true;
@@ -119,12 +119,12 @@ void Reader::read_spawn(const YAML::Node& r) {
     c_.spawns.push_back(s);
 }
 
-void Reader::read_view(const YAML::Node& r) {
+void Reader::read_view(const Node& r) {
     only(r, {"entry", "offset"}, "views");
     c_.views.push_back({line_of(r), entry(r["entry"]), point(r["offset"], "offset")});
 }
 
-void Reader::read_exit(const YAML::Node& r) {
+void Reader::read_exit(const Node& r) {
     only(r, {"at", "row", "column", "outside", "box", "to", "entry", "set", "part", "map", "when", "fade"}, "exits");
     ExitDef e;
     e.line = line_of(r);
@@ -143,7 +143,7 @@ void Reader::read_exit(const YAML::Node& r) {
     c_.exits.push_back(std::move(e));
 }
 
-void Reader::read_gate(const YAML::Node& r) {
+void Reader::read_gate(const Node& r) {
     only(r, {"part", "at", "row", "column", "tile", "open"}, "gates");
     GateDef g;
     g.line = line_of(r);
@@ -162,7 +162,7 @@ void Reader::read_gate(const YAML::Node& r) {
     c_.gates.push_back(std::move(g));
 }
 
-void Reader::read_person(const YAML::Node& r) {
+void Reader::read_person(const Node& r) {
     only(r, {"no", "part", "at", "picture", "anime", "when", "keeps_moving", "bound", "shown"}, "people");
     c_.people.push_back({line_of(r), number(r["no"], "no"), number(r["part"], "part"), point(r["at"], "at"),
                          text(r["picture"], "picture"), text(r["anime"], "anime"), condition(r["when"]),
@@ -170,7 +170,7 @@ void Reader::read_person(const YAML::Node& r) {
     c_.people.back().shown = flag(r["shown"], "shown", true);
 }
 
-void Reader::read_spot(const YAML::Node& r) {
+void Reader::read_spot(const Node& r) {
     only(r, {"no", "part", "at", "kind", "from", "exact", "facing", "mark", "mark_at", "talk", "when", "clears"}, "spots");
     SpotDef s;
     s.line = line_of(r);
@@ -194,8 +194,8 @@ void Reader::read_spot(const YAML::Node& r) {
 }
 
 // The sides a spot is reached from, and an exact spot's facing.
-void Reader::read_spot_sides(const YAML::Node& r, SpotDef& s) {
-    for (const YAML::Node& f : r["from"]) {
+void Reader::read_spot_sides(const Node& r, SpotDef& s) {
+    for (const Node& f : r["from"]) {
         std::string side = text(f, "from");
         if (side == "above") s.from_above = true;
         else if (side == "left") s.from_left = true;
@@ -203,7 +203,7 @@ void Reader::read_spot_sides(const YAML::Node& r, SpotDef& s) {
         else error(f, "from lists above, left or right");
     }
     s.exact = flag(r["exact"], "exact");
-    if (const YAML::Node f = r["facing"]) {
+    if (const Node f = r["facing"]) {
         std::string side = text(f, "facing");
         s.facing = side == "down" ? 1 : side == "left" ? 5 : side == "up" ? 9 : side == "right" ? 13 : 0;
         if (s.facing == 0) error(f, "facing is up, down, left or right");
@@ -211,7 +211,7 @@ void Reader::read_spot_sides(const YAML::Node& r, SpotDef& s) {
     if (s.exact != (s.facing != 0)) error(r, "an exact spot gives its facing, and only an exact spot does");
 }
 
-void Reader::read_chest(const YAML::Node& r) {
+void Reader::read_chest(const Node& r) {
     only(r, {"no", "part", "talk", "key", "at", "item", "money", "shown", "sprite", "mark_at", "when", "fanfare", "monsters", "groups"},
          "chests");
     ChestDef ch;
@@ -223,7 +223,7 @@ void Reader::read_chest(const YAML::Node& r) {
     ch.at = point(r["at"], "at");
     ch.item = number(r["item"], "item");
     ch.money = number(r["money"], "money");
-    if (const YAML::Node s = r["shown"]) {
+    if (const Node s = r["shown"]) {
         ch.shown_ja = text(s["ja"], "ja");
         ch.shown_en = text(s["en"], "en");
     }
@@ -231,7 +231,7 @@ void Reader::read_chest(const YAML::Node& r) {
     if (r["mark_at"]) ch.mark_at = point(r["mark_at"], "mark_at");
     if ((ch.item == 0) == (ch.money == 0)) error(r, "a chest holds an item or money");
     // sprite: true draws it just below its spot; sprite: [x, y] draws it there.
-    if (const YAML::Node s = r["sprite"]; s && s.IsSequence()) {
+    if (const Node s = r["sprite"]; s && s.IsSequence()) {
         ch.sprite = ch.sprite_apart = true;
         ch.sprite_at = point(s, "sprite");
     } else {
@@ -242,15 +242,15 @@ void Reader::read_chest(const YAML::Node& r) {
     c_.chests.push_back(std::move(ch));
 }
 
-void Reader::read_chest_monsters(const YAML::Node& r, ChestDef& ch) {
-    for (const YAML::Node& m : r["monsters"]) ch.monsters.push_back(number(m, "monsters"));
+void Reader::read_chest_monsters(const Node& r, ChestDef& ch) {
+    for (const Node& m : r["monsters"]) ch.monsters.push_back(number(m, "monsters"));
     if (ch.monsters.size() > 3) error(r["monsters"], "at most three monsters (battle slots 5-7)");
-    for (const YAML::Node& g : r["groups"]) ch.groups.push_back(number(g, "groups"));
+    for (const Node& g : r["groups"]) ch.groups.push_back(number(g, "groups"));
     if (!ch.groups.empty() && ch.groups.size() != 3) error(r["groups"], "three groups (egr1-egr3)");
     if (!ch.groups.empty() && ch.monsters.empty()) error(r["groups"], "groups need monsters");
 }
 
-void Reader::read_figure(const YAML::Node& r) {
+void Reader::read_figure(const Node& r) {
     only(r, {"name", "part", "at", "picture", "code", "walk", "z", "shown", "hides_leader", "when"}, "figures");
     FigureDef f;
     f.line = line_of(r);
@@ -269,7 +269,7 @@ void Reader::read_figure(const YAML::Node& r) {
     c_.figures.push_back(std::move(f));
 }
 
-void Reader::read_door(const YAML::Node& r) {
+void Reader::read_door(const Node& r) {
     only(r, {"no", "part", "at", "key", "needs", "picture", "z", "sound", "opened", "locked"}, "doors");
     DoorDef d;
     d.line = line_of(r);
@@ -289,15 +289,15 @@ void Reader::read_door(const YAML::Node& r) {
     c_.doors.push_back(std::move(d));
 }
 
-void Reader::read_wall(const YAML::Node& r) {
+void Reader::read_wall(const Node& r) {
     only(r, {"part", "map", "tmx", "at", "row", "column", "box", "code"}, "walls");
     WallDef w;
     w.line = line_of(r);
     w.part = number(r["part"], "part");
     w.map = number(r["map"], "map");
-    if (const YAML::Node t = r["tmx"]) {
+    if (const Node t = r["tmx"]) {
         if (t.IsSequence())
-            for (const YAML::Node& n : t) w.tmx.push_back(text(n, "tmx"));
+            for (const Node& n : t) w.tmx.push_back(text(n, "tmx"));
         else
             w.tmx.push_back(text(t, "tmx"));
     }
@@ -309,14 +309,14 @@ void Reader::read_wall(const YAML::Node& r) {
     c_.walls.push_back(std::move(w));
 }
 
-void Reader::read_slot(const YAML::Node& r) {
+void Reader::read_slot(const Node& r) {
     only(r, {"slot", "when"}, "party");
     SlotDef d{line_of(r), number(r["slot"], "slot"), condition(r["when"])};
     if (d.slot < 1 || d.slot > 4) error(r, "slot is 1 to 4");
     c_.party.push_back(std::move(d));
 }
 
-void Reader::read_inn(const YAML::Node& r) {
+void Reader::read_inn(const Node& r) {
     only(r, {"talk", "part", "price", "music", "greeting", "question", "again", "short", "rest", "gather"}, "inn");
     InnDef& d = c_.inn;
     d.present = true;
@@ -326,7 +326,7 @@ void Reader::read_inn(const YAML::Node& r) {
     d.price = number(r["price"], "price", 10);
     d.music = text(r["music"], "music");
     auto pair = [&](const char* f, std::string& ja, std::string& en) {
-        const YAML::Node n = r[f];
+        const Node n = r[f];
         if (!n) {
             error(r, std::string("the inn has no \"") + f + "\" line");
             return;
@@ -344,7 +344,7 @@ void Reader::read_inn(const YAML::Node& r) {
     pair("rest", d.rest_ja, d.rest_en);
 }
 
-void Reader::read_trigger(const YAML::Node& r) {
+void Reader::read_trigger(const Node& r) {
     only(r, {"slot", "when", "once", "go_on", "do"}, "triggers");
     TriggerDef t;
     t.line = line_of(r);
@@ -361,7 +361,7 @@ void Reader::read_trigger(const YAML::Node& r) {
     c_.triggers.push_back(std::move(t));
 }
 
-void Reader::read_texts(const YAML::Node& n) {
+void Reader::read_texts(const Node& n) {
     unique_names(n, "text");
     for (const auto& kv : n) {
         only(kv.second, {"ja", "en"}, "texts");
@@ -370,12 +370,12 @@ void Reader::read_texts(const YAML::Node& n) {
     }
 }
 
-void Reader::read_tables(const YAML::Node& n) {
+void Reader::read_tables(const Node& n) {
     unique_names(n, "table");
     for (const auto& kv : n) {
         std::vector<TableRow>& rows = c_.tables[kv.first.Scalar()];
         if (!kv.second.IsSequence()) error(kv.second, "a table is a list of rows");
-        for (const YAML::Node& r : kv.second) {
+        for (const Node& r : kv.second) {
             TableRow row;
             row.line = line_of(r);
             if (!r.IsMap()) {
@@ -389,14 +389,14 @@ void Reader::read_tables(const YAML::Node& n) {
     }
 }
 
-void Reader::read_chains(const YAML::Node& n) {
+void Reader::read_chains(const Node& n) {
     unique_names(n, "chain");
     for (const auto& kv : n) {
         ChainDef ch;
         ch.name = kv.first.Scalar();
         ch.line = line_of(kv.first);
         if (!kv.second.IsSequence()) error(kv.second, "a chain is a list of steps");
-        for (const YAML::Node& step : kv.second) ch.steps.push_back(effects(step));
+        for (const Node& step : kv.second) ch.steps.push_back(effects(step));
         c_.chains[ch.name] = std::move(ch);
     }
 }
@@ -404,7 +404,7 @@ void Reader::read_chains(const YAML::Node& n) {
 // A character's record: `values` are stored under their name and the character's number
 // ("pw" of 12 is "pw12"), in order; then the bag, the spell slots cleared up to `clear_spells`
 // and filled from slot 1, and the blessing.
-void Reader::read_record(const YAML::Node& r) {
+void Reader::read_record(const Node& r) {
     only(r, {"chara", "values", "bag", "clear_spells", "spells", "blessing"}, "records");
     RecordDef d;
     d.line = line_of(r);
@@ -413,14 +413,14 @@ void Reader::read_record(const YAML::Node& r) {
     std::string n = std::to_string(d.chara);
     for (const KeyValue& k : keys(r["values"], "values")) d.keys.push_back({k.key + n, k.value});
     auto list = [&](const char* field, const char* slot, const char* count) {
-        const YAML::Node l = r[field];
+        const Node l = r[field];
         if (!l) return;
         if (!l.IsSequence()) {
             error(l, std::string(field) + " should be a list of numbers");
             return;
         }
         int i = 0;
-        for (const YAML::Node& v : l) d.keys.push_back({"pc" + n + slot + std::to_string(++i), number(v, field)});
+        for (const Node& v : l) d.keys.push_back({"pc" + n + slot + std::to_string(++i), number(v, field)});
         d.keys.push_back({"pc" + n + count, i});
     };
     list("bag", "_item", "_item_cnt");

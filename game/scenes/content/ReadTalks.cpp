@@ -3,7 +3,7 @@
 
 namespace ril::content {
 
-void Reader::read_talks(const YAML::Node& n) {
+void Reader::read_talks(const Node& n) {
     unique_names(n, "talk");
     for (const auto& kv : n) {
         // A second talk of one name is a fault (named above); the first one stands.
@@ -12,12 +12,12 @@ void Reader::read_talks(const YAML::Node& n) {
     }
 }
 
-void Reader::read_talk(const std::string& name, const YAML::Node& at, const YAML::Node& body) {
+void Reader::read_talk(const std::string& name, const Node& at, const Node& body) {
     TalkDef t;
     t.name = name;
     t.line = line_of(at);
     // Bound once: assigning to a node would write into the document it refers to.
-    const YAML::Node rows = body.IsMap() ? body["lines"] : body;
+    const Node rows = body.IsMap() ? body["lines"] : body;
     if (body.IsMap()) {
         only(body, {"lines", "answers"}, "a talk");
         t.answers = read_answers(body["answers"]);
@@ -25,12 +25,12 @@ void Reader::read_talk(const std::string& name, const YAML::Node& at, const YAML
     if (!rows || !rows.IsSequence()) {
         error(at, "talk \"" + name + "\" has no lines");
     } else {
-        for (const YAML::Node& r : rows) t.rows.push_back(read_line(r));
+        for (const Node& r : rows) t.rows.push_back(read_line(r));
     }
     c_.talks[name] = std::move(t);
 }
 
-LineRow Reader::read_line(const YAML::Node& r) {
+LineRow Reader::read_line(const Node& r) {
     only(r, {"ja", "en", "who", "en_who", "do", "en_do", "ja_only", "en_only", "alt", "id", "answers"}, "a line");
     LineRow l;
     l.line = line_of(r);
@@ -58,8 +58,8 @@ LineRow Reader::read_line(const YAML::Node& r) {
     return l;
 }
 
-void Reader::read_alts(const YAML::Node& n, LineRow& l) {
-    for (const YAML::Node& a : n) {
+void Reader::read_alts(const Node& n, LineRow& l) {
+    for (const Node& a : n) {
         only(a, {"when", "ja", "en"}, "a line's alt");
         LineRow::Alt alt;
         alt.when = condition(a["when"]);
@@ -71,7 +71,7 @@ void Reader::read_alts(const YAML::Node& n, LineRow& l) {
     }
 }
 
-Answers Reader::read_answers(const YAML::Node& n) {
+Answers Reader::read_answers(const Node& n) {
     Answers out;
     if (!n) return out;
     if (!n.IsMap()) {
@@ -87,7 +87,7 @@ Answers Reader::read_answers(const YAML::Node& n) {
     return out;
 }
 
-std::string Reader::row_id(const YAML::Node& n, const char* what) {
+std::string Reader::row_id(const Node& n, const char* what) {
     if (n.IsScalar() && !n.Scalar().empty() && n.Scalar().find_first_not_of("0123456789") == std::string::npos) {
         error(n, std::string(what) + " names a row by its id, not by a line number (" + n.Scalar() + ")");
         return {};
@@ -101,7 +101,7 @@ std::string Reader::row_id(const YAML::Node& n, const char* what) {
 
 // An answer: a row's id; cases [{when, to}, ..., {to}]; {hook, RESULT: ID ...}; or
 // {to, sound, pay, set, short}.
-AnswerDef Reader::answer(const YAML::Node& n) {
+AnswerDef Reader::answer(const Node& n) {
     AnswerDef a;
     a.line = line_of(n);
     if (n.IsScalar()) a.cases.push_back({{}, row_id(n, "an answer")});
@@ -111,8 +111,8 @@ AnswerDef Reader::answer(const YAML::Node& n) {
     return a;
 }
 
-void Reader::answer_cases(const YAML::Node& n, AnswerDef& a) {
-    for (const YAML::Node& c : n) {
+void Reader::answer_cases(const Node& n, AnswerDef& a) {
+    for (const Node& c : n) {
         if (!only(c, {"when", "to"}, "an answer")) continue;
         if (!c["to"]) {
             error(c, "an answer case needs to:");
@@ -123,7 +123,7 @@ void Reader::answer_cases(const YAML::Node& n, AnswerDef& a) {
 }
 
 // {hook: NAME, RESULT: ID ...}: the hook's result chooses the row.
-void Reader::answer_hook(const YAML::Node& n, AnswerDef& a) {
+void Reader::answer_hook(const Node& n, AnswerDef& a) {
     unique_names(n, "field");
     for (const auto& kv : n) {
         const std::string& k = kv.first.Scalar();
@@ -134,7 +134,7 @@ void Reader::answer_hook(const YAML::Node& n, AnswerDef& a) {
     if (a.hook.empty()) error(n, "an answer chosen by a hook names the hook (hook: NAME)");
 }
 
-void Reader::answer_toll(const YAML::Node& n, AnswerDef& a) {
+void Reader::answer_toll(const Node& n, AnswerDef& a) {
     bool clean = only(n, {"to", "sound", "pay", "set", "short"}, "an answer");
     if (!n.IsMap()) return;
     if (n["to"]) a.cases.push_back({{}, row_id(n["to"], "to")});

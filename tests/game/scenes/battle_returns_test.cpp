@@ -134,7 +134,7 @@ TEST(BattleReturnsContent, TheSectionsAloneGiveTheRowsOfTheWholeFiles) {
     std::vector<std::string> whole;
     for (const content::EmbeddedFile& f : content::embedded_files()) {
         if (std::string_view(f.path).rfind(content::kSharedFolder, 0) == 0) continue;
-        content::PlaceContent c = content::parse_content(f.path, f.text);
+        content::PlaceContent c = content::read_content(f.path, f.tree);
         for (const content::BattleReturnRow& r : c.battle_returns)
             whole.push_back(r.file + ":" + std::to_string(r.line) + " " + r.to + " " + std::to_string(r.entry) + " " +
                             std::to_string(r.writes.size()));

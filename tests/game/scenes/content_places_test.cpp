@@ -3,7 +3,7 @@
 // start-up that reads no content file; every hook a shell registers named by its content.
 #include <filesystem>
 #include <fstream>
-#include <regex>
+#include <set>
 #include <sstream>
 
 #include "game/scenes/content/Check.hpp"
@@ -133,23 +133,33 @@ TEST_F(ContentPlaces, AShellWithOneHookRegistersItselfAndItsContentCallsTheHook)
     EXPECT_EQ(get_int("map98flg"), 1) << "the bell rang once";
 }
 
+// Every value written under a `hook:` key anywhere in a content tree.
+void collect_hooks(const content::Node& n, std::set<std::string>& out) {
+    if (n.IsSequence())
+        for (const content::Node& item : n) collect_hooks(item, out);
+    if (n.IsMap())
+        for (const auto& kv : n) {
+            if (kv.first.view() == "hook" && kv.second.IsScalar()) out.insert(kv.second.Scalar());
+            collect_hooks(kv.second, out);
+        }
+}
+
 // A hook a shell still registers after its content stopped naming it is dead code that keeps a
 // shell alive for nothing (a place whose hooks all went is its content alone).
 TEST(ContentShells, EveryHookAShellRegistersIsNamedByItsContent) {
-    std::string shared;
+    std::set<std::string> shared;
     for (const content::EmbeddedFile& f : content::embedded_files())
-        if (std::string_view(f.path).rfind(content::kSharedFolder, 0) == 0) shared += f.text;
+        if (std::string_view(f.path).rfind(content::kSharedFolder, 0) == 0) collect_hooks(f.tree.root(), shared);
     int shells = 0;
     for (const content::EmbeddedFile& f : content::embedded_files()) {
         std::string cls = std::filesystem::path(f.path).stem().string();
         const std::vector<std::string>* hooks = content::declared_hooks(cls);
         if (!hooks) continue;
         ++shells;
-        for (const std::string& h : *hooks) {
-            std::regex named("hook: *" + h + "\\b");
-            EXPECT_TRUE(std::regex_search(std::string(f.text), named) || std::regex_search(shared, named))
-                << cls << " registers \"" << h << "\", which its content no longer names";
-        }
+        std::set<std::string> named = shared;
+        collect_hooks(f.tree.root(), named);
+        for (const std::string& h : *hooks)
+            EXPECT_TRUE(named.count(h)) << cls << " registers \"" << h << "\", which its content no longer names";
     }
     EXPECT_GT(shells, 0) << "the shells registered their hooks at start-up";
 }
