@@ -1,12 +1,12 @@
 // The secret entrance's approaches and the river ford: the besiegers' refusal, the empty
 // approaches from stage 60, and Dyze's crossing at stage 56.
 #include "game/scenes/registry/SceneRegistry.hpp"
-#include "iwatsuki_fixture.hpp"
+#include "besieged_castle_fixture.hpp"
 
 namespace ril::test {
 namespace {
 
-using SecretEntrance = IwatsukiTest;
+using SecretEntrance = BesiegedCastleTest;
 
 TEST_F(SecretEntrance, TheBesiegersTurnThePartyBackAfterAPause) {
     struct Case {
@@ -91,9 +91,14 @@ TEST_F(SecretEntrance, TheFordAtStageFiftySixIsDyzesCrossing) {
     EXPECT_EQ(p->kaiwa_max, 8);
     EXPECT_EQ(get_int("voice_event"), 88);
     EXPECT_EQ(p->position(), (engine::Vec2{-377, -467}));
-    tap_to(p, 8);
+    tap_to(p, 7);
+    EXPECT_TRUE(p->rec().name_window->visible()) << "Sid speaks line 7";
+    next();
     ASSERT_EQ(p->kaiwa_cnt, 8);
     EXPECT_EQ(get_int("animestop"), 1);
+    // The crossing's wordless line puts Sid's plate and portrait away with the window.
+    EXPECT_FALSE(p->rec().name_window->visible());
+    EXPECT_FALSE(p->rec().pc_event->visible());
     EXPECT_TRUE(scene_requests().empty());
     g.advance_seconds(4.0);
     EXPECT_EQ(p->figure("ford4")->position(), at(742, 360));

@@ -1,11 +1,11 @@
 // The besieged castle: its three looks by story stage, its inn and treasure, the audience with
 // the princess at 57 and the castle's fall at 60.
-#include "iwatsuki_fixture.hpp"
+#include "besieged_castle_fixture.hpp"
 
 namespace ril::test {
 namespace {
 
-class BesiegedCastle : public IwatsukiTest {
+class BesiegedCastle : public BesiegedCastleTest {
 protected:
     static std::size_t people(place::PlaceLayer* p) {
         std::size_t n = 0;

@@ -1,11 +1,11 @@
 // The princess's two errands: the storehouse's minister and his food, the hospital's doctor,
 // the wounded Dyze at stage 62, and the two places' treasures.
-#include "iwatsuki_fixture.hpp"
+#include "besieged_castle_fixture.hpp"
 
 namespace ril::test {
 namespace {
 
-using Errands = IwatsukiTest;
+using Errands = BesiegedCastleTest;
 
 TEST_F(Errands, TheMinisterSpeaksByStageAndHandsOverTheFoodAtFiftyNine) {
     struct Case {

@@ -12,7 +12,7 @@ namespace ril::test {
 // Pad codes of "move".
 constexpr int kUp = 1, kDown = 2, kRight = 3, kLeft = 4;
 
-class IwatsukiTest : public FirstRegionTest {
+class BesiegedCastleTest : public FirstRegionTest {
 protected:
     void SetUp() override {
         FirstRegionTest::SetUp();
