@@ -242,7 +242,11 @@ TEST_F(BesiegedCastle, TheFallPlaysTheArrivalAtEveryBuildAndTheKnightFurtherIn) 
     ASSERT_EQ(p->kaiwa_no, 45);
     EXPECT_EQ(get_int("voice_event"), 93);
     tap_to(p, 5);
+    // An action line: window, plate and portrait put away while Dyze runs to the knight.
+    EXPECT_FALSE(p->rec().name_window->visible());
+    EXPECT_FALSE(p->rec().pc_event->visible());
     g.advance_seconds(5.5);  // Dyze to the knight, the black-out, the party's four stand in
+    EXPECT_TRUE(p->rec().name_window->visible()) << "the line typed again as Dyze's";
     for (int s = 1; s <= 4; ++s) EXPECT_FALSE(member(p, s)->visible()) << "slot " << s;
     for (const char* f : {"ev_pc1", "ev_pc2", "ev_pc3"}) EXPECT_TRUE(p->figure(f)->visible()) << f;
     EXPECT_EQ(p->position(), (engine::Vec2{-1322, -1637}));
