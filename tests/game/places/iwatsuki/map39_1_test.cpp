@@ -1,6 +1,7 @@
 // The besieged castle: its three looks by story stage, its inn and treasure, the audience with
 // the princess at 57 and the castle's fall at 60.
 #include "besieged_castle_fixture.hpp"
+#include "game/services/ShopLayer.hpp"
 
 namespace ril::test {
 namespace {
@@ -75,6 +76,30 @@ TEST_F(BesiegedCastle, TheInnTakesAHundredAndPlaysTheCastlesMusicAfter) {
         EXPECT_EQ(get_int("now_hp1"), c.hp_after);
         EXPECT_EQ(g.music(), "bgm_f7.mp3");
     }
+}
+
+TEST_F(BesiegedCastle, TheFourShopsSellTheCastlesStockAndTheChurchOpens) {
+    struct Case {
+        int x, talk, kind;  // asked across the counter from two steps below
+    } cases[] = {{1192, 3, 3}, {1102, 4, 4}, {1012, 5, 2}, {922, 6, 1}, {787, 21, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.talk);
+        place::ContentPlace* p = build("Map39_1", 58, 0);
+        face(p, c.x, c.talk == 21 ? 1845 : 1170, 9);
+        ASSERT_EQ(p->kaiwa_no, c.talk);
+        ok();
+        if (c.kind == 0) {
+            EXPECT_TRUE(p->record().church_layer->visible());
+            continue;
+        }
+        EXPECT_TRUE(p->record().shop_layer->visible());
+        EXPECT_EQ(sh.kind, c.kind);
+        EXPECT_EQ(sh.stock_id, 97);
+    }
+    // Ruined, the counters are empty.
+    place::ContentPlace* p = build("Map39_1", 61, 0);
+    face(p, 1192, 1170, 9);
+    EXPECT_EQ(p->kaiwa_no, 0);
 }
 
 TEST_F(BesiegedCastle, TheHolyStoneIsAKeyAndItsJingleHoldsTapsSevenSeconds) {
