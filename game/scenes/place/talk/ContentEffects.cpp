@@ -323,7 +323,7 @@ struct EffectSteps {
     // --- figures, people and the party ---
     static bool place(TalkPlace& p, const CEffect& e, EffectCursor&) {
         TalkPlace::Figure& f = p.figures_[e.name];
-        std::string first = sheet_picture(e.picture, e.number);
+        std::string first = p.sheet_picture(e.picture, e.number);
         if (!f.sprite) {
             f.sprite = engine::Sprite::create(first);
             p.layer_.record().field_layer->add_child(f.sprite, e.has_z ? e.z : kFigureZ);
@@ -356,14 +356,14 @@ struct EffectSteps {
             // A member stood apart: its walk code, its picture and (with `at`) its place.
             p.member_dir(slot) = e.number;
             engine::Sprite* s = p.layer_.record().pc_sprite(slot - 1);
-            s->set_texture(p.layer_.common.GetPlayerSprite(slot, e.number));
+            s->set_texture(p.member_picture(slot, e.number));
             if (e.has_at) {
                 s->set_position(at_of(e).x, at_of(e).y);
                 p.layer_.pc_pos[slot - 1] = at_of(e);
             }
         } else if (auto it = p.figures_.find(e.name); it != p.figures_.end() && it->second.sprite) {
             it->second.code = e.number;
-            it->second.sprite->set_texture(sheet_picture(it->second.sheet, e.number));
+            it->second.sprite->set_texture(p.sheet_picture(it->second.sheet, e.number));
         }
         return false;
     }

@@ -24,10 +24,8 @@ constexpr double kRareHold = 7.0;
 bool english_now() { return english(); }
 }  // namespace
 
-// A sheet is a picture name, a pattern with the walk code ("pc1_%d.png"), or "party N": party
-// slot N's own sheet, by the party's picture rule (so a costume set shows in cut-scenes too).
-std::string sheet_picture(const std::string& sheet, int code) {
-    if (sheet.rfind("party ", 0) == 0) return Common().GetPlayerSprite(std::atoi(sheet.c_str() + 6), code);
+std::string TalkPlace::sheet_picture(const std::string& sheet, int code) {
+    if (sheet.rfind("party ", 0) == 0) return member_picture(std::atoi(sheet.c_str() + 6), code);
     if (sheet.find('%') == std::string::npos) return sheet;
     char buf[128];
     std::snprintf(buf, sizeof buf, sheet.c_str(), code);
@@ -494,7 +492,7 @@ void TalkPlace::step_figures() {
     for (int slot = 2; slot <= std::min(party_tick_, 4); ++slot) {
         int& d = member_dir(slot);
         d = layer_.common.moveReturn2(d);
-        layer_.record().pc_sprite(slot - 1)->set_texture(layer_.common.GetPlayerSprite(slot, d));
+        layer_.record().pc_sprite(slot - 1)->set_texture(member_picture(slot, d));
     }
 }
 
