@@ -35,6 +35,7 @@ constexpr Switch kSwitches[] = {
     {"exit_writes_start_pos", &PlaceDef::exit_writes_start_pos},
     {"walk_during_talk", &PlaceDef::walk_during_talk},
     {"keep_music_on_change", &PlaceDef::keep_music_on_change},
+    {"exit_stops_music", &PlaceDef::exit_stops_music},
     {"encounters", &PlaceDef::encounters},
     {"battle_return", &PlaceDef::battle_return},
 };

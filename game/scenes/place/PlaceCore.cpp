@@ -436,6 +436,7 @@ void PlaceCore::fire_exit(const ExitRow& row) {
         map_change();
     } else {
         view_->play_se("se_kaidan.mp3");
+        if (def_.exit_stops_music) view_->play_bgm("0");
         change_flg = 1;
     }
     if (def_.exit_writes_start_pos) set_int(stored::start_pos, row.entry);

@@ -186,6 +186,8 @@ struct PlaceDef {
     // keep_music_on_change keeps it through map_change.
     std::string music;
     bool keep_music_on_change = false;
+    // An exit to another class silences the music before the fade, as a change of part does.
+    bool exit_stops_music = false;
 
     // The part of a build from "start_pos"; none: part 1, map variant 1, no tile map file.
     std::function<PartChoice(int start_no)> choose_part;

@@ -240,8 +240,9 @@ struct EffectSteps {
             c.wrote = true;
             p.layer_.mes_cnt = 0;
         } else if (e.name == "hold") {
-            // A line typed while an action runs: taps wait until the line resumes.
-            if (p.nodes.voice_menu) p.nodes.voice_menu->set_visible(false);
+            // A line typed while an action runs: taps wait until the line resumes, which names
+            // its speaker again; the plate and the portrait go with the window meanwhile.
+            p.talk.pc_event_set("", 0, 0);
             set_int(stored::animestop, 1);
             c.wrote = true;
         }

@@ -306,10 +306,14 @@ Conversation TalkPlace::build_conversation(const content::TalkDef& t) {
                 flush();
             };
         bool action = !r.has_text;
+        // A line with no words and no speaker puts the plate away too, effects or not (only an
+        // action row leaves the speaker of the text on screen).
+        bool unspoken = r.has_text && l.who.empty() && r.ja.empty() && r.en.empty();
         const auto* alts = &r.alts;
         if (!list->empty() || action || !alts->empty())
-            l.effect = [this, list, action, alts](LineRun& run) {
+            l.effect = [this, list, action, unspoken, alts](LineRun& run) {
                 if (action) run.keep();
+                if (unspoken) talk.pc_event_set("", 0, 0);
                 for (const content::LineRow::Alt& a : *alts) {
                     if (!a.when.holds(layer_.scene_values())) continue;
                     if (run.english ? a.has_en : a.has_ja) run.text = run.english ? a.en : a.ja;

@@ -1,0 +1,59 @@
+#pragma once
+// The besieged castle's places on the harness: the party of this stretch (Sid, Loussier, Crack
+// and Dyze), scenes built by class name as their callers build them, and the figures a content
+// scene acts with.
+#include <string>
+
+#include "game/places/homeland/first_region_fixture.hpp"
+#include "harness/places.hpp"
+
+namespace ril::test {
+
+// Pad codes of "move".
+constexpr int kUp = 1, kDown = 2, kRight = 3, kLeft = 4;
+
+class BesiegedCastleTest : public FirstRegionTest {
+protected:
+    void SetUp() override {
+        FirstRegionTest::SetUp();
+        set_int("member", 4);
+        for (int c = 1; c <= 4; ++c) {
+            set_int(key("max_hp%d", c), 300);
+            set_int(key("now_hp%d", c), 300);
+            set_int(key("max_mp%d", c), 60);
+            set_int(key("now_mp%d", c), 60);
+        }
+        flush();
+    }
+    // A fresh store at a story stage, then the class built at an entry as its opener does.
+    place::ContentPlace* build(const char* cls, int stage, int entry) {
+        engine::set_store(engine::make_memory_store());
+        SetUp();
+        set_int("story_flg", stage);
+        flush();
+        return open_place(cls, entry, entry);
+    }
+    static engine::Sprite* member(place::PlaceLayer* p, int slot) { return p->record().pc_sprite(slot - 1); }
+    static engine::Vec2 at(int x, int y) { return {static_cast<float>(x), static_cast<float>(y)}; }
+    // Where the scene opened last stands the party once its fade is over (it read "start_pos").
+    engine::Vec2 arrival() {
+        g.finish_transition();
+        place::PlaceLayer* next = layer();
+        return next ? engine::Vec2{static_cast<float>(next->pc_x), static_cast<float>(next->pc_y)} : engine::Vec2{-1, -1};
+    }
+    // Taps on, giving each line a little time (the action lines hold taps while they move),
+    // until the conversation of `p` shows line `line` or has closed.
+    void lines_to(place::PlaceLayer* p, int line) {
+        for (int i = 0; i < 400 && layer() == p && p->kaiwa_cnt != 0 && p->kaiwa_cnt < line; ++i) {
+            next();
+            g.advance_seconds(0.1);
+        }
+    }
+    // The only scene asked for since the last clear.
+    SceneRequest request() const {
+        const auto& r = scene_requests();
+        return r.size() == 1 ? r[0] : SceneRequest{"(" + std::to_string(r.size()) + " requests)", 0, 0};
+    }
+};
+
+}  // namespace ril::test
