@@ -324,10 +324,10 @@ struct EffectSteps {
         TalkPlace::Figure& f = p.figures_[e.name];
         std::string first = sheet_picture(e.picture, e.number);
         if (!f.sprite) {
-            f.sprite = engine::Sprite::create(first);
+            f.sprite = first.empty() ? engine::make<engine::Sprite>() : engine::Sprite::create(first);
             p.layer_.record().field_layer->add_child(f.sprite, e.has_z ? e.z : kFigureZ);
         } else {
-            f.sprite->set_texture(first);
+            if (!first.empty()) f.sprite->set_texture(first);
             if (e.has_z) f.sprite->set_z(e.z);
         }
         f.sheet = e.picture;
@@ -362,7 +362,7 @@ struct EffectSteps {
             }
         } else if (auto it = p.figures_.find(e.name); it != p.figures_.end() && it->second.sprite) {
             it->second.code = e.number;
-            it->second.sprite->set_texture(sheet_picture(it->second.sheet, e.number));
+            it->second.repicture();
         }
         return false;
     }

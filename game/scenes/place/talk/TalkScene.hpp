@@ -134,6 +134,7 @@ private:
         int code = 0;
         int walk = 0;       // 2: four frames (moveReturn2), 3: two frames (moveReturn3), 0: still
         int frames = 0;     // a running picture cycle through 1..frames
+        void repicture();   // the sheet at `code`, unless it names nobody
     };
     Conversation door_conversation(const content::DoorDef& d);
     void use_chests(const content::PlaceContent& c);
