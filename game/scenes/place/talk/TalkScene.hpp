@@ -273,8 +273,11 @@ protected:
         this->set_position(static_cast<float>(view.x), static_cast<float>(view.y));
         this->pc_x = static_cast<int>(at.x);
         this->pc_y = static_cast<int>(at.y);
-        this->pc_pos[0] = at;
-        for (int s = 0; s < 4; ++s) PlaceLayer::party_place(s, at);
+        // The followers' grid spots too, or the position update would walk them back.
+        for (int s = 0; s < 4; ++s) {
+            this->pc_pos[s] = at;
+            PlaceLayer::party_place(s, at);
+        }
         this->setPlayerPosition();
     }
 
