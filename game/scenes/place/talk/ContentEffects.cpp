@@ -340,7 +340,10 @@ struct EffectSteps {
     static bool show_hide(TalkPlace& p, const CEffect& e, EffectCursor&) {
         bool v = e.op == Op::Show;
         if (e.name == "leader") p.stage_leader_visible(v);
-        else if (e.name == "party")
+        else if (e.name == "mark") {
+            // The mark over what the leader faced (it stays where it was when a scene moves him).
+            if (p.nodes.bikuri) p.nodes.bikuri->set_visible(v);
+        } else if (e.name == "party")
             for (int s = 0; s < 4; ++s) p.layer_.record().pc_sprite(s)->set_visible(v);
         else if (engine::Sprite* m = p.member_sprite(e.name)) m->set_visible(v);
         else if (Human* h = p.person_of(e.name)) h->setVis(v);

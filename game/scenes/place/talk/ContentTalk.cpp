@@ -327,10 +327,14 @@ Conversation TalkPlace::build_conversation(const content::TalkDef& t) {
                 flush();
             };
         bool action = !r.has_text;
+        // A line with no words and no speaker still clears the plate, portrait and face (an
+        // action row leaves them to the line it keeps).
+        bool silent = r.has_text && l.ja.empty() && l.en.empty() && l.who.empty();
         const auto* alts = &r.alts;
         if (!list->empty() || action || !alts->empty())
-            l.effect = [this, list, action, alts](LineRun& run) {
+            l.effect = [this, list, action, silent, alts](LineRun& run) {
                 if (action) run.keep();
+                if (silent) talk.pc_event_set("", 0, 0);
                 for (const content::LineRow::Alt& a : *alts) {
                     if (!a.when.holds(layer_.scene_values())) continue;
                     if (run.english ? a.has_en : a.has_ja) run.text = run.english ? a.en : a.ja;

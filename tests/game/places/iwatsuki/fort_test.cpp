@@ -284,6 +284,8 @@ TEST_F(Readiness, TheSplitThenTheGuestsThenTheSiege) {
         EXPECT_TRUE(p->figure("figure7")->visible());
         EXPECT_FALSE(p->figure("figure8")->visible());
         EXPECT_FALSE(p->rec().pc_sprite1->visible());
+        EXPECT_FALSE(p->rec().pc_event->visible());  // Sayo's portrait went with her line
+        EXPECT_FALSE(p->rec().bikuri->visible());    // and the mark over the captain
         EXPECT_EQ(g.music(), "bgm_e7.mp3");
         EXPECT_TRUE(scene_requests().empty());
         ASSERT_TRUE(until_request(5.0));
