@@ -192,6 +192,32 @@ TEST(RouteSceneWay, FewestSceneChangesOverPartsAndEntries) {
     EXPECT_EQ(exits_known(edges, "Throne"), "exits known from Throne: none");
 }
 
+TEST(RouteSceneWay, APartSplitByWallsIsLeftOnlyByTheExitsWithinReach) {
+    // A village whose part 1 is split: the stairs down stand behind a wall, reached from the
+    // passage (part 2) that comes back into part 1 on the stairs' side.
+    std::vector<WayEdge> edges = {
+        {{"Village", 1}, "Cave", 0, 1, 0},     // the stairs, behind the wall
+        {{"Village", 1}, "Village", 3, 2, 0},  // into the passage
+        {{"Village", 2}, "Village", 2, 1, 0},  // out on the stairs' side
+        {{"Village", 1}, "Field", 8, 1, 0},
+        {{"Field", 1}, "Village", 0, 1, 0},
+    };
+    EXPECT_EQ(find_way(edges, {"Village", 1}, "Cave", -1)->size(), 1u) << "with every exit in reach";
+    // From the gate's side the stairs are out of reach, as they are again on arriving back at
+    // the gate from the field; on the stairs' side (entry 2) they are in reach.
+    auto within_reach = [](const WayNode& at, int entry, const WayEdge& e) {
+        return at.cls != "Village" || entry == 2 || e.to != "Cave";
+    };
+    auto way = find_way(edges, {"Village", 1}, "Cave", -1, within_reach);
+    ASSERT_TRUE(way);
+    std::vector<std::string> hops;
+    for (const WayEdge& e : *way) hops.push_back(e.to + " " + std::to_string(e.entry));
+    EXPECT_EQ(hops, (std::vector<std::string>{"Village 3", "Village 2", "Cave 0"}));
+    // Nothing in reach leads on: no way.
+    EXPECT_FALSE(find_way(edges, {"Village", 1}, "Cave", -1,
+                          [](const WayNode&, int, const WayEdge& e) { return e.to == "Field"; }));
+}
+
 TEST(RouteSceneWay, TheGamesExitsLeadFromTheFirstWorldMapToTheFirstTown) {
     engine::set_store(engine::make_memory_store());
     std::vector<WayEdge> edges = content_edges();

@@ -3,6 +3,8 @@
 // the store is read for what it left.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -10,12 +12,14 @@
 #include "engine/store.hpp"
 #include "game/battle/Battle.hpp"
 #include "game/scenes/KeyLayer.hpp"
+#include "game/scenes/place/PlaceScene.hpp"
 #include "game/core/Keys.hpp"
 #include "game/services/rules/Church.hpp"
 #include "game/services/rules/ShopTrade.hpp"
 #include "support/temp_dir.hpp"
 #include "tools/route/Game.hpp"
 #include "tools/route/Goals.hpp"
+#include "tools/route/PathFinder.hpp"
 #include "tools/route/Runner.hpp"
 
 namespace ril::route {
@@ -106,6 +110,19 @@ TEST_F(RouteServices, BuyingSellingAndWearingGoThroughTheShopsAndTheMenu) {
     EXPECT_EQ(last_note("shop").text.rfind("bought 1 of item 1 ", 0), 0u) << last_note("shop").text;
 }
 
+// Junk: the drops that pile up in a bag go, a few of each kind kept, so that the next piece of
+// gear has room.
+TEST_F(RouteServices, SellingJunkKeepsAFewOfEachConsumable) {
+    const int potions = count_in_bag(1, 1);
+    int n = bag_count(1);
+    for (int id : {1, 1, 1, 1, 1, 1, 1, 3, 3, 3, 3}) set_int(key("pc1_item%d", ++n), id);
+    set_int("pc1_item_cnt", n);
+    flush();
+    ASSERT_TRUE(play("sell junk\n")) << runner.error();
+    EXPECT_EQ(count_in_bag(1, 1), std::min(potions + 7, 6));
+    EXPECT_EQ(count_in_bag(1, 3), 2);
+}
+
 TEST_F(RouteServices, TheChurchRevivesAFallenMemberForItsPrice) {
     // With no one fallen the goal has nothing to do.
     ASSERT_TRUE(play("revive\n")) << runner.error();
@@ -119,6 +136,35 @@ TEST_F(RouteServices, TheChurchRevivesAFallenMemberForItsPrice) {
     ASSERT_TRUE(play("go Map1 2\nrevive\n")) << runner.error();
     EXPECT_EQ(get_int("now_hp2"), get_int("max_hp2"));
     EXPECT_EQ(get_int("gold"), gold - price);
+}
+
+// Grinding with an inn: a member low after a battle sends the party to the inn and back to the
+// point it was grinding at, wherever on the map that is (a battle's return rebuilds the map, so
+// its entry does not say).
+TEST_F(RouteServices, GrindingGoesBackFromTheInnToWhereItStood) {
+    ASSERT_TRUE(play("go Field1\n")) << runner.error();
+    place::PlaceLayer* p = game.place();
+    ASSERT_NE(p, nullptr);
+    // A point a few steps off the village's door.
+    Pos lo, hi, stood{};
+    place_box(*p, lo, hi);
+    for (Pos d : {Pos{4, 0}, Pos{-4, 0}, Pos{0, 4}, Pos{0, -4}, Pos{3, 3}, Pos{-3, 3}}) {
+        Pos q{p->pc_x + d.x * 45, p->pc_y + d.y * 45};
+        if (find_path({p->pc_x, p->pc_y}, {q}, place_walkable(*p, {}), lo, hi)) {
+            stood = q;
+            break;
+        }
+    }
+    ASSERT_NE(stood.x, 0);
+    ASSERT_TRUE(play("walk " + std::to_string(stood.x) + " " + std::to_string(stood.y) + "\n")) << runner.error();
+    set_int("now_hp2", get_int("max_hp2") / 2 - 1);
+    flush();
+    const int exp = get_int("exp1");
+    ASSERT_TRUE(play("grind until exp1 > " + std::to_string(exp) + " rest Map1\n")) << runner.error();
+    EXPECT_EQ(last_note("rest").text.rfind("inn of Map1", 0), 0u) << last_note("rest").text;
+    ASSERT_EQ(game.where(), "Field1");
+    p = game.place();
+    EXPECT_LE(std::abs(p->pc_x - stood.x) + std::abs(p->pc_y - stood.y), 2 * 45) << p->pc_x << ", " << p->pc_y;
 }
 
 // Not a shop goal, but played on the same road: a party whose members are all asleep has no one

@@ -59,6 +59,18 @@ std::optional<Path> find_path(Pos from, const std::vector<Pos>& goals, const Wal
     return path;
 }
 
+std::vector<Pos> flood(Pos from, const Walkable& ok, Pos lo, Pos hi) {
+    std::set<std::pair<int, int>> seen{{from.x, from.y}};
+    std::vector<Pos> out{from};
+    for (size_t k = 0; k < out.size(); ++k)
+        for (int d : {kUp, kDown, kRight, kLeft}) {
+            Pos q = step(out[k], d);
+            if (q.x < lo.x || q.y < lo.y || q.x > hi.x || q.y > hi.y || !seen.insert({q.x, q.y}).second || !ok(q)) continue;
+            out.push_back(q);
+        }
+    return out;
+}
+
 Walkable place_walkable(const place::PlaceCore& core, std::vector<Pos> blocked) {
     std::set<std::pair<int, int>> shut;
     for (Pos p : blocked) shut.insert({p.x, p.y});

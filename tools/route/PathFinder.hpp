@@ -33,6 +33,9 @@ using Walkable = std::function<bool(Pos p)>;
 // `goal_may_block` (a talk spot's person).
 std::optional<Path> find_path(Pos from, const std::vector<Pos>& goals, const Walkable& ok, Pos lo, Pos hi);
 
+// Every point reachable from `from` (itself included) by pad steps on walkable points.
+std::vector<Pos> flood(Pos from, const Walkable& ok, Pos lo, Pos hi);
+
 // What the leader may stand on in a live place: its grid's free tiles and open gates, less the
 // points given (people, and exits the walk must not step on).
 Walkable place_walkable(const place::PlaceCore& core, std::vector<Pos> blocked);

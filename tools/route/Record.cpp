@@ -38,7 +38,10 @@ std::vector<StageRow> stage_table(const std::vector<Event>& record) {
 std::string record_markdown(const std::vector<Event>& record, const std::string& summary) {
     std::string s = "# The story route, played\n\n"
                     "Made by `scripts/story/play-route --record` from `scripts/story/route`, played from the "
-                    "title's new game with seed 1 by the route player (taps and the pad only).\n\n";
+                    "title's new game with seed 1 by the route player (taps and the pad only).\n\n"
+                    "Off the route, each from a put save of its own: the replays of `scripts/story/side-stretches` "
+                    "(the Colosseum's final lost; the merchant village by continue; the Never Ending Cave's "
+                    "sword scene to its hidden boss's fight, and its floor 32 after her fall).\n\n";
     if (!summary.empty()) s += "`" + summary + "`\n\n";
     s += "## By story stage\n\n| story_flg | place | game time (s) | levels | gold | battles won |\n"
          "|---:|---|---:|---|---:|---:|\n";

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <climits>
 #include <cstdio>
+#include <map>
+#include <set>
 
 #include "game/battle/Battle.hpp"
 #include "game/battle/Battle2.hpp"
@@ -228,17 +230,21 @@ std::vector<Pos> Runner::exit_points(place::PlaceLayer* p, const std::string& to
     return out;
 }
 
-Runner::Walked Runner::walk(const std::vector<Pos>& goals, const std::string& what) {
-    place::PlaceLayer* p = g_.place();
-    if (!p) return fail("no place to walk in (" + g_.where() + ")"), Walked::Failed;
+std::optional<Path> Runner::plan(place::PlaceLayer* p, const std::vector<Pos>& goals) const {
     std::vector<Pos> blocked = people_points(p);
     Pos lo, hi;
     place_box(*p, lo, hi);
     // No step on another exit's point on the way: it would leave the scene.
     for (Pos e : exit_points(p, "", -1))
         if (std::find(goals.begin(), goals.end(), e) == goals.end()) blocked.push_back(e);
+    return find_path({p->pc_x, p->pc_y}, goals, place_walkable(*p, blocked), lo, hi);
+}
+
+Runner::Walked Runner::walk(const std::vector<Pos>& goals, const std::string& what) {
+    place::PlaceLayer* p = g_.place();
+    if (!p) return fail("no place to walk in (" + g_.where() + ")"), Walked::Failed;
     Pos from{p->pc_x, p->pc_y};
-    auto path = find_path(from, goals, place_walkable(*p, blocked), lo, hi);
+    auto path = plan(p, goals);
     if (!path) return fail(no_path_message(from, goals, g_.where() + " (" + what + ")")), Walked::Failed;
     if (path->points.empty()) return Walked::Arrived;
 
@@ -318,15 +324,96 @@ bool Runner::face(int dir) {
 
 // ---- the way over scenes ------------------------------------------------------------------
 
+void Runner::learn_side(place::PlaceLayer* p, const std::vector<WayEdge>& edges) {
+    std::vector<Pos> blocked = people_points(p);
+    for (Pos e : exit_points(p, "", -1)) blocked.push_back(e);
+    Pos lo, hi;
+    place_box(*p, lo, hi);
+    std::set<std::pair<int, int>> reach;
+    for (Pos q : flood({p->pc_x, p->pc_y}, place_walkable(*p, blocked), lo, hi)) reach.insert({q.x, q.y});
+    auto in_reach = [&](Pos q) {
+        if (reach.count({q.x, q.y})) return true;
+        for (int d : {kUp, kDown, kRight, kLeft})
+            if (reach.count({step(q, d).x, step(q, d).y})) return true;
+        return false;
+    };
+    Side side;
+    const std::string cls = p->def().class_name;
+    WayNode here{cls, p->part};
+    for (const WayEdge& x : edges) {
+        if (x.from.cls != cls || (x.from.part && x.from.part != p->part) || side.exits.count({x.to, x.entry})) continue;
+        for (Pos q : exit_points(p, x.to, x.entry))
+            if (in_reach(q)) {
+                side.exits.insert({x.to, x.entry});
+                break;
+            }
+    }
+    if (const content::PlaceContent* c = content::place_content(cls))
+        for (const content::SpawnDef& s : c->spawns)
+            if (in_reach({s.at.x, s.at.y})) side.entries.insert(s.entry);  // -1: the default row
+    // The side the party stands on now; an older view of a side sharing an entry is replaced.
+    const std::string k = cls + "#" + std::to_string(p->part);
+    auto& known = sides_[k];
+    std::erase_if(known, [&](const Side& o) {
+        return std::any_of(o.entries.begin(), o.entries.end(), [&](int e) { return side.entries.count(e) > 0; });
+    });
+    known.push_back(std::move(side));
+    start_side_ = -2 - static_cast<int>(known.size() - 1);  // the index of the side stood on
+}
+
+const Runner::Side* Runner::side_of(const WayNode& at, int entry) const {
+    auto it = sides_.find(at.cls + "#" + std::to_string(at.part));
+    if (it == sides_.end()) return nullptr;
+    if (entry <= -2) return static_cast<size_t>(-2 - entry) < it->second.size() ? &it->second[static_cast<size_t>(-2 - entry)] : nullptr;
+    // An entry without a spawn row of its own is built at the default row's point.
+    bool own_row = false;
+    if (const content::PlaceContent* c = content::place_content(at.cls))
+        for (const content::SpawnDef& s : c->spawns) own_row = own_row || s.entry == entry;
+    for (const Side& s : it->second)
+        if (s.entries.count(own_row ? entry : -1)) return &s;
+    return nullptr;
+}
+
 bool Runner::go(const std::string& cls, int entry) {
+    std::optional<WayEdge> took;  // the exit walked onto last
+    // A story stop on the way that builds the place again where the walk began (a gate's guard
+    // sending the party back) turns the walk back each time: after a few, the way goes round.
+    std::map<std::string, int> turned_back;
+    std::set<std::string> refused;
+    auto edge_key = [](const std::string& cls_part, const WayEdge& x) { return cls_part + ">" + x.to + "#" + std::to_string(x.entry); };
     for (int hops = 0; hops < 200; ++hops) {
+        const int fights = fights_;
+        // Arrived once the place opens: a story scene it starts there (a fight that moves the
+        // party on) belongs to the arrival.
+        auto arrived = [&] {
+            place::PlaceLayer* q = g_.place();
+            if (g_.where() != cls) return false;
+            if (entry < 0 || q->start_no == entry || q->entry_in_force == entry) return true;
+            // A place may build an entry as one of its own (the shrine's rooms keep the room the
+            // door wrote and start at 0): through the exit to that entry, the party is there.
+            return took && fights == fights_ && took->to == cls && took->entry == entry;
+        };
+        if (took) {  // just through an exit
+            auto open = [&] { return g_.place() && !g_.in_transition() && !g_.place()->leaving(); };
+            for (int k = 0; k < 600 && !open() && !in_battle(); ++k) frame();
+            if (open() && arrived()) return settle();
+        }
         if (!settle() || !wait_place(120)) return false;
         if (question_open()) return fail("a question is open in " + g_.where() + " (answer it first)");
         place::PlaceLayer* p = g_.place();
-        if (g_.where() == cls && (entry < 0 || p->start_no == entry || p->entry_in_force == entry)) return true;
+        if (arrived()) return true;
         std::vector<WayEdge> edges = content_edges();
         WayNode here{g_.where(), p->part};
-        auto way = find_way(edges, here, cls, entry);
+        // The exits in reach: a part may be split by walls, its other side reached only through
+        // another part. What is seen of a part's sides is kept, and the way keeps to the exits of
+        // the side it arrives on.
+        learn_side(p, edges);
+        auto way = find_way(edges, here, cls, entry, [&](const WayNode& at, int e, const WayEdge& x) {
+            if (refused.count(edge_key(at.cls + "#" + std::to_string(at.part), x))) return false;
+            const Side* side = side_of(at, at == here && e < 0 ? start_side_ : e);
+            return !side || side->exits.count({x.to, x.entry}) > 0;
+        });
+        if (!way) way = find_way(edges, here, cls, entry);
         if (!way || way->empty())
             return fail("no way from " + here.cls + " entry " + std::to_string(p->start_no) + " to " + cls +
                         (entry >= 0 ? " entry " + std::to_string(entry) : "") + "; " + exits_known(edges, here.cls));
@@ -335,8 +422,18 @@ bool Runner::go(const std::string& cls, int entry) {
         if (goals.empty())
             return fail("the exit to " + hop.to + " " + std::to_string(hop.entry) + " is not open in " + here.cls +
                         " part " + std::to_string(p->part));
+        took = hop;
+        const int before = fights_;
+        const int start_no = p->start_no;
         Walked w = walk(goals, "go " + cls);
         if (w == Walked::Failed) return false;
+        if (w == Walked::Interrupted && g_.place() == p && !in_battle()) {
+            if (!settle() || !wait_place(120)) return false;
+            const std::string k = edge_key(here.cls + "#" + std::to_string(here.part), hop);
+            if (g_.place() != p && fights_ == before && g_.where() == here.cls && g_.place()->start_no == start_no &&
+                ++turned_back[k] >= 3)
+                refused.insert(k);
+        }
         if (w == Walked::Arrived) {
             // On the exit: it fires once the step's camera move ends.
             for (int k = 0; k < 240 && g_.place() == p && !p->leaving(); ++k) frame();
@@ -345,6 +442,7 @@ bool Runner::go(const std::string& cls, int entry) {
                 return fail("the exit to " + hop.to + " did not fire at " + point_text(at.x, at.y) + " in " + here.cls);
             }
         }
+        if (in_battle() || fights_ != before) took.reset();
     }
     return fail("no arrival at " + cls + " after 200 scene changes");
 }
@@ -365,8 +463,14 @@ bool Runner::talk(int spot, bool service) {
     if (c && !s)
         for (const content::ChestDef& d : c->chests)
             if (d.talk == spot && (d.part == 0 || d.part == p->part) && d.when.holds(v)) chest = &d;
+    const content::DoorDef* door = nullptr;
+    if (c && !s && !chest)
+        for (const content::DoorDef& d : c->doors)
+            if (d.no == spot && (d.part == 0 || d.part == p->part)) door = &d;
     if (chest) {
         ox = chest->at.x, oy = chest->at.y, kind = 2;  // a chest is an object: faced from above
+    } else if (door) {
+        ox = door->at.x, oy = door->at.y, kind = 2;  // a locked door, as a chest
     } else if (s) {
         ox = s->at.x, oy = s->at.y, kind = s->kind;
     } else if (spot >= 1 && static_cast<size_t>(spot) < p->record().hum.size() && p->record().hum[spot]) {
@@ -470,6 +574,12 @@ bool Runner::answer(int tag) {
     return settle();
 }
 
+bool Runner::party_fallen() {
+    for (int s = 1; s <= party_size(); ++s)
+        if (get_int(key("now_hp%d", get_int(key("member%d", s)))) == 0) return true;
+    return false;
+}
+
 bool Runner::party_low() {
     for (int s = 1; s <= party_size(); ++s) {
         int c = get_int(key("member%d", s));
@@ -495,11 +605,15 @@ bool Runner::until(const std::string& text, bool grind, const std::string& inn) 
         if (in_battle()) {
             if (!fight()) return false;
             if (grind && !inn.empty() && party_low()) {
-                // Back to the inn and on with it where the grinding was.
+                // Back to the inn and on with it where the party stood: a battle's return builds
+                // the place anew, so its entry no longer says where the grinding was.
                 if (!wait_place(120)) return false;
                 std::string cls = g_.where();
-                int entry = g_.place()->start_no;
-                if (!go(inn, -1) || !rest() || !go(cls, entry)) return false;
+                Pos stood{g_.place()->pc_x, g_.place()->pc_y};
+                if (!go(inn, -1)) return false;
+                // A fallen member wakes at the town's church, not its inn.
+                if (party_fallen() && service_spot(true, 0) && !revive()) return false;
+                if (!rest() || !go(cls, -1) || !walk_goal(stood.x, stood.y)) return false;
                 have_beat = false;
             }
             continue;
@@ -660,6 +774,7 @@ bool Runner::fight() {
         g_.tap(engine::Vec2{600, 1120});
         frame(4);
     }
+    if (lost || ran) ++fights_;
     if (lost) {
         // A loss the story goes on from returns to a place; a wipe-out wakes in a church.
         const auto& asked = scene_requests();
@@ -673,6 +788,7 @@ bool Runner::fight() {
         return wait_place(120);
     }
     ++battles_won_;
+    ++fights_;
     note("battle", std::string(story ? "story fight" : "battle") + " won in " + from + " (enemies " + lineup + ", " +
                        std::to_string(turns) + (turns == 1 ? " turn)" : " turns)"));
     return wait_place(120);
@@ -720,6 +836,7 @@ bool Runner::fight_scripted() {
             g_.tap(engine::Vec2{620, 20});
         frame(6);
     }
+    ++fights_;
     note("battle", "scripted battle in " + from);
     return wait_place(120);
 }

@@ -1,12 +1,17 @@
 #pragma once
 // Plays the route's goals on a Game: walks with the pad, talks, taps, answers and fights as a
 // player does, and keeps the trip's record.
+#include <map>
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "tools/route/Game.hpp"
 #include "game/scenes/place/PlaceData.hpp"
 #include "tools/route/Goals.hpp"
+#include "tools/route/PathFinder.hpp"
+#include "tools/route/SceneWay.hpp"
 
 namespace ril::place {
 class PlaceLayer;
@@ -53,6 +58,18 @@ private:
     const void* last_scene_ = nullptr;
     int last_stage_ = 0;
     int battles_won_ = 0;
+    int fights_ = 0;  // battles ended, won or not
+    // What the party has seen of a part's sides (a part split by walls): the entries whose
+    // arrival points lie on a side, and the exits (class, entry) in reach from it.
+    struct Side {
+        std::set<int> entries;
+        std::set<std::pair<std::string, int>> exits;
+    };
+    std::map<std::string, std::vector<Side>> sides_;  // by "class#part"
+    int start_side_ = -1;  // -2 - the index of the side the party stands on
+    void learn_side(place::PlaceLayer* p, const std::vector<WayEdge>& edges);
+    // The side known for an arrival at `entry` (-2 - index: a side by its index); nullptr: unknown.
+    const Side* side_of(const WayNode& at, int entry) const;
 
     bool fail(const std::string& what);
     void note(const std::string& kind, const std::string& text);
@@ -74,6 +91,8 @@ private:
     // The points of the exits in force to `to_cls` at `entry` ("": every exit).
     std::vector<place::Pos> exit_points(place::PlaceLayer* p, const std::string& to_cls, int entry) const;
     bool go(const std::string& cls, int entry);
+    // The walk's path to the nearest of `goals`, round people and other exits.
+    std::optional<Path> plan(place::PlaceLayer* p, const std::vector<Pos>& goals) const;
     enum class Walked { Arrived, Left, Interrupted, Failed };
     Walked walk(const std::vector<place::Pos>& goals, const std::string& what);
     bool walk_goal(int x, int y);
@@ -84,6 +103,7 @@ private:
     bool answer(int tag);
     bool until(const std::string& expr, bool grind, const std::string& inn);
     bool party_low();
+    bool party_fallen();
     bool fight();
     bool fight_scripted();
     bool rest();

@@ -16,32 +16,50 @@ bool leaves(const WayEdge& e, const WayNode& n) {
 }  // namespace
 
 std::optional<std::vector<WayEdge>> find_way(const std::vector<WayEdge>& edges, const WayNode& from,
-                                             const std::string& target, int entry) {
-    auto key = [](const WayNode& n) { return n.cls + "#" + std::to_string(n.part); };
+                                             const std::string& target, int entry, const MayLeave& may_leave) {
+    struct At {
+        WayNode node;
+        int entry;
+    };
+    // With exits limited by reach, where the party arrives in a part matters: the entry is part of
+    // the node.
+    auto key = [&](const WayNode& n, int e) {
+        return n.cls + "#" + std::to_string(n.part) + (may_leave ? "#" + std::to_string(e) : "");
+    };
     std::map<std::string, std::pair<std::string, const WayEdge*>> came;
-    std::map<std::string, WayNode> nodes;
-    std::queue<WayNode> todo;
-    todo.push(from);
-    came[key(from)] = {"", nullptr};
+    std::queue<At> todo;
+    todo.push({from, -1});
+    came[key(from, -1)] = {"", nullptr};
     while (!todo.empty()) {
-        WayNode n = todo.front();
+        At at = todo.front();
         todo.pop();
+        const std::string at_key = key(at.node, at.entry);
         for (const WayEdge& e : edges) {
-            if (!leaves(e, n)) continue;
+            if (!leaves(e, at.node) || (may_leave && !may_leave(at.node, at.entry, e))) continue;
             WayNode next{e.to, e.to_part};
             bool arrived = e.to == target && (entry < 0 || e.entry == entry);
-            std::string k = arrived ? "arrived" : key(next);
+            std::string k = arrived ? "arrived" : key(next, e.entry);
             if (came.count(k)) continue;
-            came[k] = {key(n), &e};
+            came[k] = {at_key, &e};
             if (arrived) {
                 std::vector<WayEdge> way;
-                for (std::string at = k; came[at].second; at = came[at].first) way.insert(way.begin(), *came[at].second);
+                for (std::string a = k; came[a].second; a = came[a].first) way.insert(way.begin(), *came[a].second);
                 return way;
             }
-            todo.push(next);
+            todo.push({next, e.entry});
         }
     }
     return std::nullopt;
+}
+
+std::optional<std::pair<int, int>> spawn_point(const std::string& cls, int entry) {
+    const content::PlaceContent* c = content::place_content(cls);
+    if (!c) return std::nullopt;
+    const content::SpawnDef* found = nullptr;
+    for (const content::SpawnDef& s : c->spawns)
+        if (s.entry == entry || (s.entry == -1 && !found)) found = &s;
+    if (!found) return std::nullopt;
+    return std::pair{static_cast<int>(found->at.x), static_cast<int>(found->at.y)};
 }
 
 int part_for(const std::string& cls, int entry) {

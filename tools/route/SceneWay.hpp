@@ -2,6 +2,7 @@
 // The way over scenes: a graph whose nodes are the parts of places and whose edges are the
 // content's exit rows that hold now (world maps, doors, stairs), searched for the fewest scene
 // changes to a class (and an entry).
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,9 +24,15 @@ struct WayEdge {
 };
 
 // The edges from `from` to `target` (at `entry`, -1: any), fewest first; nullopt when none leads
-// there.
+// there. `may_leave`, when given, says which exits the party can walk to from a node it arrived
+// at by `entry` (-1: the start, where it stands now): a part may be split by walls, its other
+// side reached only through another part, so each arrival is a node of its own.
+using MayLeave = std::function<bool(const WayNode& at, int entry, const WayEdge& e)>;
 std::optional<std::vector<WayEdge>> find_way(const std::vector<WayEdge>& edges, const WayNode& from,
-                                             const std::string& target, int entry);
+                                             const std::string& target, int entry, const MayLeave& may_leave = {});
+
+// Where a class builds the leader for `entry` by its content's spawn rows (nullopt: no row).
+std::optional<std::pair<int, int>> spawn_point(const std::string& cls, int entry);
 
 // The exits of every place's content whose story condition holds now, each with the part its
 // target opens at for the entry. Conditions on the scene itself (the leader's position, the

@@ -30,8 +30,10 @@ bool holds(const std::vector<int>& v, int x) { return std::find(v.begin(), v.end
 // Pieces of gear (not consumables, not abilities).
 bool gear(int id) { return id >= 100 && id < 600; }
 
-// Potions a bag keeps when its junk is sold: enough for the fights to the next shop.
+// Potions a bag keeps when its junk is sold: enough for the fights to the next shop; of each
+// other consumable (the drops pile up) a couple.
 constexpr long kPotionsKept = 6;
+constexpr long kOthersKept = 2;
 
 // The kind of equipment row a piece goes in: weapon, armour, shield, helmet, accessory.
 int gear_kind(int id) { return id / 100 - 1; }
@@ -182,12 +184,17 @@ bool Runner::sell(int item) {
             if (s->sell_slot != m) press(sh.win_btn[static_cast<size_t>(m)]);
             if (sh.mode != 20 || s->sell_slot != m) break;
             // The first of the bag that goes: the item asked for, or junk: a piece of gear no one
-            // wears, a potion past the few a bag keeps.
-            const auto potions = std::count(s->list.begin(), s->list.end(), balance::kPotionItem);
+            // wears, a consumable past the few of its kind a bag keeps.
+            auto junk = [&](int id) {
+                if (gear(id)) return true;
+                if (id <= 0 || id >= 100) return false;
+                const auto n = std::count(s->list.begin(), s->list.end(), id);
+                return n > (id == balance::kPotionItem ? kPotionsKept : kOthersKept);
+            };
             int pos = -1;
             for (int q = 0; q < static_cast<int>(s->list.size()) && pos < 0; ++q) {
                 int id = s->list[static_cast<size_t>(q)];
-                bool wanted = item ? id == item : gear(id) || (id == balance::kPotionItem && potions > kPotionsKept);
+                bool wanted = item ? id == item : junk(id);
                 if (wanted && common.emark_check(c, q + 1) != 1) pos = q;
             }
             if (pos < 0) break;
@@ -216,10 +223,10 @@ bool Runner::sell(int item) {
 
 bool Runner::revive() {
     if (!settle() || !wait_place(60)) return false;
+    if (!party_fallen()) return note("church", "no one to revive"), true;
     std::vector<int> fallen;
     for (int m = 1; m <= party_size(); ++m)
         if (get_int(key("now_hp%d", get_int(key("member%d", m)))) == 0) fallen.push_back(m);
-    if (fallen.empty()) return note("church", "no one to revive"), true;
     int spot = service_spot(true, 0);
     if (!spot) return fail("no church in " + g_.where() + " part " + std::to_string(g_.place()->part));
     const int gold = get_int(active_purse_key());

@@ -45,6 +45,8 @@ public:
     bool in_transition() const { return fade_total_ > 0; }
     // 0..1 cover strength of the fade now.
     float fade_cover() const;
+    // The colour of the fade running now (or of the last one).
+    Color4 fade_colour() const { return fade_colour_; }
 
     // Background / foreground: a stopped loop steps no frames.
     void stop_animation() { animating_ = false; }

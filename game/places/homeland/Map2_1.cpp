@@ -35,7 +35,7 @@ void Map2_1::npcmoveupdate(float) {
     step_figures();
     if (part != kThrone) return;
     pc_dir = common.moveReturn2(pc_dir);
-    rec().pc_sprite1->set_texture(key("pc1_%d.png", pc_dir));
+    rec().pc_sprite1->set_texture(party_picture(1, pc_dir, false));
 }
 
 RIL_PLACE_SHELL(Map2_1)

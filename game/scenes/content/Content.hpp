@@ -44,6 +44,7 @@ struct Effect {
     bool has_at = false;
     int entry = 0;
     double fade = 0;
+    bool white = false;  // open / reload: the fade goes through white
     int no = 0;        // a talk's number (kaiwa_no)
     double lead_in = -1;
     int kind = 0, stock = 0;

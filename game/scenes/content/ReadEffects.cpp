@@ -54,8 +54,8 @@ const std::vector<OpDef>& ops() {
         {"snap_view", Op::SnapView, Arg::Flag, {}},
         {"pad", Op::Pad, Arg::Text, {}, {"hide", "show"}},
         {"center_view", Op::CenterView, Arg::Flag, {"at"}},
-        {"reload", Op::Reload, Arg::Number, {"fade"}},
-        {"open", Op::Open, Arg::Text, {"entry", "fade"}},
+        {"reload", Op::Reload, Arg::Number, {"fade", "white"}},
+        {"open", Op::Open, Arg::Text, {"entry", "fade", "white"}},
         {"window", Op::Window, Arg::Text, {"who", "at"}, {"hide", "hold", "show", "resume", "anchor"}},
         {"stand", Op::Stand, Arg::Text, {"at", "code"}, kMovers, {"at"}},
         {"close", Op::Close, Arg::Flag, {}},
@@ -219,6 +219,7 @@ struct EffectReader {
         if (e["shown"]) f.shown = r.flag(e["shown"], "shown", true);
         if (e["count_first"]) f.count_first = r.flag(e["count_first"], "count_first");
         if (e["music_back"]) f.music_back = r.text(e["music_back"], "music_back");
+        if (e["white"]) f.white = r.flag(e["white"], "white");
     }
 
     // What one effect's arguments say together.
@@ -231,6 +232,7 @@ struct EffectReader {
                 r.error(e, "the window is held with {hold: true}, not by setting eventstop");
         if (f.op == Op::Shop) f.kind = f.number;
         if (f.op == Op::Reload) f.entry = f.number;
+        if (f.white && f.fade <= 0) r.error(e, "a fade through white needs \"fade\" seconds");
         if (f.op == Op::Fade) f.in = std::string_view(def->name) == "fade_in";
     }
 

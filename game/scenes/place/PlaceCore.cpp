@@ -293,6 +293,22 @@ void PlaceCore::menu_closed() {
 
 void PlaceCore::walk_step() {
     int move = get_int(stored::move);
+    if (!steps_by_touch()) {
+        take_step(move);
+        return;
+    }
+    // Touches take the steps; the tick only ends a talk the pad turns from, or opens one on OK.
+    if (move >= 1 && move <= 4 && kaiwa_cnt != 0) kaiwa_end();
+    if (move == 5) open_spot();
+}
+
+void PlaceCore::open_spot() {
+    if (kaiwa_cnt == 0) mes_posset();
+    set_int(stored::move, 0);
+    flush();
+}
+
+void PlaceCore::take_step(int move) {
     Point before = pc_pos[0];
     switch (move) {
         case 1: pc_pos[0].y += kStep; break;
@@ -310,9 +326,7 @@ void PlaceCore::walk_step() {
     if (def_.walk_during_talk && move >= 1 && move <= 4 && kaiwa_cnt != 0) kaiwa_end();
 
     if (move == 5) {
-        if (kaiwa_cnt == 0) mes_posset();
-        set_int(stored::move, 0);
-        flush();
+        open_spot();
         return;
     }
 

@@ -136,6 +136,9 @@ protected:
     virtual bool exits_paused() const { return false; }
     // Story state that keeps encounters away (beyond a story scene holding the map).
     virtual bool encounter_allowed() const { return true; }
+    // True for a class that steps from touches (take_step) instead of the walk tick; the tick
+    // then only ends a talk the pad turns from, or opens one on OK.
+    virtual bool steps_by_touch() const { return false; }
     // Build-time writes after the entry reset (warp keys, revival town); flushed by the caller.
     virtual void on_build() {}
     // The part of this build: the PlaceDef's chooser, unless a class decides by its own state
@@ -162,6 +165,11 @@ protected:
     bool menu_open();
     void menu_closed();
     void walk_step();
+    // One step by pad code `move` (1-4), or OK (5): the party's places, walk codes and pictures,
+    // the mark, then the move itself.
+    void take_step(int move);
+    // OK on the pad: the spot in reach opens when no talk is open.
+    void open_spot();
 
     const PlaceDef& def_;
     PlaceView* view_ = nullptr;

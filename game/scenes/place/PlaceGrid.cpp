@@ -171,7 +171,8 @@ PlaceGrid placeholder_grid(const PlaceDef& def) { return placeholder_grid(named_
 FloorKind floor_kind(std::string_view class_name, Form form) {
     static const std::pair<const char*, FloorKind> classes[] = {
         {"Map2_1", FloorKind::Castle},   {"Map9_1", FloorKind::Castle},   {"Map18_1", FloorKind::Castle},
-        {"Map25_1", FloorKind::Castle},  {"Map27_1", FloorKind::Castle},  {"Map13_1", FloorKind::Tower},
+        {"Map25_1", FloorKind::Castle},  {"Map27_1", FloorKind::Castle},  {"Map43_1", FloorKind::Castle},
+        {"Map13_1", FloorKind::Tower},
         {"Map30_1", FloorKind::Tower},   {"Map30_2", FloorKind::Tower},   {"Map30_3", FloorKind::Tower},
         {"Map1", FloorKind::Shrine},     {"Map3_2", FloorKind::Shrine},   {"Map6_1", FloorKind::Shrine},
         {"Map10_1", FloorKind::Shrine},  {"Map12_1", FloorKind::Shrine},  {"Map14_1", FloorKind::Shrine},

@@ -290,13 +290,15 @@ TEST(Title, StartUpHooks) {
 
 TEST(Title, StartOverrideOpensThatSceneInsteadOfTheTitle) {
     TitleRun t;
-    engine::set_start_override(engine::StartOverride{"Map114_1", 3});
+    // A class with no scene of its own (the host refuses such a name; the start-up does not), so
+    // its placeholder page shows the name.
+    engine::set_start_override(engine::StartOverride{"Map999_1", 3});
     bool ok = t.g.start_app();
     engine::set_start_override(std::nullopt);
     ASSERT_TRUE(ok);
     ASSERT_FALSE(ril::scene_requests().empty());
-    EXPECT_EQ(ril::scene_requests().back(), (ril::SceneRequest{"Map114_1", 3, 0.0f}));
-    EXPECT_TRUE(t.g.find_text_containing("Map114_1"));
+    EXPECT_EQ(ril::scene_requests().back(), (ril::SceneRequest{"Map999_1", 3, 0.0f}));
+    EXPECT_TRUE(t.g.find_text_containing("Map999_1"));
 }
 
 }  // namespace

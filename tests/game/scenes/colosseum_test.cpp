@@ -1,6 +1,6 @@
 // The Colosseum's four scenes on the harness: the reception, the gate stops and the walls that
 // make them the only ways, the hall, the lobby by the tournament's value, the floor's matches and
-// ceremony, the farewell, the reunion and every exit.
+// ceremony, the farewell and the reunion.
 #include <set>
 
 #include "harness/places.hpp"
@@ -415,49 +415,6 @@ TEST_F(ColosseumTest, TheFarewellPlaysOnceByTheFinal) {
         g.advance(10);
         EXPECT_EQ(l->kaiwa_cnt, 0);
         EXPECT_EQ(l->figure("dyze"), nullptr);
-    }
-}
-
-TEST_F(ColosseumTest, EveryExitRow) {
-    struct Case {
-        const char* scene;
-        int stage, value, entry, move;
-        const char* to;  // nullptr: the row is closed
-        int to_entry;
-        std::vector<std::pair<const char*, int>> keys;
-    } cases[] = {
-        {"Map24_1", 37, 3, 1, 4, "Map24_4", 0, {{"map24flg", 0}}},
-        {"Map24_1", 37, 1, 2, 1, "Map24_2", 0, {}},
-        {"Map24_1", 38, 10, 2, 1, nullptr, 0, {}},
-        {"Map24_1", 36, 0, 2, 1, nullptr, 0, {}},
-        {"Map24_1", 36, 0, 0, 2, "Field3", 9, {}},
-        {"Map24_2", 38, 10, 0, 4, "Map24_1", 2, {}},
-        {"Map24_2", 37, 2, 0, 4, nullptr, 0, {}},
-        {"Map24_2", 37, 2, 1, 3, "Map24_3", 0, {}},
-        {"Map24_3", 37, 9, 0, 1, "Map24_2", 1, {}},
-        {"Map24_3", 37, 6, 0, 1, nullptr, 0, {}},
-        {"Map24_3", 37, 9, 2, 2, "Map24_4", 2, {}},
-        {"Map24_3", 37, 3, 2, 2, "Map24_4", 1, {}},
-        {"Map24_4", 37, 9, 2, 3, "Map24_3", 2, {}},
-        {"Map24_4", 37, 0, 0, 4, "Map24_1", 1, {}},
-    };
-    for (const Case& c : cases) {
-        clear_scene_requests();
-        set_int("story_flg", c.stage);
-        set_int("map24flg", c.value);
-        std::string s = c.scene;
-        place::PlaceLayer* l = open_place(c.scene, c.entry, c.entry);
-        g.advance(5);
-        hold(c.move, c.scene == s && c.to && std::string(c.to) == "Field3" ? 0.5 : 0.2);
-        g.advance_seconds(0.5);
-        std::string where = s + " " + std::to_string(c.stage) + "/" + std::to_string(c.value);
-        if (!c.to) {
-            EXPECT_TRUE(scene_requests().empty()) << where;
-            continue;
-        }
-        EXPECT_TRUE(requested(c.to, c.to_entry, 2.0f)) << where << " " << l->pc_x << "," << l->pc_y;
-        for (auto [k, v] : c.keys) EXPECT_EQ(get_int(k), v) << where << " " << k;
-        g.finish_transition();
     }
 }
 

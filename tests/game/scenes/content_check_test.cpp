@@ -101,6 +101,7 @@ TEST(ContentCheck, RowsOfTheWrongShapeAreNamedByLine) {
         "    - {ja: x, en: y, do: [{hook: nowhere}, {order: leader}]}\n"
         "    - {ja: x, en: y, who: nobody}\n"
         "    - {ja: x, en_only: true, ja_only: true}\n"
+        "    - {ja: x, en: y, do: [{reload: 2, white: true}]}\n"  // white with no fade to show it
         "tables:\n"
         "  rooms:\n"
         "    - {tmx: a.tmx, partner: 3}\n"
@@ -115,14 +116,15 @@ TEST(ContentCheck, RowsOfTheWrongShapeAreNamedByLine) {
     std::vector<std::string> f = content::check_content(content::parse_content("x/Map1.yaml", text));
     std::vector<std::string> want = {
         "x/Map1.yaml:3: unknown field \"lines\" in spots",
-        "x/Map1.yaml:18: code is a tile code (0: a free tile the map must reach)",
-        "x/Map1.yaml:19: the wall has no area (at, row, column or box)",
+        "x/Map1.yaml:19: code is a tile code (0: a free tile the map must reach)",
+        "x/Map1.yaml:20: the wall has no area (at, row, column or box)",
         "x/Map1.yaml:6: effect \"music\" takes no argument \"seconds\"",
         "x/Map1.yaml:7: order needs \"z\"",
         "x/Map1.yaml:9: a line cannot be ja_only and en_only",
-        "x/Map1.yaml:13: a row of a table should be a map",
-        "x/Map1.yaml:14: a table's field should be a text",
-        "x/Map1.yaml:18: wall names tile map \"mapl.tmx\", which no part row chooses",
+        "x/Map1.yaml:10: a fade through white needs \"fade\" seconds",
+        "x/Map1.yaml:14: a row of a table should be a map",
+        "x/Map1.yaml:15: a table's field should be a text",
+        "x/Map1.yaml:19: wall names tile map \"mapl.tmx\", which no part row chooses",
         "x/Map1.yaml:7: hook \"nowhere\" is not registered by Map1",
         "x/Map1.yaml:8: unknown speaker \"nobody\" (not a party character nor in speakers:)",
     };

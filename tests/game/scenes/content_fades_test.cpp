@@ -44,6 +44,8 @@ chains:
     - [{set: {map28flg: 3}}]
   fanfare:
     - [{jingle: 2}, {set: {map28flg: 4}}]
+  whiteout:
+    - [{set: {map28flg: 5}}, {reload: 3, fade: 5, white: true}]
 talks:
   crack:
     - {who: crack 7, ja: "兄さん！", en: "Brother!"}
@@ -127,6 +129,25 @@ TEST_F(FadeTest, AJingleInAPlaceWithoutACoverWaitsWithTheFloorInSight) {
     EXPECT_EQ(get_int("map28flg"), 4);
     EXPECT_EQ(p->opacity(), 255);
     EXPECT_EQ(p->rec().field_layer->opacity(), 255);
+}
+
+TEST_F(FadeTest, AReloadThroughWhiteAsksForAWhiteFadeAndPlainOnesStayBlack) {
+    FadeProbe* p = open<FadeProbe>(0, 0);
+    p->run_chain("whiteout");
+    ASSERT_EQ(scene_requests().size(), 1u);
+    EXPECT_EQ(scene_requests()[0], (SceneRequest{"FadeProbe", 3, 5.0f, true}));
+    EXPECT_EQ(get_int("start_pos"), 3);
+    EXPECT_EQ(get_int("map28flg"), 5) << "written before the scene changes";
+    EXPECT_TRUE(engine::director().in_transition());
+    auto rgb = [] {
+        engine::Color4 c = engine::director().fade_colour();
+        return std::vector<int>{c.r, c.g, c.b};
+    };
+    EXPECT_EQ(rgb(), (std::vector<int>{255, 255, 255}));
+
+    g.advance_seconds(6);
+    open_scene("FadeProbe", 0, 1.0f);
+    EXPECT_EQ(rgb(), (std::vector<int>{0, 0, 0}));
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
-// Every exit row of every built place, as its content loads: from each entry the place defines,
-// the rows in force on that build are reachable from the arrival, the arrival itself is no exit,
-// and stepping onto a row's square from a free neighbour (the pad held through the fade) asks once
-// for exactly its target, at an entry the target defines, with the row's keys written.
+// Exits on the real scenes, two ways. One table of exits as the places must have them: walked
+// onto in a story state, each asks for its scene and entry with its sound, fade and keys (or
+// nothing opens), and that scene, built at the entry, stands the party on no exit. Then every
+// exit row of every built place as its content loads: from each entry the place defines, the rows
+// in force on that build are reachable from the arrival, the arrival itself is no exit, and
+// stepping onto a row's square from a free neighbour (the pad held through the fade) asks once for
+// exactly its target, at an entry the target defines, with the row's keys written.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -43,6 +46,611 @@ std::vector<Square> squares_of(const place::Area& a, const place::PlaceGrid& g, 
         for (int x = first(lo_x, on.first); x <= hi_x; x += 45)
             if (a.contains(static_cast<float>(x), static_cast<float>(y))) out.push_back({x, y});
     return out;
+}
+
+// The table: where the party walks in which story state, and what stepping on opens (or that
+// nothing does: another stage or map, another part, a key not yet set, a closed gate).
+constexpr int kUp = 1, kDown = 2, kRight = 3, kLeft = 4;  // pad codes of "move"
+
+struct Key {
+    const char* key;
+    int value;
+};
+struct Walk {
+    int x, y;       // where the walk ends: the exit's square
+    int move;       // the pad code held
+    int steps = 1;  // squares walked onto it, from as many back the other way
+};
+struct Sound {
+    const char* effect;
+    bool music_stops;
+};
+// Leaving a town plays the stairs; a world map's exit and a change of floor stop the music too.
+constexpr Sound stairs{"se_kaidan.mp3", false}, hush{"se_kaidan.mp3", true}, silent{nullptr, false};
+const char* const kBlocked = "(a wall or gate short of the square)";
+
+struct ExitCase {
+    const char* cls;
+    int start;                  // the build's entry: chooses the part
+    std::vector<Key> state;     // story keys before the build
+    Walk walk;
+    const char* to;             // the scene asked for; nullptr: nothing opens; kBlocked: never got there
+    int entry = 0;
+    Sound sound = silent;
+    float fade = 0;
+    std::vector<Key> keys = {};                 // written before the target is built
+    std::optional<Square> lands = std::nullopt;  // where the target stands the party
+};
+
+std::vector<ExitCase> exit_cases() {
+    const std::vector<Key> plain = {{"story_flg", 64}}, snow = {{"story_flg", 128}};
+    const std::vector<Key> cave_story = {{"story_flg", 47}, {"map26flg", 5}};  // the cave's step to be cleared
+    return {
+        // Field1: the village's door is shut on the snow map.
+        {"Field1", 1, {{"story_flg", 127}}, {1912, 1440, kUp}, "Map1", 0, hush, 2},
+        {"Field1", 1, {{"story_flg", 128}}, {1912, 1440, kUp}, nullptr},
+        // Field2: one part; the town-like doors are shut on the snow map.
+        {"Field2", 0, {}, {3127, 3420, kDown}, "Map10_1", 2, hush, 2, {{"area", 0}, {"area_map", 2}}},
+        {"Field2", 0, snow, {877, 1260, kDown}, "Map10_1", 4, hush, 2, {{"area", 0}, {"area_map", 4}}},
+        {"Field2", 0, {}, {2857, 3195, kDown}, "Map11_1", 0, hush, 2},
+        {"Field2", 0, {}, {2902, 3195, kDown}, "Map11_1", 0, hush, 2},
+        {"Field2", 0, snow, {2902, 3195, kDown}, nullptr},
+        {"Field2", 0, {}, {2002, 2340, kDown}, "Map12_1", 0, hush, 2},
+        {"Field2", 0, {}, {2047, 2340, kDown}, "Map12_1", 0, hush, 2},
+        {"Field2", 0, snow, {2002, 2340, kDown}, nullptr},
+        {"Field2", 0, snow, {1732, 2475, kDown}, "Map13_1", 0, hush, 2},
+        {"Field2", 0, {}, {877, 2250, kDown}, "Map14_1", 0, hush, 2},
+        {"Field2", 0, snow, {877, 2250, kDown}, nullptr},
+        {"Field2", 0, {{"story_flg", 128}, {"map15flg", 3}}, {1417, 2745, kDown}, "Map15_1", 0, hush, 2, {{"map15flg", 0}}},
+        {"Field2", 0, {}, {3307, 2835, kDown}, "Map16_1", 0, hush, 2},
+        {"Field2", 0, {}, {3352, 2835, kDown}, "Map16_1", 0, hush, 2},
+        {"Field2", 0, snow, {3352, 2835, kDown}, nullptr},
+        {"Field2", 0, snow, {3397, 1170, kDown}, "Map17_1", 0, hush, 2},
+        {"Field2", 0, {{"story_flg", 128}, {"area_map", 9}}, {2902, 1980, kDown}, "Map116_1", 0, hush, 2, {{"area_map", 0}}},
+        // Field3, part 1 (entries other than 5, 7, 8, 9, 11).
+        {"Field3", 0, {}, {1147, 1170, kDown}, "Map10_1", 6, hush, 2, {{"area", 0}, {"area_map", 6}}},
+        {"Field3", 10, snow, {1147, 1170, kDown}, "Map10_1", 6, hush, 2, {{"area", 0}, {"area_map", 6}}},
+        {"Field3", 0, {}, {1777, 1755, kDown}, "Map18_1", 0, hush, 2},
+        {"Field3", 0, {}, {1822, 1755, kDown}, "Map18_1", 0, hush, 2},
+        {"Field3", 0, snow, {1822, 1755, kDown}, nullptr},
+        {"Field3", 1, {}, {2992, 1215, kDown}, "Map18_3", 0, hush, 2},
+        {"Field3", 2, {}, {2632, 2700, kDown}, "Map19_1", 0, hush, 2},
+        {"Field3", 2, snow, {2632, 2700, kDown}, nullptr},
+        {"Field3", 3, snow, {1102, 2925, kDown}, "Map20_1", 0, hush, 2},
+        {"Field3", 4, {}, {3037, 2475, kDown}, "Map21_1", 0, hush, 2},
+        {"Field3", 4, {}, {3127, 2475, kDown}, "Map21_1", 0, hush, 2},
+        {"Field3", 4, {}, {2992, 2475, kDown}, nullptr},
+        {"Field3", 4, snow, {3037, 2475, kDown}, nullptr},
+        {"Field3", 6, {{"story_flg", 128}, {"iriguti", 1}}, {3172, 900, kDown}, "Map22_1", 0, hush, 2, {{"iriguti", 0}}},
+        {"Field3", 0, {}, {3757, 945, kDown}, nullptr},  // a second-part door does nothing here
+        // Field3, part 2.
+        {"Field3", 11, {{"map10flg", 5}}, {3757, 945, kDown}, "Map10_1", 8, hush, 2, {{"area", 0}, {"map10flg", 0}, {"area_map", 8}}},
+        {"Field3", 7, snow, {1957, 585, kDown}, "Map22_1", 1, hush, 2, {{"start_pos", 1}, {"iriguti", 1}}},
+        {"Field3", 5, {}, {1867, 2025, kDown}, "Map21_1", 1, hush, 2, {{"start_pos", 1}}},
+        {"Field3", 5, {}, {112, 2025, kDown}, "Map21_1", 1, hush, 2, {{"start_pos", 1}}},
+        {"Field3", 5, {}, {1912, 2025, kDown}, nullptr},
+        {"Field3", 5, snow, {1867, 2025, kDown}, nullptr},
+        {"Field3", 9, {{"map24flg", 6}}, {1822, 3780, kDown}, "Map24_1", 0, hush, 2, {{"map24flg", 0}}},
+        {"Field3", 9, snow, {1822, 3780, kDown}, nullptr},
+        {"Field3", 8, {}, {2632, 2205, kDown}, "Map23_1", 0, hush, 2},
+        {"Field3", 8, {}, {2677, 2205, kDown}, "Map23_1", 0, hush, 2},
+        {"Field3", 8, {}, {1147, 1170, kDown}, nullptr},  // a first-part door does nothing here
+        // Field4: one part.
+        {"Field4", 0, {}, {2587, 450, kDown}, "Map10_1", 10, hush, 2, {{"area", 0}, {"area_map", 10}}},
+        {"Field4", 0, snow, {2497, 4050, kDown}, "Map10_1", 12, hush, 2, {{"area", 0}, {"area_map", 12}}},
+        {"Field4", 0, {}, {2722, 1395, kDown}, "Map25_1", 0, hush, 2},
+        {"Field4", 0, {}, {2767, 1395, kDown}, "Map25_1", 0, hush, 2},
+        {"Field4", 0, snow, {2722, 1395, kDown}, nullptr},
+        {"Field4", 0, snow, {1327, 3375, kDown}, "Map26_1", 0, hush, 2},
+        {"Field4", 0, {}, {2182, 2610, kDown}, "Map27_1", 0, hush, 2},
+        {"Field4", 0, snow, {2182, 2610, kDown}, nullptr},
+        {"Field4", 0, {{"story_flg", 48}, {"map28flg2", 1}}, {3937, 2340, kDown}, "Map28_1", 0, hush, 2, {{"map28flg2", 0}}},
+        {"Field4", 0, {{"story_flg", 49}, {"map28flg2", 1}}, {3937, 2340, kDown}, "Map28_1", 0, hush, 2, {{"map28flg2", 1}}},
+        {"Field4", 0, snow, {3937, 2340, kDown}, nullptr},
+        {"Field4", 0, {}, {2407, 990, kDown}, "Map29_1", 0, hush, 2},
+        {"Field4", 0, {}, {2452, 990, kDown}, "Map29_1", 0, hush, 2},
+        {"Field4", 0, snow, {2452, 990, kDown}, nullptr},
+        // Field6, part 1 (entries other than 4 to 13).
+        {"Field6", 0, snow, {3847, 270, kDown}, "Map10_1", 18, hush, 2, {{"area", 0}, {"area_map", 18}}},
+        {"Field6", 21, {}, {607, 3825, kDown}, "Map10_1", 20, hush, 2, {{"area", 0}, {"area_map", 20}}},
+        {"Field6", 1, {{"map36flg", 4}}, {3757, 2250, kDown}, "Map36_1", 0, hush, 2, {{"map36flg", 0}}},
+        {"Field6", 1, {{"map36flg", 4}}, {3757, 2295, kDown}, "Map36_1", 0, hush, 2, {{"map36flg", 0}}},
+        {"Field6", 2, {{"map36flg", 4}}, {3757, 2520, kDown}, "Map36_1", 1, hush, 2, {{"map36flg", 0}, {"start_pos", 1}}},
+        {"Field6", 2, {}, {3757, 2475, kDown}, "Map36_1", 1, hush, 2, {{"map36flg", 0}, {"start_pos", 1}}},
+        {"Field6", 2, snow, {3757, 2475, kDown}, nullptr},
+        {"Field6", 3, {}, {2542, 4320, kDown}, "Map37_1", 0, hush, 2},
+        {"Field6", 3, {}, {2542, 4365, kDown}, "Map37_1", 0, hush, 2},
+        {"Field6", 3, {}, {2542, 4275, kDown}, nullptr},
+        {"Field6", 3, {}, {2587, 4365, kDown}, nullptr},
+        {"Field6", 3, snow, {2542, 4320, kDown}, nullptr},
+        // Field6, part 2.
+        {"Field6", 4, {}, {4252, 180, kDown}, "Map37_1", 1, hush, 2, {{"start_pos", 1}}},
+        {"Field6", 4, {}, {4252, 90, kDown}, "Map37_1", 1, hush, 2, {{"start_pos", 1}}},
+        {"Field6", 4, {}, {4252, 225, kDown}, nullptr},
+        {"Field6", 5, {}, {3127, 2925, kDown}, "Map40_1", 0, hush, 2},
+        {"Field6", 6, {}, {1957, 630, kDown}, "Map41_1", 0, hush, 2},
+        {"Field6", 7, {}, {3667, 1035, kDown}, "Map38_1", 0, hush, 2},
+        {"Field6", 7, {}, {3667, 990, kDown}, "Map38_1", 0, hush, 2},
+        {"Field6", 8, {}, {3082, 1035, kDown}, "Map38_1", 1, hush, 2, {{"start_pos", 1}}},
+        {"Field6", 8, {}, {3082, 990, kDown}, "Map38_1", 1, hush, 2, {{"start_pos", 1}}},
+        {"Field6", 9, {}, {3352, 765, kDown}, "Map38_1", 2, hush, 2, {{"start_pos", 2}}},
+        {"Field6", 9, {}, {3397, 765, kDown}, "Map38_1", 2, hush, 2, {{"start_pos", 2}}},
+        {"Field6", 10, {{"map38flg", 2}}, {3397, 1260, kDown}, "Map38_1", 3, hush, 2, {{"start_pos", 3}}},
+        {"Field6", 10, {{"map38flg", 0}}, {3397, 1260, kDown}, nullptr},
+        {"Field6", 10, {{"story_flg", 128}, {"map38flg", 2}}, {3397, 1260, kDown}, nullptr},
+        {"Field6", 11, {}, {3307, 1080, kDown}, "Map38_1", 4, hush, 2, {{"start_pos", 4}}},
+        {"Field6", 12, {}, {3352, 990, kDown}, "Map39_1", 0, hush, 2},
+        {"Field6", 12, {}, {3397, 990, kDown}, "Map39_1", 0, hush, 2},
+        {"Field6", 13, {}, {337, 1980, kDown}, "Map42_1", 0, hush, 2},
+        {"Field6", 13, {}, {382, 1980, kDown}, "Map42_1", 0, hush, 2},
+        {"Field6", 13, snow, {382, 1980, kDown}, nullptr},
+        {"Field6", 13, {}, {3847, 270, kDown}, nullptr},  // a first-part door does nothing here
+        // Field5, part 1 (normal and snow) and part 2.
+        {"Field5", 0, {}, {1867, 2565, kDown}, "Map10_1", 14, hush, 2, {{"area", 0}, {"area_map", 14}}},
+        {"Field5", 0, {}, {2227, 1890, kDown}, "Map30_1", 0, hush, 2},
+        {"Field5", 0, snow, {2452, 1845, kDown}, "Map30_2", 0, hush, 2},
+        {"Field5", 0, {}, {2677, 1890, kDown}, "Map30_3", 0, hush, 2},
+        {"Field5", 0, {}, {1777, 2070, kDown}, "Map31_1", 0, hush, 2},
+        {"Field5", 0, {}, {1822, 2070, kDown}, "Map31_1", 0, hush, 2},
+        {"Field5", 0, snow, {1822, 2070, kDown}, nullptr},  // the town is shut on the snow map
+        {"Field5", 0, {}, {1912, 1800, kDown}, "Map32_1", 0, hush, 2},
+        {"Field5", 0, snow, {1912, 1800, kDown}, nullptr},
+        {"Field5", 0, snow, {3487, 2565, kDown}, "Map33_1", 0, hush, 2, {{"iriguti", 0}}},
+        {"Field5", 0, {}, {562, 900, kDown}, "Map34_1", 0, hush, 2},
+        {"Field5", 8, {}, {3757, 2835, kDown}, "Map10_1", 16, hush, 2, {{"area", 0}, {"area_map", 16}}},
+        {"Field5", 11, {}, {2362, 2655, kDown}, "Map33_1", 9, hush, 2, {{"start_pos", 9}, {"iriguti", 1}}},
+        {"Field5", 11, {}, {1057, 2655, kDown}, "Map33_1", 9, hush, 2, {{"start_pos", 9}, {"iriguti", 1}}},
+        {"Field5", 11, {}, {2407, 2655, kDown}, nullptr},
+        {"Field5", 8, {}, {562, 900, kDown}, nullptr},  // a part-1 door does nothing on part 2
+        // Field11: each tile map tests only its own list.
+        {"Field11", 2, {}, {2857, 3195, kDown}, "Map84_1", 5, hush, 2, {{"start_pos", 5}, {"iriguti", 1}}},
+        {"Field11", 3, {}, {3037, 1890, kDown}, "Map87_1", 0, hush, 2},
+        {"Field11", 4, {}, {1957, 2025, kDown}, "Map82_1", 0, hush, 2},
+        {"Field11", 5, {}, {2002, 2025, kDown}, "Map82_1", 0, hush, 2},
+        {"Field11", 5, {}, {1012, 4140, kDown}, "Map85_1", 0, hush, 2, {{"iriguti", 0}}},
+        {"Field11", 2, {}, {3262, 2745, kDown}, nullptr},
+        {"Field11", 0, {}, {3262, 2745, kDown}, "Map10_1", 30, hush, 2, {{"area", 0}, {"area_map", 30}}},
+        {"Field11", 1, {}, {2812, 1440, kDown}, "Map83_1", 0, hush, 2},
+        {"Field11", 6, {}, {3307, 855, kDown}, "Map84_1", 0, hush, 2, {{"iriguti", 0}}},
+        {"Field11", 7, {}, {1417, 1890, kDown}, "Map85_1", 5, hush, 2, {{"start_pos", 5}, {"iriguti", 1}}},
+        {"Field11", 8, {}, {832, 2070, kDown}, "Map86_1", 0, hush, 2, {{"iriguti", 0}}},
+        {"Field11", 9, {}, {2047, 2475, kDown}, "Map86_1", 5, hush, 2, {{"start_pos", 5}, {"iriguti", 1}}},
+        {"Field11", 10, {}, {2047, 945, kDown}, "Map81_1", 0, hush, 2},
+        // Field12.
+        {"Field12", 0, {}, {1417, 3825, kDown}, "Map10_1", 28, hush, 2, {{"area", 0}, {"area_map", 28}}},
+        {"Field12", 0, {}, {1597, 2790, kDown}, "Map88_1", 0, hush, 2},
+        {"Field12", 0, {}, {1642, 2790, kDown}, "Map88_1", 0, hush, 2},
+        {"Field12", 0, {}, {1237, 2745, kDown}, "Map89_1", 0, hush, 2},
+        {"Field12", 0, {}, {2092, 2700, kDown}, "Map90_1", 0, hush, 2},
+        // Field13_1 to Field13_5.
+        {"Field13_1", 0, {}, {1057, 1440, kDown}, "Map92_1", 0, hush, 2},
+        {"Field13_1", 0, {}, {1102, 1440, kDown}, "Map92_1", 0, hush, 2},
+        {"Field13_1", 0, {}, {1147, 1440, kDown}, "Map92_1", 0, hush, 2},
+        {"Field13_1", 0, {}, {1192, 1440, kDown}, nullptr},
+        {"Field13_1", 0, {}, {967, 1170, kDown}, "Map93_1", 0, hush, 2},
+        {"Field13_1", 0, {}, {1012, 1170, kDown}, "Map93_1", 0, hush, 2},
+        {"Field13_1", 0, {}, {967, 810, kDown}, "Map97_1", 0, hush, 2},
+        {"Field13_1", 0, {}, {742, 3015, kDown}, "Map96_1", 0, hush, 2},
+        {"Field13_1", 0, {}, {2047, 1485, kDown}, "Map94_1", 0, hush, 2},
+        {"Field13_1", 0, {}, {2407, 2475, kDown}, "Map95_1", 0, hush, 2},
+        {"Field13_1", 0, {}, {2812, 1305, kDown}, "Map98_1", 0, hush, 2},
+        {"Field13_1", 0, {}, {607, 1620, kDown}, "Map116_1", 2, hush, 2, {{"area_map", 2}}},
+        {"Field13_2", 0, {}, {2947, 1890, kDown}, "Map99_1", 0, hush, 2},
+        {"Field13_2", 0, {}, {2812, 3150, kDown}, "Map98_1", 1, hush, 2, {{"start_pos", 1}}},
+        {"Field13_2", 0, {}, {1687, 1170, kDown}, "Map100_1", 0, hush, 2},
+        {"Field13_2", 0, {}, {1282, 1890, kDown}, "Map101_1", 0, hush, 2},
+        {"Field13_2", 0, {}, {3397, 2655, kDown}, "Map35_1", 0, hush, 2},
+        {"Field13_3", 0, {}, {3262, 2475, kDown}, "Map101_1", 1, hush, 2, {{"start_pos", 1}}},
+        {"Field13_3", 0, {}, {3217, 765, kDown}, "Map103_1", 0, hush, 2},
+        {"Field13_3", 0, {}, {2137, 1845, kDown}, "Map102_1", 0, hush, 2},
+        {"Field13_3", 0, {}, {1372, 2115, kDown}, "Map104_1", 0, hush, 2, {{"iriguti", 0}}},
+        {"Field13_4", 0, {}, {2047, 315, kDown}, "Map104_1", 1, hush, 2, {{"start_pos", 1}}},
+        {"Field13_4", 2, {}, {2047, 315, kDown}, "Map104_1", 1, hush, 2, {{"start_pos", 1}}},  // same list on both parts
+        {"Field13_4", 1, {}, {2677, 1665, kDown}, "Map105_1", 0, hush, 2},
+        {"Field13_4", 2, {}, {2542, 1665, kDown}, "Map105_1", 1, hush, 2, {{"start_pos", 1}}},
+        {"Field13_4", 3, {}, {1327, 1665, kDown}, "Map106_1", 0, hush, 2},
+        {"Field13_4", 4, {}, {1642, 2025, kDown}, "Map107_1", 0, hush, 2, {{"iriguti", 0}}},
+        {"Field13_5", 0, {}, {1507, 1215, kDown}, "Map107_1", 11, hush, 2, {{"iriguti", 1}, {"start_pos", 11}}},
+        {"Field13_5", 0, {}, {1642, 2745, kDown}, "Map108_1", 0, hush, 2},
+        {"Field13_5", 0, {}, {2677, 1980, kDown}, "Map109_1", 0, hush, 2},
+        {"Field13_5", 0, {}, {2137, 1665, kDown}, "Map109_1", 4, hush, 2, {{"start_pos", 4}}},
+        {"Field13_5", 0, {}, {2452, 1755, kDown}, "Map110_1", 0, hush, 2},
+        // Field7: shrine rooms, castle and town rows, the bridge plaza column by direction, caves.
+        {"Field7", 0, plain, {3487, 2070, kDown}, "Map10_1", 24, hush, 2, {{"area", 0}, {"area_map", 24}}},
+        {"Field7", 0, plain, {697, 4050, kDown}, "Map10_1", 22, hush, 2, {{"area", 0}, {"area_map", 22}}},
+        {"Field7", 0, plain, {2317, 2340, kDown}, "Map43_1", 0, hush, 2},
+        {"Field7", 0, plain, {2362, 2340, kDown}, "Map43_1", 0, hush, 2},
+        {"Field7", 0, plain, {2362, 1125, kDown}, "Map44_1", 0, hush, 2},
+        {"Field7", 0, plain, {2407, 1125, kDown}, "Map44_1", 0, hush, 2},
+        {"Field7", 2, plain, {2587, 3105, kDown}, "Map47_1", 1, hush, 2, {{"start_pos", 1}}},
+        {"Field7", 2, plain, {2587, 3195, kDown}, "Map47_1", 1, hush, 2, {{"start_pos", 1}}},
+        {"Field7", 2, plain, {2587, 3150, kUp}, "Map47_1", 0, hush, 2},
+        {"Field7", 2, plain, {2587, 3105, kRight}, "Map47_1", 0, hush, 2},
+        {"Field7", 4, plain, {2227, 4275, kDown}, "Map48_1", 0, hush, 2},
+        {"Field7", 5, plain, {697, 3510, kDown}, "Map49_1", 0, hush, 2},
+        {"Field7", 0, snow, {2317, 2340, kDown}, nullptr},
+        {"Field7", 0, snow, {2407, 1125, kDown}, nullptr},
+        {"Field7", 2, snow, {2587, 3150, kDown}, nullptr},
+        {"Field7", 4, snow, {2227, 4275, kDown}, "Map48_1", 0, hush, 2},
+        {"Field7", 0, snow, {3487, 2070, kDown}, "Map10_1", 24, hush, 2, {{"area", 0}, {"area_map", 24}}},
+        // Field8: the final dungeon's door needs the snow map and "map111flg".
+        {"Field8", 10, plain, {2812, 3915, kDown}, "Map10_1", 26, hush, 2, {{"area", 0}, {"area_map", 26}}},
+        {"Field8", 11, plain, {1417, 3825, kDown}, "Map10_1", 28, hush, 2, {{"area", 0}, {"area_map", 28}}},
+        {"Field8", 0, plain, {2632, 1530, kDown}, "Map50_1", 0, hush, 2},
+        {"Field8", 0, plain, {2677, 1530, kDown}, "Map50_1", 0, hush, 2},
+        {"Field8", 1, plain, {3082, 1485, kDown}, "Map51_1", 0, hush, 2},
+        {"Field8", 2, snow, {3667, 1935, kDown}, "Map52_1", 0, hush, 2},
+        {"Field8", 3, snow, {2272, 2700, kRight}, "Map53_1", 0, hush, 2},
+        {"Field8", 4, snow, {2092, 2700, kLeft}, "Map53_1", 4, hush, 2, {{"start_pos", 4}}},
+        {"Field8", 5, plain, {2362, 3060, kDown}, "Map54_1", 0, hush, 2},
+        {"Field8", 7, snow, {3217, 2430, kDown}, "Map116_1", 1, hush, 2, {{"area_map", 1}}},
+        {"Field8", 6, {{"story_flg", 128}, {"map111flg", 1}}, {1237, 2745, kDown}, "Map111_1", 0, hush, 2},
+        {"Field8", 6, {{"story_flg", 128}, {"map111flg", 0}}, {1237, 2745, kDown}, nullptr},
+        {"Field8", 6, {{"story_flg", 127}, {"map111flg", 1}}, {1237, 2745, kDown}, nullptr},
+        {"Field8", 0, snow, {2677, 1530, kDown}, nullptr},
+        {"Field8", 1, snow, {3082, 1485, kDown}, nullptr},
+        {"Field8", 5, snow, {2362, 3060, kDown}, nullptr},
+        // Field9: each part knows only its own doors.
+        {"Field9", 2, plain, {2857, 3195, kDown}, "Map56_1", 5, hush, 2, {{"start_pos", 5}, {"iriguti", 1}}},
+        {"Field9", 3, plain, {3037, 1890, kDown}, "Map57_1", 0, hush, 2},
+        {"Field9", 4, plain, {1957, 2025, kDown}, "Map58_1", 0, hush, 2},
+        {"Field9", 4, plain, {2002, 2025, kDown}, "Map58_1", 0, hush, 2},
+        {"Field9", 5, plain, {1012, 4140, kDown}, "Map59_1", 0, hush, 2, {{"iriguti", 0}}},
+        {"Field9", 10, plain, {3262, 2745, kDown}, "Map10_1", 30, hush, 2, {{"area", 0}, {"area_map", 30}}},
+        {"Field9", 0, plain, {2767, 1395, kDown}, "Map55_1", 0, hush, 2, {{"map55flg", 0}}},
+        {"Field9", 0, plain, {2812, 1395, kDown}, "Map55_1", 0, hush, 2, {{"map55flg", 0}}},
+        {"Field9", 1, plain, {3307, 855, kDown}, "Map56_1", 0, hush, 2, {{"iriguti", 0}}},
+        {"Field9", 6, plain, {1417, 1890, kUp}, "Map59_1", 5, hush, 2, {{"start_pos", 5}, {"iriguti", 1}}},
+        {"Field9", 7, plain, {832, 2070, kLeft}, "Map60_1", 0, hush, 2, {{"iriguti", 0}}},
+        {"Field9", 8, plain, {2047, 2475, kDown}, "Map60_1", 5, hush, 2, {{"start_pos", 5}, {"iriguti", 1}}},
+        {"Field9", 9, plain, {2047, 945, kDown}, "Map61_1", 0, hush, 2},
+        {"Field9", 3, plain, {2047, 945, kDown}, nullptr},
+        {"Field9", 0, plain, {3037, 1890, kDown}, nullptr},
+        {"Field9", 3, snow, {3037, 1890, kDown}, nullptr},
+        {"Field9", 4, snow, {2002, 2025, kDown}, nullptr},
+        {"Field9", 0, snow, {2812, 1395, kDown}, nullptr},
+        {"Field9", 2, snow, {2857, 3195, kDown}, "Map56_1", 5, hush, 2, {{"start_pos", 5}, {"iriguti", 1}}},
+        {"Field9", 9, snow, {2047, 945, kDown}, "Map61_1", 0, hush, 2},
+        // Field10_1: no door writes "start_pos".
+        {"Field10_1", 0, {}, {1057, 1440, kDown}, "Map62_1", 0, hush, 2},
+        {"Field10_1", 0, {}, {1102, 1440, kDown}, "Map62_1", 0, hush, 2},
+        {"Field10_1", 0, {}, {1147, 1440, kDown}, "Map62_1", 0, hush, 2},
+        {"Field10_1", 0, {}, {1192, 1440, kDown}, nullptr},
+        {"Field10_1", 1, {}, {967, 1170, kDown}, "Map63_1", 0, hush, 2},
+        {"Field10_1", 1, {}, {1012, 1170, kDown}, "Map63_1", 0, hush, 2},
+        {"Field10_1", 2, {}, {967, 810, kDown}, "Map67_1", 0, hush, 2},
+        {"Field10_1", 2, {}, {1012, 810, kDown}, nullptr},
+        {"Field10_1", 3, {}, {742, 3015, kDown}, "Map66_1", 0, hush, 2},
+        {"Field10_1", 4, {}, {2047, 1485, kDown}, "Map64_1", 0, hush, 2},
+        {"Field10_1", 5, {}, {2407, 2475, kDown}, "Map65_1", 0, hush, 2},
+        {"Field10_1", 5, {}, {2452, 2475, kDown}, "Map65_1", 0, hush, 2},
+        {"Field10_1", 6, {}, {2857, 1530, kLeft}, "Map68_1", 0, hush, 2, {{"iriguti", 0}, {"map68flg", 0}}},
+        // Field10_2 to Field10_5.
+        {"Field10_2", 0, {}, {2947, 1890, kDown}, "Map69_1", 0, hush, 2},
+        {"Field10_2", 0, {}, {2992, 1890, kDown}, "Map69_1", 0, hush, 2},
+        {"Field10_2", 1, {}, {3037, 2790, kDown}, "Map68_1", 127, hush, 2, {{"iriguti", 1}, {"start_pos", 127}}},
+        {"Field10_2", 2, {}, {1687, 1170, kDown}, "Map70_1", 0, hush, 2},
+        {"Field10_2", 3, {}, {1237, 1890, kDown}, "Map71_1", 0, hush, 2},
+        {"Field10_2", 3, {}, {1282, 1890, kDown}, "Map71_1", 0, hush, 2},
+        {"Field10_3", 0, {}, {3262, 2475, kUp}, "Map71_1", 1, hush, 2, {{"start_pos", 1}}},
+        {"Field10_3", 1, {}, {3217, 765, kDown}, "Map73_1", 0, hush, 2},
+        {"Field10_3", 2, {}, {2137, 1845, kDown}, "Map72_1", 0, hush, 2},
+        {"Field10_3", 2, {}, {2182, 1845, kDown}, "Map72_1", 0, hush, 2},
+        {"Field10_3", 3, {}, {1372, 2115, kLeft}, "Map74_1", 0, hush, 2, {{"iriguti", 0}}},
+        {"Field10_4", 0, {}, {2047, 315, kRight}, "Map74_1", 1, hush, 2, {{"iriguti", 1}, {"start_pos", 1}}},
+        {"Field10_4", 1, {}, {2632, 1665, kDown}, "Map75_1", 0, hush, 2},
+        {"Field10_4", 2, {}, {2677, 1665, kDown}, "Map75_1", 0, hush, 2},
+        {"Field10_4", 2, {}, {2542, 1665, kDown}, "Map75_1", 1, hush, 2, {{"start_pos", 1}}},
+        {"Field10_4", 1, {}, {2587, 1665, kDown}, "Map75_1", 1, hush, 2, {{"start_pos", 1}}},
+        {"Field10_4", 3, {}, {1327, 1665, kDown}, "Map76_1", 0, hush, 2, {{"map79flg", 0}}},
+        {"Field10_4", 4, {}, {1642, 2025, kDown}, "Map77_1", 0, hush, 2, {{"iriguti", 0}}},
+        {"Field10_5", 0, {}, {1507, 1215, kDown}, "Map77_1", 11, hush, 2, {{"iriguti", 1}, {"start_pos", 11}}},
+        {"Field10_5", 1, {}, {1642, 2745, kDown}, "Map78_1", 0, hush, 2},
+        {"Field10_5", 2, {}, {2677, 1980, kUp}, "Map79_1", 0, hush, 2},
+        {"Field10_5", 3, {}, {2137, 1665, kDown}, "Map79_1", 4, hush, 2, {{"start_pos", 4}}},
+        {"Field10_5", 4, {}, {2452, 1755, kDown}, "Map80_1", 0, hush, 2},
+        // The warp shrine: each room's door, two steps down from the arrival, opens the world map beside it.
+        {"Map10_1", 0, {{"story_flg", 130}, {"area_map", 0}}, {697, 720, kDown, 2}, "Field1", 10, stairs, 2, {{"start_pos", 10}}},
+        {"Map10_1", 1, {{"story_flg", 20}, {"area_map", 1}}, {697, 720, kDown, 2}, "Field1", 10, stairs, 2, {{"start_pos", 10}}},
+        {"Map10_1", 2, {{"story_flg", 20}, {"area_map", 2}}, {697, 720, kDown, 2}, "Field2", 10, stairs, 2, {{"start_pos", 10}}},
+        {"Map10_1", 3, {{"story_flg", 130}, {"area_map", 3}}, {697, 720, kDown, 2}, "Field2", 10, stairs, 2, {{"start_pos", 10}}},
+        {"Map10_1", 4, {{"story_flg", 20}, {"area_map", 4}}, {697, 720, kDown, 2}, "Field2", 11, stairs, 2, {{"start_pos", 11}}},
+        {"Map10_1", 5, {{"story_flg", 20}, {"area_map", 5}}, {697, 720, kDown, 2}, "Field2", 11, stairs, 2, {{"start_pos", 11}}},
+        {"Map10_1", 6, {{"story_flg", 130}, {"area_map", 6}}, {697, 720, kDown, 2}, "Field3", 10, stairs, 2, {{"start_pos", 10}}},
+        {"Map10_1", 7, {{"story_flg", 20}, {"area_map", 7}}, {697, 720, kDown, 2}, "Field3", 10, stairs, 2, {{"start_pos", 10}}},
+        {"Map10_1", 8, {{"story_flg", 20}, {"area_map", 8}}, {697, 720, kDown, 2}, "Field3", 11, stairs, 2, {{"start_pos", 11}}},
+        {"Map10_1", 9, {{"story_flg", 130}, {"area_map", 9}}, {697, 720, kDown, 2}, "Field3", 11, stairs, 2, {{"start_pos", 11}}},
+        {"Map10_1", 10, {{"story_flg", 20}, {"area_map", 10}}, {697, 720, kDown, 2}, "Field4", 10, stairs, 2, {{"start_pos", 10}}},
+        {"Map10_1", 11, {{"story_flg", 20}, {"area_map", 11}}, {697, 720, kDown, 2}, "Field4", 10, stairs, 2, {{"start_pos", 10}}},
+        {"Map10_1", 12, {{"story_flg", 130}, {"area_map", 12}}, {697, 720, kDown, 2}, "Field4", 11, stairs, 2, {{"start_pos", 11}}},
+        {"Map10_1", 13, {{"story_flg", 20}, {"area_map", 13}}, {697, 720, kDown, 2}, "Field4", 11, stairs, 2, {{"start_pos", 11}}},
+        {"Map10_1", 14, {{"story_flg", 20}, {"area_map", 14}}, {697, 720, kDown, 2}, "Field5", 10, stairs, 2, {{"start_pos", 10}}},
+        {"Map10_1", 15, {{"story_flg", 130}, {"area_map", 15}}, {697, 720, kDown, 2}, "Field5", 10, stairs, 2, {{"start_pos", 10}}},
+        {"Map10_1", 16, {{"story_flg", 20}, {"area_map", 16}}, {697, 720, kDown, 2}, "Field5", 11, stairs, 2, {{"start_pos", 11}}},
+        {"Map10_1", 17, {{"story_flg", 20}, {"area_map", 17}}, {697, 720, kDown, 2}, "Field5", 11, stairs, 2, {{"start_pos", 11}}},
+        {"Map10_1", 18, {{"story_flg", 130}, {"area_map", 18}}, {697, 720, kDown, 2}, "Field6", 20, stairs, 2, {{"start_pos", 20}}},
+        {"Map10_1", 19, {{"story_flg", 20}, {"area_map", 19}}, {697, 720, kDown, 2}, "Field6", 20, stairs, 2, {{"start_pos", 20}}},
+        {"Map10_1", 20, {{"story_flg", 20}, {"area_map", 20}}, {697, 720, kDown, 2}, "Field6", 21, stairs, 2, {{"start_pos", 21}}},
+        {"Map10_1", 21, {{"story_flg", 130}, {"area_map", 21}}, {697, 720, kDown, 2}, "Field6", 21, stairs, 2, {{"start_pos", 21}}},
+        {"Map10_1", 22, {{"story_flg", 20}, {"area_map", 22}}, {697, 720, kDown, 2}, "Field7", 10, stairs, 2, {{"start_pos", 10}}},
+        {"Map10_1", 23, {{"story_flg", 20}, {"area_map", 23}}, {697, 720, kDown, 2}, "Field7", 10, stairs, 2, {{"start_pos", 10}}},
+        {"Map10_1", 24, {{"story_flg", 130}, {"area_map", 24}}, {697, 720, kDown, 2}, "Field7", 11, stairs, 2, {{"start_pos", 11}}},
+        {"Map10_1", 25, {{"story_flg", 20}, {"area_map", 25}}, {697, 720, kDown, 2}, "Field7", 11, stairs, 2, {{"start_pos", 11}}},
+        {"Map10_1", 26, {{"story_flg", 20}, {"area_map", 26}}, {697, 720, kDown, 2}, "Field8", 10, stairs, 2, {{"start_pos", 10}}},
+        {"Map10_1", 27, {{"story_flg", 130}, {"area_map", 27}}, {697, 720, kDown, 2}, "Field8", 10, stairs, 2, {{"start_pos", 10}}},
+        {"Map10_1", 28, {{"story_flg", 20}, {"area_map", 28}}, {697, 720, kDown, 2}, "Field8", 11, stairs, 2, {{"start_pos", 11}}},
+        {"Map10_1", 29, {{"story_flg", 20}, {"area_map", 29}}, {697, 720, kDown, 2}, "Field8", 11, stairs, 2, {{"start_pos", 11}}},
+        {"Map10_1", 30, {{"story_flg", 130}, {"area_map", 30}}, {697, 720, kDown, 2}, "Field9", 10, stairs, 2, {{"start_pos", 10}}},
+        {"Map10_1", 31, {{"story_flg", 20}, {"area_map", 31}}, {697, 720, kDown, 2}, "Field9", 10, stairs, 2, {{"start_pos", 10}}},
+        {"Map10_1", 28, {{"story_flg", 100}, {"area_map", 28}}, {697, 720, kDown, 2}, "Field12", 11, stairs, 2, {{"start_pos", 11}}},
+        {"Map10_1", 29, {{"story_flg", 100}, {"area_map", 29}}, {697, 720, kDown, 2}, "Field12", 11, stairs, 2, {{"start_pos", 11}}},
+        {"Map10_1", 30, {{"story_flg", 100}, {"area_map", 30}}, {697, 720, kDown, 2}, "Field11", 10, stairs, 2, {{"start_pos", 10}}},
+        {"Map10_1", 31, {{"story_flg", 100}, {"area_map", 31}}, {697, 720, kDown, 2}, "Field11", 10, stairs, 2, {{"start_pos", 10}}},
+        {"Map10_1", 40, {{"story_flg", 20}, {"area_map", 40}}, {697, 720, kDown, 2}, nullptr},  // no such room
+        // The first region's magic square, crest cave and forest altar, floor by floor.
+        {"Map6_1", 1, {}, {1597, 1395, kUp}, "Map6_1", 4, hush, 2},
+        {"Map6_1", 3, {}, {697, 1620, kUp}, "Map6_1", 5, hush, 2},
+        {"Map6_1", 2, {}, {2632, 1800, kUp}, "Field1", 11, stairs, 2},
+        {"Map6_1", 0, {}, {1597, 720, kDown}, "Field1", 6, stairs, 2},
+        {"Map6_1", 4, {}, {652, 810, kDown}, "Map6_1", 1, hush, 2},
+        {"Map6_1", 5, {}, {1642, 810, kRight}, "Map6_1", 3, hush, 2},
+        {"Map6_1", 6, {}, {427, 1935, kUp}, "Map6_1", 7, hush, 2},
+        {"Map6_1", 7, {}, {652, 1035, kUp}, "Map6_1", 6, hush, 2},
+        {"Map6_1", 8, {}, {652, 720, kDown}, "Field1", 12, stairs, 2},
+        {"Map7_1", 0, {}, {1237, 675, kDown}, "Field1", 7, stairs, 2},
+        {"Map7_1", 0, {}, {427, 1575, kLeft}, "Map7_1", 2, hush, 2},
+        {"Map7_1", 2, {}, {1462, 1575, kRight}, "Map7_1", 1, hush, 2},
+        {"Map7_1", 2, {}, {787, 1170, kUp}, "Map7_1", 4, hush, 2},
+        {"Map7_1", 4, {}, {607, 945, kDown}, "Map7_1", 3, hush, 2},
+        {"Map9_1", 0, {}, {517, 720, kDown}, "Map9_1", 2, hush, 2},
+        {"Map9_1", 0, {}, {517, 2430, kUp}, "Field1", 9, stairs, 2},
+        {"Map9_1", 2, {}, {472, 2295, kUp}, "Map9_1", 1, hush, 2},
+        {"Map9_1", 3, {}, {922, 2880, kUp}, "Map9_1", 4, hush, 2},
+        {"Map9_1", 4, {}, {922, 720, kDown}, "Map9_1", 3, hush, 2},
+        // The first region's towns and caves at stage 15: edges, floors and the way down.
+        {"Map3_1", 0, {{"story_flg", 15}}, {337, 900, kLeft}, "Field1", 2, stairs, 2},
+        {"Map3_1", 0, {{"story_flg", 15}}, {1192, 675, kDown}, "Field1", 2, stairs, 2},
+        {"Map3_1", 0, {{"story_flg", 15}}, {1192, 1530, kUp}, "Field1", 2, stairs, 2},
+        {"Map3_2", 0, {{"story_flg", 15}}, {832, 675, kDown}, "Field1", 3, stairs, 2},
+        {"Map3_2", 0, {{"story_flg", 15}}, {832, 1665, kUp}, "Field1", 3, stairs, 2},
+        {"Map4", 0, {{"story_flg", 15}}, {382, 900, kLeft}, "Field1", 4, stairs, 2},
+        {"Map4", 0, {{"story_flg", 15}}, {1537, 900, kRight}, "Field1", 4, stairs, 2},
+        {"Map4", 0, {{"story_flg", 15}}, {922, 675, kDown}, "Field1", 4, stairs, 2},
+        {"Map5_1", 0, {{"story_flg", 15}}, {517, 675, kDown}, "Field1", 5, stairs, 2},  // the cave's mouth
+        {"Map5_1", 0, {{"story_flg", 15}}, {1327, 1440, kRight}, "Map5_1", 2, hush, 2},  // down to floor 2
+        {"Map5_1", 2, {{"story_flg", 15}}, {607, 765, kDown}, "Map5_1", 1, hush, 2},  // back up
+        {"Map8_1", 0, {{"story_flg", 15}}, {2182, 1305, kRight}, "Field1", 8, stairs, 2},
+        {"Map8_1", 0, {{"story_flg", 15}}, {337, 1305, kLeft}, "Field1", 8, stairs, 2},
+        {"Map8_1", 0, {{"story_flg", 15}}, {652, 1530, kUp}, "Map8_1", 3, hush, 2},  // into the passage
+        {"Map8_1", 2, {{"story_flg", 15}}, {652, 1710, kUp}, "Map8_1", 4, hush, 2},  // into it from the stairs' side
+        {"Map8_1", 2, {{"story_flg", 15}}, {607, 1890, kUp}, "Map113_1", 0, stairs, 2},  // down to the Never Ending Cave
+        {"Map8_1", 3, {{"story_flg", 15}}, {472, 1080, kUp}, "Map8_1", 2, hush, 2},  // the passage's far end
+        {"Map8_1", 4, {{"story_flg", 15}}, {472, 855, kDown}, "Map8_1", 1, hush, 2},  // its village end
+        // The castle at stage 3: its floors and the gate.
+        {"Map2_1", 1, {{"story_flg", 3}}, {1552, 1845, kUp}, "Map2_1", 4, hush, 2},
+        {"Map2_1", 1, {{"story_flg", 3}}, {2452, 1440, kRight}, "Map2_1", 5, hush, 2},
+        {"Map2_1", 3, {{"story_flg", 3}}, {652, 1440, kLeft}, "Map2_1", 6, hush, 2},
+        {"Map2_1", 0, {{"story_flg", 3}}, {1552, 630, kDown}, "Field1", 0, stairs, 2},
+        {"Map2_1", 4, {{"story_flg", 3}}, {787, 900, kDown}, "Map2_1", 1, hush, 2},
+        {"Map2_1", 5, {{"story_flg", 3}}, {652, 855, kDown}, "Map2_1", 2, hush, 2},
+        {"Map2_1", 6, {{"story_flg", 3}}, {517, 1080, kLeft}, "Map2_1", 3, hush, 2},
+        // The great shrine's region: towns, the tower and the caves, walked from the arrival.
+        {"Map11_1", 0, {{"story_flg", 30}}, {1192, 675, kDown, 3}, "Field2", 1, stairs, 2},
+        {"Map12_1", 0, {{"story_flg", 30}}, {1147, 675, kDown, 3}, "Field2", 2, stairs, 2},
+        {"Map13_1", 0, {{"story_flg", 30}}, {832, 675, kDown, 4}, "Field2", 3, stairs, 2},
+        {"Map13_1", 1, {{"story_flg", 30}}, {517, 1440, kUp}, "Map13_1", 3, hush, 2},
+        {"Map13_1", 16, {{"story_flg", 30}}, {832, 990, kDown}, "Map13_1", 15, hush, 2},
+        {"Map14_1", 0, {{"story_flg", 30}}, {832, 675, kDown, 3}, "Field2", 4, stairs, 2},
+        {"Map15_1", 0, {{"story_flg", 30}}, {1282, 675, kDown, 4}, "Field2", 5, stairs, 2},
+        {"Map17_1", 0, {{"story_flg", 30}}, {652, 675, kDown, 3}, "Field2", 7, stairs, 2},
+        {"Map17_1", 1, {{"story_flg", 30}}, {652, 1080, kUp}, "Map17_1", 2, hush, 2},
+        {"Map17_1", 6, {{"story_flg", 30}}, {562, 855, kDown, 2}, "Map17_1", 5, hush, 2},
+        // The captor's cave and the shrine town at stage 37.
+        {"Map19_1", 0, {{"story_flg", 37}}, {472, 675, kDown, 3}, "Field3", 2, stairs, 2},
+        {"Map19_1", 0, {{"story_flg", 37}}, {337, 855, kLeft, 3}, "Field3", 2, stairs, 2},
+        {"Map20_1", 0, {{"story_flg", 37}}, {652, 675, kDown, 3}, "Field3", 3, stairs, 2},
+        {"Map20_1", 1, {{"story_flg", 37}}, {652, 1035, kUp}, "Map20_1", 2, hush, 2},
+        {"Map20_1", 2, {{"story_flg", 37}}, {1957, 2115, kUp}, "Map20_1", 1, hush, 2},
+        {"Map20_1", 3, {{"story_flg", 37}}, {607, 855, kDown}, "Map20_1", 4, hush, 2},
+        {"Map20_1", 4, {{"story_flg", 37}}, {652, 900, kDown}, "Map20_1", 3, hush, 2},
+        // The game halls: the way out, and the stairs between the floors.
+        {"Map16_1", 0, {}, {922, 720, kDown}, "Field2", 8, stairs, 2},
+        {"Map16_1", 0, {}, {877, 1575, kUp}, "Map16_1", 3, hush, 2},
+        {"Map16_1", 0, {}, {1192, 1440, kUp}, "Map16_1", 4, hush, 2},
+        {"Map16_1", 3, {}, {832, 900, kDown}, "Map16_1", 1, hush, 2},
+        {"Map16_1", 4, {}, {472, 900, kDown}, "Map16_1", 2, hush, 2},
+        {"Map29_1", 0, {}, {832, 675, kDown}, "Field4", 5, stairs, 2},
+        {"Map29_1", 0, {}, {832, 1395, kUp}, "Map29_1", 4, hush, 2},
+        {"Map29_1", 0, {}, {1147, 1125, kUp}, "Map29_1", 5, hush, 2},
+        {"Map29_1", 0, {}, {517, 1125, kUp}, "Map29_1", 6, hush, 2},
+        {"Map29_1", 4, {}, {832, 900, kDown}, "Map29_1", 1, hush, 2},
+        {"Map29_1", 5, {}, {517, 855, kDown}, "Map29_1", 2, hush, 2},
+        {"Map29_1", 6, {}, {517, 1125, kUp}, "Map29_1", 3, hush, 2},
+        {"Map35_1", 0, {}, {832, 720, kDown}, "Field13_2", 4, stairs, 3},
+        {"Map35_1", 0, {}, {787, 1440, kUp}, "Map35_1", 3, hush, 2},
+        {"Map35_1", 0, {}, {472, 1440, kUp}, "Map35_1", 4, hush, 2},
+        {"Map35_1", 3, {}, {832, 1170, kDown}, "Map35_1", 1, hush, 2},
+        {"Map35_1", 4, {}, {697, 945, kUp}, "Map35_1", 2, hush, 2},
+        {"Map42_1", 0, {}, {832, 675, kDown}, "Field6", 13, stairs, 2},
+        {"Map42_1", 0, {}, {877, 1305, kUp}, "Map42_1", 2, hush, 2},
+        {"Map42_1", 2, {}, {832, 900, kDown}, "Map42_1", 1, hush, 2},
+        // The temple: its stairs, and its doors before its story too.
+        {"Map28_1", 1, {{"story_flg", 49}}, {877, 1440, kUp}, "Map28_1", 5, hush, 2},
+        {"Map28_1", 5, {{"story_flg", 49}}, {562, 900, kUp}, "Map28_1", 1, hush, 2},
+        {"Map28_1", 0, {{"story_flg", 49}}, {877, 675, kDown}, "Field4", 4, stairs, 2},
+        {"Map28_1", 0, {{"story_flg", 30}}, {832, 675, kDown}, "Field4", 4, stairs, 2},
+        // Musashi Urawa's towns and caves (the towers' stairs aside).
+        {"Map30_1", 0, {{"story_flg", 51}}, {1012, 675, kDown}, "Field5", 3, stairs, 2},
+        {"Map30_2", 0, {{"story_flg", 51}}, {1012, 675, kDown}, "Field5", 4, stairs, 2},
+        {"Map30_3", 0, {{"story_flg", 51}}, {1012, 675, kDown}, "Field5", 5, stairs, 2},
+        {"Map31_1", 0, {{"story_flg", 51}}, {1957, 1440, kRight}, "Field5", 0, stairs, 2},
+        {"Map31_1", 0, {{"story_flg", 51}}, {1867, 2295, kUp}, "Field5", 0, stairs, 2},
+        {"Map31_1", 1, {{"story_flg", 51}}, {472, 1530, kLeft}, "Map31_1", 2, hush, 2},
+        {"Map31_1", 2, {{"story_flg", 51}}, {562, 855, kDown}, "Map31_1", 1, hush, 2},
+        {"Map32_1", 0, {{"story_flg", 51}}, {877, 675, kDown}, "Field5", 2, stairs, 2},
+        {"Map33_1", 0, {{"story_flg", 51}}, {697, 585, kDown}, "Field5", 6, stairs, 2},
+        {"Map33_1", 0, {{"story_flg", 51}}, {697, 1170, kUp}, "Map33_1", 2, hush, 2},
+        {"Map33_1", 2, {{"story_flg", 51}}, {1417, 1980, kRight}, "Map33_1", 1, hush, 2},
+        {"Map33_1", 2, {{"story_flg", 51}}, {1372, 2430, kUp}, "Map33_1", 4, hush, 2},
+        {"Map33_1", 4, {{"story_flg", 51}}, {1192, 1350, kUp}, "Map33_1", 3, hush, 2},
+        {"Map33_1", 4, {{"story_flg", 51}}, {1372, 2430, kUp}, "Map33_1", 6, hush, 2},
+        {"Map33_1", 6, {{"story_flg", 51}}, {472, 900, kLeft}, "Map33_1", 5, hush, 2},
+        {"Map33_1", 6, {{"story_flg", 51}}, {652, 900, kRight}, "Map33_1", 8, hush, 2},
+        {"Map33_1", 8, {{"story_flg", 51}}, {697, 585, kDown}, "Field5", 8, stairs, 2},
+        {"Map33_1", 8, {{"story_flg", 51}}, {697, 1170, kUp}, "Map33_1", 7, hush, 2},
+        {"Map34_1", 0, {{"story_flg", 51}}, {967, 675, kDown}, "Field5", 7, stairs, 2},
+        {"Map34_1", 0, {{"story_flg", 51}}, {427, 1665, kLeft}, "Map34_1", 2, hush, 2},
+        {"Map34_1", 2, {{"story_flg", 51}}, {2587, 3015, kUp}, "Map34_1", 1, hush, 2},
+        {"Map34_1", 2, {{"story_flg", 51}}, {1642, 1665, kUp}, "Map34_1", 4, hush, 2},
+        {"Map34_1", 4, {{"story_flg", 51}}, {1237, 1080, kLeft}, "Map34_1", 3, hush, 2},
+        // The Colosseum: doors that open and shut with the tournament's value ("map24flg") and stage.
+        {"Map24_1", 1, {{"story_flg", 37}, {"map24flg", 3}}, {652, 1080, kLeft}, "Map24_4", 0, stairs, 2, {{"map24flg", 0}}},
+        {"Map24_1", 2, {{"story_flg", 37}, {"map24flg", 1}}, {967, 1800, kUp}, "Map24_2", 0, stairs, 2},
+        {"Map24_1", 2, {{"story_flg", 38}, {"map24flg", 10}}, {967, 1800, kUp}, nullptr},
+        {"Map24_1", 2, {{"story_flg", 36}}, {967, 1800, kUp}, nullptr},
+        {"Map24_1", 0, {{"story_flg", 36}}, {967, 675, kDown, 2}, "Field3", 9, stairs, 2},
+        {"Map24_2", 0, {{"story_flg", 38}, {"map24flg", 10}}, {562, 855, kLeft}, "Map24_1", 2, stairs, 2},
+        {"Map24_2", 0, {{"story_flg", 37}, {"map24flg", 2}}, {562, 855, kLeft}, nullptr},
+        {"Map24_2", 1, {{"story_flg", 37}, {"map24flg", 2}}, {697, 855, kRight}, "Map24_3", 0, stairs, 2},
+        {"Map24_3", 0, {{"story_flg", 37}, {"map24flg", 9}}, {832, 1485, kUp}, "Map24_2", 1, stairs, 2},
+        {"Map24_3", 0, {{"story_flg", 37}, {"map24flg", 6}}, {832, 1485, kUp}, nullptr},
+        {"Map24_3", 2, {{"story_flg", 37}, {"map24flg", 9}}, {832, 855, kDown}, "Map24_4", 2, stairs, 2},
+        {"Map24_3", 2, {{"story_flg", 37}, {"map24flg", 3}}, {832, 855, kDown}, "Map24_4", 1, stairs, 2},
+        {"Map24_4", 2, {{"story_flg", 37}, {"map24flg", 9}}, {1192, 1080, kRight}, "Map24_3", 2, stairs, 2},
+        {"Map24_4", 0, {{"story_flg", 37}}, {427, 1575, kLeft}, "Map24_1", 1, stairs, 2},
+        // Sakura's places: the descent to Ril Cave's third floor clears the cave's story step.
+        {"Map25_1", 0, cave_story, {1282, 675, kDown}, "Field4", 0, stairs, 2},
+        {"Map25_1", 0, cave_story, {562, 675, kDown}, "Field4", 0, stairs, 2},
+        {"Map27_1", 0, cave_story, {787, 675, kDown}, "Field4", 3, stairs, 2},
+        {"Map27_1", 0, cave_story, {967, 675, kDown}, "Field4", 3, stairs, 2},
+        {"Map26_1", 0, cave_story, {562, 810, kDown}, "Field4", 2, stairs, 2},
+        {"Map26_1", 0, cave_story, {562, 1125, kUp}, "Map26_1", 2, hush, 2},
+        {"Map26_1", 2, cave_story, {1597, 2295, kUp}, "Map26_1", 1, hush, 2},
+        {"Map26_1", 2, cave_story, {2002, 810, kDown}, "Map26_1", 4, hush, 2, {{"map26flg", 0}}},
+        {"Map26_1", 4, cave_story, {607, 810, kDown}, "Map26_1", 3, hush, 2},
+        // The third region's places, with where each target stands the party.
+        {"Map18_1", 1, {}, {1282, 2295, kUp}, "Map18_1", 2, hush, 2, {}, {{787, 945}}},
+        {"Map18_1", 1, {}, {1237, 2295, kUp}, "Map18_1", 2, hush, 2, {}, {{787, 945}}},
+        {"Map18_1", 1, {}, {1327, 2295, kUp}, "Map18_1", 2, hush, 2, {}, {{787, 945}}},
+        {"Map18_1", 2, {}, {787, 900, kDown}, "Map18_1", 1, hush, 2, {}, {{1282, 2160}}},
+        {"Map18_1", 0, {}, {1282, 675, kDown}, "Field3", 0, stairs, 2, {}, {{1777, 1710}}},
+        {"Map18_3", 0, {}, {787, 675, kDown}, "Field3", 1, stairs, 2, {}, {{2992, 1170}}},
+        {"Map21_1", 0, {}, {382, 945, kLeft}, "Field3", 4, stairs, 2, {}, {{2992, 2475}}},
+        {"Map21_1", 1, {}, {2002, 945, kRight}, "Field3", 5, stairs, 2, {}, {{1912, 2025}}},
+        {"Map22_1", 0, {}, {742, 1980, kRight}, "Field3", 6, stairs, 2, {}, {{3172, 855}}},
+        {"Map22_1", 1, {}, {2497, 1215, kUp}, "Field3", 7, stairs, 2, {}, {{1957, 540}}},
+        // The bridge's gate stands closed until the toll is paid.
+        {"Map21_1", 0, {}, {2002, 945, kRight, 18}, kBlocked},
+        {"Map21_1", 0, {{"map21flg", 1}}, {2002, 945, kRight, 18}, "Field3", 5, stairs, 2},
+        {"Map23_1", 0, {}, {1507, 1305, kRight}, "Field3", 8, stairs, 2, {}, {{2677, 2160}}},
+        {"Map23_1", 0, {}, {337, 1305, kLeft}, "Field3", 8, stairs, 2, {}, {{2677, 2160}}},
+    };
+}
+
+std::string asked(const SceneRequest& r) {
+    return r.class_name + " " + std::to_string(r.entry) + " through " + std::to_string(r.fade_seconds) + " s";
+}
+
+class ExitTable : public FieldsB {
+protected:
+    void SetUp() override {
+        FieldsB::SetUp();
+        set_float("npcmove", 0.5f);
+        set_int("opning", 5);  // past the prologue's opening walk
+        set_int("max_item", 15);
+        set_int("max_gold", 99999);
+        set_int("member3", 3);
+        set_int("member4", 4);
+        set_int("encount_cancel", 1);  // no random battle on the way
+        flush();
+    }
+    void check(const ExitCase& c);
+};
+
+// One row: build, walk, see what was asked for, then build that and stand in it.
+void ExitTable::check(const ExitCase& c) {
+    const Walk& w = c.walk;
+    SCOPED_TRACE(std::string(c.cls) + " entry " + std::to_string(c.start) + " onto (" + std::to_string(w.x) +
+                 ", " + std::to_string(w.y) + ") pad " + std::to_string(w.move));
+    engine::set_store(engine::make_memory_store());
+    SetUp();
+    for (const Key& k : c.state) set_int(k.key, k.value);
+    flush();
+    place::PlaceLayer* l = open(c.cls, c.start, c.start);
+    ASSERT_NE(l, nullptr);
+    const bool world_map = l->def().form == place::Form::WorldMap;
+    // Stale values, so that a key the row must write is seen written.
+    for (const Key& k : c.keys) {
+        const bool story = std::any_of(c.state.begin(), c.state.end(),
+                                       [&](const Key& s) { return std::string(s.key) == k.key; });
+        if (!story && std::string(k.key) != "start_pos") set_int(k.key, 77);
+    }
+    flush();
+    const int dx[] = {0, 0, 0, 45, -45}, dy[] = {0, 45, -45, 0, 0};
+    const Square from{w.x - dx[w.move] * w.steps, w.y - dy[w.move] * w.steps};
+    stand(l, from.first, from.second);
+    g.advance(2);
+    g.clear_audio();
+    // Requests are only logged while the walk goes on: the keys are seen as the row left
+    // them, and the old scene stays on through the fade.
+    set_scene_opener(nullptr);
+    hold(w.move);
+    for (int f = 0; f < 30 * w.steps + 30 && scene_requests().empty() && (l->pc_x != w.x || l->pc_y != w.y); ++f)
+        g.advance();
+    hold(0);
+    const bool opened = until_request(0.5);
+    if (c.to == kBlocked) {
+        EXPECT_FALSE(opened);
+        EXPECT_NE(Square(l->pc_x, l->pc_y), Square(w.x, w.y));
+        return;
+    }
+    EXPECT_EQ(Square(l->pc_x, l->pc_y), Square(w.x, w.y)) << "the walk stopped short";
+    if (!c.to) {
+        EXPECT_FALSE(opened);
+        EXPECT_FALSE(g.played("play_effect", "se_kaidan.mp3"));
+        return;
+    }
+    ASSERT_TRUE(opened);
+    ASSERT_EQ(scene_requests().size(), 1u);
+    EXPECT_EQ(asked(scene_requests()[0]), asked({c.to, c.entry, c.fade}));
+    EXPECT_TRUE(g.played("play_effect", c.sound.effect));
+    EXPECT_EQ(g.played("stop_music", ""), c.sound.music_stops);
+    bool writes_start = false;
+    for (const Key& k : c.keys) {
+        EXPECT_EQ(get_int(k.key), k.value) << k.key;
+        writes_start |= std::string(k.key) == "start_pos";
+    }
+    // A world map's entry is reset at every build; its exits write only their own keys.
+    if (world_map && !writes_start) {
+        EXPECT_EQ(get_int("start_pos"), 0);
+    }
+    // Held through the fade, the exit fires once.
+    hold(w.move);
+    g.advance_seconds(c.fade + 0.5);
+    hold(0);
+    EXPECT_EQ(scene_requests().size(), 1u) << "fired again";
+
+    // The scene asked for, built as the opener builds it, stands the party on no exit.
+    install_scene_opener();
+    clear_scene_requests();
+    SceneFactory target = scene_factory(c.to);
+    if (!target) {
+        EXPECT_NE(find_place(c.to), nullptr) << "no place " << c.to;
+        return;  // not built yet: its placeholder opens
+    }
+    g.run(target(c.entry), true);
+    place::PlaceLayer* next = layer();
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(std::string(next->def().class_name), c.to);
+    if (c.lands) {
+        EXPECT_EQ(Square(next->pc_x, next->pc_y), *c.lands);
+    }
+    g.advance_seconds(1.0);
+    EXPECT_TRUE(scene_requests().empty()) << "the arrival fired";
+}
+
+TEST_F(ExitTable, EachRowOpensItsSceneOrNothing) {
+    for (const ExitCase& c : exit_cases()) check(c);
 }
 
 class Exits : public FieldsB, public ::testing::WithParamInterface<std::string> {

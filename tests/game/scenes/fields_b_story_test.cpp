@@ -7,6 +7,7 @@
 #include "fields_b_fixture.hpp"
 #include "game/places/world/Field10_1.hpp"
 #include "game/places/world/Field7.hpp"
+#include "harness/places.hpp"
 
 namespace ril::test {
 namespace {
@@ -63,7 +64,9 @@ TEST_F(FieldsB, TheLakePanMovesSeventyNineTimesThenOpensTheCastle) {
     ASSERT_EQ(scene_requests().size(), 1u);
     EXPECT_EQ(scene_requests()[0], (SceneRequest{"Map43_1", 9, 3.0f}));
     EXPECT_EQ(get_int("map43flg"), 3);
-    EXPECT_EQ(get_int("start_pos"), 9);
+    // The castle, built at the request, read the entry the pan left.
+    ASSERT_NE(live_place(), nullptr);
+    EXPECT_EQ(static_cast<place::PlaceLayer*>(live_place())->start_no, 9);
     EXPECT_EQ(get_int("battle_flg"), 0);
     g.advance_seconds(2.0);
     EXPECT_EQ(scene_requests().size(), 1u);

@@ -1,5 +1,5 @@
 // The second region's story places: the tower's floors and Loussier's joining, the holy-water
-// shrine's two conversations, the woods' ambush, the cave's Black Goblin, and every exit.
+// shrine's two conversations, the woods' ambush, the cave's Black Goblin and the escape spells.
 #include "greatshrine_fixture.hpp"
 
 namespace ril::test {
@@ -338,37 +338,9 @@ TEST_F(StoryPlacesTest, TheBlackGoblinAndTheTalkAfter) {
     }
 }
 
-// Every exit: where it leads, at which entry, through which fade, with the keys it writes.
-TEST_F(StoryPlacesTest, EveryExitLeadsWhereItShould) {
-    struct Case {
-        const char* place;
-        int start;
-        int move, steps;
-        SceneRequest want;
-    } cases[] = {
-        {"Map11_1", 0, 2, 3, {"Field2", 1, 2.0f}},
-        {"Map12_1", 0, 2, 3, {"Field2", 2, 2.0f}},
-        {"Map13_1", 0, 2, 4, {"Field2", 3, 2.0f}},
-        {"Map13_1", 1, 1, 1, {"Map13_1", 3, 2.0f}},
-        {"Map13_1", 16, 2, 1, {"Map13_1", 15, 2.0f}},
-        {"Map14_1", 0, 2, 3, {"Field2", 4, 2.0f}},
-        {"Map15_1", 0, 2, 4, {"Field2", 5, 2.0f}},
-        {"Map17_1", 0, 2, 3, {"Field2", 7, 2.0f}},
-        {"Map17_1", 1, 1, 1, {"Map17_1", 2, 2.0f}},
-        {"Map17_1", 6, 2, 2, {"Map17_1", 5, 2.0f}},
-    };
+// The escape spells of the three dungeons: a 3-second fade to the world map.
+TEST_F(StoryPlacesTest, TheEscapeSpellsFadeToTheWorldMap) {
     set_int("story_flg", 30);
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.place) + " " + std::to_string(c.start));
-        clear_scene_requests();
-        place::PlaceLayer* l = open_place(c.place, c.start, c.start);
-        walk(l, c.move, c.steps);
-        ASSERT_EQ(scene_requests().size(), 1u);
-        EXPECT_EQ(scene_requests()[0], c.want);
-        EXPECT_TRUE(g.played("play_effect", "se_kaidan.mp3"));
-    }
-
-    // The escape spells of the three dungeons: a 3-second fade to the world map.
     struct Spell {
         const char* place;
         int entry;

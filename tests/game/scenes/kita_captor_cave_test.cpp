@@ -1,5 +1,5 @@
 // The captor's cave: its floors, the captor scene and fight at stage 34, the rescue, the chest
-// monster, the escape spell, and every exit of the cave and the shrine town.
+// monster and the escape spell.
 #include "kita_town_fixture.hpp"
 
 namespace ril::test {
@@ -141,36 +141,8 @@ TEST_F(Cave, ChestThreePaysThenLetsItsMonsterOut) {
     EXPECT_EQ(get_int("start_pos"), 2);
 }
 
-// Every exit: where it leads, at which entry, through which fade, with "start_pos" written.
-TEST_F(Cave, EveryExitLeadsWhereItShould) {
-    struct Case {
-        const char* place;
-        int start;
-        std::vector<std::pair<int, int>> walks;  // (move, steps)
-        SceneRequest want;
-    } cases[] = {
-        {"Map19_1", 0, {{2, 3}}, {"Field3", 2, 2.0f}},
-        {"Map19_1", 0, {{1, 1}, {4, 3}}, {"Field3", 2, 2.0f}},
-        {"Map20_1", 0, {{2, 3}}, {"Field3", 3, 2.0f}},
-        {"Map20_1", 1, {{1, 1}}, {"Map20_1", 2, 2.0f}},
-        {"Map20_1", 2, {{1, 1}}, {"Map20_1", 1, 2.0f}},
-        {"Map20_1", 3, {{2, 1}}, {"Map20_1", 4, 2.0f}},
-        {"Map20_1", 4, {{2, 1}}, {"Map20_1", 3, 2.0f}},
-    };
+TEST_F(Cave, TheEscapeSpellFadesToTheWorldMapByTheCave) {
     set_int("story_flg", 37);
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.place) + " " + std::to_string(c.start));
-        clear_scene_requests();
-        std::string p = c.place;
-        place::PlaceLayer* l = p == "Map19_1" ? static_cast<place::PlaceLayer*>(open_place("Map19_1", c.start, c.start))
-                                              : static_cast<place::PlaceLayer*>(open_place("Map20_1", c.start, c.start));
-        for (auto [move, steps] : c.walks) walk(l, move, steps);
-        ASSERT_EQ(scene_requests().size(), 1u);
-        EXPECT_EQ(scene_requests()[0], c.want);
-        EXPECT_TRUE(g.played("play_effect", "se_kaidan.mp3"));
-    }
-
-    // The escape spell: a 3-second fade to the world map by the cave.
     clear_scene_requests();
     open_place("Map20_1", 2, 2);
     set_int("riremito", 1);

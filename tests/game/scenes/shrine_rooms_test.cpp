@@ -1,5 +1,5 @@
-// The shrine's rooms: map and arrival by the stored keys, the door of every room, the warp
-// circle's question and the warp itself.
+// The shrine's rooms: map and arrival by the stored keys, the warp circle's question and the warp
+// itself.
 #include "shrine_fixture.hpp"
 
 namespace ril::test {
@@ -51,47 +51,6 @@ TEST_F(ShrineTest, PartyPicturesFromTheSlotKeys) {
     enter(20, 49);
     EXPECT_EQ(m10_1->pc_sprite3->picture(), "pc7_9.png");
     EXPECT_TRUE(m10_1->pc_sprite2->visible());
-}
-
-// Every room's door: two steps down from the arrival on foot open the world map beside it.
-TEST_F(ShrineTest, EveryDoorOpensItsWorldMapEntry) {
-    struct Door {
-        const char* target;
-        int entry;
-    };
-    const Door first[16] = {{"Field1", 10}, {"Field2", 10}, {"Field2", 11}, {"Field3", 10}, {"Field3", 11},
-                            {"Field4", 10}, {"Field4", 11}, {"Field5", 10}, {"Field5", 11}, {"Field6", 20},
-                            {"Field6", 21}, {"Field7", 10}, {"Field7", 11}, {"Field8", 10}, {"Field8", 11},
-                            {"Field9", 10}};
-    struct Case {
-        int room, story;
-        Door door;
-    };
-    std::vector<Case> cases;
-    for (int n = 0; n < 32; ++n) cases.push_back({n, n % 3 == 0 ? 130 : 20, first[n / 2]});
-    for (int n : {28, 29}) cases.push_back({n, 100, {"Field12", 11}});
-    for (int n : {30, 31}) cases.push_back({n, 100, {"Field11", 10}});
-    cases.push_back({40, 20, {nullptr, 0}});
-    set_scene_opener(nullptr);  // requests are only logged: the world maps are not built
-    for (const Case& c : cases) {
-        enter(c.room, c.story);
-        clear_scene_requests();
-        g.clear_audio();
-        step(2);
-        EXPECT_TRUE(scene_requests().empty()) << c.room << ": one step is not the door";
-        step(2);
-        if (!c.door.target) {
-            EXPECT_TRUE(scene_requests().empty()) << c.room;
-            continue;
-        }
-        ASSERT_EQ(scene_requests().size(), 1u) << c.room;
-        EXPECT_EQ(scene_requests()[0], (SceneRequest{c.door.target, c.door.entry, 2.0f})) << c.room;
-        EXPECT_EQ(get_int("start_pos"), c.door.entry) << c.room;
-        EXPECT_TRUE(g.played("play_effect", "se_kaidan.mp3")) << c.room;
-        // Holding the pad through the fade changes nothing more.
-        step(2);
-        EXPECT_EQ(scene_requests().size(), 1u) << c.room;
-    }
 }
 
 TEST_F(ShrineTest, TheCircleAsksOnlyOnceItIsOpen) {

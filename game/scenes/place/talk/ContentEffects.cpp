@@ -9,6 +9,7 @@
 #include "game/core/KeyNames.hpp"
 #include "game/core/Keys.hpp"
 #include "game/scenes/GoldLayer.hpp"
+#include "game/scenes/registry/SceneRegistry.hpp"
 #include "game/scenes/place/talk/TalkScene.hpp"
 
 namespace ril::place::talk {
@@ -179,7 +180,9 @@ struct EffectSteps {
         flush();
         c.wrote = false;
         p.stop_walk_timer();
-        p.open_scene(e.op == Op::Reload ? p.layer_.def().class_name : e.name, e.entry, static_cast<float>(e.fade));
+        const std::string& to = e.op == Op::Reload ? p.layer_.def().class_name : e.name;
+        if (e.white) ril::open_scene(to, e.entry, static_cast<float>(e.fade), true);
+        else p.open_scene(to, e.entry, static_cast<float>(e.fade));
         return false;
     }
 
@@ -322,7 +325,7 @@ struct EffectSteps {
     // --- figures, people and the party ---
     static bool place(TalkPlace& p, const CEffect& e, EffectCursor&) {
         TalkPlace::Figure& f = p.figures_[e.name];
-        std::string first = sheet_picture(e.picture, e.number);
+        std::string first = p.sheet_picture(e.picture, e.number);
         if (!f.sprite) {
             f.sprite = first.empty() ? engine::make<engine::Sprite>() : engine::Sprite::create(first);
             p.layer_.record().field_layer->add_child(f.sprite, e.has_z ? e.z : kFigureZ);
@@ -358,14 +361,14 @@ struct EffectSteps {
             // A member stood apart: its walk code, its picture and (with `at`) its place.
             p.member_dir(slot) = e.number;
             engine::Sprite* s = p.layer_.record().pc_sprite(slot - 1);
-            s->set_texture(p.layer_.common.GetPlayerSprite(slot, e.number));
+            s->set_texture(p.member_picture(slot, e.number));
             if (e.has_at) {
                 s->set_position(at_of(e).x, at_of(e).y);
                 p.layer_.pc_pos[slot - 1] = at_of(e);
             }
         } else if (auto it = p.figures_.find(e.name); it != p.figures_.end() && it->second.sprite) {
             it->second.code = e.number;
-            it->second.repicture();
+            p.repicture(it->second);
         }
         return false;
     }

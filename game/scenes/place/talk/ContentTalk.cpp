@@ -24,12 +24,10 @@ constexpr double kRareHold = 7.0;
 bool english_now() { return english(); }
 }  // namespace
 
-// A sheet is a picture name, a pattern with the walk code ("pc1_%d.png"), or "party N": party
-// slot N's own sheet, by the party's picture rule (so a costume set shows in cut-scenes too).
 // "{key}" in a sheet is the number a stored key holds ("pc{event36_pc2}_%d.png": whoever the
 // split put there); while that key holds 0 no character is named, so there is no picture ("").
-std::string sheet_picture(const std::string& sheet, int code) {
-    if (sheet.rfind("party ", 0) == 0) return Common().GetPlayerSprite(std::atoi(sheet.c_str() + 6), code);
+std::string TalkPlace::sheet_picture(const std::string& sheet, int code) {
+    if (sheet.rfind("party ", 0) == 0) return member_picture(std::atoi(sheet.c_str() + 6), code);
     std::string s = sheet;
     if (std::size_t open = s.find('{'); open != std::string::npos) {
         std::size_t close = s.find('}', open);
@@ -44,9 +42,9 @@ std::string sheet_picture(const std::string& sheet, int code) {
     return buf;
 }
 
-void TalkPlace::Figure::repicture() {
-    std::string file = sheet_picture(sheet, code);
-    if (sprite && !file.empty()) sprite->set_texture(file);
+void TalkPlace::repicture(Figure& f) {
+    std::string file = sheet_picture(f.sheet, f.code);
+    if (f.sprite && !file.empty()) f.sprite->set_texture(file);
 }
 
 void TalkPlace::use_content(const content::PlaceContent* c) {
@@ -510,13 +508,13 @@ void TalkPlace::step_figures() {
         f.code = f.walk == 3 ? layer_.common.moveReturn3(f.code) : layer_.common.moveReturn2(f.code);
         // A hidden figure whose sheet names its character by a key keeps its step but asks for no
         // picture: the key may name nobody yet.
-        if (f.sprite->visible() || f.sheet.find('{') == std::string::npos) f.repicture();
+        if (f.sprite->visible() || f.sheet.find('{') == std::string::npos) repicture(f);
     }
     // Members a story scene stands apart keep facing where their walk codes say.
     for (int slot = 2; slot <= std::min(party_tick_, 4); ++slot) {
         int& d = member_dir(slot);
         d = layer_.common.moveReturn2(d);
-        layer_.record().pc_sprite(slot - 1)->set_texture(layer_.common.GetPlayerSprite(slot, d));
+        layer_.record().pc_sprite(slot - 1)->set_texture(member_picture(slot, d));
     }
 }
 
@@ -527,7 +525,7 @@ void TalkPlace::cycle_figure(const std::string& name, int frames, double seconds
     f.frames = frames;
     if (frames <= 0) return;  // stops at its next frame
     f.code = 1;
-    f.repicture();
+    repicture(f);
     after(f.sprite, engine::delay_time(seconds), [this, name, seconds] { cycle_tick(name, seconds); });
 }
 
@@ -537,7 +535,7 @@ void TalkPlace::cycle_tick(const std::string& name, double seconds) {
     if (it == figures_.end() || it->second.frames <= 0 || !it->second.sprite) return;
     Figure& f = it->second;
     f.code = f.code >= f.frames ? 1 : f.code + 1;
-    f.repicture();
+    repicture(f);
     engine::TextureCache::instance().remove_unused();
     after(f.sprite, engine::delay_time(seconds), [this, name, seconds] { cycle_tick(name, seconds); });
 }

@@ -23,9 +23,6 @@
 
 namespace ril::place::talk {
 
-// A figure's picture: a walk sheet ("pc5_%d.png") drawn at `code`, or one picture.
-std::string sheet_picture(const std::string& sheet, int code);
-
 // The scene-side half that is the same for every class.
 class TalkPlace : protected TalkHost {
 public:
@@ -101,6 +98,11 @@ protected:
     virtual void stage_leader_visible(bool v) = 0;
     // The slot's walk code and its picture by the party rule.
     virtual void turn_member(int slot, int code) = 0;
+    // Party slot `slot`'s picture at walk code `code` by the place's party rule.
+    virtual std::string member_picture(int slot, int code) = 0;
+    // A figure's picture: a walk sheet ("pc5_%d.png") drawn at `code`, one picture, or "party N":
+    // party slot N's own sheet by the place's party rule (so a costume set shows in cut-scenes too).
+    std::string sheet_picture(const std::string& sheet, int code);
     virtual int member_code(int slot) const = 0;
     virtual void stand_party(Point at, int members, Pos view) = 0;
     virtual void teleport_party(Point at, Pos view) = 0;
@@ -134,8 +136,8 @@ private:
         int code = 0;
         int walk = 0;       // 2: four frames (moveReturn2), 3: two frames (moveReturn3), 0: still
         int frames = 0;     // a running picture cycle through 1..frames
-        void repicture();   // the sheet at `code`, unless it names nobody
     };
+    void repicture(Figure& f);  // the figure's sheet at its code, unless the sheet names nobody
     Conversation door_conversation(const content::DoorDef& d);
     void use_chests(const content::PlaceContent& c);
     TalkSpot content_spot(const content::PlaceContent& c, const content::SpotDef& d);
@@ -263,6 +265,7 @@ protected:
         *codes[slot] = code;
         this->record().pc_sprite(slot)->set_texture(this->party_picture(slot + 1, code, false));
     }
+    std::string member_picture(int slot, int code) override { return this->party_picture(slot, code, false); }
     int member_code(int slot) const override {
         const int codes[4] = {this->pc_dir, this->pc_dir2, this->pc_dir3, this->pc_dir4};
         return slot >= 0 && slot < 4 ? codes[slot] : 0;

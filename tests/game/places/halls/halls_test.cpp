@@ -1,5 +1,5 @@
-// The four game halls on the real scenes: every exit, the inns, the tables into the games and
-// back by "yuugi", the counters' clerks, and Crack joining at stage 40.
+// The four game halls on the real scenes: the builds' keys, the stairs, the inns, the tables into
+// the games and back by "yuugi", the counters' clerks, and Crack joining at stage 40.
 #include <algorithm>
 #include <vector>
 
@@ -46,53 +46,24 @@ protected:
     }
 };
 
-struct HallExit {
-    const char* cls;
-    int start_pos;
-    int x, y, move;
-    const char* target;  // nullptr: the class itself (another part)
-    int entry;
-    float fade;
-};
-
-TEST_F(Halls, EveryExitRowOpensItsTargetAndEveryBuildWritesItsYuugi) {
-    const HallExit cases[] = {
-        {"Map16_1", 0, 922, 720, 2, "Field2", 8, 2},   {"Map16_1", 0, 877, 1575, 1, nullptr, 3, 2},
-        {"Map16_1", 0, 1192, 1440, 1, nullptr, 4, 2},  {"Map16_1", 3, 832, 900, 2, nullptr, 1, 2},
-        {"Map16_1", 4, 472, 900, 2, nullptr, 2, 2},    {"Map29_1", 0, 832, 675, 2, "Field4", 5, 2},
-        {"Map29_1", 0, 832, 1395, 1, nullptr, 4, 2},   {"Map29_1", 0, 1147, 1125, 1, nullptr, 5, 2},
-        {"Map29_1", 0, 517, 1125, 1, nullptr, 6, 2},   {"Map29_1", 4, 832, 900, 2, nullptr, 1, 2},
-        {"Map29_1", 5, 517, 855, 2, nullptr, 2, 2},    {"Map29_1", 6, 517, 1125, 1, nullptr, 3, 2},
-        {"Map35_1", 0, 832, 720, 2, "Field13_2", 4, 3}, {"Map35_1", 0, 787, 1440, 1, nullptr, 3, 2},
-        {"Map35_1", 0, 472, 1440, 1, nullptr, 4, 2},   {"Map35_1", 3, 832, 1170, 2, nullptr, 1, 2},
-        {"Map35_1", 4, 697, 945, 1, nullptr, 2, 2},    {"Map42_1", 0, 832, 675, 2, "Field6", 13, 2},
-        {"Map42_1", 0, 877, 1305, 1, nullptr, 2, 2},   {"Map42_1", 2, 832, 900, 2, nullptr, 1, 2},
+// Each hall's build, at any entry, writes its "yuugi" and its map id.
+TEST_F(Halls, EveryBuildWritesItsYuugiAndLastmap) {
+    struct Build {
+        const char* cls;
+        int entry, yuugi, lastmap;
+    } builds[] = {
+        {"Map16_1", 0, 1, 26}, {"Map16_1", 3, 1, 26}, {"Map16_1", 4, 1, 26}, {"Map29_1", 0, 2, 52},
+        {"Map29_1", 4, 2, 52}, {"Map29_1", 5, 2, 52}, {"Map29_1", 6, 2, 52}, {"Map35_1", 0, 3, 89},
+        {"Map35_1", 3, 3, 89}, {"Map35_1", 4, 3, 89}, {"Map42_1", 0, 4, 102}, {"Map42_1", 2, 4, 102},
     };
-    const std::vector<std::pair<std::string, std::pair<int, int>>> yuugi = {
-        {"Map16_1", {1, 26}}, {"Map29_1", {2, 52}}, {"Map35_1", {3, 89}}, {"Map42_1", {4, 102}}};
-    for (const HallExit& c : cases) {
+    for (const Build& b : builds) {
+        SCOPED_TRACE(std::string(b.cls) + " entry " + std::to_string(b.entry));
         engine::set_store(engine::make_memory_store());
         SetUp();
         set_int("yuugi", 0);
-        place::PlaceLayer* l = open(c.cls, c.start_pos, c.start_pos);
-        std::string where = std::string(c.cls) + " (" + std::to_string(c.x) + ", " + std::to_string(c.y) + ")";
-        ASSERT_NE(l, nullptr) << where;
-        for (const auto& [cls, v] : yuugi)
-            if (cls == c.cls) {
-                EXPECT_EQ(get_int("yuugi"), v.first) << where;
-                EXPECT_EQ(get_int("lastmap"), v.second) << where;
-            }
-        int sx = c.x, sy = c.y;
-        if (c.move == 1) sy -= 45;
-        if (c.move == 2) sy += 45;
-        stand(l, sx, sy);
-        hold(c.move);
-        for (int f = 0; f < 30 && l->pc_x == sx && l->pc_y == sy; ++f) g.advance();
-        hold(0);
-        ASSERT_TRUE(until_request(0.5)) << where;
-        const char* target = c.target ? c.target : c.cls;
-        EXPECT_EQ(scene_requests()[0], (SceneRequest{target, c.entry, c.fade})) << where;
-        EXPECT_TRUE(g.played("play_effect", "se_kaidan.mp3")) << where;
+        ASSERT_NE(open(b.cls, b.entry, b.entry), nullptr);
+        EXPECT_EQ(get_int("yuugi"), b.yuugi);
+        EXPECT_EQ(get_int("lastmap"), b.lastmap);
     }
 }
 

@@ -1,5 +1,5 @@
 // The first region's towns: their inns (and the hut's free night), revival and build keys, the
-// partners' coupons and every exit of the five places.
+// partners' coupons, the shops and the bazaar's edges.
 #include "game/services/ShopLayer.hpp"
 #include "first_region_fixture.hpp"
 
@@ -174,53 +174,6 @@ TEST_F(HomelandTowns, APartnerGivesHerCouponOnceWithTheFanfare) {
         EXPECT_EQ(s->kaiwa_cnt, 0);
         EXPECT_FALSE(g.played("play_effect", "se_hb_win.mp3"));
         EXPECT_EQ(g.music(), c.music);
-    }
-}
-
-TEST_F(HomelandTowns, EveryExitOpensItsTargetAtItsEntry) {
-    struct Case {
-        const char* cls;
-        int start;       // the build's entry
-        int x, y, code;  // stand here, facing the exit
-        int move;        // the pad step onto it
-        const char* to;
-        int entry;
-        float fade;
-    } cases[] = {
-        {"Map3_1", 0, 382, 900, 5, 4, "Field1", 2, 2.0f},     // x 337
-        {"Map3_1", 0, 1192, 720, 1, 2, "Field1", 2, 2.0f},    // y 675
-        {"Map3_1", 0, 1192, 1485, 9, 1, "Field1", 2, 2.0f},   // y 1530
-        {"Map3_2", 0, 832, 720, 1, 2, "Field1", 3, 2.0f},     // y 675
-        {"Map3_2", 0, 832, 1620, 9, 1, "Field1", 3, 2.0f},    // y 1665
-        {"Map4", 0, 427, 900, 5, 4, "Field1", 4, 2.0f},       // x 382
-        {"Map4", 0, 1492, 900, 13, 3, "Field1", 4, 2.0f},     // x 1537
-        {"Map4", 0, 922, 720, 1, 2, "Field1", 4, 2.0f},       // y 675
-        {"Map5_1", 0, 517, 720, 1, 2, "Field1", 5, 2.0f},     // the cave's mouth
-        {"Map5_1", 0, 1282, 1440, 13, 3, "Map5_1", 2, 2.0f},  // down to floor 2
-        {"Map5_1", 2, 607, 810, 1, 2, "Map5_1", 1, 2.0f},     // back up
-        {"Map8_1", 0, 2137, 1305, 13, 3, "Field1", 8, 2.0f},  // x 2182
-        {"Map8_1", 0, 382, 1305, 5, 4, "Field1", 8, 2.0f},    // x 337
-        {"Map8_1", 0, 652, 1485, 9, 1, "Map8_1", 3, 2.0f},    // into the passage
-        {"Map8_1", 2, 652, 1665, 9, 1, "Map8_1", 4, 2.0f},    // into it from the stairs' side
-        {"Map8_1", 2, 607, 1845, 9, 1, "Map113_1", 0, 2.0f},  // down to the Never Ending Cave
-        {"Map8_1", 3, 472, 1035, 9, 1, "Map8_1", 2, 2.0f},    // the passage's far end
-        {"Map8_1", 4, 472, 900, 1, 2, "Map8_1", 1, 2.0f},     // its village end
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.cls) + " to " + c.to + " " + std::to_string(c.entry));
-        set_int("story_flg", 15);
-        flush();
-        clear_scene_requests();
-        place::PlaceLayer* s = open_class(c.cls, c.start, c.start);
-        ASSERT_NE(s, nullptr);
-        look(s, c.x, c.y, c.code);
-        ASSERT_TRUE(scene_requests().empty());
-        g.clear_audio();
-        walk(s, c.move, 1);
-        ASSERT_EQ(scene_requests().size(), 1u);
-        EXPECT_EQ(scene_requests()[0], (SceneRequest{c.to, c.entry, c.fade}));
-        EXPECT_TRUE(g.played("play_effect", "se_kaidan.mp3"));
-        g.finish_transition();
     }
 }
 

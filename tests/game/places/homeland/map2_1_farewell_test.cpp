@@ -521,10 +521,11 @@ TEST_F(Map2_1FarewellTest, AfterEachRebuildThePartyTakesTheStairsAndTheGate) {
 
 namespace ril::test {
 
-// The English script plays the music the Japanese plays, line for line: the alarm (stage 7) and
-// the saint's farewell (stage 10), each to its end.
-TEST_F(Map2_1FarewellTest, BothLanguagesPlayTheSameMusicThroughTheAlarmAndTheFarewell) {
-    for (int stage : {7, 10}) {
+// The English script plays the music the Japanese plays, line for line: the king's commission
+// (stage 1, asked at the throne), the alarm (stage 7) and the saint's farewell (stage 10), each to
+// its end.
+TEST_F(Map2_1FarewellTest, BothLanguagesPlayTheSameMusicThroughTheCommissionTheAlarmAndTheFarewell) {
+    for (int stage : {1, 7, 10}) {
         std::vector<std::pair<int, std::string>> heard[2];  // (line, music) at each change
         for (int english : {0, 1}) {
             engine::set_store(engine::make_memory_store());
@@ -533,6 +534,10 @@ TEST_F(Map2_1FarewellTest, BothLanguagesPlayTheSameMusicThroughTheAlarmAndTheFar
             flush();
             Map2_1* m = castle(4, stage);
             ticks(1);
+            if (stage == 1) {
+                stand(m, 787, 1305, 9);
+                talk_to(m);
+            }
             // The talk may end by rebuilding the castle: read the live build each time.
             for (int i = 0; i < 400 && m && m->kaiwa_no != 0; ++i) {
                 if (heard[english].empty() || heard[english].back().second != g.music())

@@ -1,4 +1,4 @@
-// The opening castle's talk spots by stage and keys, treasure, the red door and every exit.
+// The opening castle's talk spots by stage and keys, treasure and the red door.
 #include "map2_1_fixture.hpp"
 
 namespace ril::test {
@@ -180,32 +180,6 @@ TEST_F(Map2_1Test, TheRedDoorOpensWithTheRedKeyAndItsTileThenPasses) {
     EXPECT_EQ(g.find_picture("red_door.png"), nullptr);
     stand(m, 652, 900, 9);
     EXPECT_EQ(m->kaiwa_no, 0);
-}
-
-TEST_F(Map2_1Test, EveryExitChangesFloorOrLeavesThroughTheGateAndNoArrivalFires) {
-    struct Case {
-        int entry, x, y, move;
-        const char* to;
-        int to_entry;
-    } cases[] = {
-        {1, 1552, 1800, 1, "Map2_1", 4}, {1, 2407, 1440, 3, "Map2_1", 5}, {3, 697, 1440, 4, "Map2_1", 6},
-        {0, 1552, 675, 2, "Field1", 0},  {4, 787, 945, 2, "Map2_1", 1},   {5, 652, 900, 2, "Map2_1", 2},
-        {6, 562, 1080, 4, "Map2_1", 3},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.to << " " << c.to_entry);
-        clear_scene_requests();
-        g.clear_audio();
-        Map2_1* m = castle(c.entry, 3);
-        stand(m, c.x, c.y, 1);
-        walk(m, c.move, 1);
-        ASSERT_EQ(scene_requests().size(), 1u);
-        EXPECT_EQ(scene_requests()[0], (SceneRequest{c.to, c.to_entry, 2.0f}));
-        EXPECT_TRUE(g.played("play_effect", "se_kaidan.mp3"));
-        g.finish_transition();
-        g.advance_seconds(2);
-        EXPECT_EQ(scene_requests().size(), 1u);  // the arrival spot is no exit
-    }
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // The north magic square: its entries, the stage-3 talk, the circle turning crests into spells,
-// the coloured doors, the chests and every exit.
+// the coloured doors and the chests.
 #include "harness/places.hpp"
 #include "homeland_fixture.hpp"
 
@@ -285,20 +285,6 @@ TEST_F(Map6_1Test, TheFitterGivesTheCouponOnce) {
         EXPECT_EQ(sq->kaiwa_cnt, 0) << visit;
         g.clear_audio();
     }
-}
-
-TEST_F(Map6_1Test, EveryExitRowOpensItsTarget) {
-    check_exits({
-        {"Map6_1", 1, 1597, 1395, 1, "Map6_1", 4},
-        {"Map6_1", 3, 697, 1620, 1, "Map6_1", 5},
-        {"Map6_1", 2, 2632, 1800, 1, "Field1", 11},
-        {"Map6_1", 0, 1597, 720, 2, "Field1", 6},
-        {"Map6_1", 4, 652, 810, 2, "Map6_1", 1},
-        {"Map6_1", 5, 1642, 810, 3, "Map6_1", 3},
-        {"Map6_1", 6, 427, 1935, 1, "Map6_1", 7},
-        {"Map6_1", 7, 652, 1035, 1, "Map6_1", 6},
-        {"Map6_1", 8, 652, 720, 2, "Field1", 12},
-    });
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // The crest cave: its floors, the guardian's story fight, the crest chest, the monster chests,
-// the escape spell and every exit.
+// and the escape spell.
 #include "harness/places.hpp"
 #include "homeland_fixture.hpp"
 
@@ -185,16 +185,6 @@ TEST_F(Map7_1Test, TheEscapeSpellLeavesForTheWorldMapFromAnyFloor) {
         EXPECT_EQ(get_int("riremito"), 0);
         clear_scene_requests();
     }
-}
-
-TEST_F(Map7_1Test, EveryExitRowOpensItsTarget) {
-    check_exits({
-        {"Map7_1", 0, 1237, 675, 2, "Field1", 7},
-        {"Map7_1", 0, 427, 1575, 4, "Map7_1", 2},
-        {"Map7_1", 2, 1462, 1575, 3, "Map7_1", 1},
-        {"Map7_1", 2, 787, 1170, 1, "Map7_1", 4},
-        {"Map7_1", 4, 607, 945, 2, "Map7_1", 3},
-    });
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // The forest altar: the stage-3 escort (turned back without the lumberjack, the two talks, the
-// sword in both versions and with a full bag), the stage-8 fights and the guests, every exit.
+// sword in both versions and with a full bag), the stage-8 fights, the guests and the escape spell.
 #include "game/places/homeland/Map9_1.hpp"
 #include "homeland_fixture.hpp"
 
@@ -292,19 +292,11 @@ TEST_F(Map9_1Test, StageEightTheSecondFightTheAutoFightAndTheGuests) {
     EXPECT_EQ(get_int("story_flg"), 9);
 }
 
-TEST_F(Map9_1Test, TheEscapeSpellAndEveryExit) {
-    Map9_1* altar = open<Map9_1>(2, 2);
+TEST_F(Map9_1Test, TheEscapeSpellFadesToTheWorldMapByTheForest) {
+    open<Map9_1>(2, 2);
     set_int("riremito", 1);
     ASSERT_TRUE(until_request(0.5));
     EXPECT_EQ(scene_requests()[0], (SceneRequest{"Field1", 9, 3.0f}));
-    (void)altar;
-    check_exits({
-        {"Map9_1", 0, 517, 720, 2, "Map9_1", 2},
-        {"Map9_1", 0, 517, 2430, 1, "Field1", 9},
-        {"Map9_1", 2, 472, 2295, 1, "Map9_1", 1},
-        {"Map9_1", 3, 922, 2880, 1, "Map9_1", 4},
-        {"Map9_1", 4, 922, 720, 2, "Map9_1", 3},
-    });
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // Sakura Magic Square and Ril Cave: Crowley's request and the blue key, the stage-45 road through
 // the cave's camp and the remembered scene, the waiting at stage 46, the crest ceremony, the cave's
-// chests, floors, battles and escape, and every exit row of the three places.
+// chests, floors, battles and escape.
 #include "engine/random.hpp"
 #include "sakura_fixture.hpp"
 
@@ -340,41 +340,6 @@ TEST_F(Square, AStartPosNoFloorListsTakesEntryZero) {
     EXPECT_EQ(c->pc_x, 562);
     EXPECT_EQ(c->pc_y, 900);
     EXPECT_EQ(get_int("lastmap"), 46);
-}
-
-// Every exit row: the leader steps on from beside it; scene, entry, fade and keys.
-TEST_F(Square, EveryExitRow) {
-    struct Row { const char* place; int start, x, y, move; const char* to; int entry; const char* key; int value; } rows[] = {
-        {"Map25_1", 0, 1282, 720, 2, "Field4", 0, nullptr, 0},
-        {"Map25_1", 0, 562, 720, 2, "Field4", 0, nullptr, 0},
-        {"Map27_1", 0, 787, 720, 2, "Field4", 3, nullptr, 0},
-        {"Map27_1", 0, 967, 720, 2, "Field4", 3, nullptr, 0},
-        {"Map26_1", 0, 562, 855, 2, "Field4", 2, nullptr, 0},
-        {"Map26_1", 0, 562, 1080, 1, "Map26_1", 2, nullptr, 0},
-        {"Map26_1", 2, 1597, 2250, 1, "Map26_1", 1, nullptr, 0},
-        {"Map26_1", 2, 2002, 855, 2, "Map26_1", 4, "map26flg", 0},
-        {"Map26_1", 4, 607, 855, 2, "Map26_1", 3, nullptr, 0},
-    };
-    set_int("story_flg", 47);
-    for (const Row& r : rows) {
-        set_int("map26flg", 5);
-        flush();
-        place::PlaceLayer* p = nullptr;
-        if (std::string(r.place) == "Map25_1") p = open<Map25_1>(r.start, r.start);
-        else p = open_place(r.place, r.start, r.start);
-        ASSERT_NE(p, nullptr);
-        if (std::string(r.place) == "Map25_1") put(static_cast<Map25_1*>(p), r.x, r.y, 0);
-        else put(static_cast<place::ContentPlace*>(p), r.x, r.y, 0);
-        clear_scene_requests();
-        walk(p, r.move, 1);
-        g.advance(30);
-        ASSERT_FALSE(scene_requests().empty()) << r.place << " " << r.x << "," << r.y;
-        EXPECT_EQ(scene_requests()[0], (SceneRequest{r.to, r.entry, 2.0f})) << r.place << " " << r.x << "," << r.y;
-        EXPECT_TRUE(g.played("play_effect", "se_kaidan.mp3"));
-        if (r.key) {
-            EXPECT_EQ(get_int(r.key), r.value) << r.place;
-        }
-    }
 }
 
 }  // namespace

@@ -375,31 +375,7 @@ TEST_F(Temple, TheInnerRoomsStairsAndChests) {
     ASSERT_TRUE(requested("Map28_1", 1));
 }
 
-TEST_F(Temple, EveryWayOutAndAnUnlistedEntry) {
-    struct Case {
-        const char* what;
-        int stage, entry, x, y, move;
-        const char* to;
-        int to_entry;
-    } cases[] = {
-        {"down the stairs", 49, 1, 877, 1395, 1, "Map28_1", 5},
-        {"up the stairs", 49, 5, 562, 855, 1, "Map28_1", 1},
-        {"out of the doors", 49, 0, 877, 720, 2, "Field4", 4},
-        {"out of the doors before the story", 30, 0, 832, 720, 2, "Field4", 4},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        set_int("story_flg", c.stage);
-        flush();
-        Map28_1* p = open<Map28_1>(c.entry, c.entry);
-        g.advance(20);
-        put(p, c.x, c.y, 1);
-        clear_scene_requests();
-        walk(p, c.move, 1);
-        ASSERT_EQ(scene_requests().size(), 1u);
-        EXPECT_EQ(scene_requests()[0], (SceneRequest{c.to, c.to_entry, 2.0f}));
-        EXPECT_TRUE(g.played("play_effect", "se_kaidan.mp3"));
-    }
+TEST_F(Temple, AnUnlistedEntryBuildsTheHallsDoor) {
     // A damaged save's entry is built as entry 0: the hall's door, its view.
     set_int("story_flg", 49);
     flush();

@@ -1,5 +1,4 @@
-// Musashi Urawa town and its Holy Stone talk, Settlers' Kitchen and the two caves, and every exit
-// row of the region that is not a tower stair.
+// Musashi Urawa town and its Holy Stone talk, Settlers' Kitchen and the two caves.
 #include "harness/places.hpp"
 #include "urawa_fixture.hpp"
 
@@ -241,34 +240,6 @@ TEST_F(Urawa, CavesMouthsEscapeAndTheHerb) {
     EXPECT_EQ(m->kaiwa_cnt, 0);
     EXPECT_EQ(get_int("eventstop"), 0);
     EXPECT_EQ(get_int("pc1_item_cnt"), 3);
-}
-
-TEST_F(Urawa, EveryExitRowThatIsNotATowerStair) {
-    check_exits({
-        {"Map30_1", 0, 1012, 675, 2, "Field5", 3},
-        {"Map30_2", 0, 1012, 675, 2, "Field5", 4},
-        {"Map30_3", 0, 1012, 675, 2, "Field5", 5},
-        {"Map31_1", 0, 1957, 1440, 3, "Field5", 0},
-        {"Map31_1", 0, 1867, 2295, 1, "Field5", 0},
-        {"Map31_1", 1, 472, 1530, 4, "Map31_1", 2},
-        {"Map31_1", 2, 562, 855, 2, "Map31_1", 1},
-        {"Map32_1", 0, 877, 675, 2, "Field5", 2},
-        {"Map33_1", 0, 697, 585, 2, "Field5", 6},
-        {"Map33_1", 0, 697, 1170, 1, "Map33_1", 2},
-        {"Map33_1", 2, 1417, 1980, 3, "Map33_1", 1},
-        {"Map33_1", 2, 1372, 2430, 1, "Map33_1", 4},
-        {"Map33_1", 4, 1192, 1350, 1, "Map33_1", 3},
-        {"Map33_1", 4, 1372, 2430, 1, "Map33_1", 6},
-        {"Map33_1", 6, 472, 900, 4, "Map33_1", 5},
-        {"Map33_1", 6, 652, 900, 3, "Map33_1", 8},
-        {"Map33_1", 8, 697, 585, 2, "Field5", 8},
-        {"Map33_1", 8, 697, 1170, 1, "Map33_1", 7},
-        {"Map34_1", 0, 967, 675, 2, "Field5", 7},
-        {"Map34_1", 0, 427, 1665, 4, "Map34_1", 2},
-        {"Map34_1", 2, 2587, 3015, 1, "Map34_1", 1},
-        {"Map34_1", 2, 1642, 1665, 1, "Map34_1", 4},
-        {"Map34_1", 4, 1237, 1080, 4, "Map34_1", 3},
-    });
 }
 
 }  // namespace
