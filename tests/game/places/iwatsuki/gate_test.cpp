@@ -59,6 +59,9 @@ TEST_F(Gate, TheReportSendsDyzeToTheFortAndKeepsItsMusic) {
     g.advance_seconds(1.0);
     EXPECT_EQ(g.music(), "bgm_e9.mp3");
     EXPECT_TRUE(scene_requests().empty());
+    // The knight's post still closes the passage.
+    hold(1, 0.5);
+    EXPECT_EQ(p->pc_y, 1170);
 }
 
 TEST_F(Gate, TheCastleNewsRebuildsTheGateWithTheKnightAside) {
