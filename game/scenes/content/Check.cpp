@@ -47,7 +47,10 @@ public:
             if (s.talk == "inn" && !c_.inn.present) error(s.line, "spot names the inn, but the file has no inn:");
         }
         for (const ChestDef& ch : c_.chests) key(ch.line, ch.key);
-        for (const FigureDef& f : c_.figures) condition(f.line, f.when);
+        for (const FigureDef& f : c_.figures) {
+            condition(f.line, f.when);
+            sheet(f.line, f.picture);
+        }
         // A wall's tile map file is one the part rows choose (a shell's own chooser has no rows).
         for (const WallDef& w : c_.walls)
             for (const std::string& t : w.tmx)
@@ -173,6 +176,14 @@ private:
     void condition(int line, const Expr& e) {
         for (const std::string& k : e.keys()) key(line, k);
     }
+    // A sheet naming its character by a stored key ("pc{event36_pc2}_%d.png").
+    void sheet(int line, const std::string& picture) {
+        std::size_t open = picture.find('{');
+        if (open == std::string::npos) return;
+        std::size_t close = picture.find('}', open);
+        if (close == std::string::npos) error(line, "picture \"" + picture + "\" opens a key with { and never closes it");
+        else key(line, picture.substr(open + 1, close - open - 1));
+    }
     void target(int line, const std::string& cls) {
         if (!find_place(cls)) error(line, "\"" + cls + "\" is not in the place catalogue");
     }
@@ -200,6 +211,7 @@ private:
             for (const KeyValue& k : e.keys) key(e.line, k.key);
             condition(e.line, e.when);
             switch (e.op) {
+                case Op::Place: sheet(e.line, e.picture); break;
                 case Op::Talk:
                     if (!c_.talk(e.name)) error(e.line, "talk \"" + e.name + "\" does not exist");
                     break;

@@ -328,10 +328,10 @@ struct EffectSteps {
         TalkPlace::Figure& f = p.figures_[e.name];
         std::string first = p.sheet_picture(e.picture, e.number);
         if (!f.sprite) {
-            f.sprite = engine::Sprite::create(first);
+            f.sprite = first.empty() ? engine::make<engine::Sprite>() : engine::Sprite::create(first);
             p.layer_.record().field_layer->add_child(f.sprite, e.has_z ? e.z : kFigureZ);
         } else {
-            f.sprite->set_texture(first);
+            if (!first.empty()) f.sprite->set_texture(first);
             if (e.has_z) f.sprite->set_z(e.z);
         }
         f.sheet = e.picture;
@@ -344,7 +344,10 @@ struct EffectSteps {
     static bool show_hide(TalkPlace& p, const CEffect& e, EffectCursor&) {
         bool v = e.op == Op::Show;
         if (e.name == "leader") p.stage_leader_visible(v);
-        else if (e.name == "party")
+        else if (e.name == "mark") {
+            // The mark over what the leader faced (it stays where it was when a scene moves him).
+            if (p.nodes.bikuri) p.nodes.bikuri->set_visible(v);
+        } else if (e.name == "party")
             for (int s = 0; s < 4; ++s) p.layer_.record().pc_sprite(s)->set_visible(v);
         else if (engine::Sprite* m = p.member_sprite(e.name)) m->set_visible(v);
         else if (Human* h = p.person_of(e.name)) h->setVis(v);
@@ -366,7 +369,7 @@ struct EffectSteps {
             }
         } else if (auto it = p.figures_.find(e.name); it != p.figures_.end() && it->second.sprite) {
             it->second.code = e.number;
-            it->second.sprite->set_texture(p.sheet_picture(it->second.sheet, e.number));
+            p.repicture(it->second);
         }
         return false;
     }

@@ -24,12 +24,27 @@ constexpr double kRareHold = 7.0;
 bool english_now() { return english(); }
 }  // namespace
 
+// "{key}" in a sheet is the number a stored key holds ("pc{event36_pc2}_%d.png": whoever the
+// split put there); while that key holds 0 no character is named, so there is no picture ("").
 std::string TalkPlace::sheet_picture(const std::string& sheet, int code) {
     if (sheet.rfind("party ", 0) == 0) return member_picture(std::atoi(sheet.c_str() + 6), code);
-    if (sheet.find('%') == std::string::npos) return sheet;
+    std::string s = sheet;
+    if (std::size_t open = s.find('{'); open != std::string::npos) {
+        std::size_t close = s.find('}', open);
+        if (close == std::string::npos) return "";
+        int who = get_int(s.substr(open + 1, close - open - 1));
+        if (who == 0) return "";
+        s.replace(open, close - open + 1, std::to_string(who));
+    }
+    if (s.find('%') == std::string::npos) return s;
     char buf[128];
-    std::snprintf(buf, sizeof buf, sheet.c_str(), code);
+    std::snprintf(buf, sizeof buf, s.c_str(), code);
     return buf;
+}
+
+void TalkPlace::repicture(Figure& f) {
+    std::string file = sheet_picture(f.sheet, f.code);
+    if (f.sprite && !file.empty()) f.sprite->set_texture(file);
 }
 
 void TalkPlace::use_content(const content::PlaceContent* c) {
@@ -226,7 +241,11 @@ int TalkPlace::answer(int no, int tag) {
     int line = t->answer(layer_.kaiwa_cnt, tag, en, layer_.scene_values());
     if (line == 0) return 0;
     answer_sound(*a, tag);
-    return a->pay > 0 ? toll(*t, *a, no, line) : line;
+    if (a->pay > 0) return toll(*t, *a, no, line);
+    // A free answer's keys record the choice itself (which button), written as it is given.
+    for (const content::KeyValue& k : a->keys) set_int(k.key, k.value);
+    if (!a->keys.empty()) flush();
+    return line;
 }
 
 // The usual yes and no sounds, unless the answer names its own.
@@ -379,7 +398,8 @@ void TalkPlace::make_content_cast() {
         f.sheet = d.picture;
         f.code = d.code;
         f.walk = d.walk;
-        f.sprite = engine::Sprite::create(sheet_picture(d.picture, d.code));
+        std::string first = sheet_picture(d.picture, d.code);
+        f.sprite = first.empty() ? engine::make<engine::Sprite>() : engine::Sprite::create(first);
         f.sprite->set_position(static_cast<float>(d.at.x), static_cast<float>(d.at.y));
         f.sprite->set_visible(d.shown);
         layer_.record().field_layer->add_child(f.sprite, d.z);
@@ -486,7 +506,9 @@ void TalkPlace::step_figures() {
     for (auto& [name, f] : figures_) {
         if (f.walk == 0 || !f.sprite) continue;
         f.code = f.walk == 3 ? layer_.common.moveReturn3(f.code) : layer_.common.moveReturn2(f.code);
-        f.sprite->set_texture(sheet_picture(f.sheet, f.code));
+        // A hidden figure whose sheet names its character by a key keeps its step but asks for no
+        // picture: the key may name nobody yet.
+        if (f.sprite->visible() || f.sheet.find('{') == std::string::npos) repicture(f);
     }
     // Members a story scene stands apart keep facing where their walk codes say.
     for (int slot = 2; slot <= std::min(party_tick_, 4); ++slot) {
@@ -503,7 +525,7 @@ void TalkPlace::cycle_figure(const std::string& name, int frames, double seconds
     f.frames = frames;
     if (frames <= 0) return;  // stops at its next frame
     f.code = 1;
-    f.sprite->set_texture(sheet_picture(f.sheet, f.code));
+    repicture(f);
     after(f.sprite, engine::delay_time(seconds), [this, name, seconds] { cycle_tick(name, seconds); });
 }
 
@@ -513,7 +535,7 @@ void TalkPlace::cycle_tick(const std::string& name, double seconds) {
     if (it == figures_.end() || it->second.frames <= 0 || !it->second.sprite) return;
     Figure& f = it->second;
     f.code = f.code >= f.frames ? 1 : f.code + 1;
-    f.sprite->set_texture(sheet_picture(f.sheet, f.code));
+    repicture(f);
     engine::TextureCache::instance().remove_unused();
     after(f.sprite, engine::delay_time(seconds), [this, name, seconds] { cycle_tick(name, seconds); });
 }

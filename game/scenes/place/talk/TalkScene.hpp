@@ -137,6 +137,7 @@ private:
         int walk = 0;       // 2: four frames (moveReturn2), 3: two frames (moveReturn3), 0: still
         int frames = 0;     // a running picture cycle through 1..frames
     };
+    void repicture(Figure& f);  // the figure's sheet at its code, unless the sheet names nobody
     Conversation door_conversation(const content::DoorDef& d);
     void use_chests(const content::PlaceContent& c);
     TalkSpot content_spot(const content::PlaceContent& c, const content::SpotDef& d);
@@ -275,8 +276,11 @@ protected:
         this->set_position(static_cast<float>(view.x), static_cast<float>(view.y));
         this->pc_x = static_cast<int>(at.x);
         this->pc_y = static_cast<int>(at.y);
-        this->pc_pos[0] = at;
-        for (int s = 0; s < 4; ++s) PlaceLayer::party_place(s, at);
+        // The followers' grid spots too, or the position update would walk them back.
+        for (int s = 0; s < 4; ++s) {
+            this->pc_pos[s] = at;
+            PlaceLayer::party_place(s, at);
+        }
         this->setPlayerPosition();
     }
 
