@@ -75,7 +75,7 @@ constexpr PlaceRow kPlaces[] = {
     {"Map55_1",   "nishi",           135, 135, Zero,   stored::map55flg,  Zero,   15, 135, false, false},
     {"Map56_1",   "nishi",           136, 138, Zero,   nullptr,           Zero,   0,  0,   true,  true},
     {"Map57_1",   "nishi",           139, 144, Zero,   nullptr,           Zero,   0,  0,   true,  true},
-    {"Map58_1",   "nishi",           145, 145, Zero,   nullptr,           Zero,   16, 145, false, false},
+    {"Map58_1",   "nishi",           145, 145, Zero,   nullptr,           Zero,   16, 145, false, true},
     {"Map59_1",   "nishi",           146, 148, Zero,   nullptr,           Zero,   0,  0,   true,  false},
     {"Map60_1",   "nishi",           149, 151, Zero,   nullptr,           Zero,   0,  0,   true,  false},
     {"Map61_1",   "nishi",           152, 153, Zero,   nullptr,           Zero,   0,  0,   true,  false},
