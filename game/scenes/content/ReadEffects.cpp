@@ -173,7 +173,7 @@ struct EffectReader {
             r.error(main, std::string(def->name) + " should be a list of pictures");
             return;
         }
-        // A button is a picture, or a word in both languages ({ja: 武器, en: Weapon}); one kind
+        // A button is a picture, or a word in both languages ({ja: ..., en: Weapon}); one kind
         // a question.
         for (const YAML::Node& p : main) {
             if (p.IsMap()) {
