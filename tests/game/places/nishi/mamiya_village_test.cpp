@@ -167,7 +167,8 @@ protected:
         g.advance();
         if (p->kaiwa_cnt == 10) return p;  // the bag is full
         tap_to(p, 13);
-        const char* word = kind == 1 ? "武器" : "防具";
+        const bool en = get_int("english") == 1;
+        const char* word = kind == 1 ? (en ? "Weapon" : "武器") : (en ? "Armor" : "防具");
         engine::Node* button = g.find_text(word);
         EXPECT_TRUE(g.shown(button));
         if (button) g.tap(harness::Game::centre(button));
@@ -202,6 +203,16 @@ TEST_F(Forging, EachMemberAndKindGetsItsPieceForOneStone) {
         EXPECT_EQ(g.music(), "bgm_f5.mp3");
         EXPECT_EQ(get_int("eventstop"), 0);
     }
+}
+
+TEST_F(Forging, InEnglishTheButtonsAreEnglishWords) {
+    set_int("english", 1);
+    set_int("map58flg", 1);
+    bag(2, 0, 0);
+    place::PlaceLayer* p = forge(2, 2);
+    tap_to(p, 19);
+    EXPECT_EQ(carried(2, 233), 1);
+    EXPECT_EQ(g.find_text("防具"), nullptr);
 }
 
 TEST_F(Forging, RefusalsAFullBagOrNoStoneTakeNothing) {
