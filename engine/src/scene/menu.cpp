@@ -10,13 +10,14 @@ MenuItemImage::MenuItemImage(const std::string& normal, const std::string& press
 
 void MenuItemImage::set_normal_image(const std::string& picture) {
     normal_ = picture;
-    normal_tex_ = TextureCache::instance().get(picture);
-    set_content_size({float(normal_tex_->width()), float(normal_tex_->height())});
+    // No picture: a button drawn by its children (a word), sized by its owner.
+    normal_tex_ = picture.empty() ? nullptr : TextureCache::instance().get(picture);
+    if (normal_tex_) set_content_size({float(normal_tex_->width()), float(normal_tex_->height())});
 }
 
 void MenuItemImage::set_pressed_image(const std::string& picture) {
     pressed_ = picture.empty() ? normal_ : picture;
-    pressed_tex_ = TextureCache::instance().get(pressed_);
+    pressed_tex_ = pressed_.empty() ? nullptr : TextureCache::instance().get(pressed_);
 }
 
 void MenuItemImage::select() { selected_ = true; }

@@ -58,7 +58,8 @@ struct Effect {
     int members = 1;          // stand_party
     Point2 view;              // stand_party
     bool count_first = false; // talk: line 1 counts from the trigger on
-    std::vector<std::string> pictures;  // choose
+    std::vector<std::string> pictures;  // choose: picture buttons
+    std::vector<std::string> words_ja, words_en;  // choose: word buttons, one per language
     std::string music_back;   // coupon: the place's music after the fanfare
     int frames = 0;           // cycle: pictures 1..frames, 0 stops
     int chara = 1;            // teach / give: the character

@@ -173,7 +173,19 @@ struct EffectReader {
             r.error(main, std::string(def->name) + " should be a list of pictures");
             return;
         }
-        for (const Node& p : main) f.pictures.push_back(r.text(p, def->name));
+        // A button is a picture, or a word in both languages ({ja: ..., en: Weapon}); one kind
+        // a question.
+        for (const Node& p : main) {
+            if (p.IsMap()) {
+                r.only(p, {"ja", "en"}, "a word button");
+                if (!p["ja"] || !p["en"]) r.error(p, "a word button needs ja and en");
+                f.words_ja.push_back(r.text(p["ja"], "ja"));
+                f.words_en.push_back(r.text(p["en"], "en"));
+            } else {
+                f.pictures.push_back(r.text(p, def->name));
+            }
+        }
+        if (!f.pictures.empty() && !f.words_ja.empty()) r.error(main, "choose takes pictures or words, not both");
     }
 
     void read_places(Effect& f) {

@@ -212,7 +212,8 @@ struct EffectSteps {
 
     // --- the window and the question ---
     static bool ask(TalkPlace& p, const CEffect& e, EffectCursor&) {
-        if (e.op == Op::Choose) p.talk.ask(e.pictures);
+        if (e.op == Op::Choose && !e.words_ja.empty()) p.talk.ask_words(english() ? e.words_en : e.words_ja);
+        else if (e.op == Op::Choose) p.talk.ask(e.pictures);
         else p.talk.ask();
         return false;
     }

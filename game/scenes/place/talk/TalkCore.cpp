@@ -1,5 +1,7 @@
 #include "game/scenes/place/talk/TalkCore.hpp"
 
+#include "engine/label.hpp"
+#include "engine/menu.hpp"
 #include "game/core/KeyNames.hpp"
 #include "game/core/Keys.hpp"
 #include "game/scenes/place/talk/Chests.hpp"
@@ -196,17 +198,32 @@ void TalkCore::ask() {
     nodes_.yes_no_menu->set_visible(true);
 }
 
-void TalkCore::ask(const std::vector<std::string>& pictures) {
+void TalkCore::ask(const std::vector<std::string>& pictures) { ask_buttons(pictures, {}); }
+
+void TalkCore::ask_words(const std::vector<std::string>& words) { ask_buttons({}, words); }
+
+void TalkCore::ask_buttons(const std::vector<std::string>& pictures, const std::vector<std::string>& words) {
     set_int(stored::animestop, 1);
     flush();
     if (nodes_.choice_menu) nodes_.choice_menu->remove_from_parent();
     nodes_.choice_menu = nullptr;
-    if (!nodes_.layer || pictures.empty()) return;
+    const std::size_t count = pictures.empty() ? words.size() : pictures.size();
+    if (!nodes_.layer || count == 0) return;
     std::vector<engine::MenuItemImage*> items;
-    for (std::size_t i = 0; i < pictures.size(); ++i) {
+    for (std::size_t i = 0; i < count; ++i) {
         int tag = static_cast<int>(i) + 1;
-        auto* item = engine::MenuItemImage::create(pictures[i], pictures[i], [this, tag](engine::Node*) { PushSelect(tag); });
+        const std::string picture = pictures.empty() ? std::string() : pictures[i];
+        auto* item = engine::MenuItemImage::create(picture, picture, [this, tag](engine::Node*) { PushSelect(tag); });
         item->set_tag(tag);
+        if (pictures.empty()) {
+            // A word button: the word is the button, in the message font.
+            auto* label = engine::Label::create(words[i], "Verdana-Bold", static_cast<float>(get_int(stored::msize)));
+            const engine::Size s = label->content_size();
+            item->set_content_size(s);
+            label->set_anchor({0.5f, 0.5f});
+            label->set_position(s.width / 2, s.height / 2);
+            item->add_child(label);
+        }
         items.push_back(item);
     }
     nodes_.choice_menu = engine::Menu::create(std::move(items));

@@ -113,6 +113,8 @@ public:
     // A question of several buttons (tags 1, 2, 3 ... in the order given), answered through
     // PushSelect like yes/no.
     void ask(const std::vector<std::string>& pictures);
+    // The same with word buttons (the words in the language in force).
+    void ask_words(const std::vector<std::string>& words);
     // Shows a shop (kind 1), church (kind 0), game-hall counter (2) or check-in (3) overlay over
     // the conversation.
     void shop_set(int kind);
@@ -128,6 +130,7 @@ public:
     std::string mes_text;
 
 private:
+    void ask_buttons(const std::vector<std::string>& pictures, const std::vector<std::string>& words);
     bool crack_look(int pc) const;
     void place_label();
     const Chest* chest_of_talk(int no) const;

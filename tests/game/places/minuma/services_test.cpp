@@ -76,39 +76,13 @@ TEST_F(MinumaServices, AHundredANightAndTheStagesMusicAfter) {
 }
 
 TEST_F(MinumaServices, MoneyChestsAreMarkedAtOnceItemChestsWaitForRoom) {
-    struct Chest {
-        const char* cls;
-        int entry, x, y, spot;
-        const char* key;
-        int money, item;
-    } chests[] = {
-        {"Map43_1", 5, 1327, 1035, 16, "item43_1_1", 3200, 0},
-        {"Map43_1", 7, 877, 1215, 5, "item43_1_2", 0, 18},
-        {"Map44_1", 0, 742, 1620, 21, "item44_1_1", 1850, 0},
-        {"Map44_1", 4, 1102, 945, 6, "item44_1_2", 0, 6},
-        {"Map44_1", 4, 427, 1215, 7, "item44_1_3", 0, 16},
-    };
-    for (const Chest& c : chests) {
-        SCOPED_TRACE(c.key);
-        bags_full();
-        set_int("gold", 10);
-        flush();
-        place::ContentPlace* p = at_stage(c.cls, 66, c.entry);
-        face_up_to(p, c.x, c.y);
-        ASSERT_EQ(p->kaiwa_no, c.spot);
-        ok();
-        tap_out(p);
-        EXPECT_EQ(get_int(c.key), c.money ? 1 : 0) << "full bags";
-        EXPECT_EQ(get_int("gold"), 10 + c.money);
-        g.advance_seconds(0.3);
-        EXPECT_EQ(p->kaiwa_no, c.money ? 0 : c.spot) << "an opened chest has no spot; a closed one waits";
-        if (c.money) continue;
-        bag(3, 2, 1);
-        ok();
-        tap_out(p);
-        EXPECT_EQ(get_int(c.key), 1);
-        EXPECT_EQ(carried(3, c.item), 1);
-    }
+    check_chests({
+        {"Map43_1", 66, 5, 1327, 1035, 16, "item43_1_1", 3200, 0},
+        {"Map43_1", 66, 7, 877, 1215, 5, "item43_1_2", 0, 18},
+        {"Map44_1", 66, 0, 742, 1620, 21, "item44_1_1", 1850, 0},
+        {"Map44_1", 66, 4, 1102, 945, 6, "item44_1_2", 0, 6},
+        {"Map44_1", 66, 4, 427, 1215, 7, "item44_1_3", 0, 16},
+    });
 }
 
 }  // namespace

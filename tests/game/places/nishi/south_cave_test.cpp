@@ -1,0 +1,81 @@
+// The South Cave: its parts by entry, the escape spell back to the mouth the party came in by,
+// the return from a battle to the part it left, and its chests.
+#include <string>
+
+#include "nishi_fixture.hpp"
+
+namespace ril::test {
+namespace {
+
+using SouthCave = NishiTest;
+
+TEST_F(SouthCave, EntriesChooseThePartAndTheStart) {
+    struct Case { int entry, part; const char* tmx; int x, y, dir, lastmap; } cases[] = {
+        {0, 1, "map56_1.tmx", 562, 1755, 1, 136}, {1, 1, "map56_1.tmx", 1102, 1170, 1, 136},
+        {2, 2, "map56_2.tmx", 787, 1890, 1, 137}, {3, 2, "map56_2.tmx", 742, 810, 9, 137},
+        {4, 3, "map56_3.tmx", 427, 1395, 1, 138}, {5, 3, "map56_3.tmx", 922, 765, 9, 138},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.entry);
+        auto* p = static_cast<place::ContentPlace*>(build("Map56_1", 79, c.entry));
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(p->part, c.part);
+        EXPECT_EQ(p->tmx, c.tmx);
+        EXPECT_EQ(p->pc_x, c.x);
+        EXPECT_EQ(p->pc_y, c.y);
+        EXPECT_EQ(p->record().pc_sprite(0)->picture(), "pc1_" + std::to_string(c.dir) + ".png");
+        EXPECT_EQ(get_int("lastmap"), c.lastmap);
+        EXPECT_EQ(g.music(), "bgm_d1.mp3");
+    }
+}
+
+TEST_F(SouthCave, TheEscapeSpellLeavesByTheMouthOfTheWayIn) {
+    struct Case { int iriguti, entry; } cases[] = {{0, 1}, {1, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.iriguti);
+        set_int("iriguti", c.iriguti);
+        place::PlaceLayer* p = build("Map56_1", 79, 2);
+        ASSERT_NE(p, nullptr);
+        set_int("riremito", 1);
+        flush();
+        ASSERT_TRUE(until_request(0.5));
+        EXPECT_EQ(last_request(), (SceneRequest{"Field9", c.entry, 3.0f}));
+        EXPECT_EQ(get_int("riremito"), 0);
+        EXPECT_EQ(get_int("menu"), 0);
+    }
+}
+
+TEST_F(SouthCave, ABattleInPartTwoComesBackThereAndNoExitFiresBeforeAStep) {
+    // The battle left from part 2 standing on the stairs down to part 1; it reopens the cave
+    // at entry 0 with the part's entry still in "start_pos".
+    set_int("battle_flg", 1);
+    set_int("bposx", 787);
+    set_int("bposy", 1935);
+    set_int("bmove", 9);
+    auto* p = static_cast<place::ContentPlace*>(build("Map56_1", 79, 0, 2));
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->part, 2);
+    EXPECT_EQ(p->pc_x, 787);
+    EXPECT_EQ(p->pc_y, 1935);
+    EXPECT_EQ(p->record().pc_sprite(0)->picture(), "pc1_9.png");
+    EXPECT_EQ(get_int("battle_flg"), 0);
+    EXPECT_EQ(get_int("start_pos"), 0);
+    g.advance_seconds(1.0);
+    EXPECT_TRUE(scene_requests().empty()) << "standing on the stairs is no step onto them";
+    walk(p, 3, 1);
+    walk(p, 4, 1);
+    ASSERT_TRUE(until_request(1.0));
+    EXPECT_EQ(last_request(), (SceneRequest{"Map56_1", 1, 2.0f}));
+}
+
+TEST_F(SouthCave, MoneyChestsOpenAtOnceItemChestsWaitForRoom) {
+    check_chests({
+        {"Map56_1", 79, 0, 697, 810, 1, "item56_1_1", 0, 12},
+        {"Map56_1", 79, 2, 472, 810, 2, "item56_1_2", 0, 18},
+        {"Map56_1", 79, 2, 967, 1935, 3, "item56_1_3", 1560, 0},
+        {"Map56_1", 79, 4, 562, 945, 4, "item56_1_4", 2300, 0},
+    });
+}
+
+}  // namespace
+}  // namespace ril::test
