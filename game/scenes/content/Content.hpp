@@ -56,6 +56,7 @@ struct Effect {
     int members = 1;          // stand_party
     Point2 view;              // stand_party
     bool count_first = false; // talk: line 1 counts from the trigger on
+    bool white = false;       // open, reload: the fade goes through white
     std::vector<std::string> pictures;  // choose
     std::string music_back;   // coupon: the place's music after the fanfare
     int frames = 0;           // cycle: pictures 1..frames, 0 stops

@@ -54,8 +54,8 @@ const std::vector<OpDef>& ops() {
         {"snap_view", Op::SnapView, Arg::Flag, {}},
         {"pad", Op::Pad, Arg::Text, {}, {"hide", "show"}},
         {"center_view", Op::CenterView, Arg::Flag, {"at"}},
-        {"reload", Op::Reload, Arg::Number, {"fade"}},
-        {"open", Op::Open, Arg::Text, {"entry", "fade"}},
+        {"reload", Op::Reload, Arg::Number, {"fade", "white"}},
+        {"open", Op::Open, Arg::Text, {"entry", "fade", "white"}},
         {"window", Op::Window, Arg::Text, {"who", "at"}, {"hide", "hold", "show", "resume", "anchor"}},
         {"stand", Op::Stand, Arg::Text, {"at", "code"}, kMovers, {"at"}},
         {"close", Op::Close, Arg::Flag, {}},
@@ -218,6 +218,7 @@ struct EffectReader {
         if (e["who"]) f.who = r.text(e["who"], "who");
         if (e["shown"]) f.shown = r.flag(e["shown"], "shown", true);
         if (e["count_first"]) f.count_first = r.flag(e["count_first"], "count_first");
+        if (e["white"]) f.white = r.flag(e["white"], "white");
         if (e["music_back"]) f.music_back = r.text(e["music_back"], "music_back");
     }
 

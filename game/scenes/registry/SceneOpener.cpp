@@ -46,7 +46,8 @@ void install_scene_opener() {
         if (!d.running_scene())
             d.run_scene(scene);
         else if (r.fade_seconds > 0)
-            d.replace_scene(scene, r.fade_seconds);
+            d.replace_scene(scene, r.fade_seconds,
+                            r.through == Fade::White ? engine::Color4{255, 255, 255, 255} : engine::Color4{0, 0, 0, 255});
         else
             d.replace_scene(scene);
     });

@@ -48,9 +48,9 @@ std::optional<MapTarget> map_target(int id) {
 
 const char* revival_town(int death_return) { return revival_place(death_return).class_name; }
 
-bool open_scene(std::string_view class_name, int entry, float fade_seconds) {
+bool open_scene(std::string_view class_name, int entry, float fade_seconds, Fade through) {
     if (class_name.empty()) return false;
-    SceneRequest request{std::string(class_name), entry, fade_seconds};
+    SceneRequest request{std::string(class_name), entry, fade_seconds, through};
     log().push_back(request);
     if (opener()) opener()(request);
     return true;

@@ -47,10 +47,14 @@ private:
     const char* name_ = nullptr;
 };
 
+// The colour a change of scene fades through.
+enum class Fade { Black, White };
+
 struct SceneRequest {
     std::string class_name;
     int entry = 0;
     float fade_seconds = 0.0f;  // 0: no transition
+    Fade through = Fade::Black;
     bool operator==(const SceneRequest&) const = default;
 };
 
@@ -80,7 +84,7 @@ void set_scene_opener(SceneOpener opener);
 
 // Asks for the scene of `class_name` at `entry` through a fade of `fade_seconds` (0: none).
 // Returns false for an empty class name.
-bool open_scene(std::string_view class_name, int entry, float fade_seconds);
+bool open_scene(std::string_view class_name, int entry, float fade_seconds, Fade through = Fade::Black);
 // Opens the scene a stored map id resumes (continue's table). False for an id without a row.
 bool open_map(int map_id, float fade_seconds);
 

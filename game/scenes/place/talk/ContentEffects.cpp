@@ -9,6 +9,7 @@
 #include "game/core/KeyNames.hpp"
 #include "game/core/Keys.hpp"
 #include "game/scenes/GoldLayer.hpp"
+#include "game/scenes/registry/SceneRegistry.hpp"
 #include "game/scenes/place/talk/TalkScene.hpp"
 
 namespace ril::place::talk {
@@ -179,7 +180,9 @@ struct EffectSteps {
         flush();
         c.wrote = false;
         p.stop_walk_timer();
-        p.open_scene(e.op == Op::Reload ? p.layer_.def().class_name : e.name, e.entry, static_cast<float>(e.fade));
+        const std::string& target = e.op == Op::Reload ? p.layer_.def().class_name : e.name;
+        if (e.white) ril::open_scene(target, e.entry, static_cast<float>(e.fade), Fade::White);
+        else p.open_scene(target, e.entry, static_cast<float>(e.fade));
         return false;
     }
 
