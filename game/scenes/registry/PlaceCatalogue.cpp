@@ -64,7 +64,7 @@ constexpr PlaceRow kPlaces[] = {
     {"Map44_1",   "minuma",          104, 104, Zero,   nullptr,           Zero,   13, 104, false, true},
     {"Map45_1",   "minuma",          105, 105, Zero,   nullptr,           Zero,   0,  0,   false, true},
     {"Map46_1",   "minuma",          106, 106, Zero,   nullptr,           Zero,   0,  0,   false, true},
-    {"Map47_1",   "minuma",          107, 107, Zero,   nullptr,           Zero,   0,  0,   false, false},
+    {"Map47_1",   "minuma",          107, 107, Zero,   nullptr,           Zero,   0,  0,   false, true},
     {"Map48_1",   "minuma",          108, 119, Zero,   nullptr,           Zero,   0,  0,   true,  false},
     {"Map49_1",   "minuma",          120, 122, Zero,   nullptr,           Zero,   0,  0,   true,  false},
     {"Map50_1",   "komaba",          123, 123, Zero,   nullptr,           Zero,   14, 123, false, false},
