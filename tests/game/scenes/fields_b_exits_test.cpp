@@ -171,9 +171,12 @@ TEST_F(FieldsB, EveryExitRowOpensItsTargetWithItsKeys) {
         EXPECT_TRUE(g.played("play_effect", "se_kaidan.mp3")) << where;
         EXPECT_TRUE(g.played("stop_music", "")) << where;
         bool writes_start = false;
+        // A built town target has read "start_pos" and cleared it again: its entry tells.
+        place::PlaceLayer* arrived = layer() != l ? layer() : nullptr;
         for (const Flag& k : c.keys) {
-            EXPECT_EQ(get_int(k.key), k.value) << where << " " << k.key;
-            writes_start |= std::string(k.key) == "start_pos";
+            bool start = std::string(k.key) == "start_pos";
+            EXPECT_EQ(start && arrived ? arrived->start_no : get_int(k.key), k.value) << where << " " << k.key;
+            writes_start |= start;
         }
         if (!writes_start) {
             EXPECT_EQ(get_int("start_pos"), 0) << where;
