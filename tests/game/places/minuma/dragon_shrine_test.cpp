@@ -60,7 +60,9 @@ TEST_F(DragonShrine, BuildsByStageAndFlag) {
         else EXPECT_FALSE(g.played("play_music", "bgm_f6.mp3") || g.played("play_music", "bgm_e5.mp3"));
         EXPECT_EQ(get_int("lastmap"), 106);
         EXPECT_EQ(p->figure("dragon") != nullptr, c.dragon == Flapping);
-        EXPECT_EQ(p->person_of("person 1") != nullptr, c.dragon == Standing);
+        Human* dragon = p->person_of("person 1");
+        EXPECT_EQ(dragon != nullptr, c.dragon == Standing);
+        if (dragon) EXPECT_EQ(dragon->figure()->position(), (engine::Vec2{787, 1665}));
     }
     // Entry 1 is the rebuild below the dragon.
     set_int("map46flg", 0);
