@@ -208,7 +208,8 @@ void Reader::read_spot_sides(const YAML::Node& r, SpotDef& s) {
         s.facing = side == "down" ? 1 : side == "left" ? 5 : side == "up" ? 9 : side == "right" ? 13 : 0;
         if (s.facing == 0) error(f, "facing is up, down, left or right");
     }
-    if (s.exact != (s.facing != 0)) error(r, "an exact spot gives its facing, and only an exact spot does");
+    // An exact spot without a facing answers whatever way the leader looks (a shelf stood on).
+    if (s.facing != 0 && !s.exact) error(r, "only an exact spot gives a facing");
 }
 
 void Reader::read_chest(const YAML::Node& r) {

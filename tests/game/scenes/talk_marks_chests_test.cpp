@@ -165,5 +165,36 @@ TEST_F(TalkMarks, AChestMonsterGivesItsBattleAndReadsOpenedAfter) {
     EXPECT_EQ(kaiwa_no, 0);
 }
 
+TEST_F(TalkMarks, AnExactSpotAnswersOnlyOnItsOwnSquare) {
+    // Without a facing it answers whatever way the leader looks; with one, only that way.
+    TalkSpot shelf = person(13, 320, 645, 5);
+    shelf.exact = true;
+    TalkSpot landing = shelf;
+    landing.no = 14;
+    landing.facing = 9;
+    struct Case {
+        int x, y, dir;
+        bool move_held;
+        int shelf_no, landing_no;
+    } cases[] = {
+        {320, 645, 1, false, 13, 0},  {320, 645, 5, false, 13, 0}, {320, 645, 9, false, 13, 14},
+        {320, 645, 16, false, 13, 0}, {320, 600, 9, false, 0, 0},  {365, 645, 9, false, 0, 0},
+        {320, 645, 9, true, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.x << "," << c.y << " dir " << c.dir);
+        host.x = c.x;
+        host.y = c.y;
+        host.dir = c.dir;
+        set_int("move", c.move_held ? 1 : 0);
+        std::vector<TalkSpot> one = {shelf};
+        talk.bikuri_check(one);
+        EXPECT_EQ(kaiwa_no, c.shelf_no);
+        std::vector<TalkSpot> other = {landing};
+        talk.bikuri_check(other);
+        EXPECT_EQ(kaiwa_no, c.landing_no);
+    }
+}
+
 }  // namespace
 }  // namespace ril::test
