@@ -10,6 +10,13 @@ using KomabaExits = KomabaTest;
 
 TEST_F(KomabaExits, EveryRowOpensItsSceneAtItsEntry) {
     const std::vector<ExitCase> rows = {
+        // The library: the hall's door row, the stairs of the open shelves, the way into the tower.
+        {"Map51_1", 0, 1147, 720, 2, "Field8", 1},
+        {"Map51_1", 8, 1732, 1710, 1, "Map51_1", 2, {{"story_flg", 72}}},
+        {"Map51_1", 2, 1642, 855, 3, "Map51_1", 1},
+        {"Map51_1", 9, 2362, 2880, 1, "Map51_1", 4, {{"story_flg", 73}}},
+        {"Map51_1", 4, 697, 900, 2, "Map51_1", 3},
+        {"Map51_1", 5, 697, 3645, 1, "Map52_1", 1},
         // The underground path: the east end's mouth and stairs, the middle's two stairs, the
         // west end's mouth and stairs.
         {"Map53_1", 0, 1507, 900, 3, "Field8", 3},
@@ -19,14 +26,7 @@ TEST_F(KomabaExits, EveryRowOpensItsSceneAtItsEntry) {
         {"Map53_1", 4, 382, 900, 4, "Field8", 4},
         {"Map53_1", 3, 1012, 1440, 1, "Map53_1", 6},
     };
-    for (const ExitCase& row : rows) {
-        SCOPED_TRACE(std::string(row.cls) + " to " + row.target + " " + std::to_string(row.entry));
-        check_exits({row});
-        if (place::PlaceLayer* next = arrived())
-            EXPECT_EQ(next->start_no, row.entry);
-        else
-            EXPECT_EQ(get_int("start_pos"), row.entry);
-    }
+    check_exit_rows(rows);
     // Inside the rows' edges nothing leaves.
     EXPECT_EQ(place::find_exit(def_of<"Map53_1">(), 1, 1, 1462, 900), nullptr);
     EXPECT_EQ(place::find_exit(def_of<"Map53_1">(), 3, 1, 427, 900), nullptr);

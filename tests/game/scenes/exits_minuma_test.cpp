@@ -30,14 +30,7 @@ TEST_F(MinumaExits, EveryRowOpensItsSceneAtItsEntry) {
         {"Map44_1", 4, 472, 900, 2, "Map44_1", 1},
         {"Map44_1", 5, 922, 945, 3, "Map44_1", 2},
     };
-    for (const ExitCase& row : rows) {
-        SCOPED_TRACE(std::string(row.cls) + " to " + row.target + " " + std::to_string(row.entry));
-        check_exits({row});
-        if (place::PlaceLayer* next = arrived())
-            EXPECT_EQ(next->start_no, row.entry);
-        else
-            EXPECT_EQ(get_int("start_pos"), row.entry);
-    }
+    check_exit_rows(rows);
     // Inside the rows' edges nothing leaves.
     EXPECT_EQ(place::find_exit(def_of<"Map43_1">(), 1, 1, 1147, 676), nullptr);
     EXPECT_EQ(place::find_exit(def_of<"Map43_1">(), 1, 1, 1057, 1800), nullptr);

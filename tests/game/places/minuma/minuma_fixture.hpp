@@ -31,6 +31,17 @@ protected:
     static void bags_full() {
         for (int c = 1; c <= 4; ++c) bag(c, 15, 1);
     }
+    // Each exit row walked onto from its side, then the entry the opened scene read.
+    void check_exit_rows(const std::vector<ExitCase>& rows) {
+        for (const ExitCase& row : rows) {
+            SCOPED_TRACE(std::string(row.cls) + " to " + row.target + " " + std::to_string(row.entry));
+            check_exits({row});
+            if (place::PlaceLayer* next = arrived())
+                EXPECT_EQ(next->start_no, row.entry);
+            else
+                EXPECT_EQ(get_int("start_pos"), row.entry);
+        }
+    }
     // The scene the last request built, once its fade has run.
     place::PlaceLayer* arrived() {
         g.finish_transition();
