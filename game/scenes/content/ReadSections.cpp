@@ -125,7 +125,7 @@ void Reader::read_view(const YAML::Node& r) {
 }
 
 void Reader::read_exit(const YAML::Node& r) {
-    only(r, {"at", "row", "column", "outside", "box", "to", "entry", "set", "part", "map", "when", "fade"}, "exits");
+    only(r, {"at", "row", "column", "outside", "box", "to", "entry", "set", "part", "map", "when", "fade", "hides"}, "exits");
     ExitDef e;
     e.line = line_of(r);
     read_points(r, e.where);
@@ -136,6 +136,7 @@ void Reader::read_exit(const YAML::Node& r) {
     if (e.to.empty()) error(r, "the exit leads nowhere (to:)");
     e.entry = number(r["entry"], "entry");
     e.keys = keys(r["set"], "set");
+    e.hides = text(r["hides"], "hides");
     e.part = number(r["part"], "part");
     e.map = number(r["map"], "map");
     e.when = condition(r["when"]);

@@ -71,7 +71,7 @@ constexpr PlaceRow kPlaces[] = {
     {"Map51_1",   "komaba",          124, 124, Zero,   nullptr,           Zero,   0,  0,   false, true},
     {"Map52_1",   "komaba",          125, 132, Zero,   nullptr,           Zero,   0,  0,   true,  false},
     {"Map53_1",   "komaba",          133, 133, Zero,   nullptr,           Zero,   0,  0,   false, true},
-    {"Map54_1",   "komaba",          134, 134, Zero,   nullptr,           Zero,   0,  0,   false, false},
+    {"Map54_1",   "komaba",          134, 134, Zero,   nullptr,           Zero,   0,  0,   false, true},
     {"Map55_1",   "nishi",           135, 135, Zero,   stored::map55flg,  Zero,   15, 135, false, false},
     {"Map56_1",   "nishi",           136, 138, Zero,   nullptr,           Zero,   0,  0,   true,  false},
     {"Map57_1",   "nishi",           139, 144, Zero,   nullptr,           Zero,   0,  0,   true,  false},

@@ -17,6 +17,11 @@ TEST_F(KomabaExits, EveryRowOpensItsSceneAtItsEntry) {
         {"Map51_1", 9, 2362, 2880, 1, "Map51_1", 4, {{"story_flg", 73}}},
         {"Map51_1", 4, 697, 900, 2, "Map51_1", 3},
         {"Map51_1", 5, 697, 3645, 1, "Map52_1", 1},
+        // The old man's house: off the yard, through the door, out of the room.
+        {"Map54_1", 0, 787, 720, 2, "Field8", 5},
+        {"Map54_1", 0, 382, 855, 4, "Field8", 5},
+        {"Map54_1", 1, 787, 1080, 1, "Map54_1", 2},
+        {"Map54_1", 2, 607, 720, 2, "Map54_1", 1, {{"story_flg", 76}}},
         // The underground path: the east end's mouth and stairs, the middle's two stairs, the
         // west end's mouth and stairs.
         {"Map53_1", 0, 1507, 900, 3, "Field8", 3},
