@@ -69,7 +69,7 @@ constexpr PlaceRow kPlaces[] = {
     {"Map49_1",   "minuma",          120, 122, Zero,   nullptr,           Zero,   0,  0,   true,  false},
     {"Map50_1",   "komaba",          123, 123, Zero,   nullptr,           Zero,   14, 123, false, false},
     {"Map51_1",   "komaba",          124, 124, Zero,   nullptr,           Zero,   0,  0,   false, true},
-    {"Map52_1",   "komaba",          125, 132, Zero,   nullptr,           Zero,   0,  0,   true,  false},
+    {"Map52_1",   "komaba",          125, 132, Zero,   nullptr,           Zero,   0,  0,   true,  true},
     {"Map53_1",   "komaba",          133, 133, Zero,   nullptr,           Zero,   0,  0,   false, true},
     {"Map54_1",   "komaba",          134, 134, Zero,   nullptr,           Zero,   0,  0,   false, true},
     {"Map55_1",   "nishi",           135, 135, Zero,   stored::map55flg,  Zero,   15, 135, false, false},

@@ -165,6 +165,33 @@ TEST_F(TalkMarks, AChestMonsterGivesItsBattleAndReadsOpenedAfter) {
     EXPECT_EQ(kaiwa_no, 0);
 }
 
+TEST_F(TalkMarks, AnItemChestMonsterWithNoRoomStaysShutMonsterAndAll) {
+    chests.push_back(with_monsters(item_chest(3, 1, 23, "item9_1_3", 410, 645, 3), {141, 0, 0, 0, 0, 0, 1}));
+    talk.set_chests(&chests);
+    host.talks[23] = chest_conversation(chests[2]);
+    spots.push_back(object(23, 410, 645, "item9_1_3"));
+    set_int("pc1_item_cnt", 2);
+    host.x = 410;
+    face(9);
+    ASSERT_EQ(kaiwa_no, 23);
+    kaiwa_max = chest_lines(chests[2]);
+    talk.mes_posset();
+    next();
+    EXPECT_EQ(kaiwa_cnt, 0) << "the bag-full notice closes the talk";
+    EXPECT_EQ(host.battles, 0);
+    EXPECT_EQ(get_int("takara_battle"), 0);
+    EXPECT_EQ(get_int("item9_1_3"), 0);
+    // With room, treasure and monster both come out.
+    set_int("pc1_item_cnt", 0);
+    face(9);
+    kaiwa_max = chest_lines(chests[2]);
+    talk.mes_posset();
+    next();
+    next();
+    EXPECT_EQ(host.battles, 1);
+    EXPECT_EQ(get_int("item9_1_3"), 1);
+}
+
 TEST_F(TalkMarks, AnExactSpotAnswersOnlyOnItsOwnSquare) {
     // Without a facing it answers whatever way the leader looks; with one, only that way.
     TalkSpot shelf = person(13, 320, 645, 5);
