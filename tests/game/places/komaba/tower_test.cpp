@@ -26,13 +26,7 @@ TEST_F(Tower, EntriesChooseTheFloor) {
 TEST_F(Tower, ABattleReturnsToItsFloorAndTheEscapeToTheDoor) {
     // A random battle on floor 6 leaves "start_pos" at the floor's entry; the ordinary return
     // rebuilds entry 0 there at the battle point.
-    set_int("battle_flg", 1);
-    set_int("bposx", 1012);
-    set_int("bposy", 1800);
-    set_int("bmove", 5);
-    set_int("lastmap", 130);
-    set_int("story_flg", 72);
-    flush();
+    back_from_battle(72, 1012, 1800, 5);
     place::ContentPlace* p = open_place("Map52_1", 55, 0);
     EXPECT_EQ(p->part, 6);
     EXPECT_EQ(p->pc_x, 1012);
@@ -79,11 +73,7 @@ TEST_F(Tower, TheGuardianAndTheRedGem) {
         set_int("eventstop", 0);
     }
     // Won before 73: the ordinary return, the chest still shut.
-    set_int("story_flg", 72);
-    set_int("battle_flg", 1);
-    set_int("bposx", 1372);
-    set_int("bposy", 1710);
-    flush();
+    back_from_battle(72, 1372, 1710);
     place::ContentPlace* p = open_place("Map52_1", 63, 0);
     EXPECT_EQ(p->part, 8);
     g.advance(10);
@@ -92,9 +82,7 @@ TEST_F(Tower, TheGuardianAndTheRedGem) {
     on(p, 1372, 1710, 9);
     EXPECT_EQ(p->kaiwa_no, 14);
     // Won at 73: the return at entry 64 hands over the Red Gem.
-    set_int("story_flg", 73);
-    set_int("battle_flg", 1);
-    flush();
+    back_from_battle(73, 1372, 1710);
     p = open_place("Map52_1", 64, 64);
     g.advance(10);
     EXPECT_EQ(p->kaiwa_no, 13);
