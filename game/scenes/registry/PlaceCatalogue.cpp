@@ -67,7 +67,7 @@ constexpr PlaceRow kPlaces[] = {
     {"Map47_1",   "minuma",          107, 107, Zero,   nullptr,           Zero,   0,  0,   false, false},
     {"Map48_1",   "minuma",          108, 119, Zero,   nullptr,           Zero,   0,  0,   true,  false},
     {"Map49_1",   "minuma",          120, 122, Zero,   nullptr,           Zero,   0,  0,   true,  false},
-    {"Map50_1",   "komaba",          123, 123, Zero,   nullptr,           Zero,   14, 123, false, false},
+    {"Map50_1",   "komaba",          123, 123, Zero,   nullptr,           Zero,   14, 123, false, true},
     {"Map51_1",   "komaba",          124, 124, Zero,   nullptr,           Zero,   0,  0,   false, true},
     {"Map52_1",   "komaba",          125, 132, Zero,   nullptr,           Zero,   0,  0,   true,  true},
     {"Map53_1",   "komaba",          133, 133, Zero,   nullptr,           Zero,   0,  0,   false, true},

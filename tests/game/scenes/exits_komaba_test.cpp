@@ -10,6 +10,9 @@ using KomabaExits = KomabaTest;
 
 TEST_F(KomabaExits, EveryRowOpensItsSceneAtItsEntry) {
     const std::vector<ExitCase> rows = {
+        // The castle town: its north and south edges.
+        {"Map50_1", 0, 877, 765, 2, "Field8", 0},
+        {"Map50_1", 99, 1147, 2250, 1, "Field8", 0},
         // The library: the hall's door row, the stairs of the open shelves, the way into the tower.
         {"Map51_1", 0, 1147, 720, 2, "Field8", 1},
         {"Map51_1", 8, 1732, 1710, 1, "Map51_1", 2, {{"story_flg", 72}}},
