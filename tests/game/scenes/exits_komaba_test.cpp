@@ -101,6 +101,12 @@ TEST_F(KomabaExits, EveryRowOpensItsSceneAtItsEntry) {
     };
     check_exit_rows(rows);
     // Inside the rows' edges nothing leaves.
+    EXPECT_EQ(place::find_exit(def_of<"Map50_1">(), 1, 1, 877, 810), nullptr);
+    EXPECT_EQ(place::find_exit(def_of<"Map50_1">(), 1, 1, 1147, 2205), nullptr);
+    EXPECT_EQ(place::find_exit(def_of<"Map51_1">(), 1, 1, 1147, 765), nullptr);
+    EXPECT_EQ(place::find_exit(def_of<"Map52_1">(), 1, 1, 1372, 720), nullptr);
+    EXPECT_EQ(place::find_exit(def_of<"Map54_1">(), 1, 1, 427, 765), nullptr);
+    EXPECT_EQ(place::find_exit(def_of<"Map54_1">(), 1, 1, 1147, 1575), nullptr);
     EXPECT_EQ(place::find_exit(def_of<"Map53_1">(), 1, 1, 1462, 900), nullptr);
     EXPECT_EQ(place::find_exit(def_of<"Map53_1">(), 3, 1, 427, 900), nullptr);
     EXPECT_EQ(place::find_exit(def_of<"Map53_1">(), 2, 1, 832, 1440), nullptr);

@@ -24,8 +24,17 @@ TEST_F(Tower, EntriesChooseTheFloor) {
 }
 
 TEST_F(Tower, ABattleReturnsToItsFloorAndTheEscapeToTheDoor) {
-    // A random battle on floor 6 leaves "start_pos" at the floor's entry; the ordinary return
-    // rebuilds entry 0 there at the battle point.
+    // A random battle on floor 6 leaves "start_pos" at the floor's entry...
+    set_int("encount_cancel", 0);
+    flush();
+    place::ContentPlace* walker = at_stage("Map52_1", 72, 55);
+    for (int i = 0; i < 200 && scene_requests().empty(); ++i) walk(walker, i % 2 ? 1 : 2, 1);
+    ASSERT_FALSE(scene_requests().empty());
+    EXPECT_EQ(scene_requests()[0], (SceneRequest{"Battle", 0, 3.0f}));
+    EXPECT_EQ(get_int("start_pos"), 55);
+    clear_scene_requests();
+    set_int("encount_cancel", 1);
+    // ...and the ordinary return rebuilds entry 0 there at the battle point.
     back_from_battle(72, 1012, 1800, 5);
     place::ContentPlace* p = open_place("Map52_1", 55, 0);
     EXPECT_EQ(p->part, 6);
