@@ -33,6 +33,7 @@ struct NullView : PlaceView {
     void stop_walk_timer() override {}
     void restart_timers(bool) override {}
     void play_se(const std::string&) override {}
+    void hide_map_layer(const std::string&) override {}
     void play_bgm(const std::string&) override {}
     void open_scene(const std::string&, int, float) override {}
     void open_battle(float) override {}

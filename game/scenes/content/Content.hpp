@@ -173,6 +173,7 @@ struct ExitDef {
     int part = 0, map = 0;
     Expr when;
     double fade = 0;  // seconds; 0: the usual
+    std::string hides;  // a tile-map layer put away as the exit fires (a door that opens)
 };
 
 struct GateDef {

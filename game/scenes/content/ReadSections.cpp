@@ -125,7 +125,7 @@ void Reader::read_view(const Node& r) {
 }
 
 void Reader::read_exit(const Node& r) {
-    only(r, {"at", "row", "column", "outside", "box", "to", "entry", "set", "part", "map", "when", "fade"}, "exits");
+    only(r, {"at", "row", "column", "outside", "box", "to", "entry", "set", "part", "map", "when", "fade", "hides"}, "exits");
     ExitDef e;
     e.line = line_of(r);
     read_points(r, e.where);
@@ -136,6 +136,7 @@ void Reader::read_exit(const Node& r) {
     if (e.to.empty()) error(r, "the exit leads nowhere (to:)");
     e.entry = number(r["entry"], "entry");
     e.keys = keys(r["set"], "set");
+    e.hides = text(r["hides"], "hides");
     e.part = number(r["part"], "part");
     e.map = number(r["map"], "map");
     e.when = condition(r["when"]);
@@ -208,7 +209,8 @@ void Reader::read_spot_sides(const Node& r, SpotDef& s) {
         s.facing = side == "down" ? 1 : side == "left" ? 5 : side == "up" ? 9 : side == "right" ? 13 : 0;
         if (s.facing == 0) error(f, "facing is up, down, left or right");
     }
-    if (s.exact != (s.facing != 0)) error(r, "an exact spot gives its facing, and only an exact spot does");
+    // An exact spot without a facing answers whatever way the leader looks (a shelf stood on).
+    if (s.facing != 0 && !s.exact) error(r, "only an exact spot gives a facing");
 }
 
 void Reader::read_chest(const Node& r) {

@@ -88,6 +88,7 @@ void apply_content(PlaceDef& def, const content::PlaceContent& c) {
         r.part = e.part;
         r.map_no = e.map;
         r.fade = static_cast<float>(e.fade);
+        r.hides = e.hides;
         if (!e.when.empty()) r.when = [w = &e.when](const SceneValues& s) { return w->holds(s); };
         def.exits.push_back(std::move(r));
     }

@@ -428,6 +428,7 @@ void PlaceCore::fire_exit(const ExitRow& row) {
     // Every exit writes its keys first, a floor change too (stairs that reset a story step); they
     // go to the store with the entry, in one flush.
     for (const auto& k : row.keys) set_int(k.key, k.value);
+    if (!row.hides.empty()) view_->hide_map_layer(row.hides);
     if (row.same_place) {
         map_change(row.entry);
         return;

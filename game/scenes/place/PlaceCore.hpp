@@ -38,6 +38,8 @@ public:
     // timer with "npcmove" when asked).
     virtual void restart_timers(bool people) = 0;
     virtual void play_se(const std::string& name) = 0;
+    // Hides the tile map's layer of that name (nothing when the map has none).
+    virtual void hide_map_layer(const std::string& name) = 0;
     virtual void play_bgm(const std::string& name) = 0;  // "0" stops the music
     virtual void open_scene(const std::string& class_name, int entry, float fade_seconds) = 0;
     virtual void open_battle(float fade_seconds) = 0;

@@ -79,6 +79,7 @@ struct ExitRow {
     std::function<bool(const SceneValues&)> when;  // story condition, empty for none
     bool same_place = false;
     float fade = 0;  // 0: the usual 2 s
+    std::string hides;  // a tile-map layer put away as it fires (the door drawn open)
 };
 
 inline ExitRow exit_to(std::vector<Area> where, const char* target, int entry, std::vector<KeyWrite> keys = {},

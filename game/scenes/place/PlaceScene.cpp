@@ -365,6 +365,10 @@ void PlaceLayer::restart_timers(bool people) {
 }
 
 void PlaceLayer::play_se(const std::string& name) { common.se_select(name); }
+void PlaceLayer::hide_map_layer(const std::string& name) {
+    if (!rec_->tile_map) return;
+    if (engine::TileMapLayer* l = rec_->tile_map->layer(name)) l->set_visible(false);
+}
 void PlaceLayer::play_bgm(const std::string& name) { common.bgm_select(name); }
 
 void PlaceLayer::open_scene(const std::string& class_name, int entry, float fade_seconds) {

@@ -107,6 +107,7 @@ protected:
     void stop_walk_timer() override;
     void restart_timers(bool people) override;
     void play_se(const std::string& name) override;
+    void hide_map_layer(const std::string& name) override;
     void play_bgm(const std::string& name) override;
     void open_scene(const std::string& class_name, int entry, float fade_seconds) override;
     void open_battle(float fade_seconds) override;

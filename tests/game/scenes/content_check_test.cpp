@@ -67,6 +67,7 @@ TEST(ContentCheck, EachFixtureFailsWithItsFileLineAndFault) {
         {"unknown_effect", 10, "unknown effect \"dance\""},
         {"unknown_key", 7, "unknown key \"stroy_flg\" (not in the key catalogue)"},
         {"unknown_exit", 5, "\"Field99\" is not in the place catalogue"},
+        {"facing_without_exact", 7, "only an exact spot gives a facing"},
         {"no_english", 10, "the line has no English (en:)"},
         {"duplicate_talk", 7, "talk \"toll\" written twice"},
         {"duplicate_field", 4, "field \"facing\" written twice in spawns"},

@@ -35,6 +35,7 @@ public:
     bool people_paused = false;
     int walk_stops = 0, restarts = 0, people_restarts = 0;
     std::vector<std::string> se, bgm;
+    std::vector<std::string> hidden_layers;
     bool warp_result = true;
     int warps = 0;
 
@@ -57,6 +58,7 @@ public:
         if (people) ++people_restarts;
     }
     void play_se(const std::string& n) override { se.push_back(n); }
+    void hide_map_layer(const std::string& n) override { hidden_layers.push_back(n); }
     void play_bgm(const std::string& n) override { bgm.push_back(n); }
     void open_scene(const std::string& c, int e, float f) override { opened.push_back({c, e, f}); }
     void open_battle(float f) override {

@@ -124,6 +124,18 @@ TEST_F(PlaceWalk, ExitRowsWriteTheirKeysFirst) {
     EXPECT_EQ(get_int("iriguti"), 1);
 }
 
+TEST_F(PlaceWalk, AnExitThatOpensADoorPutsItsLayerAway) {
+    set_int("start_pos", 0);
+    def.spawn_default = {-1, {202, 225}};
+    def.exits[1].hides = "tobira";
+    auto c = build(def, tiny());
+    EXPECT_TRUE(view.hidden_layers.empty());
+    press(1);
+    c->moveupdate();
+    ASSERT_EQ(view.opened.size(), 1u);
+    EXPECT_EQ(view.hidden_layers, std::vector<std::string>{"tobira"});
+}
+
 TEST_F(PlaceWalk, AnEncounterHandsTheStepToTheBattle) {
     auto c = at_entry(3);
     rolls({48, 49});

@@ -165,5 +165,63 @@ TEST_F(TalkMarks, AChestMonsterGivesItsBattleAndReadsOpenedAfter) {
     EXPECT_EQ(kaiwa_no, 0);
 }
 
+TEST_F(TalkMarks, AnItemChestMonsterWithNoRoomStaysShutMonsterAndAll) {
+    chests.push_back(with_monsters(item_chest(3, 1, 23, "item9_1_3", 410, 645, 3), {141, 0, 0, 0, 0, 0, 1}));
+    talk.set_chests(&chests);
+    host.talks[23] = chest_conversation(chests[2]);
+    spots.push_back(object(23, 410, 645, "item9_1_3"));
+    set_int("pc1_item_cnt", 2);
+    host.x = 410;
+    face(9);
+    ASSERT_EQ(kaiwa_no, 23);
+    kaiwa_max = chest_lines(chests[2]);
+    talk.mes_posset();
+    next();
+    EXPECT_EQ(kaiwa_cnt, 0) << "the bag-full notice closes the talk";
+    EXPECT_EQ(host.battles, 0);
+    EXPECT_EQ(get_int("takara_battle"), 0);
+    EXPECT_EQ(get_int("item9_1_3"), 0);
+    // With room, treasure and monster both come out.
+    set_int("pc1_item_cnt", 0);
+    face(9);
+    kaiwa_max = chest_lines(chests[2]);
+    talk.mes_posset();
+    next();
+    next();
+    EXPECT_EQ(host.battles, 1);
+    EXPECT_EQ(get_int("item9_1_3"), 1);
+}
+
+TEST_F(TalkMarks, AnExactSpotAnswersOnlyOnItsOwnSquare) {
+    // Without a facing it answers whatever way the leader looks; with one, only that way.
+    TalkSpot shelf = person(13, 320, 645, 5);
+    shelf.exact = true;
+    TalkSpot landing = shelf;
+    landing.no = 14;
+    landing.facing = 9;
+    struct Case {
+        int x, y, dir;
+        bool move_held;
+        int shelf_no, landing_no;
+    } cases[] = {
+        {320, 645, 1, false, 13, 0},  {320, 645, 5, false, 13, 0}, {320, 645, 9, false, 13, 14},
+        {320, 645, 16, false, 13, 0}, {320, 600, 9, false, 0, 0},  {365, 645, 9, false, 0, 0},
+        {320, 645, 9, true, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.x << "," << c.y << " dir " << c.dir);
+        host.x = c.x;
+        host.y = c.y;
+        host.dir = c.dir;
+        set_int("move", c.move_held ? 1 : 0);
+        std::vector<TalkSpot> one = {shelf};
+        talk.bikuri_check(one);
+        EXPECT_EQ(kaiwa_no, c.shelf_no);
+        std::vector<TalkSpot> other = {landing};
+        talk.bikuri_check(other);
+        EXPECT_EQ(kaiwa_no, c.landing_no);
+    }
+}
+
 }  // namespace
 }  // namespace ril::test

@@ -45,6 +45,8 @@ Conversation chest_conversation(const Chest& c) {
     talk.lines.push_back(Line{{}, {}, {}, [c](LineRun& r) {
         r.text = c.item != 0 ? r.talk.common().takarabako(c.item)
                              : r.talk.common().takarabako2(c.amount, r.english ? c.shown_en : c.shown_ja);
+        // An item with no room stays in its chest, and so does its monster: the notice ends it.
+        if (c.monster && c.item != 0 && !get_bool(stored::takara_check)) r.talk.refs().kaiwa_max = 1;
     }, {}});
     if (c.monster) {
         const Common common;

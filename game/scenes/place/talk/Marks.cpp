@@ -28,7 +28,9 @@ TalkSpot object(int no, int x, int y, std::string chest_key) {
 }
 
 bool TalkSpot::in_reach(Common& common, int px, int py, int dir) const {
-    if (exact) return px == x && py == y && dir >= facing && dir < facing + 4 && get_int(stored::move) == 0;
+    if (exact)
+        return px == x && py == y && (facing == 0 || (dir >= facing && dir < facing + 4)) &&
+               get_int(stored::move) == 0;
     return common.bikuriCheck(static_cast<float>(px), static_cast<float>(py), static_cast<float>(x),
                               static_cast<float>(y), dir, static_cast<int>(kind), from_above ? 1 : 0,
                               from_left ? 1 : 0, from_right ? 1 : 0) != 0;

@@ -76,9 +76,11 @@ protected:
     bool content_triggers(content::TriggerDef::Slot slot);
     // A real step clears the rows that hold until the next one.
     void content_real_step();
-    // A mark check leaves the talk a script opened.
-    void forget_forced_talk() {
-        if (layer_.kaiwa_no != 0 && !talk.window_open()) forced_talk_.clear();
+    // A mark check leaves the talk a script opened; true when there was one to leave.
+    bool forget_forced_talk() {
+        if (layer_.kaiwa_no == 0 || talk.window_open() || forced_talk_.empty()) return false;
+        forced_talk_.clear();
+        return true;
     }
     // A chest of the file drawn as a sprite shows it open.
     void show_chest_opened(const Chest& c);
@@ -289,7 +291,11 @@ protected:
         add_talk_points(points);
         return points;
     }
-    void bikuri_check() override { talk.bikuri_check(talk_spots(), mark_pictures()); forget_forced_talk(); }
+    void bikuri_check() override {
+        talk.bikuri_check(talk_spots(), mark_pictures());
+        // The count just found was the script's talk's: count the spot's own.
+        if (forget_forced_talk()) talk.bikuri_check(talk_spots(), mark_pictures());
+    }
     void mes_posset() override { talk.mes_posset(); }
     void kaiwa_end() override { talk.kaiwa_end(); }
 
