@@ -85,6 +85,13 @@ struct ExitCase {
 std::vector<ExitCase> exit_cases() {
     const std::vector<Key> plain = {{"story_flg", 64}}, snow = {{"story_flg", 128}};
     const std::vector<Key> cave_story = {{"story_flg", 47}, {"map26flg", 5}};  // the cave's step to be cleared
+    // The later regions walk with the whole party of four.
+    const std::vector<Key> fort = {{"story_flg", 52}, {"member", 4}}, siege = {{"story_flg", 53}, {"member", 4}};
+    const std::vector<Key> relieved = {{"story_flg", 56}, {"member", 4}}, ford = {{"story_flg", 57}, {"member", 4}};
+    const std::vector<Key> whole = {{"story_flg", 58}, {"member", 4}}, open_ways = {{"story_flg", 60}, {"member", 4}};
+    const std::vector<Key> ruin = {{"story_flg", 61}, {"member", 4}}, west = {{"story_flg", 64}, {"member", 4}};
+    const std::vector<Key> smith_open = {{"story_flg", 81}, {"member", 4}};
+    // A new place's rows go in this table, under a comment naming the place, not in a file of their own.
     return {
         // Field1: the village's door is shut on the snow map.
         {"Field1", 1, {{"story_flg", 127}}, {1912, 1440, kUp}, "Map1", 0, hush, 2},
@@ -544,6 +551,96 @@ std::vector<ExitCase> exit_cases() {
         {"Map21_1", 0, {{"map21flg", 1}}, {2002, 945, kRight, 18}, "Field3", 5, stairs, 2},
         {"Map23_1", 0, {}, {1507, 1305, kRight}, "Field3", 8, stairs, 2, {}, {{2677, 2160}}},
         {"Map23_1", 0, {}, {337, 1305, kLeft}, "Field3", 8, stairs, 2, {}, {{2677, 2160}}},
+        // The knights' fort: the yard's south and north gates and its two stairs down; the lower
+        // floor's two stairs up. The border gate: the north end (open from stage 56), the south end.
+        {"Map36_1", 0, fort, {1057, 720, kDown}, "Field6", 1, stairs, 2, {{"start_pos", 1}}, {{3757, 2205}}},
+        {"Map36_1", 1, fort, {1057, 2970, kUp}, "Field6", 2, stairs, 2, {{"start_pos", 2}}, {{3757, 2565}}},
+        {"Map36_1", 1, siege, {1057, 2970, kUp}, "Field6", 2, stairs, 2, {{"start_pos", 2}}, {{3757, 2565}}},
+        {"Map36_1", 2, fort, {697, 2025, kLeft}, "Map36_1", 4, hush, 2, {{"start_pos", 4}}, {{472, 1215}}},
+        {"Map36_1", 3, siege, {1417, 2025, kRight}, "Map36_1", 5, hush, 2, {{"start_pos", 5}}, {{1237, 1215}}},
+        {"Map36_1", 4, fort, {472, 1260, kUp}, "Map36_1", 2, hush, 2, {{"start_pos", 2}}, {{742, 2025}}},
+        {"Map36_1", 5, relieved, {1237, 1260, kUp}, "Map36_1", 3, hush, 2, {{"start_pos", 3}}, {{1372, 2025}}},
+        {"Map37_1", 1, relieved, {652, 1755, kUp}, "Field6", 4, stairs, 2, {{"start_pos", 4}}, {{4252, 225}}},
+        {"Map37_1", 0, fort, {652, 675, kDown}, "Field6", 3, stairs, 2, {{"start_pos", 3}}, {{2542, 4275}}},
+        // The secret entrance and ford: each approach by its own side (from stage 60, when it is
+        // walked), the ford by its banks.
+        {"Map38_1", 0, open_ways, {967, 1080, kRight, 2}, "Field6", 7, hush, 2, {}, {{3712, 990}}},
+        {"Map38_1", 0, open_ways, {922, 1080, kRight}, nullptr},
+        {"Map38_1", 1, open_ways, {337, 1080, kLeft, 2}, "Field6", 8, hush, 2, {}, {{3037, 990}}},
+        {"Map38_1", 2, open_ways, {742, 675, kDown, 2}, "Field6", 9, hush, 2, {}, {{3352, 720}}},
+        {"Map38_1", 3, ford, {742, 1305, kUp, 4}, "Field6", 10, hush, 2, {}, {{3397, 1305}}},
+        {"Map38_1", 4, ford, {337, 945, kLeft, 9}, "Field6", 10, hush, 2, {}, {{3397, 1305}}},
+        {"Map38_1", 4, ford, {1147, 945, kRight, 9}, "Field6", 10, hush, 2, {}, {{3397, 1305}}},
+        {"Map38_1", 4, ford, {1102, 945, kRight, 8}, nullptr},
+        {"Map38_1", 4, ford, {742, 630, kDown, 7}, "Field6", 11, hush, 2, {}, {{3262, 1080}}},
+        // The besieged castle: the hall's four edges, the pub's stairs below 60 only, the treasure room.
+        {"Map39_1", 0, whole, {1327, 675, kDown, 4}, "Field6", 12, stairs, 2, {{"start_pos", 12}}, {{3352, 945}}},
+        {"Map39_1", 0, ruin, {337, 900, kLeft}, "Field6", 12, stairs, 2, {{"start_pos", 12}}, {{3352, 945}}},
+        {"Map39_1", 0, whole, {2362, 900, kRight}, "Field6", 12, stairs, 2, {{"start_pos", 12}}, {{3352, 945}}},
+        {"Map39_1", 0, ruin, {1327, 2475, kUp}, "Field6", 12, stairs, 2, {{"start_pos", 12}}, {{3352, 945}}},
+        {"Map39_1", 1, whole, {832, 1080, kDown}, "Map39_1", 3, hush, 2, {{"start_pos", 3}}, {{697, 900}}},
+        {"Map39_1", 1, ruin, {832, 1080, kDown}, nullptr},
+        {"Map39_1", 2, whole, {1732, 2250, kUp}, "Map39_1", 4, hush, 2, {{"start_pos", 4}}, {{607, 1080}}},
+        {"Map39_1", 2, ruin, {1732, 2250, kUp}, "Map39_1", 4, hush, 2, {{"start_pos", 4}}, {{607, 1080}}},
+        {"Map39_1", 3, whole, {697, 855, kDown}, "Map39_1", 1, hush, 2, {{"start_pos", 1}}, {{832, 1125}}},
+        {"Map39_1", 4, ruin, {607, 1125, kUp}, "Map39_1", 2, hush, 2, {{"start_pos", 2}}, {{1732, 2205}}},
+        // The storehouse, out by its door row; the hospital's storeroom door and the hall's two sides.
+        {"Map40_1", 0, whole, {787, 675, kDown, 4}, "Field6", 5, stairs, 2, {{"start_pos", 5}}, {{3127, 2880}}},
+        {"Map41_1", 1, whole, {967, 1575, kUp}, "Map41_1", 2, hush, 2, {{"start_pos", 2}}, {{697, 900}}},
+        {"Map41_1", 0, whole, {607, 675, kDown, 4}, "Field6", 6, stairs, 2, {{"start_pos", 6}}, {{1957, 585}}},
+        {"Map41_1", 0, whole, {607, 1845, kUp}, "Field6", 6, stairs, 2, {{"start_pos", 6}}, {{1957, 585}}},
+        {"Map41_1", 2, whole, {742, 900, kRight}, "Map41_1", 1, hush, 2, {{"start_pos", 1}}, {{967, 1530}}},
+        // Minuma Castle: the gate hall's south edge anywhere, its stairs and the throne hall's stairs.
+        {"Map43_1", 0, west, {1147, 675, kDown}, "Field7", 0, stairs, 2, {{"start_pos", 0}}},
+        {"Map43_1", 0, west, {607, 675, kDown}, "Field7", 0, stairs, 2, {{"start_pos", 0}}},
+        {"Map43_1", 1, west, {832, 1665, kUp}, "Map43_1", 4, hush, 2, {{"start_pos", 4}}},
+        {"Map43_1", 3, west, {1462, 1665, kUp}, "Map43_1", 6, hush, 2, {{"start_pos", 6}}},
+        {"Map43_1", 2, west, {1102, 1800, kUp}, "Map43_1", 8, hush, 2, {{"start_pos", 8}}},
+        {"Map43_1", 2, west, {1192, 1800, kUp}, "Map43_1", 8, hush, 2, {{"start_pos", 8}}},
+        {"Map43_1", 4, west, {472, 900, kDown}, "Map43_1", 1, hush, 2, {{"start_pos", 1}}},
+        {"Map43_1", 6, west, {1282, 900, kDown}, "Map43_1", 3, hush, 2, {{"start_pos", 3}}},
+        {"Map43_1", 5, west, {1147, 855, kDown}, "Map43_1", 7, hush, 2, {{"start_pos", 7}}},
+        {"Map43_1", 7, west, {1057, 855, kRight}, "Map43_1", 5, hush, 2, {{"start_pos", 5}}},
+        {"Map43_1", 8, west, {967, 1080, kDown}, "Map43_1", 2, hush, 2, {{"start_pos", 2}}},
+        // Nakagawa: the north gate, the two doors and the south edge; the house and the bar.
+        {"Map44_1", 0, west, {607, 2250, kUp}, "Field7", 1, stairs, 2, {{"start_pos", 1}}},
+        {"Map44_1", 1, west, {1147, 1440, kDown}, "Map44_1", 4, hush, 2, {{"start_pos", 4}}},
+        {"Map44_1", 2, west, {1417, 1440, kDown}, "Map44_1", 5, hush, 2, {{"start_pos", 5}}},
+        {"Map44_1", 3, west, {1957, 675, kDown}, "Map45_1", 0, stairs, 2, {{"start_pos", 0}}},
+        {"Map44_1", 4, west, {472, 900, kDown}, "Map44_1", 1, hush, 2, {{"start_pos", 1}}},
+        {"Map44_1", 5, west, {922, 945, kRight}, "Map44_1", 2, hush, 2, {{"start_pos", 2}}},
+        // The South Cave: the north mouth, the stairs of its three parts, the south mouth.
+        {"Map56_1", 0, west, {517, 1800, kUp}, "Field9", 1, stairs, 2, {{"start_pos", 1}}},
+        {"Map56_1", 0, west, {562, 1800, kUp}, "Field9", 1, stairs, 2, {{"start_pos", 1}}},
+        {"Map56_1", 1, west, {1102, 1215, kUp}, "Map56_1", 2, hush, 2, {{"start_pos", 2}}},
+        {"Map56_1", 2, west, {787, 1935, kUp}, "Map56_1", 1, hush, 2, {{"start_pos", 1}}},
+        {"Map56_1", 3, west, {697, 810, kLeft}, "Map56_1", 4, hush, 2, {{"start_pos", 4}}},
+        {"Map56_1", 4, west, {427, 1440, kUp}, "Map56_1", 3, hush, 2, {{"start_pos", 3}}},
+        {"Map56_1", 5, west, {877, 720, kDown}, "Field9", 2, stairs, 2, {{"start_pos", 2}}},
+        {"Map56_1", 5, west, {922, 720, kDown}, "Field9", 2, stairs, 2, {{"start_pos", 2}}},
+        // Bikuni's shrine: out at any x of floor 1's south edge, and the stairs of six floors.
+        {"Map57_1", 0, west, {832, 765, kDown}, "Field9", 3, stairs, 2, {{"start_pos", 3}}},
+        {"Map57_1", 0, west, {787, 765, kDown}, "Field9", 3, stairs, 2, {{"start_pos", 3}}},
+        {"Map57_1", 1, west, {832, 1620, kUp}, "Map57_1", 2, hush, 2, {{"start_pos", 2}}},
+        {"Map57_1", 2, west, {607, 945, kUp}, "Map57_1", 1, hush, 2, {{"start_pos", 1}}},
+        {"Map57_1", 2, west, {427, 855, kDown}, "Map57_1", 4, hush, 2, {{"start_pos", 4}}},
+        {"Map57_1", 4, west, {427, 855, kDown}, "Map57_1", 3, hush, 2, {{"start_pos", 3}}},
+        {"Map57_1", 4, west, {607, 945, kUp}, "Map57_1", 6, hush, 2, {{"start_pos", 6}}},
+        {"Map57_1", 6, west, {607, 945, kUp}, "Map57_1", 5, hush, 2, {{"start_pos", 5}}},
+        {"Map57_1", 6, west, {427, 855, kDown}, "Map57_1", 8, hush, 2, {{"start_pos", 8}}},
+        {"Map57_1", 8, west, {427, 855, kDown}, "Map57_1", 7, hush, 2, {{"start_pos", 7}}},
+        {"Map57_1", 8, west, {607, 945, kUp}, "Map57_1", 10, hush, 2, {{"start_pos", 10}}},
+        {"Map57_1", 10, west, {697, 990, kDown}, "Map57_1", 9, hush, 2, {{"start_pos", 9}}},
+        // Mamiya Village: both edges of the village, its doors, the house, the smith's house (its
+        // cellar stairs once the house is open) and the cellar.
+        {"Map58_1", 0, west, {1642, 720, kDown}, "Field9", 4, stairs, 2, {{"start_pos", 4}}},
+        {"Map58_1", 2, west, {1642, 2250, kUp}, "Field9", 4, stairs, 2, {{"start_pos", 4}}},
+        {"Map58_1", 1, west, {517, 1800, kLeft}, "Map58_1", 4, hush, 2, {{"start_pos", 4}}},
+        {"Map58_1", 2, west, {1687, 1890, kRight}, "Map58_1", 3, hush, 2, {{"start_pos", 3}}},
+        {"Map58_1", 3, west, {652, 855, kDown}, "Map58_1", 2, hush, 2, {{"start_pos", 2}}},
+        {"Map58_1", 4, west, {967, 810, kRight}, "Map58_1", 1, hush, 2, {{"start_pos", 1}}},
+        {"Map58_1", 5, smith_open, {787, 1260, kUp}, "Map58_1", 6, hush, 2, {{"start_pos", 6}}},
+        {"Map58_1", 6, west, {832, 855, kDown}, "Map58_1", 5, hush, 2, {{"start_pos", 5}}},
     };
 }
 
@@ -645,12 +742,34 @@ void ExitTable::check(const ExitCase& c) {
     if (c.lands) {
         EXPECT_EQ(Square(next->pc_x, next->pc_y), *c.lands);
     }
+    // The entry the exit wrote is the one the target's build read (the build clears the key).
+    for (const Key& k : c.keys)
+        if (std::string(k.key) == "start_pos") {
+            EXPECT_EQ(next->start_no, k.value) << "the entry the target read";
+        }
     g.advance_seconds(1.0);
     EXPECT_TRUE(scene_requests().empty()) << "the arrival fired";
 }
 
 TEST_F(ExitTable, EachRowOpensItsSceneOrNothing) {
     for (const ExitCase& c : exit_cases()) check(c);
+}
+
+// Edges that hold to their line: a point just inside a row's edge is no exit.
+TEST_F(ExitTable, NothingLeavesJustInsideARowsEdge) {
+    struct Probe {
+        const char* cls;
+        int x, y;
+    } probes[] = {
+        {"Map43_1", 1147, 676}, {"Map43_1", 1057, 1800}, {"Map44_1", 607, 2249}, {"Map44_1", 1957, 676},
+        {"Map57_1", 832, 766},  {"Map58_1", 1642, 721},  {"Map58_1", 1642, 2249},
+    };
+    for (const Probe& p : probes) {
+        const place::PlaceDef* def = place::built_place(p.cls);
+        ASSERT_NE(def, nullptr) << p.cls;
+        EXPECT_EQ(place::find_exit(*def, 1, 1, static_cast<float>(p.x), static_cast<float>(p.y)), nullptr)
+            << p.cls << " (" << p.x << ", " << p.y << ")";
+    }
 }
 
 class Exits : public FieldsB, public ::testing::WithParamInterface<std::string> {

@@ -69,17 +69,6 @@ protected:
             EXPECT_EQ(p->kaiwa_no, 0) << "opened once";
         }
     }
-    // Every exit row: see check_exits; then the entry the opened scene reads from "start_pos".
-    void check_exit_table(const std::vector<ExitCase>& rows) {
-        for (const ExitCase& row : rows) {
-            SCOPED_TRACE(std::string(row.cls) + " to " + row.target + " " + std::to_string(row.entry));
-            check_exits({row});
-            if (place::PlaceLayer* next = arrived())
-                EXPECT_EQ(next->start_no, row.entry);
-            else
-                EXPECT_EQ(get_int("start_pos"), row.entry);
-        }
-    }
     // The scene the last request built, once its fade has run.
     place::PlaceLayer* arrived() {
         g.finish_transition();
