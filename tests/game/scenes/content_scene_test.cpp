@@ -79,6 +79,8 @@ chains:
   stepped:
     - [{hold: true}, {steps: [[832, 720], 2, [787, 765], [787, 810]], every: 0.2, picture: "pc5_%d.png"}]
     - [{set: {eventstop: 0, map10flg3: 9}}]
+  leave:
+    - [{teleport: true, at: [787, 720], view: [0, 0]}, {open: Map2_1, entry: 0, fade: 1}]
   card:
     - [{fade_in: card, seconds: 1}]
     - [{set: {map10flg3: 7}}]
@@ -286,6 +288,17 @@ TEST_F(ContentSceneTest, AStepWalkGoesThroughTheLockedDoorAndOverTheExitAtItsPac
     walk(p, 3, 2);
     ASSERT_EQ(scene_requests().size(), 1u);
     EXPECT_EQ(scene_requests()[0].class_name, "Map1");
+}
+
+TEST_F(ContentSceneTest, AnOpenLeavesThePlaceSoTheGlideItLeftTestsNoExit) {
+    // Placed on the exit and leaving at once: the view's glide ends after the request and must
+    // not take the exit as well.
+    ContentProbe* p = open<ContentProbe>(0, 0);
+    g.advance_seconds(0.3);
+    p->run_chain("leave");
+    g.advance_seconds(0.5);
+    ASSERT_EQ(scene_requests().size(), 1u);
+    EXPECT_EQ(scene_requests()[0], (SceneRequest{"Map2_1", 0, 1.0f}));
 }
 
 TEST(ContentSteps, AStepWalkOfTheWrongShapeIsAFault) {

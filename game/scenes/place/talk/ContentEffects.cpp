@@ -549,7 +549,11 @@ void TalkPlace::run_effects(const Effects& list, std::size_t from, LineRun* run,
 }
 
 namespace {
-int toward(float from, int to) { return static_cast<int>(std::clamp(static_cast<float>(to) - from, -float(kStep), float(kStep))); }
+// One step's part along one axis: a whole step, or what is left of the leg.
+int toward(float from, int to) {
+    constexpr float step = static_cast<float>(kStep);
+    return static_cast<int>(std::clamp(static_cast<float>(to) - from, -step, step));
+}
 }  // namespace
 
 void TalkPlace::step_walk() {
