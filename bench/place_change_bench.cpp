@@ -17,7 +17,6 @@
 #include "game/core/Common_data.hpp"
 #include "game/core/Keys.hpp"
 #include "harness/places.hpp"
-#include "game/places/world/Field1.hpp"
 
 namespace {
 
@@ -54,7 +53,7 @@ public:
         engine::TextureCache::instance().clear();
         ril::set_int("opning", 5);
         engine::director().reset();
-        engine::director().run_scene(ril::Field1::createScene(0));
+        engine::director().run_scene(ril::test::scene_of<"Field1">(0));
         engine::director().step_frame();
         engine::director().replace_scene(ril::test::scene_of<"Map1">(0));
         engine::director().step_frame();
@@ -93,13 +92,13 @@ void change_of_place(benchmark::State& state, bool kept) {
     engine::Director& dir = engine::director();
     auto& cache = engine::TextureCache::instance();
     if (!kept) cache.set_unused_budget(0);
-    dir.run_scene(ril::Field1::createScene(0));
+    dir.run_scene(ril::test::scene_of<"Field1">(0));
     dir.step_frame();
     for (auto _ : state) {
         dir.replace_scene(ril::test::scene_of<"Map1">(0));
         dir.step_frame();  // the world map goes, the town takes its first frame
         state.PauseTiming();
-        dir.replace_scene(ril::Field1::createScene(0));
+        dir.replace_scene(ril::test::scene_of<"Field1">(0));
         dir.step_frame();
         state.ResumeTiming();
     }

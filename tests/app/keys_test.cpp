@@ -10,7 +10,6 @@
 #include "engine/sprite.hpp"
 #include "game/battle/Battle.hpp"
 #include "game/core/Common_data.hpp"
-#include "game/places/world/Field1.hpp"
 #include "game/scenes/KeyLayer.hpp"
 #include "game/scenes/talk_scene_fixture.hpp"
 #include "support/host_run.hpp"
@@ -46,12 +45,11 @@ TEST_F(KeyPresses, ArrowsAndWasdWalkTheFirstTownAndWorldMapAsThePadsFingerDoes) 
     for (const Case& c : cases) {
         for (bool field : {false, true}) {
             auto reopen = [&] {
-                if (field) return open<Field1>(1, 1) != nullptr;
+                if (field) return open_place("Field1", 1, 1) != nullptr;
                 return open_place("Map1", 0, 0) != nullptr;
             };
             auto where = [&] {
-                return field ? std::pair{live<Field1>()->pc_x, live<Field1>()->pc_y}
-                             : std::pair{live_place()->pc_x, live_place()->pc_y};
+                return std::pair{live_place()->pc_x, live_place()->pc_y};
             };
             ASSERT_TRUE(reopen());
             const auto start = where();

@@ -26,12 +26,18 @@ enum class Op {
     Place, Move, Hide, Show, Turn, Picture, Cover, Wait, LevelSet, SnapView, Reload, Open, Window, Close, Talk,
     Chain, Hook, Hold, PeopleTimer, Leader, StandParty, Teleport, CenterView, Pad, GameHall, CheckIn, View,
     VoiceButton, Cycle, Teach, Give, Refill, Stand, Counter, CoinGame, Record, Stay, Coupon,
-    Order, Fade, SetFlag, Anime
+    Order, Fade, SetFlag, Anime, Steps
 };
 
 struct KeyValue {
     std::string key;
     int value = 0;
+};
+
+// One leg of a stepped walk: whole steps to `to`, or `stay` steps standing where it is.
+struct StepLeg {
+    Point2 to;
+    int stay = 0;
 };
 
 struct Effect {
@@ -63,6 +69,7 @@ struct Effect {
     std::string music_back;   // coupon: the place's music after the fanfare
     int frames = 0;           // cycle: pictures 1..frames, 0 stops
     int chara = 1;            // teach / give: the character
+    std::vector<StepLeg> legs;  // steps: the walk, leg by leg
     Expr when;                // the effect runs only while this holds
 };
 using Effects = std::vector<Effect>;

@@ -9,7 +9,7 @@ namespace ril::content {
 namespace {
 
 // What an effect takes as its own value.
-enum class Arg { None, Text, Number, Seconds, Keys, Flags, Flag, Pictures };
+enum class Arg { None, Text, Number, Seconds, Keys, Flags, Flag, Pictures, Steps };
 struct OpDef {
     const char* name;
     Op op;
@@ -80,6 +80,7 @@ const std::vector<OpDef>& ops() {
         {"order", Op::Order, Arg::Text, {"z"}, {}, {"z"}},
         {"fade_in", Op::Fade, Arg::Text, {"seconds", "at"}},
         {"fade_out", Op::Fade, Arg::Text, {"seconds"}},
+        {"steps", Op::Steps, Arg::Steps, {"every", "picture"}},
     };
     return table;
 }
@@ -152,6 +153,7 @@ struct EffectReader {
             case Arg::Flags: read_flags(f); break;
             case Arg::Flag: r.flag(main, def->name, true); break;
             case Arg::Pictures: read_pictures(f); break;
+            case Arg::Steps: read_steps(f); break;
             case Arg::None: break;
         }
         if (!def->words.empty() && def->main == Arg::Text &&
@@ -188,6 +190,23 @@ struct EffectReader {
         if (!f.pictures.empty() && !f.words_ja.empty()) r.error(main, "choose takes pictures or words, not both");
     }
 
+    // A stepped walk: points reached in whole steps, or a count of steps standing.
+    void read_steps(Effect& f) {
+        if (!main.IsSequence() || main.size() == 0) {
+            r.error(main, "steps should be a list of points [x, y] and counts of steps standing");
+            return;
+        }
+        for (const Node& leg : main) {
+            if (leg.IsSequence()) {
+                f.legs.push_back({r.point(leg, "steps"), 0});
+                continue;
+            }
+            int stay = r.number(leg, "steps");
+            if (stay < 1) r.error(leg, "a count of steps standing should be 1 or more");
+            f.legs.push_back({{}, std::max(stay, 1)});
+        }
+    }
+
     void read_places(Effect& f) {
         if (e["at"]) {
             f.path.push_back(r.point(e["at"], "at"));
@@ -205,6 +224,7 @@ struct EffectReader {
 
     void read_numbers(Effect& f) {
         if (e["seconds"]) f.seconds = r.seconds(e["seconds"], "seconds");
+        if (e["every"]) f.seconds = r.seconds(e["every"], "every");
         if (e["dir"]) f.number = r.number(e["dir"], "dir");
         if (e["code"]) f.number = r.number(e["code"], "code");
         if (e["stock"]) f.stock = r.number(e["stock"], "stock");
@@ -246,6 +266,7 @@ struct EffectReader {
         if (f.op == Op::Reload) f.entry = f.number;
         if (f.white && f.fade <= 0) r.error(e, "a fade through white needs \"fade\" seconds");
         if (f.op == Op::Fade) f.in = std::string_view(def->name) == "fade_in";
+        if (f.op == Op::Steps && e["every"] && f.seconds <= 0) r.error(e["every"], "every should be more than 0 seconds");
     }
 
     bool read(Effect& f) {

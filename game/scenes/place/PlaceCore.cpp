@@ -361,7 +361,7 @@ void PlaceCore::setPlayerPosition() {
     TileCoord t;
     bool inside = grid.tile_at(probe.x, probe.y, t);
     if (def_.step == StepForm::Battle && inside) tile_pos = t;
-    if (walls_block()) {
+    if (walls_block() && !scripted_walk) {
         if (!inside) return;
         std::uint32_t gid = grid.meta_gid(t);
         if (gid != 0 && !door_passes(gid)) return;
@@ -399,7 +399,7 @@ void PlaceCore::setViewPointCenter() {
 }
 
 void PlaceCore::move_check() {
-    if (leaving_ || exits_paused() || change_flg == 1) return;
+    if (leaving_ || exits_paused() || scripted_walk || change_flg == 1) return;
 
     if (const ExitRow* row = find_exit(def_, part, map_no, static_cast<float>(pc_x), static_cast<float>(pc_y), scene_values())) {
         fire_exit(*row);

@@ -84,6 +84,8 @@ public:
     SceneValues scene_values() const;
     // A point on the map that is not a wall the party could not leave.
     bool standable(Point p) const;
+    // Opens another scene and marks this one left: nothing fires here after it.
+    void leave_to(const std::string& class_name, int entry, float fade);
 
     // --- layer members ---
     int pc_dir = 0, pc_dir2 = 0, pc_dir3 = 0, pc_dir4 = 0;
@@ -112,6 +114,8 @@ public:
     std::string tmx;
     Common common;
     bool built_after_battle = false;
+    // A scripted walk of the content runs: it passes through walls and no exit is tested.
+    bool scripted_walk = false;
 
 protected:
     // Hooks a scene overrides; each default is the plain place. Data that only varies (music,
@@ -158,7 +162,6 @@ protected:
     void fire_exit(const ExitRow& row);
     // The gates' tiles on a generated map.
     void place_gates();
-    void leave_to(const std::string& class_name, int entry, float fade);
 
     // The phases of the walk tick; a true result ends the tick.
     bool ruby_refresh();

@@ -35,6 +35,8 @@ spawns:
   - {entry: default, at: [697, 720], facing: 9}
 gates:
   - {at: [742, 720], tile: 482, open: "map10flg4 == 1"}   # a locked door beside the start
+exits:
+  - {at: [787, 720], to: Map1, entry: 0}   # behind the door
 people:
   - {no: 1, at: [697, 900], picture: npc3.png, anime: FRONT1}
 figures:
@@ -74,6 +76,11 @@ chains:
     - [{wait: 1}]
     - [{move: cover, to: [340, 1395], seconds: 2}]
     - [{set: {map10flg3: 5}}]
+  stepped:
+    - [{hold: true}, {steps: [[832, 720], 2, [787, 765], [787, 810]], every: 0.2, picture: "pc5_%d.png"}]
+    - [{set: {eventstop: 0, map10flg3: 9}}]
+  leave:
+    - [{teleport: true, at: [787, 720], view: [0, 0]}, {open: Map2_1, entry: 0, fade: 1}]
   card:
     - [{fade_in: card, seconds: 1}]
     - [{set: {map10flg3: 7}}]
@@ -238,6 +245,82 @@ TEST_F(ContentSceneTest, ANodeTheShellNamesFadesByItsName) {
     g.advance_seconds(0.6);
     EXPECT_EQ(card->opacity(), 255);
     EXPECT_EQ(get_int("map10flg3"), 7);
+}
+
+TEST_F(ContentSceneTest, AStepWalkGoesThroughTheLockedDoorAndOverTheExitAtItsPace) {
+    ContentProbe* p = open<ContentProbe>(0, 0);
+    g.advance_seconds(0.3);
+    p->run_chain("stepped");
+    struct Step {
+        int frame, x, y;
+        std::string picture;
+    };
+    std::vector<Step> steps{{0, p->pc_x, p->pc_y, p->rec().pc_sprite1->picture()}};
+    for (int f = 1; f <= 120 && get_int("map10flg3") != 9; ++f) {
+        g.advance();
+        if (p->pc_x != steps.back().x || p->pc_y != steps.back().y || p->rec().pc_sprite1->picture() != steps.back().picture)
+            steps.push_back({f, p->pc_x, p->pc_y, p->rec().pc_sprite1->picture()});
+        EXPECT_TRUE(scene_requests().empty()) << "frame " << f;
+    }
+    // Right through the door and over the exit, two steps marking time, a diagonal, then up;
+    // facing follows x on the diagonal. One step every 0.2 s (12 frames), the first at once.
+    const Step want[] = {{0, 742, 720, "pc5_14.png"},  {12, 787, 720, "pc5_15.png"}, {24, 832, 720, "pc5_16.png"},
+                         {36, 832, 720, "pc5_13.png"}, {48, 832, 720, "pc5_14.png"}, {60, 787, 765, "pc5_6.png"},
+                         {72, 787, 810, "pc5_10.png"}};
+    ASSERT_EQ(steps.size(), std::size(want));
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        EXPECT_NEAR(steps[i].frame, want[i].frame, 1) << "step " << i;
+        EXPECT_EQ(std::pair(steps[i].x, steps[i].y), std::pair(want[i].x, want[i].y)) << "step " << i;
+        EXPECT_EQ(steps[i].picture, want[i].picture) << "step " << i;
+    }
+    EXPECT_EQ(p->pc_pos[0], (Point{787, 810}));
+    // The chain goes on one interval after the last step.
+    EXPECT_EQ(get_int("map10flg3"), 9);
+    EXPECT_FALSE(p->scripted_walk);
+    // Walls and exits hold again once it has ended.
+    p->rec().pc_sprite1->set_position(697, 720);
+    p->pc_pos[0] = {697, 720};
+    p->pc_x = 697;
+    p->pc_y = 720;
+    walk(p, 3, 1);
+    EXPECT_EQ(p->pc_x, 697);
+    set_int("map10flg4", 1);
+    walk(p, 3, 2);
+    ASSERT_EQ(scene_requests().size(), 1u);
+    EXPECT_EQ(scene_requests()[0].class_name, "Map1");
+}
+
+TEST_F(ContentSceneTest, AnOpenLeavesThePlaceSoTheGlideItLeftTestsNoExit) {
+    // Placed on the exit and leaving at once: the view's glide ends after the request and must
+    // not take the exit as well.
+    ContentProbe* p = open<ContentProbe>(0, 0);
+    g.advance_seconds(0.3);
+    p->run_chain("leave");
+    g.advance_seconds(0.5);
+    ASSERT_EQ(scene_requests().size(), 1u);
+    EXPECT_EQ(scene_requests()[0], (SceneRequest{"Map2_1", 0, 1.0f}));
+}
+
+TEST(ContentSteps, AStepWalkOfTheWrongShapeIsAFault) {
+    const char* text =
+        "class: Map1\n"
+        "chains:\n"
+        "  a:\n"
+        "    - [{steps: []}]\n"
+        "    - [{steps: [0, [697, 720]]}]\n"
+        "    - [{steps: [[697, 720, 3]]}]\n"
+        "    - [{steps: [[697, 720]], every: 0}]\n"
+        "    - [{steps: [[697, 720]], seconds: 1}]\n"
+        "    - [{steps: [[697, 720]], every: 0.1, picture: pc2_%d.png}]\n";
+    std::vector<std::string> f = content::parse_content("x/Map1.yaml", text).errors;
+    std::vector<std::string> want = {
+        "x/Map1.yaml:4: steps should be a list of points [x, y] and counts of steps standing",
+        "x/Map1.yaml:5: a count of steps standing should be 1 or more",
+        "x/Map1.yaml:6: steps should be a point [x, y]",
+        "x/Map1.yaml:7: every should be more than 0 seconds",
+        "x/Map1.yaml:8: effect \"steps\" takes no argument \"seconds\"",
+    };
+    EXPECT_EQ(f, want);
 }
 
 TEST(ContentRecords, ARecordNamedButMissingOrWithAnUnknownKeyIsAFault) {

@@ -1,6 +1,5 @@
 // The first world map: the opening walk, the snow map and the two road conversations.
 #include "game/places/homeland/Map2_1.hpp"
-#include "game/places/world/Field1.hpp"
 #include "talk_scene_fixture.hpp"
 
 namespace ril::test {
@@ -11,14 +10,16 @@ class Field1Test : public TalkSceneTest {};
 TEST_F(Field1Test, TheOpeningWalksToTheCastleWithoutInput) {
     set_int("opning", 0);
     set_int("lastmap", 300);
-    Field1* field = open<Field1>(0, 0);
+    place::ContentPlace* field = open_place("Field1", 0, 0);
     ASSERT_NE(field, nullptr);
     EXPECT_EQ(get_int("lastmap"), 300);  // the opening is no visit of the map
     place::PlaceRecord& r = field->rec();
     EXPECT_EQ(r.pc_sprite1->picture(), "pc2_5.png");
     EXPECT_EQ(r.pc_sprite1->position(), (engine::Vec2{1057, 540}));
     EXPECT_FALSE(r.pc_sprite2->visible());
-    EXPECT_EQ(field->opening_flg, 1);
+    g.advance_seconds(0.2);
+    EXPECT_TRUE(field->scripted_walk);  // the first tick has started the walk
+    EXPECT_FALSE(r.key_layer->visible());
 
     bool vanished = false, passed_town_door = false;
     for (int f = 0; f < 60 * 12 && scene_requests().empty(); ++f) {
@@ -46,7 +47,7 @@ TEST_F(Field1Test, LateInTheStoryTheSnowMapIsBuilt) {
     } cases[] = {{127, "field1_1.tmx"}, {128, "field1_snow.tmx"}};
     for (const Case& c : cases) {
         set_int("story_flg", c.story);
-        Field1* field = open<Field1>(1, 1);
+        place::ContentPlace* field = open_place("Field1", 1, 1);
         EXPECT_EQ(field->tmx, c.tmx);
         EXPECT_EQ(field->map_no, c.story > 127 ? 2 : 1) << c.tmx;
     }
@@ -57,7 +58,7 @@ TEST_F(Field1Test, TheFirstRoadConversationPlaysOnceAfterTheFirstBattle) {
     set_int("f1event", 1);
     set_int("voice_cancel", 1);
     g.clear_audio();
-    Field1* field = open<Field1>(6, 6);
+    place::ContentPlace* field = open_place("Field1", 6, 6);
     EXPECT_EQ(g.music(), "");  // the conversation brings its own
     g.advance(10);
     EXPECT_EQ(get_int("eventstop"), 1);
@@ -83,7 +84,7 @@ TEST_F(Field1Test, TheFirstRoadConversationPlaysOnceAfterTheFirstBattle) {
     EXPECT_EQ(g.music(), "bgm_f1.mp3");
     EXPECT_TRUE(field->rec().key_layer->visible());
 
-    field = open<Field1>(6, 6);
+    field = open_place("Field1", 6, 6);
     EXPECT_EQ(g.music(), "bgm_f1.mp3");
     g.advance_seconds(1.5);
     EXPECT_EQ(field->kaiwa_cnt, 0);
@@ -93,7 +94,7 @@ TEST_F(Field1Test, TheFirstRoadConversationPlaysOnceAfterTheFirstBattle) {
 TEST_F(Field1Test, TheRoadByThePharmacyEndsInsideIt) {
     set_int("member", 2);
     set_int("encount_cancel", 1);
-    Field1* field = open<Field1>(4, 4);
+    place::ContentPlace* field = open_place("Field1", 4, 4);
     walk(field, 2, 3);
     EXPECT_EQ(field->pc_y, 3510);
     EXPECT_EQ(field->kaiwa_no, 2);

@@ -6,7 +6,6 @@
 #include "engine/random.hpp"
 #include "fields_b_fixture.hpp"
 #include "game/places/world/Field10_1.hpp"
-#include "game/places/world/Field7.hpp"
 #include "harness/places.hpp"
 
 namespace ril::test {
@@ -37,29 +36,33 @@ TEST_F(FieldsB, TheLakePanMovesSeventyNineTimesThenOpensTheCastle) {
     engine::set_random_source(std::make_unique<engine::ScriptedRandom>(hits));
     set_int("story_flg", 70);
     set_int("map43flg", 2);
-    auto* field = dynamic_cast<Field7*>(open("Field7", 0));
+    place::PlaceLayer* field = open("Field7", 0);
     ASSERT_NE(field, nullptr);
     g.advance_seconds(0.2);  // the first walk tick starts the pan
-    EXPECT_EQ(field->auto_walk, 1);
     EXPECT_EQ(get_int("map43flg"), 0);
     EXPECT_EQ(get_int("eventstop"), 1);
     EXPECT_EQ(get_int("animestop"), 1);
     EXPECT_FALSE(pad_shown(field) || menu_shown(field));
 
-    std::vector<int> moves;  // leader target y change per pan tick
-    int seen = field->event_cnt;
+    std::vector<int> moves, frames;  // the leader's y change at each step of the pan, and its frame
     float y = field->pc_pos[0].y;
-    for (int f = 0; f < 60 * 10 && scene_requests().empty(); ++f) {
+    int f = 0;
+    for (; f < 60 * 10 && scene_requests().empty(); ++f) {
         g.advance();
-        if (field->event_cnt != seen) {
-            seen = field->event_cnt;
+        if (field->pc_pos[0].y != y) {
+            EXPECT_TRUE(field->scripted_walk) << "step " << moves.size();
             moves.push_back(static_cast<int>(field->pc_pos[0].y - y));
+            frames.push_back(f);
             y = field->pc_pos[0].y;
         }
     }
-    ASSERT_EQ(moves.size(), 80u);
+    ASSERT_EQ(moves.size(), 79u);
     for (int i = 0; i < 79; ++i) EXPECT_EQ(moves[i], (i < 19 || i >= 59) ? 45 : -45) << "tick " << i;
-    EXPECT_EQ(moves[79], 0);
+    // One step every 0.1 s (6 frames), the first 0.1 s after the pan began, and the castle one
+    // step's time after the last.
+    EXPECT_NEAR(frames[0], 2, 1);
+    for (std::size_t i = 1; i < frames.size(); ++i) EXPECT_NEAR(frames[i] - frames[i - 1], 6, 1) << "tick " << i;
+    EXPECT_NEAR(f - 1 - frames.back(), 6, 1);
     EXPECT_EQ(field->pc_pos[0].y, 2250);
     ASSERT_EQ(scene_requests().size(), 1u);
     EXPECT_EQ(scene_requests()[0], (SceneRequest{"Map43_1", 9, 3.0f}));
@@ -73,29 +76,38 @@ TEST_F(FieldsB, TheLakePanMovesSeventyNineTimesThenOpensTheCastle) {
 }
 
 TEST_F(FieldsB, ThePanWalksThroughWallsAndIgnoresTheDoorsItCrosses) {
+    // A wall across the pan's first leg (the generated map has none there).
+    auto wall = [](place::PlaceLayer* l) {
+        place::TileCoord t;
+        ASSERT_TRUE(l->grid.tile_at(2317, 2700, t));
+        l->grid.meta[static_cast<std::size_t>(t.y) * static_cast<std::size_t>(l->grid.width) + static_cast<std::size_t>(t.x)] = 1;
+    };
     set_int("story_flg", 70);
     set_int("map43flg", 2);
-    auto* field = dynamic_cast<Field7*>(open("Field7", 0));
-    g.advance_seconds(0.2);
-    field->unschedule(&Field7::eventupdate);
-    // The bottom row of the generated map is its wall ring.
-    field->pc_pos[0] = {2317, 45};
-    field->setPlayerPosition();
-    g.advance_seconds(0.2);
-    EXPECT_EQ(field->record().pc_sprite1->position().y, 45);
-    // Standing on the castle's door during the pan opens nothing.
-    field->pc_x = 2317;
-    field->pc_y = 2340;
-    field->move_check();
-    EXPECT_TRUE(scene_requests().empty());
+    place::PlaceLayer* field = open("Field7", 0);
+    wall(field);
+    bool through = false;
+    for (int f = 0; f < 60 * 10 && scene_requests().empty(); ++f) {
+        g.advance();
+        if (field->record().pc_sprite1->position().y > 2745) through = true;  // past the wall
+    }
+    EXPECT_TRUE(through);
+    // Its first step stands on the castle's door, which opens nothing: the one request is the
+    // pan's own.
+    ASSERT_EQ(scene_requests().size(), 1u);
+    EXPECT_EQ(scene_requests()[0], (SceneRequest{"Map43_1", 9, 3.0f}));
 
     // Without the pan the same wall holds.
-    field->auto_walk = 0;
-    field->record().pc_sprite1->set_position(2317, 90);
-    field->pc_pos[0] = {2317, 45};
-    field->setPlayerPosition();
-    g.advance_seconds(0.2);
-    EXPECT_EQ(field->record().pc_sprite1->position().y, 90);
+    set_int("map43flg", 0);
+    set_int("encount_cancel", 1);
+    field = open("Field7", 0);
+    wall(field);
+    stand(field, 2317, 2655);
+    hold(1);
+    g.advance_seconds(0.5);
+    hold(0);
+    EXPECT_EQ(field->pc_y, 2655);
+    EXPECT_EQ(field->record().pc_sprite1->position().y, 2655);
 }
 
 TEST_F(FieldsB, TheShrineTalkRunsOnceAndOpensTheFinalDungeon) {

@@ -1,6 +1,5 @@
 // The first town: revival, the saint joining the party, the stairs, the way out and the inn.
 #include "harness/places.hpp"
-#include "game/places/world/Field1.hpp"
 #include "talk_scene_fixture.hpp"
 
 namespace ril::test {
@@ -153,8 +152,9 @@ TEST_F(Map1Test, WalkingPastTheEdgeOpensTheWorldMapBesideTheDoor) {
     ASSERT_EQ(scene_requests().size(), 1u);
     EXPECT_EQ(scene_requests()[0], (SceneRequest{"Field1", 1, 2.0f}));
     g.finish_transition();
-    Field1* field = live<Field1>();
+    place::ContentPlace* field = live_place();
     ASSERT_NE(field, nullptr);
+    EXPECT_STREQ(field->def().class_name, "Field1");
     EXPECT_EQ(field->rec().pc_sprite1->position(), (engine::Vec2{1912, 1395}));
 }
 

@@ -181,8 +181,10 @@ struct EffectSteps {
         c.wrote = false;
         p.stop_walk_timer();
         const std::string& to = e.op == Op::Reload ? p.layer_.def().class_name : e.name;
+        // Through the place's leaving, so a camera glide still under way tests no exit or
+        // battle once the next scene is asked for.
         if (e.white) ril::open_scene(to, e.entry, static_cast<float>(e.fade), true);
-        else p.open_scene(to, e.entry, static_cast<float>(e.fade));
+        else p.layer_.leave_to(to, e.entry, static_cast<float>(e.fade));
         return false;
     }
 
@@ -483,6 +485,18 @@ struct EffectSteps {
         return false;
     }
     static bool wait(TalkPlace& p, const CEffect& e, EffectCursor& c) { return wait_then(p, c, e.seconds); }
+    static bool walk_steps(TalkPlace& p, const CEffect& e, EffectCursor& c) {
+        // The first step at once, one every `every` seconds after it; the list goes on one
+        // interval after the last, so a walk of N steps takes N intervals.
+        if (e.legs.empty()) return false;
+        c.flush_now();
+        p.walk_ = {&e, 0, 0, p.layer_.pc_pos[0], rest(p, c)};
+        p.layer_.scripted_walk = true;
+        float every = e.seconds > 0 ? static_cast<float>(e.seconds) : ril::pcmove();
+        p.layer_.schedule("steps", [&p](float) { p.step_walk(); }, every);
+        p.step_walk();
+        return true;
+    }
 
     // --- chains and hooks ---
     static bool chain(TalkPlace& p, const CEffect& e, EffectCursor&) {
@@ -515,7 +529,7 @@ struct EffectSteps {
             {Op::Cycle, cycle},           {Op::Order, order},         {Op::Move, move},
             {Op::Fade, fade},             {Op::Cover, cover},         {Op::View, view},
             {Op::SnapView, snap_view},    {Op::CenterView, center_view}, {Op::Wait, wait},
-            {Op::Chain, chain},           {Op::Hook, hook},
+            {Op::Chain, chain},           {Op::Hook, hook},           {Op::Steps, walk_steps},
         };
         auto it = steps.find(op);
         return it == steps.end() ? nullptr : it->second;
@@ -538,6 +552,53 @@ void TalkPlace::run_effects(const Effects& list, std::size_t from, LineRun* run,
     if (done) done();
 }
 
+namespace {
+// One step's part along one axis: a whole step, or what is left of the leg.
+int toward(float from, int to) {
+    constexpr float step = static_cast<float>(kStep);
+    return static_cast<int>(std::clamp(static_cast<float>(to) - from, -step, step));
+}
+}  // namespace
+
+void TalkPlace::step_walk() {
+    StepWalk& w = walk_;
+    const std::vector<content::StepLeg>& legs = w.effect->legs;
+    auto reached = [&](const content::StepLeg& l) {
+        return l.stay > 0 ? w.stayed >= l.stay : w.at == Point{static_cast<float>(l.to.x), static_cast<float>(l.to.y)};
+    };
+    while (w.leg < legs.size() && reached(legs[w.leg])) {
+        ++w.leg;
+        w.stayed = 0;
+    }
+    if (w.leg == legs.size()) {
+        layer_.unschedule("steps");
+        layer_.scripted_walk = false;
+        std::function<void()> then = std::move(w.then);
+        w = {};
+        if (then) then();
+        return;
+    }
+    const content::StepLeg& leg = legs[w.leg];
+    int dx = leg.stay > 0 ? 0 : toward(w.at.x, leg.to.x);
+    int dy = leg.stay > 0 ? 0 : toward(w.at.y, leg.to.y);
+    if (leg.stay > 0) ++w.stayed;
+    w.at = {w.at.x + static_cast<float>(dx), w.at.y + static_cast<float>(dy)};
+    // The leader faces the way it goes (across, on a diagonal) and marks time standing.
+    int face = dx > 0 ? 13 : dx < 0 ? 5 : dy > 0 ? 9 : dy < 0 ? 1 : 0;
+    int code = layer_.pc_dir;
+    if (face != 0 && (code < face || code > face + 3)) code = face;
+    code = layer_.common.moveReturn2(code);
+    if (code != 0) {
+        layer_.pc_dir = code;
+        const std::string& sheet = w.effect->picture;
+        layer_.record().pc_sprite1->set_texture(sheet.empty() ? member_picture(1, code) : sheet_picture(sheet, code));
+    }
+    layer_.pc_pos[0] = w.at;
+    layer_.setPlayerPosition();
+    layer_.pc_x = static_cast<int>(w.at.x);
+    layer_.pc_y = static_cast<int>(w.at.y);
+}
+
 void TalkPlace::run_chain(const std::string& name) {
     const content::ChainDef* c = content_ ? content_->chain(name) : nullptr;
     if (!c) return;
@@ -547,7 +608,7 @@ void TalkPlace::run_chain(const std::string& name) {
     layer_.event_cnt = at;
     bool timed_last = !step.empty() && [&] {
         switch (step.back().op) {
-            case Op::Move: case Op::Cover: case Op::Wait: case Op::Jingle: case Op::Fade: return true;
+            case Op::Move: case Op::Cover: case Op::Wait: case Op::Jingle: case Op::Fade: case Op::Steps: return true;
             case Op::View: return step.back().seconds > 0;
             default: return false;
         }

@@ -176,6 +176,17 @@ private:
     std::string forced_talk_;
     int forced_no_ = 0;
     engine::Node* clock_ = nullptr;
+    // The content's stepped walk under way: its legs, where the leader stands on it, and what
+    // runs once it ends.
+    struct StepWalk {
+        const content::Effect* effect = nullptr;
+        std::size_t leg = 0;
+        int stayed = 0;
+        Point at;
+        std::function<void()> then;
+    };
+    StepWalk walk_;
+    void step_walk();
     std::map<std::string, engine::Node*> named_nodes_;
 
     PlaceLayer& layer_;

@@ -3,7 +3,6 @@
 #include <set>
 #include <string>
 
-#include "game/places/world/Field7.hpp"
 #include "minuma_fixture.hpp"
 
 namespace ril::test {
@@ -170,7 +169,9 @@ TEST_F(MinumaCastle, TheVanishedWaterRunsThroughTheWorldMapAndBack) {
     ASSERT_EQ(scene_requests().size(), 1u);
     EXPECT_EQ(scene_requests()[0], (SceneRequest{"Field7", 0, 3.0f}));
     // The world map's walk over the dried lakes brings the party back before the king.
-    ASSERT_NE(dynamic_cast<Field7*>(arrived()), nullptr);
+    place::PlaceLayer* field = arrived();
+    ASSERT_NE(field, nullptr);
+    EXPECT_STREQ(field->def().class_name, "Field7");
     clear_scene_requests();
     until_request(15);
     ASSERT_EQ(scene_requests().size(), 1u);
