@@ -6,6 +6,7 @@
 #include "game/core/CommonTrace.hpp"
 #include "game/core/KeyNames.hpp"
 #include "game/core/Keys.hpp"
+#include "game/scenes/registry/SceneRegistry.hpp"
 
 namespace ril::place {
 
@@ -188,10 +189,12 @@ void PlaceCore::build(const GridLoader& load) {
     leaving_ = false;
 }
 
-void PlaceCore::leave_to(const std::string& class_name, int entry, float fade) {
+void PlaceCore::leave_to(const std::string& class_name, int entry, float fade, bool white) {
     leaving_ = true;
     view_->stop_walk_timer();
-    view_->open_scene(class_name, entry, fade);
+    // The view's opener fades through black; a white fade asks the registry itself.
+    if (white) ril::open_scene(class_name, entry, fade, true);
+    else view_->open_scene(class_name, entry, fade);
 }
 
 // The walk tick, in its order: the rubies, the class's own step, the hold, the spell gate, the

@@ -85,7 +85,7 @@ public:
     // A point on the map that is not a wall the party could not leave.
     bool standable(Point p) const;
     // Opens another scene and marks this one left: nothing fires here after it.
-    void leave_to(const std::string& class_name, int entry, float fade);
+    void leave_to(const std::string& class_name, int entry, float fade, bool white = false);
 
     // --- layer members ---
     int pc_dir = 0, pc_dir2 = 0, pc_dir3 = 0, pc_dir4 = 0;

@@ -81,6 +81,8 @@ chains:
     - [{set: {eventstop: 0, map10flg3: 9}}]
   leave:
     - [{teleport: true, at: [787, 720], view: [0, 0]}, {open: Map2_1, entry: 0, fade: 1}]
+  leave_white:
+    - [{teleport: true, at: [787, 720], view: [0, 0]}, {open: Map2_1, entry: 0, fade: 1, white: true}]
   card:
     - [{fade_in: card, seconds: 1}]
     - [{set: {map10flg3: 7}}]
@@ -292,13 +294,17 @@ TEST_F(ContentSceneTest, AStepWalkGoesThroughTheLockedDoorAndOverTheExitAtItsPac
 
 TEST_F(ContentSceneTest, AnOpenLeavesThePlaceSoTheGlideItLeftTestsNoExit) {
     // Placed on the exit and leaving at once: the view's glide ends after the request and must
-    // not take the exit as well.
-    ContentProbe* p = open<ContentProbe>(0, 0);
-    g.advance_seconds(0.3);
-    p->run_chain("leave");
-    g.advance_seconds(0.5);
-    ASSERT_EQ(scene_requests().size(), 1u);
-    EXPECT_EQ(scene_requests()[0], (SceneRequest{"Map2_1", 0, 1.0f}));
+    // not take the exit as well, whichever colour the fade goes through.
+    for (bool white : {false, true}) {
+        SCOPED_TRACE(white ? "white" : "black");
+        clear_scene_requests();
+        ContentProbe* p = open<ContentProbe>(0, 0);
+        g.advance_seconds(0.3);
+        p->run_chain(white ? "leave_white" : "leave");
+        g.advance_seconds(0.5);
+        ASSERT_EQ(scene_requests().size(), 1u);
+        EXPECT_EQ(scene_requests()[0], (SceneRequest{"Map2_1", 0, 1.0f, white}));
+    }
 }
 
 TEST(ContentSteps, AStepWalkOfTheWrongShapeIsAFault) {

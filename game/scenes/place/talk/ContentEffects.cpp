@@ -183,8 +183,7 @@ struct EffectSteps {
         const std::string& to = e.op == Op::Reload ? p.layer_.def().class_name : e.name;
         // Through the place's leaving, so a camera glide still under way tests no exit or
         // battle once the next scene is asked for.
-        if (e.white) ril::open_scene(to, e.entry, static_cast<float>(e.fade), true);
-        else p.layer_.leave_to(to, e.entry, static_cast<float>(e.fade));
+        p.layer_.leave_to(to, e.entry, static_cast<float>(e.fade), e.white);
         return false;
     }
 

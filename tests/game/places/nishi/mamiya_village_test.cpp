@@ -114,7 +114,7 @@ TEST_F(MamiyaVillage, TheLetterBringsTheCard) {
 
     // The rebuild: his house with the stairs open, the party before him, his first line behind
     // a hidden window that taps cannot pass.
-    auto* q = static_cast<place::ContentPlace*>(open_class("Map58_1", 7, 7));
+    auto* q = open_class("Map58_1", 7, 7);
     EXPECT_EQ(q->tmx, "map58_4.tmx");
     EXPECT_EQ(g.music(), "bgm_e2.mp3");
     EXPECT_EQ(q->pc_x, 877);
