@@ -90,6 +90,9 @@ std::vector<ExitCase> exit_cases() {
     const std::vector<Key> relieved = {{"story_flg", 56}, {"member", 4}}, ford = {{"story_flg", 57}, {"member", 4}};
     const std::vector<Key> whole = {{"story_flg", 58}, {"member", 4}}, open_ways = {{"story_flg", 60}, {"member", 4}};
     const std::vector<Key> ruin = {{"story_flg", 61}, {"member", 4}}, west = {{"story_flg", 64}, {"member", 4}};
+    const std::vector<Key> shelf_found = {{"story_flg", 72}, {"member", 4}};
+    const std::vector<Key> shelf_moved = {{"story_flg", 73}, {"member", 4}};
+    const std::vector<Key> old_man_spoke = {{"story_flg", 76}, {"member", 4}};
     const std::vector<Key> smith_open = {{"story_flg", 81}, {"member", 4}};
     // A new place's rows go in this table, under a comment naming the place, not in a file of their own.
     return {
@@ -609,6 +612,140 @@ std::vector<ExitCase> exit_cases() {
         {"Map44_1", 3, west, {1957, 675, kDown}, "Map45_1", 0, stairs, 2, {{"start_pos", 0}}},
         {"Map44_1", 4, west, {472, 900, kDown}, "Map44_1", 1, hush, 2, {{"start_pos", 1}}},
         {"Map44_1", 5, west, {922, 945, kRight}, "Map44_1", 2, hush, 2, {{"start_pos", 2}}},
+        // The water dragon's path: the town's side at any x, the shrine's door on its tile.
+        {"Map45_1", 0, west, {697, 2025, kUp}, "Map44_1", 3, stairs, 2, {{"start_pos", 3}}},
+        {"Map45_1", 1, west, {697, 855, kDown}, "Map46_1", 0, stairs, 2, {{"start_pos", 0}}},
+        // The dragon's shrine: its way out.
+        {"Map46_1", 0, west, {787, 855, kDown}, "Map45_1", 1, stairs, 2, {{"start_pos", 1}}},
+        // The bridge plaza: its two ends, by y alone.
+        {"Map47_1", 0, west, {787, 675, kDown}, "Field7", 2, stairs, 2, {{"start_pos", 2}}},
+        {"Map47_1", 1, west, {787, 1800, kUp}, "Field7", 3, stairs, 2, {{"start_pos", 3}}},
+        // The flute cave: the way out on floor 1 and every stair.
+        {"Map48_1", 0, west, {517, 765, kDown}, "Field7", 4, stairs, 2, {{"start_pos", 4}}},
+        {"Map48_1", 0, west, {922, 1485, kDown}, "Map48_1", 4, hush, 2, {{"start_pos", 4}}},
+        {"Map48_1", 0, west, {1687, 1125, kDown}, "Map48_1", 8, hush, 2, {{"start_pos", 8}}},
+        {"Map48_1", 3, west, {427, 1350, kDown}, "Map48_1", 9, hush, 2, {{"start_pos", 9}}},
+        {"Map48_1", 3, west, {742, 1125, kDown}, "Map48_1", 1, hush, 2, {{"start_pos", 1}}},
+        {"Map48_1", 3, west, {1102, 765, kDown}, "Map48_1", 11, hush, 2, {{"start_pos", 11}}},
+        {"Map48_1", 6, west, {427, 1260, kDown}, "Map48_1", 15, hush, 2, {{"start_pos", 15}}},
+        {"Map48_1", 6, west, {832, 765, kDown}, "Map48_1", 17, hush, 2, {{"start_pos", 17}}},
+        {"Map48_1", 6, west, {1237, 1260, kDown}, "Map48_1", 2, hush, 2, {{"start_pos", 2}}},
+        {"Map48_1", 9, west, {472, 900, kDown}, "Map48_1", 3, hush, 2, {{"start_pos", 3}}},
+        {"Map48_1", 10, west, {472, 855, kDown}, "Map48_1", 18, hush, 2, {{"start_pos", 18}}},
+        {"Map48_1", 10, west, {607, 810, kDown}, "Map48_1", 5, hush, 2, {{"start_pos", 5}}},
+        {"Map48_1", 10, west, {1192, 810, kDown}, "Map48_1", 21, hush, 2, {{"start_pos", 21}}},
+        {"Map48_1", 13, west, {427, 1575, kDown}, "Map48_1", 23, hush, 2, {{"start_pos", 23}}},
+        {"Map48_1", 13, west, {787, 1035, kDown}, "Map48_1", 22, hush, 2, {{"start_pos", 22}}},
+        {"Map48_1", 13, west, {922, 1350, kDown}, "Map48_1", 6, hush, 2, {{"start_pos", 6}}},
+        {"Map48_1", 16, west, {922, 2250, kDown}, "Map48_1", 7, hush, 2, {{"start_pos", 7}}},
+        {"Map48_1", 16, west, {472, 900, kDown}, "Map48_1", 25, hush, 2, {{"start_pos", 25}}},
+        {"Map48_1", 18, west, {787, 900, kDown}, "Map48_1", 10, hush, 2, {{"start_pos", 10}}},
+        {"Map48_1", 19, west, {517, 1215, kDown}, "Map48_1", 26, hush, 2, {{"start_pos", 26}}},
+        {"Map48_1", 19, west, {1147, 1125, kDown}, "Map48_1", 28, hush, 2, {{"start_pos", 28}}},
+        {"Map48_1", 19, west, {1372, 990, kDown}, "Map48_1", 12, hush, 2, {{"start_pos", 12}}},
+        {"Map48_1", 22, west, {517, 1305, kDown}, "Map48_1", 14, hush, 2, {{"start_pos", 14}}},
+        {"Map48_1", 23, west, {517, 1260, kDown}, "Map48_1", 13, hush, 2, {{"start_pos", 13}}},
+        {"Map48_1", 23, west, {2047, 1305, kDown}, "Map48_1", 27, hush, 2, {{"start_pos", 27}}},
+        {"Map48_1", 23, west, {2587, 1395, kDown}, "Map48_1", 16, hush, 2, {{"start_pos", 16}}},
+        {"Map48_1", 26, west, {967, 945, kDown}, "Map48_1", 19, hush, 2, {{"start_pos", 19}}},
+        {"Map48_1", 26, west, {1822, 1800, kDown}, "Map48_1", 20, hush, 2, {{"start_pos", 20}}},
+        {"Map48_1", 26, west, {1282, 900, kDown}, "Map48_1", 24, hush, 2, {{"start_pos", 24}}},
+        // The inner cave: the way out at any x on floor 1, its four stairs.
+        {"Map49_1", 0, west, {1102, 720, kDown}, "Field7", 5, stairs, 2, {{"start_pos", 5}}},
+        {"Map49_1", 0, west, {1552, 720, kDown}, "Field7", 5, stairs, 2, {{"start_pos", 5}}},
+        {"Map49_1", 1, west, {1597, 1260, kDown}, "Map49_1", 2, hush, 2, {{"start_pos", 2}}},
+        {"Map49_1", 2, west, {1597, 2025, kUp}, "Map49_1", 1, hush, 2, {{"start_pos", 1}}},
+        {"Map49_1", 3, west, {517, 945, kLeft}, "Map49_1", 4, hush, 2, {{"start_pos", 4}}},
+        {"Map49_1", 4, west, {3217, 1935, kUp}, "Map49_1", 3, hush, 2, {{"start_pos", 3}}},
+        // The castle town: its north and south edges.
+        {"Map50_1", 0, west, {877, 765, kDown}, "Field8", 0, stairs, 2, {{"start_pos", 0}}},
+        {"Map50_1", 99, west, {1147, 2250, kUp}, "Field8", 0, stairs, 2, {{"start_pos", 0}}},
+        // The great library: the hall's door row, the stairs of the open shelves, the way into
+        // the tower.
+        {"Map51_1", 0, west, {1147, 720, kDown}, "Field8", 1, stairs, 2, {{"start_pos", 1}}},
+        {"Map51_1", 8, shelf_found, {1732, 1710, kUp}, "Map51_1", 2, hush, 2, {{"start_pos", 2}}},
+        {"Map51_1", 2, west, {1642, 855, kRight}, "Map51_1", 1, hush, 2, {{"start_pos", 1}}},
+        {"Map51_1", 9, shelf_moved, {2362, 2880, kUp}, "Map51_1", 4, hush, 2, {{"start_pos", 4}}},
+        {"Map51_1", 4, west, {697, 900, kDown}, "Map51_1", 3, hush, 2, {{"start_pos", 3}}},
+        {"Map51_1", 5, west, {697, 3645, kUp}, "Map52_1", 1, stairs, 2, {{"start_pos", 1}}},
+        // The old man's house: off the yard, through the door, out of the room.
+        {"Map54_1", 0, west, {787, 720, kDown}, "Field8", 5, stairs, 2, {{"start_pos", 5}}},
+        {"Map54_1", 0, west, {382, 855, kLeft}, "Field8", 5, stairs, 2, {{"start_pos", 5}}},
+        {"Map54_1", 1, west, {787, 1080, kUp}, "Map54_1", 2, stairs, 2, {{"start_pos", 2}}},
+        {"Map54_1", 2, old_man_spoke, {607, 720, kDown}, "Map54_1", 1, stairs, 2, {{"start_pos", 1}}},
+        // The tower: floor 1's door row and the way down into the library, then every stair.
+        {"Map52_1", 0, west, {1372, 675, kDown}, "Field8", 2, stairs, 2, {{"start_pos", 2}}},
+        {"Map52_1", 1, west, {1372, 1215, kDown}, "Map51_1", 5, stairs, 2, {{"start_pos", 5}}},
+        {"Map52_1", 0, west, {1282, 1800, kUp}, "Map52_1", 9, hush, 2, {{"start_pos", 9}}},
+        {"Map52_1", 0, west, {1462, 1800, kUp}, "Map52_1", 10, hush, 2, {{"start_pos", 10}}},
+        {"Map52_1", 0, west, {1282, 2025, kUp}, "Map52_1", 11, hush, 2, {{"start_pos", 11}}},
+        {"Map52_1", 0, west, {1462, 2025, kUp}, "Map52_1", 12, hush, 2, {{"start_pos", 12}}},
+        {"Map52_1", 6, west, {1462, 990, kUp}, "Map52_1", 17, hush, 2, {{"start_pos", 17}}},
+        {"Map52_1", 6, west, {2227, 1080, kUp}, "Map52_1", 19, hush, 2, {{"start_pos", 19}}},
+        {"Map52_1", 6, west, {1237, 1215, kUp}, "Map52_1", 21, hush, 2, {{"start_pos", 21}}},
+        {"Map52_1", 6, west, {1237, 1575, kUp}, "Map52_1", 2, hush, 2, {{"start_pos", 2}}},
+        {"Map52_1", 6, west, {1417, 1575, kUp}, "Map52_1", 3, hush, 2, {{"start_pos", 3}}},
+        {"Map52_1", 6, west, {1237, 1800, kUp}, "Map52_1", 4, hush, 2, {{"start_pos", 4}}},
+        {"Map52_1", 6, west, {1417, 1800, kUp}, "Map52_1", 5, hush, 2, {{"start_pos", 5}}},
+        {"Map52_1", 6, west, {2227, 1845, kUp}, "Map52_1", 23, hush, 2, {{"start_pos", 23}}},
+        {"Map52_1", 6, west, {1732, 1935, kUp}, "Map52_1", 24, hush, 2, {{"start_pos", 24}}},
+        {"Map52_1", 6, west, {607, 2160, kUp}, "Map52_1", 26, hush, 2, {{"start_pos", 26}}},
+        {"Map52_1", 6, west, {2227, 2295, kUp}, "Map52_1", 27, hush, 2, {{"start_pos", 27}}},
+        {"Map52_1", 17, west, {1462, 990, kUp}, "Map52_1", 6, hush, 2, {{"start_pos", 6}}},
+        {"Map52_1", 17, west, {1597, 1035, kUp}, "Map52_1", 29, hush, 2, {{"start_pos", 29}}},
+        {"Map52_1", 17, west, {2227, 1080, kUp}, "Map52_1", 7, hush, 2, {{"start_pos", 7}}},
+        {"Map52_1", 17, west, {517, 1215, kUp}, "Map52_1", 30, hush, 2, {{"start_pos", 30}}},
+        {"Map52_1", 17, west, {1237, 1215, kUp}, "Map52_1", 8, hush, 2, {{"start_pos", 8}}},
+        {"Map52_1", 17, west, {1867, 1305, kUp}, "Map52_1", 32, hush, 2, {{"start_pos", 32}}},
+        {"Map52_1", 17, west, {2227, 1845, kUp}, "Map52_1", 13, hush, 2, {{"start_pos", 13}}},
+        {"Map52_1", 17, west, {1732, 1935, kUp}, "Map52_1", 14, hush, 2, {{"start_pos", 14}}},
+        {"Map52_1", 17, west, {1012, 2070, kUp}, "Map52_1", 35, hush, 2, {{"start_pos", 35}}},
+        {"Map52_1", 17, west, {607, 2160, kUp}, "Map52_1", 15, hush, 2, {{"start_pos", 15}}},
+        {"Map52_1", 17, west, {2227, 2295, kUp}, "Map52_1", 16, hush, 2, {{"start_pos", 16}}},
+        {"Map52_1", 28, west, {652, 990, kUp}, "Map52_1", 39, hush, 2, {{"start_pos", 39}}},
+        {"Map52_1", 28, west, {1597, 1035, kUp}, "Map52_1", 18, hush, 2, {{"start_pos", 18}}},
+        {"Map52_1", 28, west, {517, 1215, kUp}, "Map52_1", 20, hush, 2, {{"start_pos", 20}}},
+        {"Map52_1", 28, west, {2227, 1260, kUp}, "Map52_1", 41, hush, 2, {{"start_pos", 41}}},
+        {"Map52_1", 28, west, {1867, 1305, kUp}, "Map52_1", 22, hush, 2, {{"start_pos", 22}}},
+        {"Map52_1", 28, west, {2137, 1485, kUp}, "Map52_1", 44, hush, 2, {{"start_pos", 44}}},
+        {"Map52_1", 28, west, {742, 1800, kUp}, "Map52_1", 45, hush, 2, {{"start_pos", 45}}},
+        {"Map52_1", 28, west, {1012, 2070, kUp}, "Map52_1", 25, hush, 2, {{"start_pos", 25}}},
+        {"Map52_1", 28, west, {517, 2160, kUp}, "Map52_1", 48, hush, 2, {{"start_pos", 48}}},
+        {"Map52_1", 28, west, {2227, 2250, kUp}, "Map52_1", 49, hush, 2, {{"start_pos", 49}}},
+        {"Map52_1", 38, west, {652, 990, kUp}, "Map52_1", 28, hush, 2, {{"start_pos", 28}}},
+        {"Map52_1", 38, west, {1777, 990, kUp}, "Map52_1", 51, hush, 2, {{"start_pos", 51}}},
+        {"Map52_1", 38, west, {1687, 1215, kUp}, "Map52_1", 52, hush, 2, {{"start_pos", 52}}},
+        {"Map52_1", 38, west, {2227, 1260, kUp}, "Map52_1", 31, hush, 2, {{"start_pos", 31}}},
+        {"Map52_1", 38, west, {562, 1350, kUp}, "Map52_1", 53, hush, 2, {{"start_pos", 53}}},
+        {"Map52_1", 38, west, {1462, 1440, kUp}, "Map52_1", 54, hush, 2, {{"start_pos", 54}}},
+        {"Map52_1", 38, west, {2137, 1485, kUp}, "Map52_1", 33, hush, 2, {{"start_pos", 33}}},
+        {"Map52_1", 38, west, {742, 1800, kUp}, "Map52_1", 34, hush, 2, {{"start_pos", 34}}},
+        {"Map52_1", 38, west, {1102, 1800, kUp}, "Map52_1", 56, hush, 2, {{"start_pos", 56}}},
+        {"Map52_1", 38, west, {2047, 2025, kUp}, "Map52_1", 57, hush, 2, {{"start_pos", 57}}},
+        {"Map52_1", 38, west, {517, 2160, kUp}, "Map52_1", 36, hush, 2, {{"start_pos", 36}}},
+        {"Map52_1", 38, west, {2227, 2250, kUp}, "Map52_1", 37, hush, 2, {{"start_pos", 37}}},
+        {"Map52_1", 50, west, {517, 990, kUp}, "Map52_1", 59, hush, 2, {{"start_pos", 59}}},
+        {"Map52_1", 50, west, {1777, 990, kUp}, "Map52_1", 38, hush, 2, {{"start_pos", 38}}},
+        {"Map52_1", 50, west, {1687, 1215, kUp}, "Map52_1", 40, hush, 2, {{"start_pos", 40}}},
+        {"Map52_1", 50, west, {697, 1350, kUp}, "Map52_1", 42, hush, 2, {{"start_pos", 42}}},
+        {"Map52_1", 50, west, {1462, 1440, kUp}, "Map52_1", 43, hush, 2, {{"start_pos", 43}}},
+        {"Map52_1", 50, west, {922, 1800, kUp}, "Map52_1", 60, hush, 2, {{"start_pos", 60}}},
+        {"Map52_1", 50, west, {1102, 1800, kUp}, "Map52_1", 46, hush, 2, {{"start_pos", 46}}},
+        {"Map52_1", 50, west, {2047, 2025, kUp}, "Map52_1", 47, hush, 2, {{"start_pos", 47}}},
+        {"Map52_1", 50, west, {517, 2160, kUp}, "Map52_1", 62, hush, 2, {{"start_pos", 62}}},
+        {"Map52_1", 59, west, {517, 990, kUp}, "Map52_1", 50, hush, 2, {{"start_pos", 50}}},
+        {"Map52_1", 59, west, {922, 1800, kUp}, "Map52_1", 55, hush, 2, {{"start_pos", 55}}},
+        {"Map52_1", 59, west, {1102, 1800, kUp}, "Map52_1", 63, hush, 2, {{"start_pos", 63}}},
+        {"Map52_1", 59, west, {517, 2160, kUp}, "Map52_1", 58, hush, 2, {{"start_pos", 58}}},
+        {"Map52_1", 63, west, {1372, 1620, kUp}, "Map52_1", 61, hush, 2, {{"start_pos", 61}}},
+        // The underground path: the east end's mouth and stairs, the middle's two stairs, the
+        // west end's mouth and stairs.
+        {"Map53_1", 0, west, {1507, 900, kRight}, "Field8", 3, stairs, 2, {{"start_pos", 3}}},
+        {"Map53_1", 1, west, {832, 1440, kUp}, "Map53_1", 5, hush, 2, {{"start_pos", 5}}},
+        {"Map53_1", 5, west, {2272, 1215, kUp}, "Map53_1", 1, hush, 2, {{"start_pos", 1}}},
+        {"Map53_1", 6, west, {472, 1215, kUp}, "Map53_1", 3, hush, 2, {{"start_pos", 3}}},
+        {"Map53_1", 4, west, {382, 900, kLeft}, "Field8", 4, stairs, 2, {{"start_pos", 4}}},
+        {"Map53_1", 3, west, {1012, 1440, kUp}, "Map53_1", 6, hush, 2, {{"start_pos", 6}}},
         // The South Cave: the north mouth, the stairs of its three parts, the south mouth.
         {"Map56_1", 0, west, {517, 1800, kUp}, "Field9", 1, stairs, 2, {{"start_pos", 1}}},
         {"Map56_1", 0, west, {562, 1800, kUp}, "Field9", 1, stairs, 2, {{"start_pos", 1}}},
@@ -755,20 +892,43 @@ TEST_F(ExitTable, EachRowOpensItsSceneOrNothing) {
     for (const ExitCase& c : exit_cases()) check(c);
 }
 
-// Edges that hold to their line: a point just inside a row's edge is no exit.
-TEST_F(ExitTable, NothingLeavesJustInsideARowsEdge) {
+// Edges that hold to their line, looked up on the place's rows: a point just inside a row's edge
+// (or in another part) is no exit, and a row that holds at any point past its edge leads there to
+// its own target.
+TEST_F(ExitTable, EdgesHoldToTheirLine) {
     struct Probe {
         const char* cls;
-        int x, y;
+        int part, map_no, x, y;
+        const char* to;  // nullptr: no exit there
+        int entry = 0;
     } probes[] = {
-        {"Map43_1", 1147, 676}, {"Map43_1", 1057, 1800}, {"Map44_1", 607, 2249}, {"Map44_1", 1957, 676},
-        {"Map57_1", 832, 766},  {"Map58_1", 1642, 721},  {"Map58_1", 1642, 2249},
+        {"Map43_1", 1, 1, 1147, 676, nullptr},        {"Map43_1", 1, 1, 1057, 1800, nullptr},
+        {"Map44_1", 1, 1, 607, 2249, nullptr},        {"Map44_1", 1, 1, 1957, 676, nullptr},
+        {"Map45_1", 1, 1, 697, 1980, nullptr},        {"Map45_1", 1, 1, 742, 855, nullptr},
+        {"Map45_1", 1, 1, 1012, 2070, "Map44_1", 3},  {"Map47_1", 1, 1, 787, 720, nullptr},
+        {"Map47_1", 1, 1, 787, 1755, nullptr},        {"Map47_1", 1, 1, 1012, 630, "Field7", 2},
+        {"Map47_1", 6, 6, 562, 1845, "Field7", 3},    {"Map50_1", 1, 1, 877, 810, nullptr},
+        {"Map50_1", 1, 1, 1147, 2205, nullptr},       {"Map51_1", 1, 1, 1147, 765, nullptr},
+        {"Map52_1", 1, 1, 1372, 720, nullptr},        {"Map53_1", 1, 1, 1462, 900, nullptr},
+        {"Map53_1", 3, 1, 427, 900, nullptr},         {"Map53_1", 2, 1, 832, 1440, nullptr},
+        {"Map54_1", 1, 1, 427, 765, nullptr},         {"Map54_1", 1, 1, 1147, 1575, nullptr},
+        {"Map57_1", 1, 1, 832, 766, nullptr},         {"Map58_1", 1, 1, 1642, 721, nullptr},
+        {"Map58_1", 1, 1, 1642, 2249, nullptr},
     };
     for (const Probe& p : probes) {
+        SCOPED_TRACE(std::string(p.cls) + " part " + std::to_string(p.part) + " map " + std::to_string(p.map_no) +
+                     " (" + std::to_string(p.x) + ", " + std::to_string(p.y) + ")");
         const place::PlaceDef* def = place::built_place(p.cls);
-        ASSERT_NE(def, nullptr) << p.cls;
-        EXPECT_EQ(place::find_exit(*def, 1, 1, static_cast<float>(p.x), static_cast<float>(p.y)), nullptr)
-            << p.cls << " (" << p.x << ", " << p.y << ")";
+        ASSERT_NE(def, nullptr);
+        const place::ExitRow* row =
+            place::find_exit(*def, p.part, p.map_no, static_cast<float>(p.x), static_cast<float>(p.y));
+        if (!p.to) {
+            EXPECT_EQ(row, nullptr);
+            continue;
+        }
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(std::string(row->target ? row->target : p.cls), p.to);
+        EXPECT_EQ(row->entry, p.entry);
     }
 }
 
