@@ -382,7 +382,6 @@ struct EffectSteps {
     static bool picture(TalkPlace& p, const CEffect& e, EffectCursor&) {
         const std::string& file = e.op == Op::Leader ? e.name : e.picture;
         if (e.op == Op::Leader || e.name == "leader") p.layer_.record().pc_sprite1->set_texture(file);
-        else if (e.name == "cover" && p.nodes.overlay) p.nodes.overlay->set_texture(file);
         else if (engine::Sprite* m = p.member_sprite(e.name)) m->set_texture(file);
         else if (engine::Sprite* f = p.figure(e.name)) f->set_texture(file);
         return false;
