@@ -85,6 +85,7 @@ struct ExitCase {
 std::vector<ExitCase> exit_cases() {
     const std::vector<Key> plain = {{"story_flg", 64}}, snow = {{"story_flg", 128}};
     const std::vector<Key> cave_story = {{"story_flg", 47}, {"map26flg", 5}};  // the cave's step to be cleared
+    const std::vector<Key> after_arrival = {{"story_flg", 79}, {"map55flg", 3}};
     return {
         // Field1: the village's door is shut on the snow map.
         {"Field1", 1, {{"story_flg", 127}}, {1912, 1440, kUp}, "Map1", 0, hush, 2},
@@ -544,6 +545,17 @@ std::vector<ExitCase> exit_cases() {
         {"Map21_1", 0, {{"map21flg", 1}}, {2002, 945, kRight, 18}, "Field3", 5, stairs, 2},
         {"Map23_1", 0, {}, {1507, 1305, kRight}, "Field3", 8, stairs, 2, {}, {{2677, 2160}}},
         {"Map23_1", 0, {}, {337, 1305, kLeft}, "Field3", 8, stairs, 2, {}, {{2677, 2160}}},
+        // Map55_1: out of the main part to the south, west or east; its stairs only at y 3285.
+        {"Map55_1", 0, after_arrival, {1057, 720, kDown, 2}, "Field9", 0, stairs, 2, {}, {{2812, 1350}}},
+        {"Map55_1", 99, after_arrival, {382, 2385, kLeft}, "Field9", 0, stairs, 2},
+        {"Map55_1", 99, after_arrival, {1732, 2385, kRight}, "Field9", 0, stairs, 2},
+        {"Map55_1", 1, after_arrival, {517, 3240, kUp}, nullptr},
+        {"Map55_1", 1, after_arrival, {472, 3285, kUp, 2}, "Map55_1", 3, hush, 2, {{"start_pos", 3}}, {{517, 1035}}},
+        {"Map55_1", 1, after_arrival, {562, 3285, kUp, 2}, "Map55_1", 3, hush, 2, {{"start_pos", 3}}},
+        {"Map55_1", 2, after_arrival, {1552, 3285, kUp, 2}, "Map55_1", 4, hush, 2, {{"start_pos", 4}}},
+        {"Map55_1", 2, after_arrival, {1642, 3285, kUp, 2}, "Map55_1", 4, hush, 2, {{"start_pos", 4}}, {{1327, 1035}}},
+        {"Map55_1", 3, after_arrival, {517, 1080, kUp}, "Map55_1", 1, hush, 2, {{"start_pos", 1}}, {{517, 3195}}},
+        {"Map55_1", 4, after_arrival, {1327, 1080, kUp}, "Map55_1", 2, hush, 2, {{"start_pos", 2}}, {{1597, 3195}}},
     };
 }
 
