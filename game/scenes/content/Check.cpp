@@ -199,6 +199,19 @@ private:
         if (!party_character(name) && !c_.speakers.count(name))
             error(line, "unknown speaker \"" + name + "\" (not a party character nor in speakers:)");
     }
+    // A loop goes round only while each step's end starts the next.
+    void loop(int line, const std::string& name) {
+        const ChainDef* ch = c_.chain(name);
+        if (!ch) {
+            error(line, "chain \"" + name + "\" does not exist");
+            return;
+        }
+        for (std::size_t i = 0; i < ch->steps.size(); ++i)
+            if (!ends_in_time(ch->steps[i]))
+                error(line, "loop \"" + name + "\": its step " + std::to_string(i + 1) +
+                                " ends in nothing that takes time, so the loop would stop there");
+        if (ch->steps.empty()) error(line, "loop \"" + name + "\" has no step");
+    }
     void hook(int line, const std::string& name) {
         const std::vector<std::string>* h = declared_hooks(c_.class_name);
         bool ok = false;
@@ -215,9 +228,10 @@ private:
                 case Op::Talk:
                     if (!c_.talk(e.name)) error(e.line, "talk \"" + e.name + "\" does not exist");
                     break;
-                case Op::Chain:
+                case Op::Chain: case Op::EndLoop:
                     if (!c_.chain(e.name)) error(e.line, "chain \"" + e.name + "\" does not exist");
                     break;
+                case Op::Loop: loop(e.line, e.name); break;
                 case Op::Open: target(e.line, e.name); break;
                 case Op::Record:
                     if (!c_.record(e.number)) error(e.line, "no record of character " + std::to_string(e.number));

@@ -179,6 +179,15 @@ int party_character(std::string_view name) {
     return 0;
 }
 
+bool ends_in_time(const Effects& step) {
+    if (step.empty()) return false;
+    switch (step.back().op) {
+        case Op::Move: case Op::Cover: case Op::Wait: case Op::Jingle: case Op::Fade: case Op::Steps: return true;
+        case Op::View: return step.back().seconds > 0;
+        default: return false;
+    }
+}
+
 namespace {
 
 std::atomic<int> parses{0};

@@ -26,7 +26,7 @@ enum class Op {
     Place, Move, Hide, Show, Turn, Picture, Cover, Wait, LevelSet, SnapView, Reload, Open, Window, Close, Talk,
     Chain, Hook, Hold, PeopleTimer, Leader, StandParty, Teleport, CenterView, Pad, GameHall, CheckIn, View,
     VoiceButton, Cycle, Teach, Give, Refill, Stand, Counter, CoinGame, Record, Stay, Coupon,
-    Order, Fade, SetFlag, Anime, Steps
+    Order, Fade, SetFlag, Anime, Steps, Loop, EndLoop
 };
 
 struct KeyValue {
@@ -392,5 +392,8 @@ std::string content_path(std::string_view class_name);
 
 // The party's characters by name ("sid" 1 ... "solvite" 8); 0 for other names.
 int party_character(std::string_view name);
+
+// True when a chain step's last effect takes time, so that its end runs the chain's next step.
+bool ends_in_time(const Effects& step);
 
 }  // namespace ril::content

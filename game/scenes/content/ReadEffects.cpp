@@ -63,6 +63,8 @@ const std::vector<OpDef>& ops() {
         {"teleport", Op::Teleport, Arg::Flag, {"at", "view"}, {}, {"at"}},
         {"stand_party", Op::StandParty, Arg::Flag, {"at", "members", "view"}, {}, {"at"}},
         {"chain", Op::Chain, Arg::Text, {}},
+        {"loop", Op::Loop, Arg::Text, {}},
+        {"end_loop", Op::EndLoop, Arg::Text, {}},
         {"hook", Op::Hook, Arg::Text, {}},
         {"hold", Op::Hold, Arg::Flag, {}},
         {"people_timer", Op::PeopleTimer, Arg::Text, {"party"}, {"start", "stop"}},

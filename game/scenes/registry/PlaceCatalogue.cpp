@@ -72,7 +72,7 @@ constexpr PlaceRow kPlaces[] = {
     {"Map52_1",   "komaba",          125, 132, Zero,   nullptr,           Zero,   0,  0,   true,  true},
     {"Map53_1",   "komaba",          133, 133, Zero,   nullptr,           Zero,   0,  0,   false, true},
     {"Map54_1",   "komaba",          134, 134, Zero,   nullptr,           Zero,   0,  0,   false, true},
-    {"Map55_1",   "nishi",           135, 135, Zero,   stored::map55flg,  Zero,   15, 135, false, false},
+    {"Map55_1",   "nishi",           135, 135, Zero,   stored::map55flg,  Zero,   15, 135, false, true},
     {"Map56_1",   "nishi",           136, 138, Zero,   nullptr,           Zero,   0,  0,   true,  true},
     {"Map57_1",   "nishi",           139, 144, Zero,   nullptr,           Zero,   0,  0,   true,  true},
     {"Map58_1",   "nishi",           145, 145, Zero,   nullptr,           Zero,   16, 145, false, true},

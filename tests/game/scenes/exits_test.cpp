@@ -94,6 +94,7 @@ std::vector<ExitCase> exit_cases() {
     const std::vector<Key> shelf_moved = {{"story_flg", 73}, {"member", 4}};
     const std::vector<Key> old_man_spoke = {{"story_flg", 76}, {"member", 4}};
     const std::vector<Key> smith_open = {{"story_flg", 81}, {"member", 4}};
+    const std::vector<Key> after_arrival = {{"story_flg", 79}, {"map55flg", 3}};
     // A new place's rows go in this table, under a comment naming the place, not in a file of their own.
     return {
         // Field1: the village's door is shut on the snow map.
@@ -778,6 +779,17 @@ std::vector<ExitCase> exit_cases() {
         {"Map58_1", 4, west, {967, 810, kRight}, "Map58_1", 1, hush, 2, {{"start_pos", 1}}},
         {"Map58_1", 5, smith_open, {787, 1260, kUp}, "Map58_1", 6, hush, 2, {{"start_pos", 6}}},
         {"Map58_1", 6, west, {832, 855, kDown}, "Map58_1", 5, hush, 2, {{"start_pos", 5}}},
+        // Map55_1: out of the main part to the south, west or east; its stairs only at y 3285.
+        {"Map55_1", 0, after_arrival, {1057, 720, kDown, 2}, "Field9", 0, stairs, 2, {}, {{2812, 1350}}},
+        {"Map55_1", 99, after_arrival, {382, 2385, kLeft}, "Field9", 0, stairs, 2},
+        {"Map55_1", 99, after_arrival, {1732, 2385, kRight}, "Field9", 0, stairs, 2},
+        {"Map55_1", 1, after_arrival, {517, 3240, kUp}, nullptr},
+        {"Map55_1", 1, after_arrival, {472, 3285, kUp, 2}, "Map55_1", 3, hush, 2, {{"start_pos", 3}}, {{517, 1035}}},
+        {"Map55_1", 1, after_arrival, {562, 3285, kUp, 2}, "Map55_1", 3, hush, 2, {{"start_pos", 3}}},
+        {"Map55_1", 2, after_arrival, {1552, 3285, kUp, 2}, "Map55_1", 4, hush, 2, {{"start_pos", 4}}},
+        {"Map55_1", 2, after_arrival, {1642, 3285, kUp, 2}, "Map55_1", 4, hush, 2, {{"start_pos", 4}}, {{1327, 1035}}},
+        {"Map55_1", 3, after_arrival, {517, 1080, kUp}, "Map55_1", 1, hush, 2, {{"start_pos", 1}}, {{517, 3195}}},
+        {"Map55_1", 4, after_arrival, {1327, 1080, kUp}, "Map55_1", 2, hush, 2, {{"start_pos", 2}}, {{1597, 3195}}},
     };
 }
 

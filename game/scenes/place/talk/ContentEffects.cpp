@@ -502,6 +502,20 @@ struct EffectSteps {
         p.run_chain(e.name);
         return false;
     }
+    static bool loop(TalkPlace& p, const CEffect& e, EffectCursor&) {
+        const content::ChainDef* ch = p.content_ ? p.content_->chain(e.name) : nullptr;
+        if (!ch) return false;
+        if (e.op == Op::EndLoop) {
+            // The step under way ends as it would; none follows it.
+            p.loops_.erase(e.name);
+            p.chain_step_[e.name] = static_cast<int>(ch->steps.size());
+            return false;
+        }
+        if (!p.loops_.insert(e.name).second) return false;  // already going round
+        p.chain_step_[e.name] = 0;
+        p.run_chain(e.name);
+        return false;
+    }
     static bool hook(TalkPlace& p, const CEffect& e, EffectCursor& c) {
         auto it = p.hooks_.find(e.name);
         if (it != p.hooks_.end()) it->second(c.run);
@@ -529,6 +543,7 @@ struct EffectSteps {
             {Op::Fade, fade},             {Op::Cover, cover},         {Op::View, view},
             {Op::SnapView, snap_view},    {Op::CenterView, center_view}, {Op::Wait, wait},
             {Op::Chain, chain},           {Op::Hook, hook},           {Op::Steps, walk_steps},
+            {Op::Loop, loop},             {Op::EndLoop, loop},
         };
         auto it = steps.find(op);
         return it == steps.end() ? nullptr : it->second;
@@ -604,14 +619,12 @@ void TalkPlace::run_chain(const std::string& name) {
     int& at = chain_step_[name];
     if (at < 0 || static_cast<std::size_t>(at) >= c->steps.size()) return;
     const Effects& step = c->steps[static_cast<std::size_t>(at++)];
-    layer_.event_cnt = at;
-    bool timed_last = !step.empty() && [&] {
-        switch (step.back().op) {
-            case Op::Move: case Op::Cover: case Op::Wait: case Op::Jingle: case Op::Fade: case Op::Steps: return true;
-            case Op::View: return step.back().seconds > 0;
-            default: return false;
-        }
-    }();
+    const bool looping = loops_.count(name) != 0;
+    // A loop goes round from its last step to its first; it is no story step, so it leaves
+    // event_cnt to the chains that are.
+    if (looping && static_cast<std::size_t>(at) >= c->steps.size()) at = 0;
+    if (!looping) layer_.event_cnt = at;
+    bool timed_last = content::ends_in_time(step);
     run_effects(step, 0, nullptr, [this, name, timed_last] {
         if (timed_last) run_chain(name);
     });

@@ -7,6 +7,7 @@
 //   class Map1 : public place::talk::TalkScene<Map1, Map1cls> { ... };
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -170,6 +171,7 @@ private:
     std::map<std::string, std::function<int()>> choices_;
     int leader_walk_ = 0;  // the leader marks time on the people timer (2: four frames)
     std::map<std::string, int> chain_step_;
+    std::set<std::string> loops_;  // chains going round until {end_loop: NAME}
     std::map<std::string, Figure> figures_;
     std::map<int, engine::Sprite*> chest_sprites_;
     std::vector<char> fired_;  // trigger rows latched for the build or the step

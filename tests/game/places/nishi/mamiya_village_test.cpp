@@ -38,30 +38,37 @@ TEST_F(MamiyaVillage, VillagersSayMoreOnceBikuniHasSentTheParty) {
     }
 }
 
-TEST_F(MamiyaVillage, TheInnTakesAHundredAndFiftyAndGivesTheTownsMusicBack) {
+// Both inns of the region: the castle's and the village's.
+TEST_F(MamiyaVillage, TheInnsTakeAHundredAndFiftyAndGiveTheTownsMusicBack) {
+    struct Inn { const char* cls; int entry, x, y, spot; const char* music; } inns[] = {
+        {"Map58_1", 0, 1552, 2025, 11, "bgm_f5.mp3"},
+        {"Map55_1", 1, 832, 2475, 2, "bgm_f2.mp3"},
+    };
     struct Night { int gold; int line, gold_after; bool rested; } nights[] = {
         {150, 8, 0, true}, {149, 6, 149, false}, {1000, 8, 850, true},
     };
-    for (const Night& n : nights) {
-        SCOPED_TRACE(n.gold);
-        set_int("gold", n.gold);
-        set_int("now_hp1", 3);
-        place::PlaceLayer* p = build("Map58_1", 80, 0);
-        face_up_to(p, 1552, 2025);
-        ASSERT_EQ(p->kaiwa_no, 11);
-        ok();
-        next();
-        next();
-        answer(p, true);
-        EXPECT_EQ(p->kaiwa_cnt, n.line);
-        g.clear_audio();
-        tap_out(p);
-        g.advance_seconds(8.5);
-        EXPECT_EQ(get_int("gold"), n.gold_after);
-        EXPECT_EQ(get_int("now_hp1"), n.rested ? 300 : 3);
-        if (n.rested) EXPECT_EQ(g.music(), "bgm_f5.mp3");
-        EXPECT_EQ(get_int("eventstop"), 0);
-        EXPECT_EQ(get_int("animestop"), 0);
+    for (const Inn& inn : inns) {
+        for (const Night& n : nights) {
+            SCOPED_TRACE(std::string(inn.cls) + " " + std::to_string(n.gold));
+            set_int("gold", n.gold);
+            set_int("now_hp1", 3);
+            place::PlaceLayer* p = build(inn.cls, 80, inn.entry);
+            face_up_to(p, inn.x, inn.y);
+            ASSERT_EQ(p->kaiwa_no, inn.spot);
+            ok();
+            next();
+            next();
+            answer(p, true);
+            EXPECT_EQ(p->kaiwa_cnt, n.line);
+            g.clear_audio();
+            tap_out(p);
+            g.advance_seconds(8.5);
+            EXPECT_EQ(get_int("gold"), n.gold_after);
+            EXPECT_EQ(get_int("now_hp1"), n.rested ? 300 : 3);
+            if (n.rested) EXPECT_EQ(g.music(), inn.music);
+            EXPECT_EQ(get_int("eventstop"), 0);
+            EXPECT_EQ(get_int("animestop"), 0);
+        }
     }
 }
 
