@@ -164,11 +164,13 @@ bool Runner::busy() const {
 }
 
 bool Runner::settle(double max_seconds) {
-    const double until = g_.time() + max_seconds;
+    double until = g_.time() + max_seconds;
     double calm_since = -1;
     while (g_.time() < until) {
         if (in_battle()) {
+            // A battle's own time is not the scene's: the wait starts again after each.
             if (!fight()) return false;
+            until = g_.time() + max_seconds;
             calm_since = -1;
             continue;
         }
@@ -199,7 +201,7 @@ bool Runner::wait_place(double max_seconds) {
     for (;;) {
         if (g_.place() && !g_.in_transition() && !g_.place()->leaving()) return true;
         if (in_battle()) {
-            // Story fights can follow one another for minutes; the wait starts again after each.
+            // Story fights can follow one another for minutes: the wait starts again after each.
             if (!fight()) return false;
             until = g_.time() + max_seconds;
             continue;
