@@ -2,6 +2,8 @@
 // place and the scene-way finder on a made-up graph of exits.
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "game/core/Keys.hpp"
 #include "game/scenes/place/Town.hpp"
 #include "game/scenes/place/WorldMap.hpp"
@@ -54,6 +56,15 @@ TEST(RouteGoals, EachGoalReads) {
         EXPECT_EQ(g.name, c.name) << c.line;
         EXPECT_EQ(g.number, c.number) << c.line;
         EXPECT_EQ(g.count, c.count) << c.line;
+    }
+    // The inn to rest at while grinding, and the entry into it when the inn is off its first part.
+    for (auto [line, inn, entry] : {std::tuple{"grind until lv1 >= 5 rest Map1", "Map1", -1},
+                                    std::tuple{"grind until lv1 >= 5 rest Map36_1 4", "Map36_1", 4}}) {
+        ParseResult r = parse_route(std::string(line) + "\n");
+        ASSERT_EQ(r.error, "") << line;
+        EXPECT_EQ(r.goals[0].name, "lv1 >= 5") << line;
+        EXPECT_EQ(r.goals[0].inn, inn) << line;
+        EXPECT_EQ(r.goals[0].inn_entry, entry) << line;
     }
     ParseResult w = parse_route("wait 2.5\nexpect story_flg=25 now_hp1=@max_hp1\n");
     ASSERT_EQ(w.goals.size(), 2u);

@@ -13,6 +13,7 @@
 #include "game/battle/Battle.hpp"
 #include "game/scenes/KeyLayer.hpp"
 #include "game/scenes/place/PlaceScene.hpp"
+#include "game/scenes/registry/SceneRegistry.hpp"
 #include "game/core/Keys.hpp"
 #include "game/services/rules/Church.hpp"
 #include "game/services/rules/ShopTrade.hpp"
@@ -190,6 +191,41 @@ TEST_F(RouteServices, AFightWithEveryoneAsleepGoesOnByRepeat) {
     }
     ASSERT_TRUE(play("fight\n")) << runner.error();
     EXPECT_EQ(last_note("battle").text.rfind("battle won", 0), 0u) << last_note("battle").text;
+}
+
+// The knights' fort's readiness talk asks with three picture buttons, and its yes starts a chain
+// of eight story fights that runs for minutes of game time: the answer taps the button by its
+// number, and the waits for the place and for the scene's rest last out the whole chain. The
+// party is put at the fort's arrival, by the captain, strong enough to win but not at once, so
+// that the chain outlasts those waits.
+TEST(RouteStory, AChoiceOfButtonsAndTheSiegesChainOfFights) {
+    testsupport::TempDir dir;
+    Game game;
+    Game::Setup s;
+    s.seed = 1;
+    s.data = dir.path() + "/";
+    std::string why;
+    ASSERT_TRUE(game.start(s, &why)) << why;
+    Runner runner{game, {}};
+    set_int("story_flg", 54);
+    set_int("member", 4);
+    for (int c = 1; c <= 4; ++c) {
+        set_int(key("member%d", c), c);
+        for (const char* k : {"max_hp%d", "now_hp%d", "old_hp%d"}) set_int(key(k, c), 900);
+        for (const char* k : {"pw%d", "at%d"}) set_int(key(k, c), 150);
+        for (const char* k : {"mi%d", "df%d"}) set_int(key(k, c), 250);
+        for (const char* k : {"sp%d", "old_sp%d"}) set_int(key(k, c), 120);
+        set_int(key("lv%d", c), 30);
+    }
+    flush();
+    ASSERT_TRUE(open_scene("Map36_1", 2, 0));
+    ParseResult r = parse_route("talk 11\nanswer yes\nanswer 3\nanswer yes\nexpect story_flg=55 map36flg=11\n");
+    ASSERT_EQ(r.error, "");
+    ASSERT_TRUE(runner.run(r.goals)) << runner.error();
+    // Button 3 pairs Sid with Dyze; Loussier and Crack hold the bridge.
+    EXPECT_EQ(get_int("event36_pc2"), 4);
+    EXPECT_EQ(get_int("event36_pc3"), 2);
+    EXPECT_EQ(get_int("event36_pc4"), 3);
 }
 
 }  // namespace

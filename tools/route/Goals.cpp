@@ -70,10 +70,13 @@ std::string read_goal(const std::vector<std::string>& w, Goal& g) {
         if (n <= from) return verb + " needs a condition";
         g.kind = verb == "until" ? GoalKind::Until : GoalKind::Grind;
         size_t end = n;
-        // grind until EXPR rest CLASS: back to CLASS's inn whenever the party runs low.
+        // grind until EXPR rest CLASS [ENTRY]: back to CLASS's inn whenever the party runs low.
         if (g.kind == GoalKind::Grind && n >= from + 3 && w[n - 2] == "rest") {
             g.inn = w[n - 1];
             end = n - 2;
+        } else if (g.kind == GoalKind::Grind && n >= from + 4 && w[n - 3] == "rest" && whole(w[n - 1], g.inn_entry)) {
+            g.inn = w[n - 2];
+            end = n - 3;
         }
         g.name.clear();
         for (size_t i = from; i < end; ++i) g.name += (i > from ? " " : "") + w[i];

@@ -36,6 +36,7 @@ struct Goal {
     int count = 1;     // buy count, y
     double seconds = 0;
     std::string inn;  // grind: the place whose inn the party goes back to when it runs low
+    int inn_entry = -1;  // and the entry to take into it (-1: any), for an inn off the place's first part
     // expect: KEY=VALUE, or KEY=@OTHER (the value OTHER holds)
     struct Expectation {
         std::string key;

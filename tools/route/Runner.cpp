@@ -141,7 +141,17 @@ bool Runner::window_open() const {
 }
 
 bool Runner::question_open() const {
-    return shown(g_.picture("yes.png"));
+    return shown(g_.picture("yes.png")) || choice_menu();
+}
+
+// A question of several buttons is a menu of its own on the field layer, beside the leader.
+engine::Menu* Runner::choice_menu() const {
+    auto* p = g_.place();
+    if (!p || !p->record().field_layer) return nullptr;
+    for (engine::Node* c : p->record().field_layer->children())
+        if (auto* m = dynamic_cast<engine::Menu*>(c); m && m != p->record().yes_no_menu && shown(m) && !m->children().empty())
+            return m;
+    return nullptr;
 }
 
 bool Runner::in_battle() const { return g_.battle() || g_.battle2(); }
@@ -154,11 +164,13 @@ bool Runner::busy() const {
 }
 
 bool Runner::settle(double max_seconds) {
-    const double until = g_.time() + max_seconds;
+    double until = g_.time() + max_seconds;
     double calm_since = -1;
     while (g_.time() < until) {
         if (in_battle()) {
+            // A battle's own time is not the scene's: the wait starts again after each.
             if (!fight()) return false;
+            until = g_.time() + max_seconds;
             calm_since = -1;
             continue;
         }
@@ -185,14 +197,20 @@ bool Runner::settle(double max_seconds) {
 }
 
 bool Runner::wait_place(double max_seconds) {
-    const double until = g_.time() + max_seconds;
-    while (g_.time() < until) {
+    double until = g_.time() + max_seconds;
+    for (;;) {
         if (g_.place() && !g_.in_transition() && !g_.place()->leaving()) return true;
-        if (in_battle() && !fight()) return false;
+        if (in_battle()) {
+            // Story fights can follow one another for minutes: the wait starts again after each.
+            if (!fight()) return false;
+            until = g_.time() + max_seconds;
+            continue;
+        }
+        if (g_.time() >= until) break;
         frame();
     }
     return fail("no place opened within " + std::to_string(static_cast<int>(max_seconds)) + " game s (" + g_.where() +
-                ")");
+                (g_.in_transition() ? ", in a fade" : "") + ")");
 }
 
 // ---- walking ----------------------------------------------------------------------------
@@ -554,21 +572,21 @@ bool Runner::answer(int tag) {
         frame(4);
     }
     if (!question_open()) return fail("no question is open in " + g_.where());
-    const char* pic = tag == 1 ? "yes.png" : tag == 2 ? "no.png" : nullptr;
     bool tapped = false;
-    if (pic) tapped = g_.tap_picture(pic);
-    if (!tapped) {
-        // A choice menu: its buttons by tag.
-        if (auto* p = g_.place()) {
-            if (auto* m = p->record().yes_no_menu)
-                for (engine::Node* b : m->children())
-                    if (b->tag() == tag && shown(b)) {
-                        g_.tap(b);
-                        tapped = true;
-                        break;
-                    }
-        }
+    // A question of several buttons: its button by tag (the yes/no menu's own tags are 1 and 2).
+    engine::Menu* m = choice_menu();
+    if (!m) {
+        const char* pic = tag == 1 ? "yes.png" : tag == 2 ? "no.png" : nullptr;
+        if (pic) tapped = g_.tap_picture(pic);
+        if (auto* p = g_.place(); !tapped && p) m = p->record().yes_no_menu;
     }
+    if (!tapped && m)
+        for (engine::Node* b : m->children())
+            if (b->tag() == tag && shown(b)) {
+                g_.tap(b);
+                tapped = true;
+                break;
+            }
     if (!tapped) return fail("no button " + std::to_string(tag) + " on the question");
     frame(6);
     return settle();
@@ -589,7 +607,7 @@ bool Runner::party_low() {
     return false;
 }
 
-bool Runner::until(const std::string& text, bool grind, const std::string& inn) {
+bool Runner::until(const std::string& text, bool grind, const std::string& inn, int inn_entry) {
     std::string why;
     content::Expr e = content::Expr::parse(text, why);
     const double limit = g_.time() + (grind ? 14400 : 900);
@@ -610,7 +628,7 @@ bool Runner::until(const std::string& text, bool grind, const std::string& inn) 
                 if (!wait_place(120)) return false;
                 std::string cls = g_.where();
                 Pos stood{g_.place()->pc_x, g_.place()->pc_y};
-                if (!go(inn, -1)) return false;
+                if (!go(inn, inn_entry)) return false;
                 // A fallen member wakes at the town's church, not its inn.
                 if (party_fallen() && service_spot(true, 0) && !revive()) return false;
                 if (!rest() || !go(cls, -1) || !walk_goal(stood.x, stood.y)) return false;
@@ -885,7 +903,7 @@ bool Runner::run(const std::vector<Goal>& goals) {
             case GoalKind::Answer: ok = answer(g.number); break;
             case GoalKind::Read: ok = read(); break;
             case GoalKind::Until: ok = until(g.name, false, ""); break;
-            case GoalKind::Grind: ok = until(g.name, true, g.inn); break;
+            case GoalKind::Grind: ok = until(g.name, true, g.inn, g.inn_entry); break;
             case GoalKind::Wait: frame(static_cast<int>(g.seconds * 60 + 0.5)); break;
             case GoalKind::Rest: ok = rest(); break;
             case GoalKind::Fight: ok = fight(); break;

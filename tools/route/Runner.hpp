@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/menu.hpp"
 #include "tools/route/Game.hpp"
 #include "game/scenes/place/PlaceData.hpp"
 #include "tools/route/Goals.hpp"
@@ -79,6 +80,7 @@ private:
     // What is on screen.
     bool window_open() const;
     bool question_open() const;
+    engine::Menu* choice_menu() const;  // a question of several picture buttons, when shown
     bool busy() const;  // a conversation, a cut-scene or a fade holds the place
     bool in_battle() const;
 
@@ -101,7 +103,7 @@ private:
     bool talk(int spot, bool service = false);
     bool read();
     bool answer(int tag);
-    bool until(const std::string& expr, bool grind, const std::string& inn);
+    bool until(const std::string& expr, bool grind, const std::string& inn, int inn_entry = -1);
     bool party_low();
     bool party_fallen();
     bool fight();
