@@ -22,6 +22,7 @@
 #include "game/services/MenuLayer.hpp"
 #include "game/services/ShopLayer.hpp"
 #include "harness/harness.hpp"
+#include "harness/places.hpp"
 
 namespace ril::test {
 namespace {
@@ -159,23 +160,24 @@ protected:
     int before_hp[5]{};
 };
 
-TEST_F(DamagedStore, EveryPlaceSceneWithItsOverlays) {
+class DamagedPlace : public DamagedStore, public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(DamagedPlace, ItsSceneWithItsOverlays) {
     place::register_place_scenes();
-    std::vector<const char*> classes;
-    for (const PlaceRow& row : places())
-        if (place::built_place(row.class_name)) classes.push_back(row.class_name);
-    ASSERT_FALSE(classes.empty());
-    for (const Damage& d : damages())
-        for (const char* cls : classes) {
-            SCOPED_TRACE(std::string(cls) + ": " + d.name);
-            fresh(d);
-            SceneFactory f = scene_factory(cls);
-            ASSERT_NE(f, nullptr);
-            g.run(f(0), true);
-            tap_about();
-            expect_no_money_gained(cls);
-        }
+    const std::string& cls = GetParam();
+    ASSERT_NE(place::built_place(cls), nullptr);
+    for (const Damage& d : damages()) {
+        SCOPED_TRACE(cls + ": " + d.name);
+        fresh(d);
+        SceneFactory f = scene_factory(cls);
+        ASSERT_NE(f, nullptr);
+        g.run(f(0), true);
+        tap_about();
+        expect_no_money_gained(cls);
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(BuiltPlaces, DamagedPlace, ::testing::ValuesIn(built_place_names()), place_param_name);
 
 TEST_F(DamagedStore, TheTitleAndBothBattles) {
     for (const Damage& d : damages()) {

@@ -3,8 +3,13 @@
 // and the live one.
 #include <algorithm>
 #include <cstddef>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
 
 #include "game/scenes/place/ContentPlace.hpp"
+#include "game/scenes/registry/PlaceCatalogue.hpp"
 
 namespace ril::test {
 
@@ -30,5 +35,16 @@ inline place::ContentPlace* live_place() {
     place::PlaceRecord* r = place::ContentPlace::live_record();
     return r ? static_cast<place::ContentPlace*>(r->field_layer) : nullptr;
 }
+
+// Every place the catalogue marks built, for a test run once a place (so one slow place shows
+// on its own and a sweep over all of them stays within a test's time).
+inline std::vector<std::string> built_place_names() {
+    std::vector<std::string> out;
+    for (const PlaceRow& r : places())
+        if (r.built) out.push_back(r.class_name);
+    return out;
+}
+
+inline std::string place_param_name(const ::testing::TestParamInfo<std::string>& p) { return p.param; }
 
 }  // namespace ril::test

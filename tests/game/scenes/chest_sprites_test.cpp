@@ -13,47 +13,46 @@
 #include "game/scenes/registry/PlaceCatalogue.hpp"
 #include "game/scenes/registry/SceneRegistry.hpp"
 #include "harness/harness.hpp"
+#include "harness/places.hpp"
 
 namespace {
 
 using Spot = std::tuple<std::string, int, int>;  // class, x, y
 
-TEST(ChestSprites, EverySpriteChestStandsBelowItsSpotInABuildOfItsPlace) {
+class ChestSprites : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(ChestSprites, EverySpriteChestStandsBelowItsSpotInABuildOfItsPlace) {
     ril::place::register_place_scenes();
-    std::set<Spot> wanted;
-    for (const ril::PlaceRow& row : ril::places()) {
-        const ril::place::PlaceDef* def = ril::place::built_place(row.class_name);
-        const ril::content::PlaceContent* c = def ? ril::content::place_content(row.class_name) : nullptr;
-        if (!c) continue;
-        std::set<Spot> spots;
-        std::size_t left = 0;  // this place's sprites not seen yet
-        for (const ril::content::ChestDef& ch : c->chests) {
-            if (!ch.sprite) continue;
-            const ril::content::Point2 at =
-                ch.sprite_apart ? ch.sprite_at : ril::content::Point2{ch.at.x, ch.at.y - ril::place::talk::kChestSpriteBelowSpot};
-            left += wanted.emplace(row.class_name, at.x, at.y).second ? 1 : 0;
-            spots.emplace(row.class_name, ch.at.x, ch.at.y);
-        }
-        if (spots.empty()) continue;
-        std::vector<int> entries;
-        for (int e = 0; e < 100; ++e)
-            if (ril::place::defines_entry(*def, e)) entries.push_back(e);
-        // Builds of its entries until every sprite of the place has shown.
-        for (int entry : entries) {
-            if (left == 0) break;
-            harness::Game g;
-            g.store().set_int("start_pos", entry);
-            g.run(ril::scene_factory(row.class_name)(entry), true);
-            for (const char* picture : {"takara1.png", "takara2.png"})
-                for (const engine::Node* n : g.find_all_pictures(picture)) {
-                    const Spot seen{row.class_name, static_cast<int>(n->position().x), static_cast<int>(n->position().y)};
-                    left -= wanted.erase(seen);
-                    EXPECT_EQ(spots.count(seen), 0u) << row.class_name << " entry " << entry << ": a chest sprite on its spot ("
-                                                     << std::get<1>(seen) << ", " << std::get<2>(seen) << ")";
-                }
-        }
+    const std::string& cls = GetParam();
+    const ril::place::PlaceDef* def = ril::place::built_place(cls);
+    const ril::content::PlaceContent* c = def ? ril::content::place_content(cls) : nullptr;
+    if (!c) return;
+    std::set<Spot> wanted, spots;
+    for (const ril::content::ChestDef& ch : c->chests) {
+        if (!ch.sprite) continue;
+        const ril::content::Point2 at =
+            ch.sprite_apart ? ch.sprite_at : ril::content::Point2{ch.at.x, ch.at.y - ril::place::talk::kChestSpriteBelowSpot};
+        wanted.emplace(cls, at.x, at.y);
+        spots.emplace(cls, ch.at.x, ch.at.y);
     }
-    for (const auto& [cls, x, y] : wanted) ADD_FAILURE() << cls << ": no chest sprite at (" << x << ", " << y << ")";
+    // Builds of its entries until every sprite of the place has shown.
+    for (int entry = 0; entry < 100 && !wanted.empty(); ++entry) {
+        if (!ril::place::defines_entry(*def, entry)) continue;
+        harness::Game g;
+        g.store().set_int("start_pos", entry);
+        g.run(ril::scene_factory(cls)(entry), true);
+        for (const char* picture : {"takara1.png", "takara2.png"})
+            for (const engine::Node* n : g.find_all_pictures(picture)) {
+                const Spot seen{cls, static_cast<int>(n->position().x), static_cast<int>(n->position().y)};
+                wanted.erase(seen);
+                EXPECT_EQ(spots.count(seen), 0u) << cls << " entry " << entry << ": a chest sprite on its spot ("
+                                                 << std::get<1>(seen) << ", " << std::get<2>(seen) << ")";
+            }
+    }
+    for (const auto& [place, x, y] : wanted) ADD_FAILURE() << place << ": no chest sprite at (" << x << ", " << y << ")";
 }
+
+INSTANTIATE_TEST_SUITE_P(BuiltPlaces, ChestSprites, ::testing::ValuesIn(ril::test::built_place_names()),
+                         ril::test::place_param_name);
 
 }  // namespace

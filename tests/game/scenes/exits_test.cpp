@@ -16,19 +16,13 @@
 
 #include "fields_b_fixture.hpp"
 #include "game/scenes/registry/PlaceCatalogue.hpp"
+#include "harness/places.hpp"
 #include "support/reach.hpp"
 
 namespace ril::test {
 namespace {
 
 using testsupport::Square;
-
-std::vector<std::string> built_places() {
-    std::vector<std::string> out;
-    for (const PlaceRow& r : places())
-        if (r.built) out.push_back(r.class_name);
-    return out;
-}
 
 // The squares of an area on the map, on the 45-point lattice of `on` (the arrival's).
 std::vector<Square> squares_of(const place::Area& a, const place::PlaceGrid& g, Square on) {
@@ -1085,8 +1079,7 @@ TEST_P(Exits, EveryRowInForceIsReachedAndOpensItsTargetOnce) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(BuiltPlaces, Exits, ::testing::ValuesIn(built_places()),
-                         [](const ::testing::TestParamInfo<std::string>& p) { return p.param; });
+INSTANTIATE_TEST_SUITE_P(BuiltPlaces, Exits, ::testing::ValuesIn(built_place_names()), place_param_name);
 
 }  // namespace
 }  // namespace ril::test
