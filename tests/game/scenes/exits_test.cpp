@@ -795,6 +795,16 @@ std::vector<ExitCase> exit_cases() {
         {"Map70_1", 11, {}, {1057, 1530, kUp}, nullptr},
         {"Map70_1", 12, {}, {967, 1575, kUp}, "Map70_1", 11, hush, 2, {{"start_pos", 11}}},
         {"Map70_1", 6, {}, {1057, 1125, kUp}, nullptr},  // floor 1's stairs are not floor 3's
+        // The railway gate: off the hall's edges (y 720 stays) and down its stairs; up the passage's
+        // stairs but at the farewell's stage; off the passage's east end.
+        {"Map67_1", 0, {}, {922, 675, kDown}, "Field10_1", 2, stairs, 2, {{"start_pos", 2}}},
+        {"Map67_1", 0, {}, {922, 720, kDown}, nullptr},
+        {"Map67_1", 0, {}, {247, 810, kLeft}, "Field10_1", 2, stairs, 2, {{"start_pos", 2}}},
+        {"Map67_1", 0, {}, {1597, 810, kRight}, "Field10_1", 2, stairs, 2, {{"start_pos", 2}}},
+        {"Map67_1", 1, {}, {922, 2430, kUp}, "Map67_1", 2, hush, 2, {{"start_pos", 2}}},
+        {"Map67_1", 2, {}, {877, 990, kDown}, "Map67_1", 1, hush, 2, {{"start_pos", 1}}},
+        {"Map67_1", 3, {{"story_flg", 116}, {"map67flg", 1}}, {877, 990, kDown}, nullptr},
+        {"Map67_1", 3, {{"story_flg", 122}}, {2857, 1935, kRight}, "Map81_1", 3, stairs, 2, {{"start_pos", 3}}},
     };
 }
 
