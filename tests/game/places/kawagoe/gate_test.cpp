@@ -85,7 +85,12 @@ TEST_F(RailwayGate, ThePrincesOrderOpensTheGate) {
     ASSERT_TRUE(until_request(0.5));
     EXPECT_EQ(only_request(), (SceneRequest{"Map67_1", 5, 3.0f}));
     EXPECT_EQ(get_int("story_flg"), 121);
-    p = gate(121, 5);
+    // The rebuild the request made: the passage at entry 5, the gate open, no music.
+    p = dynamic_cast<place::ContentPlace*>(layer());
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(layer()->start_no, 5);
+    EXPECT_EQ(p->pc_x, 877);
+    EXPECT_EQ(p->pc_y, 1260);
     EXPECT_EQ(p->tmx, "map67_4.tmx");
     EXPECT_EQ(g.music(), "");
     g.advance_seconds(2.2);
