@@ -784,6 +784,33 @@ std::vector<ExitCase> exit_cases() {
         {"Map55_1", 2, after_arrival, {1642, 3285, kUp, 2}, "Map55_1", 4, hush, 2, {{"start_pos", 4}}, {{1327, 1035}}},
         {"Map55_1", 3, after_arrival, {517, 1080, kUp}, "Map55_1", 1, hush, 2, {{"start_pos", 1}}, {{517, 3195}}},
         {"Map55_1", 4, after_arrival, {1327, 1080, kUp}, "Map55_1", 2, hush, 2, {{"start_pos", 2}}, {{1597, 3195}}},
+        // The south tower: floor 1's door row, then every stair (floor 5's answers along its row).
+        {"Map70_1", 0, {}, {967, 720, kDown}, "Field10_2", 2, stairs, 2, {{"start_pos", 2}}},
+        {"Map70_1", 1, {}, {1057, 1125, kRight}, "Map70_1", 3, hush, 2, {{"start_pos", 3}}},
+        {"Map70_1", 2, {}, {877, 1485, kLeft}, "Map70_1", 4, hush, 2, {{"start_pos", 4}}},
+        {"Map70_1", 3, {}, {1057, 1125, kLeft}, "Map70_1", 1, hush, 2, {{"start_pos", 1}}},
+        {"Map70_1", 4, {}, {877, 1485, kRight}, "Map70_1", 2, hush, 2, {{"start_pos", 2}}},
+        {"Map70_1", 5, {}, {1102, 1305, kLeft}, "Map70_1", 6, hush, 2, {{"start_pos", 6}}},
+        {"Map70_1", 6, {}, {1102, 1305, kUp}, "Map70_1", 5, hush, 2, {{"start_pos", 5}}},
+        {"Map70_1", 7, {}, {832, 1305, kUp}, "Map70_1", 8, hush, 2, {{"start_pos", 8}}},
+        {"Map70_1", 8, {}, {832, 1305, kRight}, "Map70_1", 7, hush, 2, {{"start_pos", 7}}},
+        {"Map70_1", 9, {}, {562, 990, kLeft}, "Map70_1", 10, hush, 2, {{"start_pos", 10}}},
+        {"Map70_1", 10, {}, {607, 990, kLeft}, "Map70_1", 9, hush, 2, {{"start_pos", 9}}},
+        {"Map70_1", 11, {}, {922, 1530, kUp}, "Map70_1", 12, hush, 2, {{"start_pos", 12}}},
+        {"Map70_1", 11, {}, {1012, 1530, kUp}, "Map70_1", 12, hush, 2, {{"start_pos", 12}}},
+        {"Map70_1", 11, {}, {1057, 1530, kUp}, nullptr},
+        {"Map70_1", 12, {}, {967, 1575, kUp}, "Map70_1", 11, hush, 2, {{"start_pos", 11}}},
+        {"Map70_1", 6, {}, {1057, 1125, kUp}, nullptr},  // floor 1's stairs are not floor 3's
+        // The railway gate: off the hall's edges (y 720 stays) and down its stairs; up the passage's
+        // stairs but at the farewell's stage; off the passage's east end.
+        {"Map67_1", 0, {}, {922, 675, kDown}, "Field10_1", 2, stairs, 2, {{"start_pos", 2}}},
+        {"Map67_1", 0, {}, {922, 720, kDown}, nullptr},
+        {"Map67_1", 0, {}, {247, 810, kLeft}, "Field10_1", 2, stairs, 2, {{"start_pos", 2}}},
+        {"Map67_1", 0, {}, {1597, 810, kRight}, "Field10_1", 2, stairs, 2, {{"start_pos", 2}}},
+        {"Map67_1", 1, {}, {922, 2430, kUp}, "Map67_1", 2, hush, 2, {{"start_pos", 2}}},
+        {"Map67_1", 2, {}, {877, 990, kDown}, "Map67_1", 1, hush, 2, {{"start_pos", 1}}},
+        {"Map67_1", 3, {{"story_flg", 116}, {"map67flg", 1}}, {877, 990, kDown}, nullptr},
+        {"Map67_1", 3, {{"story_flg", 122}}, {2857, 1935, kRight}, "Map81_1", 3, stairs, 2, {{"start_pos", 3}}},
     };
 }
 

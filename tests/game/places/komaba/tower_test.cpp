@@ -24,28 +24,7 @@ TEST_F(Tower, EntriesChooseTheFloor) {
 }
 
 TEST_F(Tower, ABattleReturnsToItsFloorAndTheEscapeToTheDoor) {
-    // A random battle on floor 6 leaves "start_pos" at the floor's entry...
-    set_int("encount_cancel", 0);
-    flush();
-    place::ContentPlace* walker = at_stage("Map52_1", 72, 55);
-    for (int i = 0; i < 200 && scene_requests().empty(); ++i) walk(walker, i % 2 ? 1 : 2, 1);
-    ASSERT_FALSE(scene_requests().empty());
-    EXPECT_EQ(scene_requests()[0], (SceneRequest{"Battle", 0, 3.0f}));
-    EXPECT_EQ(get_int("start_pos"), 55);
-    clear_scene_requests();
-    set_int("encount_cancel", 1);
-    // ...and the ordinary return rebuilds entry 0 there at the battle point.
-    back_from_battle(72, 1012, 1800, 5);
-    place::ContentPlace* p = open_place("Map52_1", 55, 0);
-    EXPECT_EQ(p->part, 6);
-    EXPECT_EQ(p->pc_x, 1012);
-    EXPECT_EQ(p->pc_y, 1800);
-    EXPECT_EQ(get_int("battle_flg"), 0);
-    // The escape spell: out to the world map below the tower's door.
-    set_int("riremito", 1);
-    flush();
-    g.advance(10);
-    EXPECT_EQ(only_request(), (SceneRequest{"Field8", 2, 3.0f}));
+    check_battle_return_and_escape("Map52_1", 72, 55, 6, 1012, 1800, "Field8", 2);
 }
 
 TEST_F(Tower, AChestMonsterWithFullBagsStaysShut) {
@@ -102,16 +81,7 @@ TEST_F(Tower, TheGuardianAndTheRedGem) {
     EXPECT_EQ(get_int("story_flg"), 73);
     g.advance_seconds(0.3);
     EXPECT_EQ(get_int("story_flg"), 74);
-    EXPECT_TRUE(g.played("play_effect", "se_rare.mp3"));
-    g.advance_seconds(6.5);
-    next();  // taps held: the window closes itself
-    EXPECT_EQ(p->kaiwa_cnt, 1);
-    g.advance_seconds(0.7);
-    EXPECT_EQ(p->kaiwa_cnt, 0);
-    EXPECT_EQ(g.music(), "bgm_d4.mp3");
-    EXPECT_EQ(get_int("eventstop"), 0);
-    on(p, 1372, 1710, 9);
-    EXPECT_EQ(p->kaiwa_no, 0);
+    check_find_closes_itself(p, 1372, 1710);
 }
 
 }  // namespace
