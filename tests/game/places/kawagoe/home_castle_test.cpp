@@ -1,0 +1,171 @@
+// The second party's home castle: which part, map, start and music each entry and stage build,
+// who stands there at which stage, and the chests.
+#include <string>
+
+#include "../nishi/nishi_fixture.hpp"
+
+namespace ril::test {
+namespace {
+
+class HomeCastle : public NishiTest {
+protected:
+    void SetUp() override {
+        NishiTest::SetUp();
+        // The second party: the prince leads, the saint not yet with him.
+        set_int("member", 1);
+        set_int("member1", 6);
+        set_int("member2", 7);
+        flush();
+    }
+    place::ContentPlace* castle(int stage, int entry) {
+        return static_cast<place::ContentPlace*>(build("Map62_1", stage, entry));
+    }
+    static bool stands(place::ContentPlace* p, int n) {
+        const auto& hum = p->rec().hum;
+        return static_cast<int>(hum.size()) > n && hum[n] && hum[n]->figure()->visible();
+    }
+};
+
+TEST_F(HomeCastle, EachEntryAndStageBuildsItsPartMapStartAndMusic) {
+    struct Case {
+        int entry, stage, flag;
+        int part;
+        const char* tmx;
+        int x, y;
+        const char* picture;
+        const char* music;
+    } cases[] = {
+        {0, 84, 0, 1, "map62_1.tmx", 3037, 1395, "pc6_9.png", "bgm_f2.mp3"},
+        {0, 86, 0, 1, "map62_2.tmx", 3037, 1395, "pc6_9.png", "bgm_f2.mp3"},
+        {0, 88, 0, 1, "map62_1.tmx", 3037, 1395, "pc6_9.png", "bgm_f2.mp3"},
+        // Back from the castle dungeon: the rooms, as entry 13.
+        {0, 115, 1, 3, "map62_5.tmx", 652, 990, "pc6_9.png", "bgm_f2.mp3"},
+        {0, 115, 0, 1, "map62_1.tmx", 3037, 1395, "pc6_9.png", "bgm_f2.mp3"},
+        // At 120 every entry but the hall's opens the rooms.
+        {0, 120, 0, 3, "map62_5.tmx", 652, 990, "pc6_9.png", "bgm_f2.mp3"},
+        {99, 120, 0, 3, "map62_5.tmx", 652, 990, "pc6_9.png", "bgm_f2.mp3"},
+        {15, 120, 0, 3, "map62_4.tmx", 652, 990, "pc6_9.png", "bgm_f2.mp3"},
+        {2, 120, 0, 2, "map62_3.tmx", 697, 945, "pc6_9.png", "bgm_f2.mp3"},
+        // The first day: any town entry stands the prince at the south gate.
+        {1, 83, 0, 1, "map62_1.tmx", 3037, 2970, "pc6_9.png", "bgm_e1.mp3"},
+        {6, 83, 0, 1, "map62_1.tmx", 3037, 2970, "pc6_9.png", "bgm_e1.mp3"},
+        {7, 83, 0, 2, "map62_3.tmx", 697, 1215, "pc6_9.png", "bgm_e9.mp3"},
+        {99, 88, 0, 1, "map62_1.tmx", 922, 3465, "pc6_9.png", "bgm_f2.mp3"},
+        {1, 88, 0, 1, "map62_1.tmx", 2227, 3420, "pc6_1.png", "bgm_f2.mp3"},
+        {3, 88, 0, 2, "map62_3.tmx", 697, 1620, "pc6_1.png", "bgm_f2.mp3"},
+        {4, 88, 0, 3, "map62_4.tmx", 472, 1035, "pc6_1.png", "bgm_f2.mp3"},
+        {12, 110, 0, 1, "map62_1.tmx", 922, 1530, "pc6_1.png", "bgm_f2.mp3"},
+        {10, 105, 0, 3, "map62_5.tmx", 652, 990, "pc6_9.png", "bgm_e2.mp3"},
+        {11, 105, 0, 3, "map62_4.tmx", 652, 990, "pc6_9.png", "bgm_e2.mp3"},
+        {9, 105, 0, 1, "map62_1.tmx", 2227, 2610, "pc6_9.png", "bgm_f2.mp3"},
+        {5, 110, 0, 4, "map62_6.tmx", 787, 1035, "pc6_9.png", "bgm_f6.mp3"},
+        {5, 121, 0, 4, "map62_6.tmx", 787, 1035, "pc6_9.png", "bgm_e5.mp3"},
+        {2, 121, 0, 2, "map62_3.tmx", 697, 945, "pc6_9.png", "bgm_e5.mp3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("entry " + std::to_string(c.entry) + " stage " + std::to_string(c.stage));
+        set_int("map80flg2", c.flag);
+        set_int("lastmap", 0);
+        set_int("death_return", 0);
+        set_int("ruura_check101", 0);
+        auto* p = castle(c.stage, c.entry);
+        EXPECT_EQ(p->part, c.part);
+        EXPECT_EQ(p->tmx, c.tmx);
+        EXPECT_EQ(p->pc_x, c.x);
+        EXPECT_EQ(p->pc_y, c.y);
+        EXPECT_EQ(p->record().pc_sprite(0)->picture(), c.picture);
+        EXPECT_EQ(g.music(), c.music);
+        EXPECT_EQ(get_int("lastmap"), 154);
+        EXPECT_EQ(get_int("ruura_check101"), 1);
+        EXPECT_EQ(get_int("death_return"), 17);
+    }
+}
+
+TEST_F(HomeCastle, PeopleAndFiguresFollowTheStage) {
+    struct Case { int stage, entry; bool princess_at_gate, princess_in_queue, first_day, stairs; } cases[] = {
+        {83, 6, false, false, true, false}, {84, 0, true, false, false, false},
+        {85, 0, false, false, false, false}, {86, 0, false, true, false, false},
+        {87, 0, false, true, false, false}, {88, 0, false, false, false, false},
+        {109, 0, false, false, false, false}, {110, 0, false, false, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("stage " + std::to_string(c.stage));
+        auto* p = castle(c.stage, c.entry);
+        EXPECT_TRUE(stands(p, 1));
+        EXPECT_TRUE(stands(p, 66));
+        EXPECT_EQ(stands(p, 12), c.princess_at_gate);
+        EXPECT_EQ(stands(p, 53), c.princess_in_queue);
+        EXPECT_EQ(stands(p, 67), c.first_day);
+        EXPECT_EQ(stands(p, 68), c.first_day);
+        engine::Sprite* stairs = p->figure("stairs");
+        EXPECT_EQ(stairs && stairs->visible(), c.stairs);
+        EXPECT_EQ(p->figure("parade1") != nullptr, c.stage == 85);
+    }
+    // Off their stages the princess's spots give no mark and no talk.
+    for (int stage : {83, 85, 88}) {
+        auto* p = castle(stage, 0);
+        face_up_to(p, 2587, 1305);
+        EXPECT_EQ(p->kaiwa_no, 0) << stage;
+        face_up_to(p, 607, 2655);
+        EXPECT_EQ(p->kaiwa_no, 0) << stage;
+    }
+
+    // The procession of 85 stands in a row at y 2655, the sixth one row above the fifth.
+    auto* p = castle(85, 0);
+    const engine::Vec2 row[] = {{607, 2655}, {652, 2655}, {697, 2655}, {742, 2655}, {787, 2655}, {787, 2745}};
+    for (int i = 0; i < 6; ++i) {
+        engine::Sprite* f = p->figure("parade" + std::to_string(i + 1));
+        ASSERT_NE(f, nullptr) << i;
+        EXPECT_EQ(f->position(), row[i]) << i;
+    }
+    EXPECT_EQ(p->figure("parade3")->picture(), "pc7_5.png");
+
+    // The first day's two stand in the hall too; the hall has its six and the town's are absent.
+    p = castle(83, 7);
+    EXPECT_TRUE(stands(p, 67));
+    EXPECT_EQ(p->rec().hum[67]->figure()->position(), (engine::Vec2{2992, 3060}));
+    EXPECT_TRUE(stands(p, 6));
+    EXPECT_FALSE(stands(p, 7));
+
+    // The flame below the stairs burns at 110 only.
+    EXPECT_TRUE(stands(castle(110, 5), 1));
+    EXPECT_FALSE(stands(castle(111, 5), 1));
+}
+
+TEST_F(HomeCastle, ChestsOpenOnceItemChestsWaitForRoom) {
+    struct Chest { int stage, entry, x, y, spot; const char* key; int money, item; } chests[] = {
+        {88, 0, 1912, 3375, 101, "item62_1_1", 0, 1},  {88, 0, 1957, 1890, 102, "item62_1_2", 0, 8},
+        {88, 0, 2362, 3510, 103, "item62_1_3", 0, 15}, {88, 0, 472, 2835, 104, "item62_1_4", 50, 0},
+        {88, 0, 2857, 1890, 105, "item62_1_5", 0, 6},  {88, 4, 652, 1125, 106, "item62_1_6", 1000, 0},
+        {88, 4, 832, 1125, 107, "item62_1_7", 0, 105},
+    };
+    for (const Chest& c : chests) {
+        SCOPED_TRACE(c.key);
+        // The purse of the second party takes the money.
+        set_int("gold", 10);
+        set_int("gold2", 20);
+        for (int chara = 6; chara <= 7; ++chara) bag(chara, 15, 2);
+        auto* p = castle(c.stage, c.entry);
+        face_up_to(p, c.x, c.y);
+        ASSERT_EQ(p->kaiwa_no, c.spot);
+        EXPECT_EQ(g.shown(g.find_picture("bikuri.png")), true);
+        ok();
+        tap_out(p);
+        EXPECT_EQ(get_int(c.key), c.money ? 1 : 0) << "full bags";
+        EXPECT_EQ(get_int("gold2"), 20 + c.money);
+        EXPECT_EQ(get_int("gold"), 10);
+        g.advance_seconds(0.3);
+        EXPECT_EQ(p->kaiwa_no, c.money ? 0 : c.spot) << "an opened chest has no spot; a closed one waits";
+        if (c.money) continue;
+        bag(6, 2, 2);
+        ok();
+        tap_out(p);
+        EXPECT_EQ(get_int(c.key), 1);
+        EXPECT_EQ(carried(6, c.item), 1);
+        g.advance_seconds(0.3);
+        EXPECT_EQ(p->kaiwa_no, 0) << "opened once";
+    }
+}
+
+}  // namespace
+}  // namespace ril::test
