@@ -1,5 +1,6 @@
 // The second party's home castle: which part, map, start and music each entry and stage build,
-// who stands there at which stage, and the chests.
+// who stands there at which stage, the chests, the townspeople's talks by stage, the talk-to-all
+// gate of the first day, the inn and the church.
 #include <string>
 
 #include "../nishi/nishi_fixture.hpp"
@@ -164,6 +165,112 @@ TEST_F(HomeCastle, ChestsOpenOnceItemChestsWaitForRoom) {
         EXPECT_EQ(carried(6, c.item), 1);
         g.advance_seconds(0.3);
         EXPECT_EQ(p->kaiwa_no, 0) << "opened once";
+    }
+}
+
+TEST_F(HomeCastle, TheTownsTalksGiveTheirLinesByStage) {
+    // Stages 84, 86, 100 and 83 stand for the four phases of the chapter.
+    struct Case { int no, x, y; bool from_left; int lines[4]; } cases[] = {
+        {2, 3307, 1755, false, {3, 3, 1, 1}},  {24, 1912, 2115, false, {4, 3, 1, 1}},
+        {3, 3127, 2025, false, {2, 2, 2, 1}},  {11, 2587, 1395, false, {2, 2, 2, 1}},
+        {15, 2812, 2070, true, {1, 1, 9, 9}}, {4, 3217, 2475, false, {3, 1, 1, 2}},
+        {43, 922, 3555, false, {3, 2, 1, 1}},  {66, 1732, 3465, false, {1, 1, 1, 1}},
+    };
+    const int stages[] = {84, 86, 100, 83};
+    for (const Case& c : cases) {
+        for (int i = 0; i < 4; ++i) {
+            SCOPED_TRACE("person " + std::to_string(c.no) + " stage " + std::to_string(stages[i]));
+            auto* p = castle(stages[i], stages[i] == 83 ? 6 : 0);
+            if (c.from_left)
+                look(p, c.x - 45, c.y, 13);
+            else
+                face_up_to(p, c.x, c.y);
+            ASSERT_EQ(p->kaiwa_no, c.no);
+            EXPECT_EQ(p->kaiwa_max, c.lines[i]);
+        }
+    }
+    // With a pad button held nobody answers and the mark stays hidden.
+    auto* p = castle(88, 0);
+    stand(p, 3082, 1440, 9);
+    set_int("move", 1);
+    g.advance(10);
+    EXPECT_EQ(p->kaiwa_no, 0);
+    EXPECT_FALSE(g.shown(g.find_picture("hanasu.png")));
+}
+
+// The five the prince asks about the hero, where he faces each from below.
+constexpr struct Asked { int no, x, y; const char* key; } kAsked[] = {
+    {2, 3307, 1755, "map62_kaiwa1"}, {4, 3217, 2475, "map62_kaiwa2"}, {24, 1912, 2115, "map62_kaiwa3"},
+    {25, 1822, 2115, "map62_kaiwa4"}, {43, 922, 3555, "map62_kaiwa5"},
+};
+
+TEST_F(HomeCastle, AskingAllFiveOnTheFirstDayReloadsAtTheSquareInAnyOrder) {
+    for (bool reversed : {false, true}) {
+        SCOPED_TRACE(reversed ? "reversed" : "in order");
+        for (const Asked& a : kAsked) set_int(a.key, 0);
+        clear_scene_requests();
+        for (int i = 0; i < 5; ++i) {
+            const Asked& a = kAsked[reversed ? 4 - i : i];
+            auto* p = castle(84, 0);
+            face_up_to(p, a.x, a.y);
+            ASSERT_EQ(p->kaiwa_no, a.no);
+            ok();
+            EXPECT_EQ(get_int(a.key), 1);
+            EXPECT_EQ(get_int("eventstop"), 1);
+            tap_out(p);
+            if (i < 4) {
+                EXPECT_TRUE(scene_requests().empty()) << "four only close";
+                EXPECT_EQ(get_int("eventstop"), 0);
+            }
+        }
+        EXPECT_EQ(last_request(), (SceneRequest{"Map62_1", 8, 3.0f}));
+    }
+    // The days after, four of them give only their first lines and never reach the check; the
+    // one who does only closes it.
+    for (const Asked& a : kAsked) set_int(a.key, 0);
+    clear_scene_requests();
+    for (const Asked& a : kAsked) {
+        SCOPED_TRACE(a.no);
+        auto* p = castle(86, 0);
+        face_up_to(p, a.x, a.y);
+        ok();
+        tap_out(p);
+        EXPECT_EQ(get_int(a.key), 1);
+        EXPECT_EQ(get_int("eventstop"), 0);
+    }
+    EXPECT_TRUE(scene_requests().empty());
+}
+
+TEST_F(HomeCastle, TheInnTakesFifteenFromTheSecondPurseAndTheChurchOpensLater) {
+    struct Night { int gold2, line, after; bool rested; } nights[] = {{15, 8, 0, true}, {14, 6, 14, false}};
+    for (const Night& n : nights) {
+        SCOPED_TRACE(n.gold2);
+        set_int("gold2", n.gold2);
+        set_int("gold", 500);
+        set_int("max_hp6", 300);
+        set_int("now_hp6", 3);
+        auto* p = castle(100, 0);
+        look(p, 2812 - 45, 2070, 13);
+        ASSERT_EQ(p->kaiwa_no, 15);
+        ok();
+        next();
+        next();
+        answer(p, true);
+        EXPECT_EQ(p->kaiwa_cnt, n.line);
+        tap_out(p);
+        g.advance_seconds(8.5);
+        EXPECT_EQ(get_int("gold2"), n.after);
+        EXPECT_EQ(get_int("gold"), 500);
+        EXPECT_EQ(get_int("now_hp6"), n.rested ? 300 : 3);
+        if (n.rested) EXPECT_EQ(g.music(), "bgm_f2.mp3");
+        EXPECT_EQ(get_int("eventstop"), 0);
+    }
+    for (int stage : {83, 100}) {
+        auto* p = castle(stage, stage == 83 ? 6 : 0);
+        face_up_to(p, 922, 3555);
+        ASSERT_EQ(p->kaiwa_no, 43);
+        ok();
+        EXPECT_TRUE(p->record().church_layer->visible()) << stage;
     }
 }
 
