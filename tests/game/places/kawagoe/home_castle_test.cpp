@@ -1,6 +1,6 @@
 // The second party's home castle: which part, map, start and music each entry and stage build,
 // who stands there at which stage, the chests, the townspeople's talks by stage, the talk-to-all
-// gate of the first day, the inn and the church.
+// gate of the first day, the inn, the church and the girl at the shrine (86, 87).
 #include <string>
 
 #include "../nishi/nishi_fixture.hpp"
@@ -271,6 +271,40 @@ TEST_F(HomeCastle, TheInnTakesFifteenFromTheSecondPurseAndTheChurchOpensLater) {
         ASSERT_EQ(p->kaiwa_no, 43);
         ok();
         EXPECT_TRUE(p->record().church_layer->visible()) << stage;
+    }
+}
+
+TEST_F(HomeCastle, TheGirlAtTheShrineQuarrelsOnceThenOnlyMunches) {
+    for (int line = 1; line <= 43; ++line) g.put_data_file("event120_" + std::to_string(line) + ".mp3");
+    auto* p = castle(86, 0);
+    face_up_to(p, 607, 2655);
+    ASSERT_EQ(p->kaiwa_no, 53);
+    EXPECT_EQ(p->kaiwa_max, 43);
+    ok();
+    EXPECT_EQ(get_int("voice_event"), 120);
+    EXPECT_EQ(get_int("eventstop"), 1);
+    EXPECT_EQ(g.music(), "bgm_e10.mp3");
+    tap_to(p, 9);
+    EXPECT_EQ(g.music(), "bgm_e12.mp3");
+    tap_to(p, 42);
+    EXPECT_EQ(get_int("story_flg"), 86);
+    tap_out(p);
+    EXPECT_EQ(get_int("story_flg"), 87);
+    EXPECT_EQ(get_int("eventstop"), 0);
+    EXPECT_EQ(g.music(), "bgm_f2.mp3");
+    for (int line = 1; line <= 43; ++line)
+        EXPECT_EQ(g.played("play_effect", g.data_folder() + "event120_" + std::to_string(line) + ".mp3"), line <= 42)
+            << line;
+
+    // At 87 two plain lines, as often as she is asked, and the stage stays.
+    for (int again = 0; again < 2; ++again) {
+        p = castle(87, 0);
+        face_up_to(p, 607, 2655);
+        ASSERT_EQ(p->kaiwa_no, 53);
+        EXPECT_EQ(p->kaiwa_max, 2);
+        ok();
+        tap_out(p);
+        EXPECT_EQ(get_int("story_flg"), 87);
     }
 }
 
