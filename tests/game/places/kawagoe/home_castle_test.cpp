@@ -1,6 +1,7 @@
 // The second party's home castle: which part, map, start and music each entry and stage build,
 // who stands there at which stage, the chests, the townspeople's talks by stage, the talk-to-all
-// gate of the first day, the inn, the church and the girl at the shrine (86, 87).
+// gate of the first day, the inn, the church, the girl at the shrine (86, 87) and the hall's
+// people with the king's sword.
 #include <string>
 
 #include "../nishi/nishi_fixture.hpp"
@@ -305,6 +306,54 @@ TEST_F(HomeCastle, TheGirlAtTheShrineQuarrelsOnceThenOnlyMunches) {
         ok();
         tap_out(p);
         EXPECT_EQ(get_int("story_flg"), 87);
+    }
+}
+
+TEST_F(HomeCastle, TheHallsPeopleAndTheKingsSword) {
+    struct Person { int no, x, y, lines_late, lines_before; } hall[] = {
+        {1, 517, 990, 1, 1}, {4, 517, 1260, 1, 1}, {5, 742, 1485, 3, 1}, {6, 607, 1350, 1, 1},
+    };
+    for (const Person& h : hall)
+        for (int stage : {100, 121}) {
+            SCOPED_TRACE("person " + std::to_string(h.no) + " stage " + std::to_string(stage));
+            auto* p = castle(stage, 2);
+            face_up_to(p, h.x, h.y);
+            ASSERT_EQ(p->kaiwa_no, h.no);
+            EXPECT_EQ(p->kaiwa_max, stage == 121 ? h.lines_late : h.lines_before);
+        }
+
+    // The king kept the sword while the bag was full: full still, he keeps it and the talk
+    // closes after his first line; with room the sword goes into the prince's bag behind the
+    // fanfare, whose 7 s taps cannot pass, and he keeps nothing more.
+    set_int("max_item", 15);
+    set_int("map62flg", 1);
+    for (bool full : {true, false}) {
+        SCOPED_TRACE(full ? "full" : "room");
+        bag(6, full ? 15 : 3, 2);
+        auto* p = castle(100, 2);
+        face_up_to(p, 607, 1350);
+        ASSERT_EQ(p->kaiwa_no, 6);
+        EXPECT_EQ(p->kaiwa_max, 4);
+        ok();
+        if (full) {
+            next();
+            g.advance(10);
+            EXPECT_EQ(p->kaiwa_cnt, 0);
+            EXPECT_EQ(get_int("map62flg"), 1);
+            EXPECT_EQ(carried(6, 146), 0);
+            continue;
+        }
+        tap_to(p, 3);
+        ASSERT_EQ(p->kaiwa_cnt, 3);
+        EXPECT_EQ(carried(6, 146), 1);
+        EXPECT_EQ(get_int("pc6_item_cnt"), 4);
+        for (int i = 0; i < 5; ++i) next();
+        EXPECT_EQ(p->kaiwa_cnt, 3) << "the fanfare holds taps";
+        g.advance_seconds(7.5);
+        EXPECT_EQ(g.music(), "bgm_f2.mp3");
+        tap_out(p);
+        EXPECT_EQ(get_int("map62flg"), 0);
+        EXPECT_EQ(carried(6, 146), 1);
     }
 }
 
