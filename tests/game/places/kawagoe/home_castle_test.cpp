@@ -17,6 +17,7 @@ protected:
         set_int("member", 1);
         set_int("member1", 6);
         set_int("member2", 7);
+        set_float("npcmove", 0.5f);
         flush();
     }
     place::ContentPlace* castle(int stage, int entry) {
@@ -121,6 +122,13 @@ TEST_F(HomeCastle, PeopleAndFiguresFollowTheStage) {
         EXPECT_EQ(f->position(), row[i]) << i;
     }
     EXPECT_EQ(p->figure("parade3")->picture(), "pc7_5.png");
+    EXPECT_EQ(p->figure("parade1")->picture(), "npc41_3.png");
+    bool stepped = false;
+    for (int i = 0; i < 120 && !stepped; ++i) {
+        g.advance();
+        stepped = p->figure("parade1")->picture() == "npc41_4.png";
+    }
+    EXPECT_TRUE(stepped) << "the queue marks time from the build";
 
     // The first day's two stand in the hall too; the hall has its six and the town's are absent.
     p = castle(83, 7);
