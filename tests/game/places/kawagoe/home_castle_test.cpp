@@ -1,7 +1,7 @@
 // The second party's home castle: which part, map, start and music each entry and stage build,
 // who stands there at which stage, the chests, the townspeople's talks by stage, the talk-to-all
-// gate of the first day, the inn, the church, the girl at the shrine (86, 87) and the hall's
-// people with the king's sword.
+// gate of the first day, the end of the queue (85), the inn, the church, the girl at the shrine
+// (86, 87) and the hall's people with the king's sword.
 #include <string>
 
 #include "../nishi/nishi_fixture.hpp"
@@ -109,6 +109,7 @@ TEST_F(HomeCastle, PeopleAndFiguresFollowTheStage) {
         auto* p = castle(stage, 0);
         face_up_to(p, 2587, 1305);
         EXPECT_EQ(p->kaiwa_no, 0) << stage;
+        if (stage == 85) continue;  // west of the shrine the queue's end opens at 85
         face_up_to(p, 607, 2655);
         EXPECT_EQ(p->kaiwa_no, 0) << stage;
     }
@@ -363,6 +364,42 @@ TEST_F(HomeCastle, TheHallsPeopleAndTheKingsSword) {
         EXPECT_EQ(get_int("map62flg"), 0);
         EXPECT_EQ(carried(6, 146), 1);
     }
+}
+
+TEST_F(HomeCastle, WestOfTheShrineAt85TheQueueEndsBeforeTheGirlsTurn) {
+    auto* p = castle(85, 0);
+    EXPECT_EQ(p->tmx, "map62_2.tmx");
+    stand(p, 922, 1395, 5);
+    walk(p, 4, 1);
+    ASSERT_EQ(p->pc_x, 877);
+    EXPECT_EQ(p->kaiwa_cnt, 0) << "nothing east of x 876";
+    walk(p, 4, 1);
+    ASSERT_EQ(p->kaiwa_no, 69);
+    EXPECT_EQ(p->kaiwa_max, 15);
+    EXPECT_EQ(get_int("voice_event"), 119);
+    EXPECT_EQ(get_int("eventstop"), 1);
+    next();
+    ASSERT_EQ(p->kaiwa_cnt, 2);
+    EXPECT_EQ(g.music(), "bgm_e11.mp3");
+    // The two served walk off and the queue closes up; taps wait for it.
+    for (int i = 0; i < 5; ++i) next();
+    EXPECT_EQ(p->kaiwa_cnt, 2);
+    g.advance_seconds(14);
+    EXPECT_FALSE(p->figure("parade1")->visible());
+    EXPECT_FALSE(p->figure("parade2")->visible());
+    EXPECT_EQ(p->figure("parade3")->position(), (engine::Vec2{607, 2655}));
+    EXPECT_EQ(p->figure("parade6")->position(), (engine::Vec2{742, 2655}));
+    tap_to(p, 8);
+    ASSERT_EQ(p->kaiwa_cnt, 8);
+    for (int i = 0; i < 5; ++i) next();
+    EXPECT_EQ(p->kaiwa_cnt, 8);
+    g.advance_seconds(7);
+    // Only the girl is left of the queue.
+    for (int n = 1; n <= 6; ++n) EXPECT_EQ(p->figure("parade" + std::to_string(n))->visible(), n == 3) << n;
+    tap_out(p);
+    EXPECT_EQ(get_int("story_flg"), 86);
+    EXPECT_EQ(get_int("eventstop"), 0);
+    EXPECT_EQ(g.music(), "bgm_f2.mp3");
 }
 
 }  // namespace
