@@ -1,6 +1,7 @@
 // Places that are their content: a made-up place with no C++ registered, built, walked and left
-// through the registry; a made-up shell with one hook; the form's faults by file and line; and a
-// start-up that reads no content file; every hook a shell registers named by its content.
+// through the registry, its innkeeper's own rows before the inn; a made-up shell with one hook;
+// the form's faults by file and line; and a start-up that reads no content file; every hook a
+// shell registers named by its content.
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -37,11 +38,24 @@ exits:
   - {at: [697, 630], to: Field2, entry: 4, set: {iriguti: 0}}
 people:
   - {no: 1, at: [697, 810], picture: npc3.png, anime: FRONT1}
+  - {no: 2, at: [787, 720], picture: npc4.png, anime: LEFT2}
 spots:
   - {no: 1, at: [697, 810], talk: hermit}
+  - {no: 2, at: [787, 720], talk: weather, when: "map99flg == 0"}
+  - {no: 2, at: [787, 720], talk: inn}
+inn:
+  talk: 2
+  price: 10
+  greeting: {ja: いらっしゃい。, en: Welcome.}
+  question: {ja: 泊まるかね？, en: "Staying?"}
+  again: {ja: またどうぞ。, en: Come again.}
+  short: {ja: 足りないね。, en: Not enough.}
+  rest: {ja: おやすみ。, en: Good night.}
 talks:
   hermit:
     - {ja: 気をつけてな。, en: Take care.}
+  weather:
+    - {ja: いい天気だ。, en: Fine weather.}
 )";
 
 constexpr const char* kBellTower = R"(class: Map98_1
@@ -113,6 +127,18 @@ TEST_F(ContentPlaces, APlaceWithNoCodeIsRegisteredBuiltWalkedAndLeft) {
     ASSERT_FALSE(scene_requests().empty());
     EXPECT_EQ(scene_requests()[0], (SceneRequest{"Field2", 4, 2.0f}));
     EXPECT_EQ(get_int("iriguti"), 0);
+
+    // The innkeeper chats while her own row holds and keeps the inn for the row that names it.
+    for (int flag : {0, 1}) {
+        set_int("map99flg", flag);
+        place::PlaceLayer* inn = open_by_name("Map99_1", 0);
+        ASSERT_NE(inn, nullptr);
+        walk(inn, 3, 1);
+        ASSERT_EQ(inn->kaiwa_no, 2) << flag;
+        ok();
+        EXPECT_EQ(dynamic_cast<place::ContentPlace*>(inn)->talk.text(), flag ? "いらっしゃい。" : "いい天気だ。");
+        EXPECT_EQ(inn->kaiwa_max > 1, flag == 1);
+    }
 }
 
 TEST_F(ContentPlaces, AShellWithOneHookRegistersItselfAndItsContentCallsTheHook) {

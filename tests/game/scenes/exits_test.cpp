@@ -89,6 +89,7 @@ std::vector<ExitCase> exit_cases() {
     const std::vector<Key> old_man_spoke = {{"story_flg", 76}, {"member", 4}};
     const std::vector<Key> smith_open = {{"story_flg", 81}, {"member", 4}};
     const std::vector<Key> after_arrival = {{"story_flg", 79}, {"map55flg", 3}};
+    const std::vector<Key> council = {{"story_flg", 88}, {"member", 2}, {"member1", 6}, {"member2", 7}};
     // A new place's rows go in this table, under a comment naming the place, not in a file of their own.
     return {
         // Field1: the village's door is shut on the snow map.
@@ -811,6 +812,21 @@ std::vector<ExitCase> exit_cases() {
         {"Map67_1", 2, {}, {877, 990, kDown}, "Map67_1", 1, hush, 2, {{"start_pos", 1}}},
         {"Map67_1", 3, {{"story_flg", 116}, {"map67flg", 1}}, {877, 990, kDown}, nullptr},
         {"Map67_1", 3, {{"story_flg", 122}}, {2857, 1935, kRight}, "Map81_1", 3, stairs, 2, {{"start_pos", 3}}},
+        // The home castle: the town's three gates to the world map, the castle bridge, the stairs
+        // down from 110, the hall's two doors, the rooms' and the stairs hall's way back.
+        {"Map62_1", 0, council, {2992, 1305, kDown}, "Field10_1", 0, stairs, 2, {{"start_pos", 0}}},
+        {"Map62_1", 0, council, {3037, 1305, kDown}, "Field10_1", 0, stairs, 2, {{"start_pos", 0}}},
+        {"Map62_1", 0, council, {3082, 1305, kDown}, "Field10_1", 0, stairs, 2, {{"start_pos", 0}}},
+        {"Map62_1", 0, council, {2947, 1305, kDown}, nullptr},
+        {"Map62_1", 1, council, {3037, 3375, kUp}, "Field10_1", 0, stairs, 2, {{"start_pos", 0}}},
+        {"Map62_1", 99, council, {3802, 3105, kRight}, "Field10_1", 0, stairs, 2, {{"start_pos", 0}}},
+        {"Map62_1", 1, council, {2227, 3510, kUp}, "Map62_1", 2, hush, 2, {{"start_pos", 2}}},
+        {"Map62_1", 12, {{"story_flg", 109}}, {967, 1530, kUp}, nullptr},
+        {"Map62_1", 12, {{"story_flg", 110}}, {967, 1530, kUp}, "Map62_1", 5, hush, 2, {{"start_pos", 5}}},
+        {"Map62_1", 2, council, {697, 900, kDown}, "Map62_1", 1, hush, 2, {{"start_pos", 1}}},
+        {"Map62_1", 3, council, {697, 1665, kDown}, "Map62_1", 4, hush, 2, {{"start_pos", 4}}},
+        {"Map62_1", 4, council, {472, 1080, kUp}, "Map62_1", 3, hush, 2, {{"start_pos", 3}}},
+        {"Map62_1", 5, council, {787, 990, kDown}, "Map62_1", 12, hush, 2, {{"start_pos", 12}}},
     };
 }
 

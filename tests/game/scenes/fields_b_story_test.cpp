@@ -235,7 +235,7 @@ TEST_F(FieldsB, TheChapterOpeningPansThePictureAndOpensTheHomeCastle) {
     EXPECT_TRUE(until_request(4.5));
     EXPECT_EQ(picture->position(), (engine::Vec2{340, 1395}));
     EXPECT_EQ(scene_requests()[0], (SceneRequest{"Map62_1", 6, 2.0f}));
-    EXPECT_EQ(get_int("start_pos"), 6);
+    EXPECT_EQ(get_int("lastmap"), 154) << "the castle is built at once and takes its entry";
     EXPECT_FALSE(l->record().pc_sprite1->visible() || l->record().pc_sprite2->visible());
     g.advance_seconds(1.0);
     EXPECT_EQ(scene_requests().size(), 1u);

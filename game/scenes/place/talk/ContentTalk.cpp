@@ -169,13 +169,15 @@ const std::vector<Chest>* TalkPlace::chest_table() const { return content_ ? &co
 
 std::string TalkPlace::talk_for(int no) {
     if (!forced_talk_.empty() && forced_no_ == no) return forced_talk_;
-    if (inn_ && no == content_->inn.talk && (content_->inn.part == 0 || content_->inn.part == layer_.part)) return "inn";
+    // The innkeeper's own rows come first: one who only chats at some stages keeps the inn for the
+    // rows that name it.
+    const bool inn_here = inn_ && no == content_->inn.talk && (content_->inn.part == 0 || content_->inn.part == layer_.part);
     SceneValues v = layer_.scene_values();
     for (const content::SpotDef& s : content_->spots) {
         if (s.no != no || (s.part != 0 && s.part != layer_.part)) continue;
-        if (s.when.holds(v)) return s.talk;
+        if (s.when.holds(v)) return s.talk == "inn" && !inn_here ? std::string{} : s.talk;
     }
-    return {};
+    return inn_here ? "inn" : std::string{};
 }
 
 const Conversation* TalkPlace::conversation(int no) {

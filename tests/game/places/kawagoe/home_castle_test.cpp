@@ -1,0 +1,406 @@
+// The second party's home castle: which part, map, start and music each entry and stage build,
+// who stands there at which stage, the chests, the townspeople's talks by stage, the talk-to-all
+// gate of the first day, the end of the queue (85), the inn, the church, the girl at the shrine
+// (86, 87) and the hall's people with the king's sword.
+#include <string>
+
+#include "../nishi/nishi_fixture.hpp"
+
+namespace ril::test {
+namespace {
+
+class HomeCastle : public NishiTest {
+protected:
+    void SetUp() override {
+        NishiTest::SetUp();
+        // The second party: the prince leads, the saint not yet with him.
+        set_int("member", 1);
+        set_int("member1", 6);
+        set_int("member2", 7);
+        set_float("npcmove", 0.5f);
+        flush();
+    }
+    place::ContentPlace* castle(int stage, int entry) {
+        return static_cast<place::ContentPlace*>(build("Map62_1", stage, entry));
+    }
+    static bool stands(place::ContentPlace* p, int n) {
+        const auto& hum = p->rec().hum;
+        return static_cast<int>(hum.size()) > n && hum[n] && hum[n]->figure()->visible();
+    }
+};
+
+TEST_F(HomeCastle, EachEntryAndStageBuildsItsPartMapStartAndMusic) {
+    struct Case {
+        int entry, stage, flag;
+        int part;
+        const char* tmx;
+        int x, y;
+        const char* picture;
+        const char* music;
+    } cases[] = {
+        {0, 84, 0, 1, "map62_1.tmx", 3037, 1395, "pc6_9.png", "bgm_f2.mp3"},
+        {0, 86, 0, 1, "map62_2.tmx", 3037, 1395, "pc6_9.png", "bgm_f2.mp3"},
+        {0, 88, 0, 1, "map62_1.tmx", 3037, 1395, "pc6_9.png", "bgm_f2.mp3"},
+        // Back from the castle dungeon: the rooms, as entry 13.
+        {0, 115, 1, 3, "map62_5.tmx", 652, 990, "pc6_9.png", "bgm_f2.mp3"},
+        {0, 115, 0, 1, "map62_1.tmx", 3037, 1395, "pc6_9.png", "bgm_f2.mp3"},
+        // At 120 every entry but the hall's opens the rooms.
+        {0, 120, 0, 3, "map62_5.tmx", 652, 990, "pc6_9.png", "bgm_f2.mp3"},
+        {99, 120, 0, 3, "map62_5.tmx", 652, 990, "pc6_9.png", "bgm_f2.mp3"},
+        {15, 120, 0, 3, "map62_4.tmx", 652, 990, "pc6_9.png", "bgm_f2.mp3"},
+        {2, 120, 0, 2, "map62_3.tmx", 697, 945, "pc6_9.png", "bgm_f2.mp3"},
+        // The first day: any town entry stands the prince at the south gate.
+        {1, 83, 0, 1, "map62_1.tmx", 3037, 2970, "pc6_9.png", "bgm_e1.mp3"},
+        {6, 83, 0, 1, "map62_1.tmx", 3037, 2970, "pc6_9.png", "bgm_e1.mp3"},
+        {7, 83, 0, 2, "map62_3.tmx", 697, 1215, "pc6_9.png", "bgm_e9.mp3"},
+        {99, 88, 0, 1, "map62_1.tmx", 922, 3465, "pc6_9.png", "bgm_f2.mp3"},
+        {1, 88, 0, 1, "map62_1.tmx", 2227, 3420, "pc6_1.png", "bgm_f2.mp3"},
+        {3, 88, 0, 2, "map62_3.tmx", 697, 1620, "pc6_1.png", "bgm_f2.mp3"},
+        {4, 88, 0, 3, "map62_4.tmx", 472, 1035, "pc6_1.png", "bgm_f2.mp3"},
+        {12, 110, 0, 1, "map62_1.tmx", 922, 1530, "pc6_1.png", "bgm_f2.mp3"},
+        {10, 105, 0, 3, "map62_5.tmx", 652, 990, "pc6_9.png", "bgm_e2.mp3"},
+        {11, 105, 0, 3, "map62_4.tmx", 652, 990, "pc6_9.png", "bgm_e2.mp3"},
+        {9, 105, 0, 1, "map62_1.tmx", 2227, 2610, "pc6_9.png", "bgm_f2.mp3"},
+        {5, 110, 0, 4, "map62_6.tmx", 787, 1035, "pc6_9.png", "bgm_f6.mp3"},
+        {5, 121, 0, 4, "map62_6.tmx", 787, 1035, "pc6_9.png", "bgm_e5.mp3"},
+        {2, 121, 0, 2, "map62_3.tmx", 697, 945, "pc6_9.png", "bgm_e5.mp3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("entry " + std::to_string(c.entry) + " stage " + std::to_string(c.stage));
+        set_int("map80flg2", c.flag);
+        set_int("lastmap", 0);
+        set_int("death_return", 0);
+        set_int("ruura_check101", 0);
+        auto* p = castle(c.stage, c.entry);
+        EXPECT_EQ(p->part, c.part);
+        EXPECT_EQ(p->tmx, c.tmx);
+        EXPECT_EQ(p->pc_x, c.x);
+        EXPECT_EQ(p->pc_y, c.y);
+        EXPECT_EQ(p->record().pc_sprite(0)->picture(), c.picture);
+        EXPECT_EQ(g.music(), c.music);
+        EXPECT_EQ(get_int("lastmap"), 154);
+        EXPECT_EQ(get_int("ruura_check101"), 1);
+        EXPECT_EQ(get_int("death_return"), 17);
+    }
+}
+
+TEST_F(HomeCastle, PeopleAndFiguresFollowTheStage) {
+    struct Case { int stage, entry; bool princess_at_gate, princess_in_queue, first_day, stairs; } cases[] = {
+        {83, 6, false, false, true, false}, {84, 0, true, false, false, false},
+        {85, 0, false, false, false, false}, {86, 0, false, true, false, false},
+        {87, 0, false, true, false, false}, {88, 0, false, false, false, false},
+        {109, 0, false, false, false, false}, {110, 0, false, false, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("stage " + std::to_string(c.stage));
+        auto* p = castle(c.stage, c.entry);
+        EXPECT_TRUE(stands(p, 1));
+        EXPECT_TRUE(stands(p, 66));
+        EXPECT_EQ(stands(p, 12), c.princess_at_gate);
+        EXPECT_EQ(stands(p, 53), c.princess_in_queue);
+        EXPECT_EQ(stands(p, 67), c.first_day);
+        EXPECT_EQ(stands(p, 68), c.first_day);
+        engine::Sprite* stairs = p->figure("stairs");
+        EXPECT_EQ(stairs && stairs->visible(), c.stairs);
+        EXPECT_EQ(p->figure("parade1") != nullptr, c.stage == 85);
+    }
+    // Off their stages the princess's spots give no mark and no talk.
+    for (int stage : {83, 85, 88}) {
+        auto* p = castle(stage, 0);
+        face_up_to(p, 2587, 1305);
+        EXPECT_EQ(p->kaiwa_no, 0) << stage;
+        if (stage == 85) continue;  // west of the shrine the queue's end opens at 85
+        face_up_to(p, 607, 2655);
+        EXPECT_EQ(p->kaiwa_no, 0) << stage;
+    }
+
+    // The procession of 85 stands in a row at y 2655, the sixth one row above the fifth.
+    auto* p = castle(85, 0);
+    const engine::Vec2 row[] = {{607, 2655}, {652, 2655}, {697, 2655}, {742, 2655}, {787, 2655}, {787, 2745}};
+    for (int i = 0; i < 6; ++i) {
+        engine::Sprite* f = p->figure("parade" + std::to_string(i + 1));
+        ASSERT_NE(f, nullptr) << i;
+        EXPECT_EQ(f->position(), row[i]) << i;
+    }
+    EXPECT_EQ(p->figure("parade3")->picture(), "pc7_5.png");
+    EXPECT_EQ(p->figure("parade1")->picture(), "npc41_3.png");
+    bool stepped = false;
+    for (int i = 0; i < 120 && !stepped; ++i) {
+        g.advance();
+        stepped = p->figure("parade1")->picture() == "npc41_4.png";
+    }
+    EXPECT_TRUE(stepped) << "the queue marks time from the build";
+
+    // The first day's two stand in the hall too; the hall has its six and the town's are absent.
+    p = castle(83, 7);
+    EXPECT_TRUE(stands(p, 67));
+    EXPECT_EQ(p->rec().hum[67]->figure()->position(), (engine::Vec2{2992, 3060}));
+    EXPECT_TRUE(stands(p, 6));
+    EXPECT_FALSE(stands(p, 7));
+
+    // The flame below the stairs burns at 110 only.
+    EXPECT_TRUE(stands(castle(110, 5), 1));
+    EXPECT_FALSE(stands(castle(111, 5), 1));
+}
+
+TEST_F(HomeCastle, ChestsOpenOnceItemChestsWaitForRoom) {
+    struct Chest { int stage, entry, x, y, spot; const char* key; int money, item; } chests[] = {
+        {88, 0, 1912, 3375, 101, "item62_1_1", 0, 1},  {88, 0, 1957, 1890, 102, "item62_1_2", 0, 8},
+        {88, 0, 2362, 3510, 103, "item62_1_3", 0, 15}, {88, 0, 472, 2835, 104, "item62_1_4", 50, 0},
+        {88, 0, 2857, 1890, 105, "item62_1_5", 0, 6},  {88, 4, 652, 1125, 106, "item62_1_6", 1000, 0},
+        {88, 4, 832, 1125, 107, "item62_1_7", 0, 105},
+    };
+    for (const Chest& c : chests) {
+        SCOPED_TRACE(c.key);
+        // The purse of the second party takes the money.
+        set_int("gold", 10);
+        set_int("gold2", 20);
+        for (int chara = 6; chara <= 7; ++chara) bag(chara, 15, 2);
+        auto* p = castle(c.stage, c.entry);
+        face_up_to(p, c.x, c.y);
+        ASSERT_EQ(p->kaiwa_no, c.spot);
+        EXPECT_EQ(g.shown(g.find_picture("bikuri.png")), true);
+        ok();
+        tap_out(p);
+        EXPECT_EQ(get_int(c.key), c.money ? 1 : 0) << "full bags";
+        EXPECT_EQ(get_int("gold2"), 20 + c.money);
+        EXPECT_EQ(get_int("gold"), 10);
+        g.advance_seconds(0.3);
+        EXPECT_EQ(p->kaiwa_no, c.money ? 0 : c.spot) << "an opened chest has no spot; a closed one waits";
+        if (c.money) continue;
+        bag(6, 2, 2);
+        ok();
+        tap_out(p);
+        EXPECT_EQ(get_int(c.key), 1);
+        EXPECT_EQ(carried(6, c.item), 1);
+        g.advance_seconds(0.3);
+        EXPECT_EQ(p->kaiwa_no, 0) << "opened once";
+    }
+}
+
+TEST_F(HomeCastle, TheTownsTalksGiveTheirLinesByStage) {
+    // Stages 84, 86, 100 and 83 stand for the four phases of the chapter.
+    struct Case { int no, x, y; bool from_left; int lines[4]; } cases[] = {
+        {2, 3307, 1755, false, {3, 3, 1, 1}},  {24, 1912, 2115, false, {4, 3, 1, 1}},
+        {3, 3127, 2025, false, {2, 2, 2, 1}},  {11, 2587, 1395, false, {2, 2, 2, 1}},
+        {15, 2812, 2070, true, {1, 1, 9, 9}}, {4, 3217, 2475, false, {3, 1, 1, 2}},
+        {43, 922, 3555, false, {3, 2, 1, 1}},  {66, 1732, 3465, false, {1, 1, 1, 1}},
+    };
+    const int stages[] = {84, 86, 100, 83};
+    for (const Case& c : cases) {
+        for (int i = 0; i < 4; ++i) {
+            SCOPED_TRACE("person " + std::to_string(c.no) + " stage " + std::to_string(stages[i]));
+            auto* p = castle(stages[i], stages[i] == 83 ? 6 : 0);
+            if (c.from_left)
+                look(p, c.x - 45, c.y, 13);
+            else
+                face_up_to(p, c.x, c.y);
+            ASSERT_EQ(p->kaiwa_no, c.no);
+            EXPECT_EQ(p->kaiwa_max, c.lines[i]);
+        }
+    }
+    // With a pad button held nobody answers and the mark stays hidden.
+    auto* p = castle(88, 0);
+    stand(p, 3082, 1440, 9);
+    set_int("move", 1);
+    g.advance(10);
+    EXPECT_EQ(p->kaiwa_no, 0);
+    EXPECT_FALSE(g.shown(g.find_picture("hanasu.png")));
+}
+
+// The five the prince asks about the hero, where he faces each from below.
+constexpr struct Asked { int no, x, y; const char* key; } kAsked[] = {
+    {2, 3307, 1755, "map62_kaiwa1"}, {4, 3217, 2475, "map62_kaiwa2"}, {24, 1912, 2115, "map62_kaiwa3"},
+    {25, 1822, 2115, "map62_kaiwa4"}, {43, 922, 3555, "map62_kaiwa5"},
+};
+
+TEST_F(HomeCastle, AskingAllFiveOnTheFirstDayReloadsAtTheSquareInAnyOrder) {
+    for (bool reversed : {false, true}) {
+        SCOPED_TRACE(reversed ? "reversed" : "in order");
+        for (const Asked& a : kAsked) set_int(a.key, 0);
+        clear_scene_requests();
+        for (int i = 0; i < 5; ++i) {
+            const Asked& a = kAsked[reversed ? 4 - i : i];
+            auto* p = castle(84, 0);
+            face_up_to(p, a.x, a.y);
+            ASSERT_EQ(p->kaiwa_no, a.no);
+            ok();
+            EXPECT_EQ(get_int(a.key), 1);
+            EXPECT_EQ(get_int("eventstop"), 1);
+            tap_out(p);
+            if (i < 4) {
+                EXPECT_TRUE(scene_requests().empty()) << "four only close";
+                EXPECT_EQ(get_int("eventstop"), 0);
+            }
+        }
+        EXPECT_EQ(last_request(), (SceneRequest{"Map62_1", 8, 3.0f}));
+    }
+    // The days after, four of them give only their first lines and never reach the check; the
+    // one who does only closes it.
+    for (const Asked& a : kAsked) set_int(a.key, 0);
+    clear_scene_requests();
+    for (const Asked& a : kAsked) {
+        SCOPED_TRACE(a.no);
+        auto* p = castle(86, 0);
+        face_up_to(p, a.x, a.y);
+        ok();
+        tap_out(p);
+        EXPECT_EQ(get_int(a.key), 1);
+        EXPECT_EQ(get_int("eventstop"), 0);
+    }
+    EXPECT_TRUE(scene_requests().empty());
+}
+
+TEST_F(HomeCastle, TheInnTakesFifteenFromTheSecondPurseAndTheChurchOpensLater) {
+    struct Night { int gold2, line, after; bool rested; } nights[] = {{15, 8, 0, true}, {14, 6, 14, false}};
+    for (const Night& n : nights) {
+        SCOPED_TRACE(n.gold2);
+        set_int("gold2", n.gold2);
+        set_int("gold", 500);
+        set_int("max_hp6", 300);
+        set_int("now_hp6", 3);
+        auto* p = castle(100, 0);
+        look(p, 2812 - 45, 2070, 13);
+        ASSERT_EQ(p->kaiwa_no, 15);
+        ok();
+        next();
+        next();
+        answer(p, true);
+        EXPECT_EQ(p->kaiwa_cnt, n.line);
+        tap_out(p);
+        g.advance_seconds(8.5);
+        EXPECT_EQ(get_int("gold2"), n.after);
+        EXPECT_EQ(get_int("gold"), 500);
+        EXPECT_EQ(get_int("now_hp6"), n.rested ? 300 : 3);
+        if (n.rested) EXPECT_EQ(g.music(), "bgm_f2.mp3");
+        EXPECT_EQ(get_int("eventstop"), 0);
+    }
+    for (int stage : {83, 100}) {
+        auto* p = castle(stage, stage == 83 ? 6 : 0);
+        face_up_to(p, 922, 3555);
+        ASSERT_EQ(p->kaiwa_no, 43);
+        ok();
+        EXPECT_TRUE(p->record().church_layer->visible()) << stage;
+    }
+}
+
+TEST_F(HomeCastle, TheGirlAtTheShrineQuarrelsOnceThenOnlyMunches) {
+    for (int line = 1; line <= 43; ++line) g.put_data_file("event120_" + std::to_string(line) + ".mp3");
+    auto* p = castle(86, 0);
+    face_up_to(p, 607, 2655);
+    ASSERT_EQ(p->kaiwa_no, 53);
+    EXPECT_EQ(p->kaiwa_max, 43);
+    ok();
+    EXPECT_EQ(get_int("voice_event"), 120);
+    EXPECT_EQ(get_int("eventstop"), 1);
+    EXPECT_EQ(g.music(), "bgm_e10.mp3");
+    tap_to(p, 9);
+    EXPECT_EQ(g.music(), "bgm_e12.mp3");
+    tap_to(p, 42);
+    EXPECT_EQ(get_int("story_flg"), 86);
+    tap_out(p);
+    EXPECT_EQ(get_int("story_flg"), 87);
+    EXPECT_EQ(get_int("eventstop"), 0);
+    EXPECT_EQ(g.music(), "bgm_f2.mp3");
+    for (int line = 1; line <= 43; ++line)
+        EXPECT_EQ(g.played("play_effect", g.data_folder() + "event120_" + std::to_string(line) + ".mp3"), line <= 42)
+            << line;
+
+    // At 87 two plain lines, as often as she is asked, and the stage stays.
+    for (int again = 0; again < 2; ++again) {
+        p = castle(87, 0);
+        face_up_to(p, 607, 2655);
+        ASSERT_EQ(p->kaiwa_no, 53);
+        EXPECT_EQ(p->kaiwa_max, 2);
+        ok();
+        tap_out(p);
+        EXPECT_EQ(get_int("story_flg"), 87);
+    }
+}
+
+TEST_F(HomeCastle, TheHallsPeopleAndTheKingsSword) {
+    struct Person { int no, x, y, lines_late, lines_before; } hall[] = {
+        {1, 517, 990, 1, 1}, {4, 517, 1260, 1, 1}, {5, 742, 1485, 3, 1}, {6, 607, 1350, 1, 1},
+    };
+    for (const Person& h : hall)
+        for (int stage : {100, 121}) {
+            SCOPED_TRACE("person " + std::to_string(h.no) + " stage " + std::to_string(stage));
+            auto* p = castle(stage, 2);
+            face_up_to(p, h.x, h.y);
+            ASSERT_EQ(p->kaiwa_no, h.no);
+            EXPECT_EQ(p->kaiwa_max, stage == 121 ? h.lines_late : h.lines_before);
+        }
+
+    // The king kept the sword while the bag was full: full still, he keeps it and the talk
+    // closes after his first line; with room the sword goes into the prince's bag behind the
+    // fanfare, whose 7 s taps cannot pass, and he keeps nothing more.
+    set_int("max_item", 15);
+    set_int("map62flg", 1);
+    for (bool full : {true, false}) {
+        SCOPED_TRACE(full ? "full" : "room");
+        bag(6, full ? 15 : 3, 2);
+        auto* p = castle(100, 2);
+        face_up_to(p, 607, 1350);
+        ASSERT_EQ(p->kaiwa_no, 6);
+        EXPECT_EQ(p->kaiwa_max, 4);
+        ok();
+        if (full) {
+            next();
+            g.advance(10);
+            EXPECT_EQ(p->kaiwa_cnt, 0);
+            EXPECT_EQ(get_int("map62flg"), 1);
+            EXPECT_EQ(carried(6, 146), 0);
+            continue;
+        }
+        tap_to(p, 3);
+        ASSERT_EQ(p->kaiwa_cnt, 3);
+        EXPECT_EQ(carried(6, 146), 1);
+        EXPECT_EQ(get_int("pc6_item_cnt"), 4);
+        for (int i = 0; i < 5; ++i) next();
+        EXPECT_EQ(p->kaiwa_cnt, 3) << "the fanfare holds taps";
+        g.advance_seconds(7.5);
+        EXPECT_EQ(g.music(), "bgm_f2.mp3");
+        tap_out(p);
+        EXPECT_EQ(get_int("map62flg"), 0);
+        EXPECT_EQ(carried(6, 146), 1);
+    }
+}
+
+TEST_F(HomeCastle, WestOfTheShrineAt85TheQueueEndsBeforeTheGirlsTurn) {
+    auto* p = castle(85, 0);
+    EXPECT_EQ(p->tmx, "map62_2.tmx");
+    stand(p, 922, 1395, 5);
+    walk(p, 4, 1);
+    ASSERT_EQ(p->pc_x, 877);
+    EXPECT_EQ(p->kaiwa_cnt, 0) << "nothing east of x 876";
+    walk(p, 4, 1);
+    ASSERT_EQ(p->kaiwa_no, 69);
+    EXPECT_EQ(p->kaiwa_max, 15);
+    EXPECT_EQ(get_int("voice_event"), 119);
+    EXPECT_EQ(get_int("eventstop"), 1);
+    next();
+    ASSERT_EQ(p->kaiwa_cnt, 2);
+    EXPECT_EQ(g.music(), "bgm_e11.mp3");
+    // The two served walk off and the queue closes up; taps wait for it.
+    for (int i = 0; i < 5; ++i) next();
+    EXPECT_EQ(p->kaiwa_cnt, 2);
+    g.advance_seconds(14);
+    EXPECT_FALSE(p->figure("parade1")->visible());
+    EXPECT_FALSE(p->figure("parade2")->visible());
+    EXPECT_EQ(p->figure("parade3")->position(), (engine::Vec2{607, 2655}));
+    EXPECT_EQ(p->figure("parade6")->position(), (engine::Vec2{742, 2655}));
+    tap_to(p, 8);
+    ASSERT_EQ(p->kaiwa_cnt, 8);
+    for (int i = 0; i < 5; ++i) next();
+    EXPECT_EQ(p->kaiwa_cnt, 8);
+    g.advance_seconds(7);
+    // Only the girl is left of the queue.
+    for (int n = 1; n <= 6; ++n) EXPECT_EQ(p->figure("parade" + std::to_string(n))->visible(), n == 3) << n;
+    tap_out(p);
+    EXPECT_EQ(get_int("story_flg"), 86);
+    EXPECT_EQ(get_int("eventstop"), 0);
+    EXPECT_EQ(g.music(), "bgm_f2.mp3");
+}
+
+}  // namespace
+}  // namespace ril::test
