@@ -94,6 +94,7 @@ std::vector<ExitCase> exit_cases() {
     const std::vector<Key> shelf_moved = {{"story_flg", 73}, {"member", 4}};
     const std::vector<Key> old_man_spoke = {{"story_flg", 76}, {"member", 4}};
     const std::vector<Key> smith_open = {{"story_flg", 81}, {"member", 4}};
+    const std::vector<Key> prince = {{"story_flg", 89}, {"member", 2}};  // the second party, alone
     // A new place's rows go in this table, under a comment naming the place, not in a file of their own.
     return {
         // Field1: the village's door is shut on the snow map.
@@ -778,6 +779,13 @@ std::vector<ExitCase> exit_cases() {
         {"Map58_1", 4, west, {967, 810, kRight}, "Map58_1", 1, hush, 2, {{"start_pos", 1}}},
         {"Map58_1", 5, smith_open, {787, 1260, kUp}, "Map58_1", 6, hush, 2, {{"start_pos", 6}}},
         {"Map58_1", 6, west, {832, 855, kDown}, "Map58_1", 5, hush, 2, {{"start_pos", 5}}},
+        // West Bazaar: its north and south edges and the two side gates of row 1485, nothing
+        // elsewhere on that row.
+        {"Map63_1", 0, prince, {922, 810, kDown}, "Field10_1", 1, stairs, 2, {{"start_pos", 1}}},
+        {"Map63_1", 99, prince, {1147, 2250, kUp}, "Field10_1", 1, stairs, 2, {{"start_pos", 1}}},
+        {"Map63_1", 0, prince, {517, 1485, kLeft}, "Field10_1", 1, stairs, 2, {{"start_pos", 1}}},
+        {"Map63_1", 0, prince, {1327, 1485, kRight}, "Field10_1", 1, stairs, 2, {{"start_pos", 1}}},
+        {"Map63_1", 0, prince, {607, 1485, kLeft}, nullptr},
     };
 }
 
