@@ -81,7 +81,7 @@ constexpr PlaceRow kPlaces[] = {
     {"Map61_1",   "nishi",           152, 153, Zero,   nullptr,           Zero,   0,  0,   true,  false},
     {"Map62_1",   "kawagoe",         154, 154, Zero,   nullptr,           Zero,   17, 0,   false, false},
     {"Map63_1",   "kawagoe",         155, 155, Zero,   nullptr,           Zero,   18, 155, false, true},
-    {"Map64_1",   "kawagoe",         156, 156, Zero,   nullptr,           Zero,   19, 0,   false, false},
+    {"Map64_1",   "kawagoe",         156, 156, Zero,   nullptr,           Zero,   19, 0,   false, true},
     {"Map65_1",   "kawagoe",         157, 157, Zero,   nullptr,           Zero,   20, 157, false, false},
     {"Map66_1",   "kawagoe",         158, 161, Zero,   nullptr,           Zero,   0,  0,   true,  false},
     {"Map67_1",   "kawagoe",         162, 162, Zero,   nullptr,           Zero,   0,  0,   false, false},

@@ -95,6 +95,7 @@ std::vector<ExitCase> exit_cases() {
     const std::vector<Key> old_man_spoke = {{"story_flg", 76}, {"member", 4}};
     const std::vector<Key> smith_open = {{"story_flg", 81}, {"member", 4}};
     const std::vector<Key> prince = {{"story_flg", 89}, {"member", 2}};  // the second party, alone
+    const std::vector<Key> stairs_found = {{"story_flg", 92}, {"member", 2}, {"map64flg", 1}};
     // A new place's rows go in this table, under a comment naming the place, not in a file of their own.
     return {
         // Field1: the village's door is shut on the snow map.
@@ -786,6 +787,13 @@ std::vector<ExitCase> exit_cases() {
         {"Map63_1", 0, prince, {517, 1485, kLeft}, "Field10_1", 1, stairs, 2, {{"start_pos", 1}}},
         {"Map63_1", 0, prince, {1327, 1485, kRight}, "Field10_1", 1, stairs, 2, {{"start_pos", 1}}},
         {"Map63_1", 0, prince, {607, 1485, kLeft}, nullptr},
+        // The magic-square village: its three edges, the stairs once found, the cellar's way up.
+        {"Map64_1", 0, prince, {337, 765, kLeft}, "Field10_1", 4, stairs, 2, {{"start_pos", 4}}},
+        {"Map64_1", 0, prince, {1507, 765, kRight}, "Field10_1", 4, stairs, 2, {{"start_pos", 4}}},
+        {"Map64_1", 0, prince, {922, 675, kDown, 2}, "Field10_1", 4, stairs, 2, {{"start_pos", 4}}},
+        {"Map64_1", 5, prince, {1462, 1530, kUp}, nullptr},
+        {"Map64_1", 5, stairs_found, {1462, 1530, kUp}, "Map64_1", 6, hush, 2, {{"start_pos", 6}}},
+        {"Map64_1", 6, prince, {832, 900, kDown}, "Map64_1", 5, hush, 2, {{"start_pos", 5}}, Square{1462, 1485}},
     };
 }
 

@@ -21,6 +21,17 @@ protected:
         set_int("story_flg", 89);
         flush();
     }
+    // The place at story stage `stage`, built as its callers build it at `entry`.
+    place::ContentPlace* at(const char* cls, int stage, int entry) {
+        set_int("story_flg", stage);
+        flush();
+        return open_place(cls, entry, entry);
+    }
+    // Both members' bags full, or each with one free slot.
+    static void bags(bool full) {
+        for (int c = 6; c <= 7; ++c) bag(c, full ? 15 : 14, 1);
+    }
+    static int carried_by_party(int item) { return carried(6, item) + carried(7, item); }
 };
 
 }  // namespace ril::test
