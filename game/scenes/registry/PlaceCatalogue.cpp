@@ -82,7 +82,7 @@ constexpr PlaceRow kPlaces[] = {
     {"Map62_1",   "kawagoe",         154, 154, Zero,   nullptr,           Zero,   17, 0,   false, false},
     {"Map63_1",   "kawagoe",         155, 155, Zero,   nullptr,           Zero,   18, 155, false, true},
     {"Map64_1",   "kawagoe",         156, 156, Zero,   nullptr,           Zero,   19, 0,   false, true},
-    {"Map65_1",   "kawagoe",         157, 157, Zero,   nullptr,           Zero,   20, 157, false, false},
+    {"Map65_1",   "kawagoe",         157, 157, Zero,   nullptr,           Zero,   20, 157, false, true},
     {"Map66_1",   "kawagoe",         158, 161, Zero,   nullptr,           Zero,   0,  0,   true,  false},
     {"Map67_1",   "kawagoe",         162, 162, Zero,   nullptr,           Zero,   0,  0,   false, false},
     {"Map68_1",   "kawagoe",         163, 163, Zero,   nullptr,           Zero,   0,  0,   true,  false},

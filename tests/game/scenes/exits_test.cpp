@@ -794,6 +794,13 @@ std::vector<ExitCase> exit_cases() {
         {"Map64_1", 5, prince, {1462, 1530, kUp}, nullptr},
         {"Map64_1", 5, stairs_found, {1462, 1530, kUp}, "Map64_1", 6, hush, 2, {{"start_pos", 6}}},
         {"Map64_1", 6, prince, {832, 900, kDown}, "Map64_1", 5, hush, 2, {{"start_pos", 5}}, Square{1462, 1485}},
+        // The confectioner's village: the south gate's columns and the south-east path, nothing beside them.
+        {"Map65_1", 0, prince, {877, 1170, kDown}, "Field10_1", 5, stairs, 2, {{"start_pos", 5}}},
+        {"Map65_1", 0, prince, {652, 1170, kDown}, "Field10_1", 5, stairs, 2, {{"start_pos", 5}}},
+        {"Map65_1", 0, prince, {922, 1170, kDown}, nullptr},
+        {"Map65_1", 2, prince, {2722, 990, kLeft}, "Field10_1", 5, stairs, 2, {{"start_pos", 5}}},
+        {"Map65_1", 2, prince, {2812, 990, kDown}, "Field10_1", 5, stairs, 2, {{"start_pos", 5}}},
+        {"Map65_1", 2, prince, {2857, 990, kDown}, nullptr},
     };
 }
 

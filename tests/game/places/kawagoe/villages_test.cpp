@@ -27,6 +27,9 @@ TEST_F(Villages, EveryBuildWritesTheRevivalTownAndStandsThePartyByEntry) {
         {"Map64_1", 99, 1282, 1845, 9, -962, -1277, "map64_1.tmx", 19, "ruura_check103", 156},
         {"Map64_1", 5, 1462, 1485, 1, -1142, -917, "map64_1.tmx", 19, "ruura_check103", 156},
         {"Map64_1", 6, 832, 945, 9, -512, -377, "map64_4.tmx", 19, "ruura_check103", 156},
+        {"Map65_1", 0, 742, 1260, 9, -422, -692, "map65_1.tmx", 20, "ruura_check104", 157},
+        {"Map65_1", 99, 1237, 1890, 9, -917, -1322, "map65_1.tmx", 20, "ruura_check104", 157},
+        {"Map65_1", 2, 3082, 945, 9, -2762, -377, "map65_1.tmx", 20, "ruura_check104", 157},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.cls) + " " + std::to_string(c.entry));
@@ -47,6 +50,7 @@ TEST_F(Villages, EveryBuildWritesTheRevivalTownAndStandsThePartyByEntry) {
 TEST_F(Villages, FifteenANightFromTheSecondPurseAndTheFallenStayDown) {
     struct Inn { const char* cls; int spot, x, y; const char* music; } inns[] = {
         {"Map63_1", 2, 697, 1080, "bgm_f5.mp3"}, {"Map64_1", 5, 1192, 1215, "bgm_f4.mp3"},
+        {"Map65_1", 13, 2452, 1800, "bgm_f3.mp3"},
     };
     struct Night { int gold2; bool stays; int gold2_after; } nights[] = {
         {15, true, 0}, {14, false, 14}, {100, true, 85},
@@ -79,10 +83,12 @@ TEST_F(Villages, FifteenANightFromTheSecondPurseAndTheFallenStayDown) {
         }
 }
 
-TEST_F(Villages, TheChurchesAndTheBazaarsShopsOpenOnTheTownsStock) {
-    struct Shop { const char* cls; int spot, x, y, kind; } shops[] = {
-        {"Map63_1", 7, 1147, 1260, 0}, {"Map63_1", 8, 697, 1845, 1}, {"Map63_1", 9, 1147, 1845, 2},
-        {"Map63_1", 10, 1147, 2115, 3}, {"Map63_1", 12, 697, 2115, 4}, {"Map64_1", 10, 1282, 1935, 0},
+TEST_F(Villages, TheChurchesAndTheShopsOpenOnTheirTownsStock) {
+    struct Shop { const char* cls; int spot, x, y, kind, stock; } shops[] = {
+        {"Map63_1", 7, 1147, 1260, 0, 0},     {"Map63_1", 8, 697, 1845, 1, 155}, {"Map63_1", 9, 1147, 1845, 2, 155},
+        {"Map63_1", 10, 1147, 2115, 3, 155},  {"Map63_1", 12, 697, 2115, 4, 155}, {"Map64_1", 10, 1282, 1935, 0, 0},
+        {"Map65_1", 2, 607, 1890, 3, 157},    {"Map65_1", 3, 787, 1890, 4, 157},  {"Map65_1", 5, 1237, 1980, 0, 0},
+        {"Map65_1", 8, 1867, 1935, 1, 157},   {"Map65_1", 11, 2092, 1890, 2, 157},
     };
     for (const Shop& c : shops) {
         SCOPED_TRACE(std::string(c.cls) + " " + std::to_string(c.spot));
@@ -96,7 +102,7 @@ TEST_F(Villages, TheChurchesAndTheBazaarsShopsOpenOnTheTownsStock) {
         }
         EXPECT_TRUE(p->record().shop_layer->visible());
         EXPECT_EQ(sh.kind, c.kind);
-        EXPECT_EQ(sh.stock_id, 155);
+        EXPECT_EQ(sh.stock_id, c.stock);
     }
 }
 
@@ -107,6 +113,7 @@ TEST_F(Villages, TreasureSpotsGiveOnceThenShowNothing) {
         {"Map63_1", 15, 562, 1260, "item63_1_1", 300, 0},
         {"Map64_1", 21, 472, 1980, "item64_1_1", 300, 0},
         {"Map64_1", 22, 1147, 1080, "item64_1_2", 0, 16},
+        {"Map65_1", 30, 1687, 1845, "item65_1_1", 320, 0},
     };
     for (const Spot& c : spots) {
         SCOPED_TRACE(c.key);
@@ -152,6 +159,29 @@ TEST_F(Villages, ThePeopleOfTheMagicSquareSayMoreOrLessByPhase) {
             ASSERT_EQ(p->kaiwa_no, c.spot);
             EXPECT_EQ(p->kaiwa_max, c.lines[ph]);
         }
+}
+
+// The confectioner's village: a talk flag goes with the first line in the first period (before
+// stage 121); after it the talk is another and writes nothing, but for talks 16 and 20.
+TEST_F(Villages, TheConfectionersVillagersWriteTheirTalkFlagsByPeriod) {
+    struct Case { int spot, x, y, below, stage, lines; const char* flag; bool sets; } cases[] = {
+        {4, 967, 1755, 45, 120, 4, "map65_kaiwa1", true},   {4, 967, 1755, 45, 121, 2, "map65_kaiwa1", false},
+        {16, 3082, 1305, 90, 120, 2, "map65_kaiwa9", true}, {16, 3082, 1305, 90, 121, 2, "map65_kaiwa9", true},
+        {20, 2992, 1080, 45, 92, 1, "map65_kaiwa13", true}, {20, 2992, 1080, 45, 125, 1, "map65_kaiwa13", true},
+        {6, 1192, 1845, 45, 121, 1, "map65_kaiwa2", false}, {17, 2992, 1215, 45, 121, 4, "map65_kaiwa10", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.spot) + " at " + std::to_string(c.stage));
+        set_int(c.flag, 0);
+        place::PlaceLayer* p = build("Map65_1", c.stage, 0);
+        look(p, c.x, c.y - c.below, 9);
+        ASSERT_EQ(p->kaiwa_no, c.spot);
+        EXPECT_EQ(p->kaiwa_max, c.lines);
+        ok();
+        EXPECT_EQ(get_int(c.flag), c.sets ? 1 : 0) << "with the first line";
+        tap_out(p);
+        EXPECT_EQ(get_int(c.flag), c.sets ? 1 : 0);
+    }
 }
 
 TEST_F(Villages, TheLotteryClerkSaysThreeLinesInJapaneseOneInEnglish) {
