@@ -1,0 +1,49 @@
+// The confectioner's village at stage 93: Kaya in the shop, whose talk opens the follow-up only
+// once all sixteen villagers have been heard.
+#include <string>
+
+#include "kawagoe_fixture.hpp"
+
+namespace ril::test {
+namespace {
+
+using Confectioner = KawagoeTest;
+
+TEST_F(Confectioner, KayasTalkOpensTheFollowUpOnlyWhenAllSixteenAreHeard) {
+    struct Case { int stage, missing, value; bool offered, opens; } cases[] = {
+        {93, 16, 1, true, false}, {93, 1, 1, true, false}, {93, 0, 1, true, true},
+        {93, 0, 2, true, true},   // any non-zero counts
+        {92, 0, 1, false, false}, {94, 0, 1, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("stage " + std::to_string(c.stage) + " missing " + std::to_string(c.missing));
+        for (int f = 1; f <= 16; ++f) set_int(key("map65_kaiwa%d", f), f == c.missing ? 0 : c.value);
+        place::PlaceLayer* p = build("Map65_1", c.stage, 2);
+        g.advance_seconds(0.3);
+        clear_scene_requests();
+        EXPECT_EQ(p->tmx, c.stage == 93 ? "map65_2.tmx" : "map65_1.tmx");
+        look(p, 3127 + 45, 945, 5);
+        if (!c.offered) {
+            EXPECT_EQ(p->kaiwa_no, 0) << "no talk and no mark outside stage 93";
+            continue;
+        }
+        ASSERT_EQ(p->kaiwa_no, 24);
+        ok();
+        EXPECT_EQ(get_int("eventstop"), 1);
+        tap_out(p);
+        ASSERT_TRUE(!c.opens || until_request(0.5));
+        if (c.opens) {
+            EXPECT_EQ(last_request(), (SceneRequest{"Map65_1", 1, 3.0f}));
+            continue;
+        }
+        EXPECT_EQ(p->kaiwa_cnt, 0);
+        EXPECT_EQ(get_int("eventstop"), 0);
+        g.advance_seconds(1);
+        EXPECT_TRUE(scene_requests().empty());
+        look(p, 3127 + 45, 945, 5);
+        EXPECT_EQ(p->kaiwa_no, 24) << "talking again repeats the test";
+    }
+}
+
+}  // namespace
+}  // namespace ril::test
