@@ -9,11 +9,46 @@ namespace {
 
 using Confectioner = KawagoeTest;
 
+// Stage 92: the arrival starts on the first ticks of any build (continue replays it), its walk
+// holds taps, and its end leaves the prince alone at stage 93, the village rebuilt at entry 0.
+TEST_F(Confectioner, TheArrivalSendsKayaToTheShopAndThePrinceOnAlone) {
+    for (int entry : {0, 99}) {
+        SCOPED_TRACE(entry);
+        set_int("member", 2);
+        place::ContentPlace* p = at("Map65_1", 92, entry);
+        clear_scene_requests();
+        g.advance_seconds(0.3);
+        ASSERT_EQ(p->kaiwa_no, 25);
+        EXPECT_EQ(p->kaiwa_max, 32);
+        EXPECT_EQ(get_int("voice_event"), 128);
+        EXPECT_EQ(g.music(), "bgm_e11.mp3");
+        ASSERT_NE(p->figure("kaya"), nullptr);
+        EXPECT_FALSE(p->record().pc_sprite(1)->visible()) << "she acts as a figure";
+        if (entry == 99) continue;
+        tap_to(p, 31);
+        ASSERT_EQ(p->kaiwa_cnt, 31);
+        next();
+        EXPECT_EQ(p->kaiwa_cnt, 31) << "taps wait for her walk";
+        g.advance_seconds(2.6);
+        EXPECT_EQ(p->figure("kaya")->position(), (engine::Vec2{1282, 1305}));
+        tap_out(p);
+        ASSERT_TRUE(until_request(0.5));
+        EXPECT_EQ(last_request(), (SceneRequest{"Map65_1", 0, 3.0f}));
+        EXPECT_EQ(get_int("member"), 1);
+        EXPECT_EQ(get_int("story_flg"), 93);
+    }
+    place::ContentPlace* p = at("Map65_1", 93, 0);
+    g.advance_seconds(0.3);
+    EXPECT_EQ(p->tmx, "map65_2.tmx");
+    EXPECT_EQ(p->kaiwa_cnt, 0) << "the free village of stage 93";
+    EXPECT_EQ(g.music(), "bgm_f3.mp3");
+}
+
 TEST_F(Confectioner, KayasTalkOpensTheFollowUpOnlyWhenAllSixteenAreHeard) {
     struct Case { int stage, missing, value; bool offered, opens; } cases[] = {
         {93, 16, 1, true, false}, {93, 1, 1, true, false}, {93, 0, 1, true, true},
         {93, 0, 2, true, true},   // any non-zero counts
-        {92, 0, 1, false, false}, {94, 0, 1, false, false},
+        {91, 0, 1, false, false}, {94, 0, 1, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("stage " + std::to_string(c.stage) + " missing " + std::to_string(c.missing));

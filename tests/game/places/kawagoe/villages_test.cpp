@@ -35,7 +35,7 @@ TEST_F(Villages, EveryBuildWritesTheRevivalTownAndStandsThePartyByEntry) {
         SCOPED_TRACE(std::string(c.cls) + " " + std::to_string(c.entry));
         set_int("death_return", 1);
         set_int(c.warp_key, 0);
-        place::PlaceLayer* p = build(c.cls, 92, c.entry);
+        place::PlaceLayer* p = build(c.cls, 94, c.entry);
         EXPECT_EQ(p->pc_x, c.x);
         EXPECT_EQ(p->pc_y, c.y);
         EXPECT_EQ(p->record().pc_sprite(0)->picture(), "pc6_" + std::to_string(c.code) + ".png");
@@ -62,7 +62,7 @@ TEST_F(Villages, FifteenANightFromTheSecondPurseAndTheFallenStayDown) {
             set_int("gold2", n.gold2);
             set_int("now_hp6", 3);
             set_int("now_hp7", 0);
-            place::PlaceLayer* p = build(inn.cls, 92, 0);
+            place::PlaceLayer* p = build(inn.cls, 94, 0);
             look(p, inn.x, inn.y, 9);  // across the counter
             ASSERT_EQ(p->kaiwa_no, inn.spot);
             ok();
@@ -92,7 +92,7 @@ TEST_F(Villages, TheChurchesAndTheShopsOpenOnTheirTownsStock) {
     };
     for (const Shop& c : shops) {
         SCOPED_TRACE(std::string(c.cls) + " " + std::to_string(c.spot));
-        place::PlaceLayer* p = build(c.cls, 92, 0);
+        place::PlaceLayer* p = build(c.cls, 94, 0);
         look(p, c.x, c.y - 90, 9);  // across the counter
         ASSERT_EQ(p->kaiwa_no, c.spot);
         ok();
@@ -119,7 +119,7 @@ TEST_F(Villages, TreasureSpotsGiveOnceThenShowNothing) {
         SCOPED_TRACE(c.key);
         bags(true);
         set_int("gold2", 10);
-        place::PlaceLayer* p = build(c.cls, 92, 0);
+        place::PlaceLayer* p = build(c.cls, 94, 0);
         face_up_to(p, c.x, c.y);
         ASSERT_EQ(p->kaiwa_no, c.spot);
         ok();
@@ -137,7 +137,7 @@ TEST_F(Villages, TreasureSpotsGiveOnceThenShowNothing) {
         }
         g.advance_seconds(0.3);
         EXPECT_EQ(p->kaiwa_no, 0);
-        p = build(c.cls, 92, 0);
+        p = build(c.cls, 94, 0);
         face_up_to(p, c.x, c.y);
         EXPECT_EQ(p->kaiwa_no, 0) << "after a rebuild";
     }
@@ -167,7 +167,7 @@ TEST_F(Villages, TheConfectionersVillagersWriteTheirTalkFlagsByPeriod) {
     struct Case { int spot, x, y, below, stage, lines; const char* flag; bool sets; } cases[] = {
         {4, 967, 1755, 45, 120, 4, "map65_kaiwa1", true},   {4, 967, 1755, 45, 121, 2, "map65_kaiwa1", false},
         {16, 3082, 1305, 90, 120, 2, "map65_kaiwa9", true}, {16, 3082, 1305, 90, 121, 2, "map65_kaiwa9", true},
-        {20, 2992, 1080, 45, 92, 1, "map65_kaiwa13", true}, {20, 2992, 1080, 45, 125, 1, "map65_kaiwa13", true},
+        {20, 2992, 1080, 45, 94, 1, "map65_kaiwa13", true}, {20, 2992, 1080, 45, 125, 1, "map65_kaiwa13", true},
         {6, 1192, 1845, 45, 121, 1, "map65_kaiwa2", false}, {17, 2992, 1215, 45, 121, 4, "map65_kaiwa10", false},
     };
     for (const Case& c : cases) {
