@@ -44,6 +44,42 @@ TEST_F(Confectioner, TheArrivalSendsKayaToTheShopAndThePrinceOnAlone) {
     EXPECT_EQ(g.music(), "bgm_f3.mp3");
 }
 
+// Entry 1 at stage 93: the follow-up in the shop; its end brings Kaya back as the second member
+// at stage 94, the village built again at entry 2.
+TEST_F(Confectioner, TheFollowUpBringsKayaBackAtStage94) {
+    set_int("member", 1);
+    place::ContentPlace* p = at("Map65_1", 93, 1);
+    clear_scene_requests();
+    g.advance_seconds(0.3);
+    ASSERT_EQ(p->kaiwa_no, 26);
+    EXPECT_EQ(p->kaiwa_max, 64);
+    EXPECT_EQ(get_int("voice_event"), 129);
+    EXPECT_EQ(p->tmx, "map65_2.tmx");
+    EXPECT_EQ(g.music(), "bgm_e11.mp3");
+    EXPECT_FALSE(p->record().pc_sprite(0)->visible()) << "the figures act";
+    tap_to(p, 9);
+    ASSERT_EQ(p->kaiwa_cnt, 9);
+    next();
+    EXPECT_EQ(p->kaiwa_cnt, 9) << "taps wait for the confectioner's walk";
+    for (int i = 0; i < 400 && scene_requests().empty(); ++i) {
+        next();
+        g.advance_seconds(0.3);
+    }
+    ASSERT_FALSE(scene_requests().empty());
+    EXPECT_EQ(last_request(), (SceneRequest{"Map65_1", 2, 3.0f}));
+    EXPECT_EQ(p->kaiwa_cnt, 64);
+    EXPECT_EQ(get_int("member"), 2);
+    EXPECT_EQ(get_int("story_flg"), 94);
+
+    p = at("Map65_1", 94, 2);
+    g.advance_seconds(0.3);
+    EXPECT_EQ(p->pc_x, 3082);
+    EXPECT_EQ(p->pc_y, 945);
+    EXPECT_TRUE(p->record().pc_sprite(1)->visible()) << "Kaya walks with him again";
+    EXPECT_EQ(p->record().pc_sprite(1)->picture().rfind("pc7_", 0), 0u);
+    EXPECT_EQ(p->kaiwa_cnt, 0);
+}
+
 TEST_F(Confectioner, KayasTalkOpensTheFollowUpOnlyWhenAllSixteenAreHeard) {
     struct Case { int stage, missing, value; bool offered, opens; } cases[] = {
         {93, 16, 1, true, false}, {93, 1, 1, true, false}, {93, 0, 1, true, true},
