@@ -90,6 +90,8 @@ std::vector<ExitCase> exit_cases() {
     const std::vector<Key> smith_open = {{"story_flg", 81}, {"member", 4}};
     const std::vector<Key> after_arrival = {{"story_flg", 79}, {"map55flg", 3}};
     const std::vector<Key> council = {{"story_flg", 88}, {"member", 2}, {"member1", 6}, {"member2", 7}};
+    const std::vector<Key> prince = {{"story_flg", 89}, {"member", 2}};  // the second party, alone
+    const std::vector<Key> stairs_found = {{"story_flg", 92}, {"member", 2}, {"map64flg", 1}};
     // A new place's rows go in this table, under a comment naming the place, not in a file of their own.
     return {
         // Field1: the village's door is shut on the snow map.
@@ -827,6 +829,27 @@ std::vector<ExitCase> exit_cases() {
         {"Map62_1", 3, council, {697, 1665, kDown}, "Map62_1", 4, hush, 2, {{"start_pos", 4}}},
         {"Map62_1", 4, council, {472, 1080, kUp}, "Map62_1", 3, hush, 2, {{"start_pos", 3}}},
         {"Map62_1", 5, council, {787, 990, kDown}, "Map62_1", 12, hush, 2, {{"start_pos", 12}}},
+        // West Bazaar: its north and south edges and the two side gates of row 1485, nothing
+        // elsewhere on that row.
+        {"Map63_1", 0, prince, {922, 810, kDown}, "Field10_1", 1, stairs, 2, {{"start_pos", 1}}},
+        {"Map63_1", 99, prince, {1147, 2250, kUp}, "Field10_1", 1, stairs, 2, {{"start_pos", 1}}},
+        {"Map63_1", 0, prince, {517, 1485, kLeft}, "Field10_1", 1, stairs, 2, {{"start_pos", 1}}},
+        {"Map63_1", 0, prince, {1327, 1485, kRight}, "Field10_1", 1, stairs, 2, {{"start_pos", 1}}},
+        {"Map63_1", 0, prince, {607, 1485, kLeft}, nullptr},
+        // The magic-square village: its three edges, the stairs once found, the cellar's way up.
+        {"Map64_1", 0, prince, {337, 765, kLeft}, "Field10_1", 4, stairs, 2, {{"start_pos", 4}}},
+        {"Map64_1", 0, prince, {1507, 765, kRight}, "Field10_1", 4, stairs, 2, {{"start_pos", 4}}},
+        {"Map64_1", 0, prince, {922, 675, kDown, 2}, "Field10_1", 4, stairs, 2, {{"start_pos", 4}}},
+        {"Map64_1", 5, prince, {1462, 1530, kUp}, nullptr},
+        {"Map64_1", 5, stairs_found, {1462, 1530, kUp}, "Map64_1", 6, hush, 2, {{"start_pos", 6}}},
+        {"Map64_1", 6, prince, {832, 900, kDown}, "Map64_1", 5, hush, 2, {{"start_pos", 5}}, Square{1462, 1485}},
+        // The confectioner's village: the south gate's columns and the south-east path, nothing beside them.
+        {"Map65_1", 0, prince, {877, 1170, kDown}, "Field10_1", 5, stairs, 2, {{"start_pos", 5}}},
+        {"Map65_1", 0, prince, {652, 1170, kDown}, "Field10_1", 5, stairs, 2, {{"start_pos", 5}}},
+        {"Map65_1", 0, prince, {922, 1170, kDown}, nullptr},
+        {"Map65_1", 2, prince, {2722, 990, kLeft}, "Field10_1", 5, stairs, 2, {{"start_pos", 5}}},
+        {"Map65_1", 2, prince, {2812, 990, kDown}, "Field10_1", 5, stairs, 2, {{"start_pos", 5}}},
+        {"Map65_1", 2, prince, {2857, 990, kDown}, nullptr},
     };
 }
 

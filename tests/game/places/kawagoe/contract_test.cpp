@@ -1,0 +1,134 @@
+// The contract at the magic square (stage 91): started by walking up column x 922 from the
+// world map's or the cellar's arrival, played over entries 1 → 2 → 3 → 4, and ending with the
+// prince knowing Exide at stage 92.
+#include <string>
+
+#include "kawagoe_fixture.hpp"
+
+namespace ril::test {
+namespace {
+
+class Contract : public KawagoeTest {
+protected:
+    // Taps (with time between, for the walks and fades) until a scene is asked for.
+    SceneRequest play_out(place::PlaceLayer* p, int taps = 300) {
+        for (int i = 0; i < taps && scene_requests().empty() && layer() == p; ++i) {
+            next();
+            g.advance_seconds(0.5);
+        }
+        return last_request();
+    }
+    // Entry `entry` built as the last one asked for it, once its first ticks have run.
+    place::ContentPlace* built_at(int entry) {
+        place::ContentPlace* p = open_place("Map64_1", entry, entry);
+        clear_scene_requests();
+        g.advance_seconds(0.5);
+        return p;
+    }
+    bool knows(int spell) {
+        for (int i = 1; i <= get_int("pc6_mahoucnt"); ++i)
+            if (get_int(key("pc6_mahou%d", i)) == spell) return true;
+        return false;
+    }
+};
+
+TEST_F(Contract, StartsOnlyFromTheWorldMapOrTheCellarUpColumn922) {
+    struct Case { int stage, entry, x; bool starts; } cases[] = {
+        {91, 0, 922, true}, {91, 5, 922, true}, {91, 99, 922, false}, {91, 4, 922, false},
+        {91, 0, 967, false}, {92, 0, 922, false}, {90, 0, 922, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.stage) + " entry " + std::to_string(c.entry) + " x " + std::to_string(c.x));
+        place::ContentPlace* p = at("Map64_1", c.stage, c.entry);
+        g.advance(2);
+        clear_scene_requests();
+        stand(p, c.x, 1530, 9);
+        walk(p, 1, 1);
+        ASSERT_EQ(p->pc_y, 1575);
+        g.advance(2);
+        if (!c.starts) {
+            EXPECT_TRUE(scene_requests().empty());
+            continue;
+        }
+        ASSERT_EQ(scene_requests().size(), 1u);
+        EXPECT_EQ(last_request(), (SceneRequest{"Map64_1", 1, 0.0f})) << "at once";
+    }
+}
+
+TEST_F(Contract, FourEntriesOneTalkEachThenThePrinceKnowsExide) {
+    set_int("story_flg", 91);
+    flush();
+    place::ContentPlace* p = built_at(1);
+    ASSERT_NE(p->figure("prince"), nullptr);
+    EXPECT_FALSE(p->record().pc_sprite(0)->visible()) << "the stand-ins act";
+    EXPECT_FALSE(p->record().pc_sprite(1)->visible());
+    EXPECT_EQ(p->kaiwa_no, 18);
+    EXPECT_EQ(p->kaiwa_max, 71);
+    EXPECT_EQ(get_int("voice_event"), 125);
+    EXPECT_EQ(get_int("eventstop"), 1);
+
+    // The maiden's walk to the circle: taps wait, then the line types again from its start.
+    tap_to(p, 27);
+    ASSERT_EQ(p->kaiwa_cnt, 27);
+    EXPECT_FALSE(p->record().mes_window->visible());
+    next();
+    EXPECT_EQ(p->kaiwa_cnt, 27) << "touches do nothing in an action line";
+    g.advance_seconds(2.5);
+    EXPECT_TRUE(p->record().mes_window->visible());
+    EXPECT_EQ(p->figure("maiden")->position(), (engine::Vec2{922, 1845}));
+
+    EXPECT_EQ(play_out(p), (SceneRequest{"Map64_1", 2, 3.0f}));
+    EXPECT_FALSE(knows(7)) << "the spell is his only once the story moves on";
+
+    p = built_at(2);
+    EXPECT_EQ(p->tmx, "map64_2.tmx");
+    EXPECT_EQ(p->kaiwa_no, 19);
+    EXPECT_EQ(get_int("voice_event"), 126);
+    EXPECT_EQ(play_out(p), (SceneRequest{"Map64_1", 3, 0.0f}));
+    EXPECT_EQ(p->kaiwa_cnt, 4) << "it ends on line 4";
+
+    p = built_at(3);
+    EXPECT_EQ(p->tmx, "map64_3.tmx");
+    EXPECT_EQ(p->kaiwa_no, 20);
+    EXPECT_EQ(get_int("voice_event"), 127);
+    EXPECT_EQ(play_out(p), (SceneRequest{"Map64_1", 4, 3.0f}));
+    EXPECT_EQ(p->kaiwa_cnt, 16);
+    EXPECT_TRUE(knows(7));
+    EXPECT_EQ(get_int("story_flg"), 92);
+
+    p = built_at(4);
+    EXPECT_EQ(p->pc_x, 1237);
+    EXPECT_EQ(p->pc_y, 855);
+    EXPECT_EQ(p->record().pc_sprite(0)->picture(), "pc6_5.png");
+    EXPECT_EQ(g.music(), "bgm_f4.mp3");
+    g.advance_seconds(1);
+    EXPECT_EQ(p->kaiwa_cnt, 0);
+    EXPECT_TRUE(scene_requests().empty());
+}
+
+// The learned notice fades in over its 7 s while the circle keeps turning on its own timer, and
+// the story goes on once after it.
+TEST_F(Contract, TheNoticeHoldsItsSevenSecondsWhileTheCircleTurns) {
+    set_int("story_flg", 91);
+    flush();
+    place::ContentPlace* p = built_at(1);
+    for (int i = 0; i < 200 && p->kaiwa_cnt < 55; ++i) {
+        next();
+        g.advance_seconds(0.5);
+    }
+    ASSERT_EQ(p->kaiwa_cnt, 55);
+    std::string frame = p->figure("circle")->picture();
+    g.advance_seconds(0.35);
+    EXPECT_NE(p->figure("circle")->picture(), frame) << "the circle turns during the notice";
+    g.advance_seconds(5.5);
+    next();
+    EXPECT_EQ(p->kaiwa_cnt, 55) << "taps wait for the notice";
+    g.advance_seconds(1.5);
+    EXPECT_EQ(g.music(), "bgm_e9.mp3");
+    EXPECT_EQ(get_int("animestop"), 0);
+    next();
+    EXPECT_EQ(p->kaiwa_cnt, 56);
+}
+
+}  // namespace
+}  // namespace ril::test
