@@ -94,6 +94,7 @@ std::vector<ExitCase> exit_cases() {
     const std::vector<Key> shelf_moved = {{"story_flg", 73}, {"member", 4}};
     const std::vector<Key> old_man_spoke = {{"story_flg", 76}, {"member", 4}};
     const std::vector<Key> smith_open = {{"story_flg", 81}, {"member", 4}};
+    const std::vector<Key> drained = {{"story_flg", 102}, {"member", 2}};
     // A new place's rows go in this table, under a comment naming the place, not in a file of their own.
     return {
         // Field1: the village's door is shut on the snow map.
@@ -778,6 +779,10 @@ std::vector<ExitCase> exit_cases() {
         {"Map58_1", 4, west, {967, 810, kRight}, "Map58_1", 1, hush, 2, {{"start_pos", 1}}},
         {"Map58_1", 5, smith_open, {787, 1260, kUp}, "Map58_1", 6, hush, 2, {{"start_pos", 6}}},
         {"Map58_1", 6, west, {832, 855, kDown}, "Map58_1", 5, hush, 2, {{"start_pos", 5}}},
+        // The shrine passage, drained: its southern stair (any height up the column) and its
+        // northern one; flooded, the stairs are never reached.
+        {"Map74_1", 0, drained, {1057, 945, kDown}, "Field10_3", 3, stairs, 2, {{"start_pos", 3}}},
+        {"Map74_1", 1, drained, {607, 1260, kUp}, "Field10_4", 0, stairs, 2, {{"start_pos", 0}}},
     };
 }
 
