@@ -779,6 +779,14 @@ std::vector<ExitCase> exit_cases() {
         {"Map58_1", 4, west, {967, 810, kRight}, "Map58_1", 1, hush, 2, {{"start_pos", 1}}},
         {"Map58_1", 5, smith_open, {787, 1260, kUp}, "Map58_1", 6, hush, 2, {{"start_pos", 6}}},
         {"Map58_1", 6, west, {832, 855, kDown}, "Map58_1", 5, hush, 2, {{"start_pos", 5}}},
+        // The beach cave: out at the mouth of floor 1, and the stairs of its four floors.
+        {"Map73_1", 0, drained, {2047, 675, kDown}, "Field10_3", 1, stairs, 2, {{"start_pos", 1}}},
+        {"Map73_1", 1, drained, {1507, 1935, kUp}, "Map73_1", 2, hush, 2, {{"start_pos", 2}}},
+        {"Map73_1", 2, drained, {1372, 1575, kRight}, "Map73_1", 1, hush, 2, {{"start_pos", 1}}},
+        {"Map73_1", 3, drained, {1687, 1845, kRight}, "Map73_1", 4, hush, 2, {{"start_pos", 4}}},
+        {"Map73_1", 4, drained, {1597, 1485, kUp}, "Map73_1", 3, hush, 2, {{"start_pos", 3}}},
+        {"Map73_1", 5, drained, {427, 945, kLeft}, "Map73_1", 6, hush, 2, {{"start_pos", 6}}},
+        {"Map73_1", 6, drained, {967, 1665, kUp}, "Map73_1", 5, hush, 2, {{"start_pos", 5}}},
         // The shrine passage, drained: its southern stair (any height up the column) and its
         // northern one; flooded, the stairs are never reached.
         {"Map74_1", 0, drained, {1057, 945, kDown}, "Field10_3", 3, stairs, 2, {{"start_pos", 3}}},
