@@ -779,6 +779,12 @@ std::vector<ExitCase> exit_cases() {
         {"Map58_1", 4, west, {967, 810, kRight}, "Map58_1", 1, hush, 2, {{"start_pos", 1}}},
         {"Map58_1", 5, smith_open, {787, 1260, kUp}, "Map58_1", 6, hush, 2, {{"start_pos", 6}}},
         {"Map58_1", 6, west, {832, 855, kDown}, "Map58_1", 5, hush, 2, {{"start_pos", 5}}},
+        // The riverside town: its south gate, either side edge on any row, the north edge.
+        {"Map71_1", 0, drained, {652, 675, kDown}, "Field10_2", 3, stairs, 2, {{"start_pos", 3}}},
+        {"Map71_1", 0, drained, {607, 675, kDown}, "Field10_2", 3, stairs, 2, {{"start_pos", 3}}},
+        {"Map71_1", 0, drained, {337, 1080, kLeft}, "Field10_2", 3, stairs, 2, {{"start_pos", 3}}},
+        {"Map71_1", 0, drained, {1552, 1080, kRight}, "Field10_2", 3, stairs, 2, {{"start_pos", 3}}},
+        {"Map71_1", 1, drained, {1282, 3150, kUp}, "Field10_3", 0, stairs, 2, {{"start_pos", 0}}},
         // The beach cave: out at the mouth of floor 1, and the stairs of its four floors.
         {"Map73_1", 0, drained, {2047, 675, kDown}, "Field10_3", 1, stairs, 2, {{"start_pos", 1}}},
         {"Map73_1", 1, drained, {1507, 1935, kUp}, "Map73_1", 2, hush, 2, {{"start_pos", 2}}},

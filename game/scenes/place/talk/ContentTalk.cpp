@@ -174,12 +174,13 @@ const std::vector<Chest>* TalkPlace::chest_table() const { return content_ ? &co
 
 std::string TalkPlace::talk_for(int no) {
     if (!forced_talk_.empty() && forced_no_ == no) return forced_talk_;
-    if (inn_ && no == content_->inn.talk && (content_->inn.part == 0 || content_->inn.part == layer_.part)) return "inn";
+    // A spot row in force may give the innkeeper another talk (a greeting once the inn is shut).
     SceneValues v = layer_.scene_values();
     for (const content::SpotDef& s : content_->spots) {
         if (s.no != no || (s.part != 0 && s.part != layer_.part)) continue;
         if (s.when.holds(v)) return s.talk;
     }
+    if (inn_ && no == content_->inn.talk && (content_->inn.part == 0 || content_->inn.part == layer_.part)) return "inn";
     return {};
 }
 
