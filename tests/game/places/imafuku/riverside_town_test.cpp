@@ -79,6 +79,20 @@ TEST_F(RiversideTown, TheInnIsPaidFromTheSecondPurseAndOnlyGreetsOnceAtPeace) {
     }
 }
 
+TEST_F(RiversideTown, SellersAreReachedAcrossTheirCountersOrFromAboveTheirStalls) {
+    struct Case { int x, y, dir, talk; } cases[] = {
+        {1057, 2295, 9, 17}, {787, 2295, 9, 19}, {652, 2835, 9, 23}, {1282, 1125, 9, 10},  // 90 below
+        {1057, 2295, 1, 18}, {787, 2295, 1, 20},                                            // 135 above
+        {1057, 2115, 9, 18},                                                                // beside
+    };
+    place::PlaceLayer* p = build("Map71_1", 100, 0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.talk);
+        look(p, c.x, c.y, c.dir);
+        EXPECT_EQ(p->kaiwa_no, c.talk);
+    }
+}
+
 TEST_F(RiversideTown, TheMoneySpotPaysOnce) {
     set_int("gold2", 10);
     place::PlaceLayer* p = build("Map71_1", 100, 0);
