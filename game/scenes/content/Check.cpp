@@ -46,7 +46,10 @@ public:
                 error(s.line, "spot " + std::to_string(s.no) + " names talk \"" + s.talk + "\", which does not exist");
             if (s.talk == "inn" && !c_.inn.present) error(s.line, "spot names the inn, but the file has no inn:");
         }
-        for (const ChestDef& ch : c_.chests) key(ch.line, ch.key);
+        for (const ChestDef& ch : c_.chests) {
+            key(ch.line, ch.key);
+            for (const KeyValue& k : ch.writes) key(ch.line, k.key);
+        }
         for (const FigureDef& f : c_.figures) {
             condition(f.line, f.when);
             sheet(f.line, f.picture);

@@ -26,7 +26,7 @@ enum class Op {
     Place, Move, Hide, Show, Turn, Picture, Cover, Wait, LevelSet, SnapView, Reload, Open, Window, Close, Talk,
     Chain, Hook, Hold, PeopleTimer, Leader, StandParty, Teleport, CenterView, Pad, GameHall, CheckIn, View,
     VoiceButton, Cycle, Teach, Give, Refill, Stand, Counter, CoinGame, Record, Stay, Coupon,
-    Order, Fade, SetFlag, Anime, Steps, Loop, EndLoop
+    Order, Fade, SetFlag, Anime, Steps, Loop, EndLoop, Money
 };
 
 struct KeyValue {
@@ -248,6 +248,8 @@ struct ChestDef {
     Point2 at;
     int item = 0, money = 0;
     std::string shown_ja, shown_en;
+    std::string found_ja, found_en;  // a story find: its line, always taken
+    std::vector<KeyValue> writes;    // what a story find records, with the chest's key
     bool sprite = false;  // drawn as takara1.png, takara2.png once opened (else part of the tile map)
     bool sprite_apart = false;  // the sprite stands at `sprite_at`, not on the spot
     Point2 sprite_at;

@@ -214,7 +214,8 @@ void Reader::read_spot_sides(const Node& r, SpotDef& s) {
 }
 
 void Reader::read_chest(const Node& r) {
-    only(r, {"no", "part", "talk", "key", "at", "item", "money", "shown", "sprite", "mark_at", "when", "fanfare", "monsters", "groups"},
+    only(r, {"no", "part", "talk", "key", "at", "item", "money", "shown", "sprite", "mark_at", "when", "fanfare", "monsters", "groups",
+            "found", "set"},
          "chests");
     ChestDef ch;
     ch.line = line_of(r);
@@ -229,9 +230,17 @@ void Reader::read_chest(const Node& r) {
         ch.shown_ja = text(s["ja"], "ja");
         ch.shown_en = text(s["en"], "en");
     }
+    if (const Node f = r["found"]) {
+        ch.found_ja = text(f["ja"], "ja");
+        ch.found_en = text(f["en"], "en");
+        if (ch.found_ja.empty() || ch.found_en.empty()) error(f, "a story find needs ja and en");
+    }
+    if (r["set"]) ch.writes = keys(r["set"], "set");
+    if (!ch.writes.empty() && !r["found"]) error(r["set"], "only a story find (found) records keys");
     read_chest_monsters(r, ch);
     if (r["mark_at"]) ch.mark_at = point(r["mark_at"], "mark_at");
-    if ((ch.item == 0) == (ch.money == 0)) error(r, "a chest holds an item or money");
+    if ((ch.item != 0) + (ch.money != 0) + static_cast<int>(r["found"].IsDefined()) != 1)
+        error(r, "a chest holds an item, money or a story find");
     // sprite: true draws it just below its spot; sprite: [x, y] draws it there.
     if (const Node s = r["sprite"]; s && s.IsSequence()) {
         ch.sprite = ch.sprite_apart = true;

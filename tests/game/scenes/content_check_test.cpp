@@ -133,6 +133,25 @@ TEST(ContentCheck, RowsOfTheWrongShapeAreNamedByLine) {
     EXPECT_EQ(f, want);
 }
 
+TEST(ContentCheck, AChestHoldsOneThingAndOnlyAStoryFindRecordsKeys) {
+    const char* text =
+        "class: Map1\n"
+        "chests:\n"
+        "  - {no: 1, talk: 1, key: item1_1_1, at: [652, 990], item: 4, found: {ja: x, en: y}}\n"
+        "  - {no: 2, talk: 2, key: item1_1_2, at: [697, 990], money: 5, set: {hmj1: 1}}\n"
+        "  - {no: 3, talk: 3, key: item1_1_3, at: [742, 990], found: {ja: x, en: y}, set: {hjm1: 1}}\n"
+        "  - {no: 4, talk: 4, key: item1_1_4, at: [787, 990], found: {ja: x}}\n"
+        "  - {no: 5, talk: 5, key: item1_1_5, at: [832, 990], found: {ja: x, en: y}, set: {hmj1: 1}, monsters: [220]}\n";
+    std::vector<std::string> f = content::check_content(content::parse_content("x/Map1.yaml", text));
+    std::vector<std::string> want = {
+        "x/Map1.yaml:3: a chest holds an item, money or a story find",
+        "x/Map1.yaml:4: only a story find (found) records keys",
+        "x/Map1.yaml:6: a story find needs ja and en",
+        "x/Map1.yaml:5: unknown key \"hjm1\" (not in the key catalogue)",
+    };
+    EXPECT_EQ(f, want);
+}
+
 TEST(ContentCheck, TheBuiltInContentHasNoFault) {
     std::vector<std::string> faults = place::check_built_content();
     for (const std::string& f : faults) ADD_FAILURE() << f;

@@ -92,6 +92,7 @@ std::vector<ExitCase> exit_cases() {
     const std::vector<Key> council = {{"story_flg", 88}, {"member", 2}, {"member1", 6}, {"member2", 7}};
     const std::vector<Key> prince = {{"story_flg", 89}, {"member", 2}};  // the second party, alone
     const std::vector<Key> stairs_found = {{"story_flg", 92}, {"member", 2}, {"map64flg", 1}};
+    const std::vector<Key> drained = {{"story_flg", 102}, {"member", 2}};
     // A new place's rows go in this table, under a comment naming the place, not in a file of their own.
     return {
         // Field1: the village's door is shut on the snow map.
@@ -850,6 +851,24 @@ std::vector<ExitCase> exit_cases() {
         {"Map65_1", 2, prince, {2722, 990, kLeft}, "Field10_1", 5, stairs, 2, {{"start_pos", 5}}},
         {"Map65_1", 2, prince, {2812, 990, kDown}, "Field10_1", 5, stairs, 2, {{"start_pos", 5}}},
         {"Map65_1", 2, prince, {2857, 990, kDown}, nullptr},
+        // The riverside town: its south gate, either side edge on any row, the north edge.
+        {"Map71_1", 0, drained, {652, 675, kDown}, "Field10_2", 3, stairs, 2, {{"start_pos", 3}}},
+        {"Map71_1", 0, drained, {607, 675, kDown}, "Field10_2", 3, stairs, 2, {{"start_pos", 3}}},
+        {"Map71_1", 0, drained, {337, 1080, kLeft}, "Field10_2", 3, stairs, 2, {{"start_pos", 3}}},
+        {"Map71_1", 0, drained, {1552, 1080, kRight}, "Field10_2", 3, stairs, 2, {{"start_pos", 3}}},
+        {"Map71_1", 1, drained, {1282, 3150, kUp}, "Field10_3", 0, stairs, 2, {{"start_pos", 0}}},
+        // The beach cave: out at the mouth of floor 1, and the stairs of its four floors.
+        {"Map73_1", 0, drained, {2047, 675, kDown}, "Field10_3", 1, stairs, 2, {{"start_pos", 1}}},
+        {"Map73_1", 1, drained, {1507, 1935, kUp}, "Map73_1", 2, hush, 2, {{"start_pos", 2}}},
+        {"Map73_1", 2, drained, {1372, 1575, kRight}, "Map73_1", 1, hush, 2, {{"start_pos", 1}}},
+        {"Map73_1", 3, drained, {1687, 1845, kRight}, "Map73_1", 4, hush, 2, {{"start_pos", 4}}},
+        {"Map73_1", 4, drained, {1597, 1485, kUp}, "Map73_1", 3, hush, 2, {{"start_pos", 3}}},
+        {"Map73_1", 5, drained, {427, 945, kLeft}, "Map73_1", 6, hush, 2, {{"start_pos", 6}}},
+        {"Map73_1", 6, drained, {967, 1665, kUp}, "Map73_1", 5, hush, 2, {{"start_pos", 5}}},
+        // The shrine passage, drained: its southern stair (any height up the column) and its
+        // northern one; flooded, the stairs are never reached.
+        {"Map74_1", 0, drained, {1057, 945, kDown}, "Field10_3", 3, stairs, 2, {{"start_pos", 3}}},
+        {"Map74_1", 1, drained, {607, 1260, kUp}, "Field10_4", 0, stairs, 2, {{"start_pos", 0}}},
     };
 }
 

@@ -34,6 +34,15 @@ Chest money_chest(int no, int part, int talk, std::string key, int x, int y, int
     return c;
 }
 
+Chest story_chest(int no, int part, int talk, std::string key, int x, int y, std::string found_ja,
+                  std::string found_en, std::vector<std::pair<std::string, int>> writes) {
+    Chest c = item_chest(no, part, talk, std::move(key), x, y, 0);
+    c.found_ja = std::move(found_ja);
+    c.found_en = std::move(found_en);
+    c.writes = std::move(writes);
+    return c;
+}
+
 Chest with_monsters(Chest c, ChestMonsters m) {
     c.monster = true;
     c.monsters = m;
@@ -43,8 +52,15 @@ Chest with_monsters(Chest c, ChestMonsters m) {
 Conversation chest_conversation(const Chest& c) {
     Conversation talk;
     talk.lines.push_back(Line{{}, {}, {}, [c](LineRun& r) {
-        r.text = c.item != 0 ? r.talk.common().takarabako(c.item)
-                             : r.talk.common().takarabako2(c.amount, r.english ? c.shown_en : c.shown_ja);
+        if (!c.found_ja.empty()) {
+            // The pattern writes the chest's key and flushes right after, with these.
+            for (const auto& [k, v] : c.writes) set_int(k, v);
+            set_bool(stored::takara_check, true);
+            r.text = r.english ? c.found_en : c.found_ja;
+        } else {
+            r.text = c.item != 0 ? r.talk.common().takarabako(c.item)
+                                 : r.talk.common().takarabako2(c.amount, r.english ? c.shown_en : c.shown_ja);
+        }
         // An item with no room stays in its chest, and so does its monster: the notice ends it.
         if (c.monster && c.item != 0 && !get_bool(stored::takara_check)) r.talk.refs().kaiwa_max = 1;
     }, {}});

@@ -1,6 +1,8 @@
 #pragma once
 // Treasure chests: the rows of a scene's chest table and the conversation each one opens.
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "game/scenes/place/talk/Script.hpp"
 
@@ -22,6 +24,8 @@ struct Chest {
     int item = 0;         // an item id, or 0 for money
     int amount = 0;       // money
     std::string shown_ja, shown_en;  // the amount as the line shows it
+    std::string found_ja, found_en;  // a story find's line (neither item nor money)
+    std::vector<std::pair<std::string, int>> writes;  // what a story find records
     bool monster = false;
     ChestMonsters monsters;
     bool sprite = false;  // drawn as a sprite (otherwise part of the tile map)
@@ -39,6 +43,9 @@ Chest item_chest(int no, int part, int talk, std::string key, int x, int y, int 
 Chest money_chest(int no, int part, int talk, std::string key, int x, int y, int amount, std::string shown_ja,
                   std::string shown_en);
 Chest with_monsters(Chest c, ChestMonsters m);
+// A story find: it always opens, showing its line and writing its keys with the chest's own.
+Chest story_chest(int no, int part, int talk, std::string key, int x, int y, std::string found_ja,
+                  std::string found_en, std::vector<std::pair<std::string, int>> writes);
 
 // The chest's conversation: its content (one line), then for a monster chest the monster line
 // and the battle.

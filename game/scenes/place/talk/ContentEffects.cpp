@@ -268,6 +268,11 @@ struct EffectSteps {
         p.show(Overlay::Menu, e.name == "show");
         return false;
     }
+    // The money display over the map, as the inn's own lines show and hide it.
+    static bool money(TalkPlace& p, const CEffect& e, EffectCursor&) {
+        p.show(Overlay::Gold, e.name == "show");
+        return false;
+    }
     static bool self_close(TalkPlace& p, const CEffect& e, EffectCursor& c) {
         set_int(stored::animestop, 1);
         flush();
@@ -534,6 +539,7 @@ struct EffectSteps {
             {Op::CheckIn, stand_in_screen}, {Op::Counter, counter},   {Op::Ask, ask},
             {Op::Choose, ask},            {Op::VoiceButton, voice_button}, {Op::Window, window},
             {Op::Close, close},           {Op::Talk, talk},           {Op::Pad, pad},
+            {Op::Money, money},
             {Op::SelfClose, self_close},  {Op::Jingle, jingle},       {Op::Coupon, coupon},
             {Op::Stay, stay},             {Op::Place, place},         {Op::Hide, show_hide},
             {Op::Show, show_hide},        {Op::Turn, turn},           {Op::Anime, anime},

@@ -61,8 +61,13 @@ void TalkPlace::use_content(const content::PlaceContent* c) {
 
 void TalkPlace::use_chests(const content::PlaceContent& c) {
     for (const content::ChestDef& d : c.chests) {
-        Chest ch = d.item != 0 ? item_chest(d.no, d.part, d.talk, d.key, d.at.x, d.at.y, d.item)
-                               : money_chest(d.no, d.part, d.talk, d.key, d.at.x, d.at.y, d.money, d.shown_ja, d.shown_en);
+        std::vector<std::pair<std::string, int>> writes;
+        for (const content::KeyValue& k : d.writes) writes.emplace_back(k.key, k.value);
+        Chest ch = !d.found_ja.empty() ? story_chest(d.no, d.part, d.talk, d.key, d.at.x, d.at.y, d.found_ja,
+                                                     d.found_en, std::move(writes))
+                   : d.item != 0 ? item_chest(d.no, d.part, d.talk, d.key, d.at.x, d.at.y, d.item)
+                                 : money_chest(d.no, d.part, d.talk, d.key, d.at.x, d.at.y, d.money, d.shown_ja,
+                                               d.shown_en);
         ch.sprite = d.sprite;
         if (d.sprite_apart) {
             ch.sprite_x = d.sprite_at.x;

@@ -1,0 +1,30 @@
+#pragma once
+// The tenth chapter's coast on the harness: the prince's party (Zuzize, with Kaya as the second
+// member), built as their callers build them at a story stage.
+#include <string>
+
+#include "../nishi/nishi_fixture.hpp"
+
+namespace ril::test {
+
+class ImafukuTest : public NishiTest {
+protected:
+    void SetUp() override {
+        NishiTest::SetUp();
+        set_int("member", 2);
+        set_int("member1", 6);
+        set_int("member2", 7);
+        for (int c = 6; c <= 7; ++c) {
+            set_int(key("max_hp%d", c), 300);
+            set_int(key("now_hp%d", c), 300);
+        }
+        flush();
+    }
+    // The request to open `cls` at `entry` through `fade` seconds was the one made.
+    void expect_opened(const char* cls, int entry, float fade) {
+        ASSERT_EQ(scene_requests().size(), 1u);
+        EXPECT_EQ(scene_requests()[0], (SceneRequest{cls, entry, fade}));
+    }
+};
+
+}  // namespace ril::test
