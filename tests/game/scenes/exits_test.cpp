@@ -94,6 +94,7 @@ std::vector<ExitCase> exit_cases() {
     const std::vector<Key> shelf_moved = {{"story_flg", 73}, {"member", 4}};
     const std::vector<Key> old_man_spoke = {{"story_flg", 76}, {"member", 4}};
     const std::vector<Key> smith_open = {{"story_flg", 81}, {"member", 4}};
+    const std::vector<Key> across = {{"story_flg", 82}, {"member", 4}, {"map59flg", 2}};  // the guard beaten
     // A new place's rows go in this table, under a comment naming the place, not in a file of their own.
     return {
         // Field1: the village's door is shut on the snow map.
@@ -778,6 +779,21 @@ std::vector<ExitCase> exit_cases() {
         {"Map58_1", 4, west, {967, 810, kRight}, "Map58_1", 1, hush, 2, {{"start_pos", 1}}},
         {"Map58_1", 5, smith_open, {787, 1260, kUp}, "Map58_1", 6, hush, 2, {{"start_pos", 6}}},
         {"Map58_1", 6, west, {832, 855, kDown}, "Map58_1", 5, hush, 2, {{"start_pos", 5}}},
+        // The shrine across the water: out past either outer part's edge (the float target), and
+        // the stairs of its three parts.
+        {"Map59_1", 0, across, {697, 675, kDown, 2}, "Field9", 5, stairs, 2, {{"start_pos", 5}}},
+        {"Map59_1", 1, across, {697, 1125, kUp}, "Map59_1", 2, hush, 2, {{"start_pos", 2}}},
+        {"Map59_1", 2, across, {742, 810, kRight}, "Map59_1", 1, hush, 2, {{"start_pos", 1}}},
+        {"Map59_1", 3, across, {652, 1845, kLeft}, "Map59_1", 4, hush, 2, {{"start_pos", 4}}},
+        {"Map59_1", 4, across, {697, 1125, kUp}, "Map59_1", 3, hush, 2, {{"start_pos", 3}}},
+        {"Map59_1", 5, across, {697, 675, kDown, 2}, "Field9", 6, stairs, 2, {{"start_pos", 6}}},
+        // The cave across the water: both mouths (the float target) and the stairs of its parts.
+        {"Map60_1", 0, across, {607, 720, kDown, 2}, "Field9", 7, stairs, 2, {{"start_pos", 7}}},
+        {"Map60_1", 1, across, {607, 990, kUp}, "Map60_1", 2, hush, 2, {{"start_pos", 2}}},
+        {"Map60_1", 2, across, {517, 810, kLeft}, "Map60_1", 1, hush, 2, {{"start_pos", 1}}},
+        {"Map60_1", 3, across, {3127, 2790, kRight}, "Map60_1", 4, hush, 2, {{"start_pos", 4}}},
+        {"Map60_1", 4, across, {697, 900, kUp}, "Map60_1", 3, hush, 2, {{"start_pos", 3}}},
+        {"Map60_1", 5, across, {697, 720, kDown}, "Field9", 8, stairs, 2, {{"start_pos", 8}}},
     };
 }
 
@@ -941,6 +957,8 @@ protected:
         SetUp();
         set_int("opning", 5);
         set_int("story_flg", stage);
+        // A place whose story scene holds every build until its key is settled.
+        if (GetParam() == "Map59_1") set_int("map59flg", 2);  // the guard beaten
         flush();
     }
     int stage = 0;
