@@ -78,7 +78,7 @@ constexpr PlaceRow kPlaces[] = {
     {"Map58_1",   "nishi",           145, 145, Zero,   nullptr,           Zero,   16, 145, false, true},
     {"Map59_1",   "nishi",           146, 148, Zero,   nullptr,           Zero,   0,  0,   true,  true},
     {"Map60_1",   "nishi",           149, 151, Zero,   nullptr,           Zero,   0,  0,   true,  true},
-    {"Map61_1",   "nishi",           152, 153, Zero,   nullptr,           Zero,   0,  0,   true,  false},
+    {"Map61_1",   "nishi",           152, 153, Zero,   nullptr,           Zero,   0,  0,   true,  true},
     {"Map62_1",   "kawagoe",         154, 154, Zero,   nullptr,           Zero,   17, 0,   false, false},
     {"Map63_1",   "kawagoe",         155, 155, Zero,   nullptr,           Zero,   18, 155, false, false},
     {"Map64_1",   "kawagoe",         156, 156, Zero,   nullptr,           Zero,   19, 0,   false, false},

@@ -95,6 +95,7 @@ std::vector<ExitCase> exit_cases() {
     const std::vector<Key> old_man_spoke = {{"story_flg", 76}, {"member", 4}};
     const std::vector<Key> smith_open = {{"story_flg", 81}, {"member", 4}};
     const std::vector<Key> across = {{"story_flg", 82}, {"member", 4}, {"map59flg", 2}};  // the guard beaten
+    const std::vector<Key> spoken = {{"story_flg", 82}, {"member", 4}, {"map61flg", 1}};  // Bikuni has spoken
     // A new place's rows go in this table, under a comment naming the place, not in a file of their own.
     return {
         // Field1: the village's door is shut on the snow map.
@@ -794,6 +795,12 @@ std::vector<ExitCase> exit_cases() {
         {"Map60_1", 3, across, {3127, 2790, kRight}, "Map60_1", 4, hush, 2, {{"start_pos", 4}}},
         {"Map60_1", 4, across, {697, 900, kUp}, "Map60_1", 3, hush, 2, {{"start_pos", 3}}},
         {"Map60_1", 5, across, {697, 720, kDown}, "Field9", 8, stairs, 2, {{"start_pos", 8}}},
+        // The town across the water: out of part 1's box (the float target), the door between
+        // the parts (Bikuni's talk starts over), and part 2's west end to the railway line.
+        {"Map61_1", 0, spoken, {922, 675, kDown, 3}, "Field9", 9, stairs, 2, {{"start_pos", 9}}},
+        {"Map61_1", 1, spoken, {922, 2430, kUp}, "Map61_1", 2, hush, 2, {{"start_pos", 2}, {"map61flg", 0}}},
+        {"Map61_1", 2, spoken, {2272, 990, kDown}, "Map61_1", 1, hush, 2, {{"start_pos", 1}}},
+        {"Map61_1", 4, spoken, {337, 1935, kLeft, 3}, "Map97_1", 3, stairs, 2, {{"start_pos", 3}}},
     };
 }
 

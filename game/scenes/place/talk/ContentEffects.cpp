@@ -79,7 +79,7 @@ struct EffectSteps {
         return false;
     }
     static bool set(TalkPlace&, const CEffect& e, EffectCursor& c) {
-        for (const content::KeyValue& k : e.keys) set_int(k.key, k.value);
+        for (const content::KeyValue& k : e.keys) set_int(k.key, k.from.empty() ? k.value : get_int(k.from));
         c.wrote = true;
         return false;
     }
