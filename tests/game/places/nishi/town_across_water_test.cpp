@@ -164,3 +164,60 @@ TEST_F(TownAcrossWater, TheWalkIntoThePassageHandsTheStoryToTheSecondParty) {
 
 }  // namespace
 }  // namespace ril::test
+
+namespace ril::test {
+namespace {
+
+using TownRevisit = NishiTest;
+
+// The revisit at stage 128, from the crest shrine (entry 5) or from continue (entry 0) at each
+// of its steps: the walk to the door, then the talk in the snowed part 1 and the walk out.
+TEST_F(TownRevisit, EachStepPlaysFromItsEntryAndFromContinue) {
+    for (int entry : {5, 0}) {
+        SCOPED_TRACE(entry);
+        set_int("map61flg2", 1);
+        set_int("eventstop", 0);
+        auto* p = static_cast<place::ContentPlace*>(build("Map61_1", 128, entry));
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(p->part, 2);
+        g.advance_seconds(0.3);
+        EXPECT_EQ(p->kaiwa_no, 5);
+        EXPECT_FALSE(until_request(4.0)) << "the walk takes 4.5 s";
+        EXPECT_NEAR(p->record().pc_sprite(3)->position().y, 1125, 90) << "the last member follows up to the door";
+        ASSERT_TRUE(until_request(1.0));
+        EXPECT_EQ(last_request(), (SceneRequest{"Map61_1", 1, 3.0f}));
+        EXPECT_EQ(get_int("map61flg2"), 2);
+    }
+    for (int entry : {1, 0}) {
+        SCOPED_TRACE(entry);
+        set_int("map61flg2", 2);
+        set_int("eventstop", 0);
+        auto* p = static_cast<place::ContentPlace*>(build("Map61_1", 128, entry));
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(p->part, 1);
+        EXPECT_EQ(p->tmx, "map61_1_snow.tmx");
+        // Taps in the pause before the first line count for nothing.
+        for (int i = 0; i < 7; ++i) {
+            g.advance_seconds(0.25);
+            next();
+        }
+        g.advance_seconds(0.5);
+        EXPECT_EQ(p->kaiwa_no, 6);
+        EXPECT_EQ(p->kaiwa_cnt, 1);
+        EXPECT_EQ(p->pc_y, 2385);
+        EXPECT_EQ(get_int("voice_event"), 201);
+        tap_to(p, 8);
+        ASSERT_EQ(p->kaiwa_cnt, 8);
+        g.advance_seconds(4.8);
+        next();
+        next();
+        ASSERT_EQ(p->kaiwa_cnt, 9);
+        EXPECT_FALSE(until_request(4.0)) << "the walk out takes 4.5 s";
+        ASSERT_TRUE(until_request(1.5));
+        EXPECT_EQ(last_request(), (SceneRequest{"Field9", 9, 3.0f}));
+        EXPECT_EQ(get_int("map61flg2"), 3);
+    }
+}
+
+}  // namespace
+}  // namespace ril::test
