@@ -221,3 +221,52 @@ TEST_F(TownRevisit, EachStepPlaysFromItsEntryAndFromContinue) {
 
 }  // namespace
 }  // namespace ril::test
+
+namespace ril::test {
+namespace {
+
+using TownFarewell = NishiTest;
+
+// Stage 125: the first party's return opens part 2 dark; after the pause the unseen voice, the
+// departure, and the railway line with stage 126.
+TEST_F(TownFarewell, TheFirstPartyWakesTakesLeaveAndGoesOnToTheRailwayLine) {
+    set_int("member", 4);
+    g.put_data_file("event184_1.mp3");
+    auto* p = static_cast<place::ContentPlace*>(build("Map61_1", 125, 0));
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->part, 2);
+    EXPECT_EQ(get_int("lastmap"), 152);
+    EXPECT_FALSE(p->record().pc_sprite(0)->visible()) << "the figures play the party";
+    for (int i = 0; i < 7; ++i) {
+        g.advance_seconds(0.25);
+        next();
+    }
+    g.advance_seconds(0.6);
+    EXPECT_EQ(get_int("death_return"), 16);
+    EXPECT_EQ(p->pc_x, 2272);
+    EXPECT_EQ(p->pc_y, 1800);
+    EXPECT_EQ(p->kaiwa_no, 4);
+    EXPECT_EQ(p->kaiwa_cnt, 1) << "taps in the pause count for nothing";
+    EXPECT_EQ(get_int("voice_event"), 184);
+    EXPECT_TRUE(g.played("play_effect", g.data_folder() + "event184_1.mp3"));
+    EXPECT_TRUE(p->nodes.voice_menu->visible()) << "the unseen voice has its replay button";
+    EXPECT_FALSE(p->nodes.pc_event->visible()) << "and no portrait";
+    tap_to(p, 53);
+    // The chains hold the taps; each resumes its line.
+    for (int i = 0; i < 40 && p->kaiwa_cnt < 53; ++i) {
+        g.advance_seconds(0.5);
+        tap_to(p, 53);
+    }
+    ASSERT_EQ(p->kaiwa_cnt, 53);
+    EXPECT_EQ(get_int("story_flg"), 125);
+    g.advance_seconds(4.0);
+    next();
+    next();
+    ASSERT_TRUE(until_request(0.5));
+    EXPECT_EQ(last_request(), (SceneRequest{"Map97_1", 3, 3.0f}));
+    EXPECT_EQ(get_int("story_flg"), 126);
+    EXPECT_EQ(get_int("ktype_auto2"), 1);
+}
+
+}  // namespace
+}  // namespace ril::test
