@@ -73,6 +73,8 @@ chains:
   vocab:
     - [{anime: person 1, play: LEFT1}, {set_flag: {door_key3: true}}, {add: {gold: 500}},
        {set: {encount_bkup: encount_cancel, encount_cancel: 0}}]
+  dark:
+    - [{cover: in, seconds: 0.1}, {order: window, z: 10}]
   pan:
     - [{wait: 1}]
     - [{move: cover, to: [340, 1395], seconds: 2}]
@@ -220,6 +222,19 @@ TEST_F(ContentSceneTest, APersonsAnimationAFlagMoneyHeldToTheCapAndAKeyCopiedBef
     EXPECT_EQ(get_int("gold"), 1000);
     EXPECT_EQ(get_int("encount_bkup"), 1);
     EXPECT_EQ(get_int("encount_cancel"), 0);
+}
+
+TEST_F(ContentSceneTest, TheWindowRaisedOverTheCoverIsDrawnAboveIt) {
+    ContentProbe* p = open<ContentProbe>(0, 0);
+    engine::Sprite* cover = p->rec().overlay;
+    ASSERT_NE(cover, nullptr);
+    ASSERT_LT(p->nodes.mes_window->z(), cover->z() + 1) << "the window starts level with or under the cover";
+    p->run_chain("dark");
+    g.advance_seconds(0.3);
+    EXPECT_GT(p->nodes.mes_window->z(), cover->z());
+    for (engine::Node* n : {static_cast<engine::Node*>(p->nodes.mes_label), static_cast<engine::Node*>(p->nodes.name_window),
+                            static_cast<engine::Node*>(p->nodes.name_label), static_cast<engine::Node*>(p->nodes.voice_menu)})
+        EXPECT_GT(n->z(), p->nodes.mes_window->z()) << "what the window shows stays above it";
 }
 
 TEST_F(ContentSceneTest, TheCoverPansAfterALeadInAndTheChainRunsOnWhenItArrives) {
