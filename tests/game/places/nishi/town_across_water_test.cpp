@@ -182,7 +182,9 @@ TEST_F(TownRevisit, EachStepPlaysFromItsEntryAndFromContinue) {
         EXPECT_EQ(p->part, 2);
         g.advance_seconds(0.3);
         EXPECT_EQ(p->kaiwa_no, 5);
-        EXPECT_FALSE(until_request(4.0)) << "the walk takes 4.5 s";
+        next();
+        EXPECT_EQ(p->kaiwa_cnt, 1) << "a tap during the walk closes nothing";
+        EXPECT_FALSE(until_request(3.8)) << "the walk takes 4.5 s";
         EXPECT_NEAR(p->record().pc_sprite(3)->position().y, 1125, 90) << "the last member follows up to the door";
         ASSERT_TRUE(until_request(1.0));
         EXPECT_EQ(last_request(), (SceneRequest{"Map61_1", 1, 3.0f}));
