@@ -224,7 +224,10 @@ private:
     }
     void effects(const Effects& list) {
         for (const Effect& e : list) {
-            for (const KeyValue& k : e.keys) key(e.line, k.key);
+            for (const KeyValue& k : e.keys) {
+                key(e.line, k.key);
+                if (!k.from.empty()) key(e.line, k.from);
+            }
             condition(e.line, e.when);
             switch (e.op) {
                 case Op::Place: sheet(e.line, e.picture); break;

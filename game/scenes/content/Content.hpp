@@ -32,6 +32,7 @@ enum class Op {
 struct KeyValue {
     std::string key;
     int value = 0;
+    std::string from;  // set: the stored key whose value is written instead of `value`
 };
 
 // One leg of a stepped walk: whole steps to `to`, or `stay` steps standing where it is.

@@ -1,6 +1,7 @@
 // The one vocabulary of effects: each effect's name, its main value, the arguments it takes,
 // the words its value may be and the arguments it needs.
 #include <algorithm>
+#include <cctype>
 
 #include "game/scenes/content/Reader.hpp"
 
@@ -152,7 +153,7 @@ struct EffectReader {
             case Arg::Text: f.name = r.text(main, def->name); break;
             case Arg::Number: f.number = r.number(main, def->name); break;
             case Arg::Seconds: f.seconds = r.seconds(main, def->name); break;
-            case Arg::Keys: f.keys = r.keys(main, def->name); break;
+            case Arg::Keys: f.keys = def->op == Op::Set ? read_set(main) : r.keys(main, def->name); break;
             case Arg::Flags: read_flags(f); break;
             case Arg::Flag: r.flag(main, def->name, true); break;
             case Arg::Pictures: read_pictures(f); break;
@@ -162,6 +163,20 @@ struct EffectReader {
         if (!def->words.empty() && def->main == Arg::Text &&
             std::find(def->words.begin(), def->words.end(), f.name) == def->words.end())
             r.error(e, std::string(def->name) + " is " + one_of(def->words));
+    }
+
+    // `set` writes numbers, or copies the value another stored key holds ({encount_bkup: encount_cancel}).
+    std::vector<KeyValue> read_set(const Node& n) {
+        std::vector<KeyValue> out;
+        if (!n.IsMap()) return r.keys(n, def->name);
+        r.unique_names(n, "key");
+        for (const auto& kv : n) {
+            const std::string& v = kv.second.IsScalar() ? kv.second.Scalar() : std::string();
+            const bool name = !v.empty() && (std::isalpha(static_cast<unsigned char>(v[0])) || v[0] == '_');
+            if (name) out.push_back({kv.first.Scalar(), 0, v});
+            else out.push_back({kv.first.Scalar(), r.number(kv.second, def->name)});
+        }
+        return out;
     }
 
     void read_flags(Effect& f) {

@@ -71,7 +71,10 @@ chains:
     - [{turn: member2, code: 1}, {move: member2, to: [607, 900], seconds: 0.5}]
     - [{hide: member2}, {people_timer: stop}]
   vocab:
-    - [{anime: person 1, play: LEFT1}, {set_flag: {door_key3: true}}, {add: {gold: 500}}]
+    - [{anime: person 1, play: LEFT1}, {set_flag: {door_key3: true}}, {add: {gold: 500}},
+       {set: {encount_bkup: encount_cancel, encount_cancel: 0}}]
+  dark:
+    - [{cover: in, seconds: 0.1}, {order: window, z: 10}]
   pan:
     - [{wait: 1}]
     - [{move: cover, to: [340, 1395], seconds: 2}]
@@ -205,9 +208,10 @@ TEST_F(ContentSceneTest, ARecordIsWrittenWholeAndAMemberStandsApartFacingItsWalk
     EXPECT_FALSE(member->visible());
 }
 
-TEST_F(ContentSceneTest, APersonsAnimationAFlagAndMoneyHeldToTheCap) {
+TEST_F(ContentSceneTest, APersonsAnimationAFlagMoneyHeldToTheCapAndAKeyCopiedBeforeItIsCleared) {
     set_int("max_gold", 1000);
     set_int("gold", 700);
+    set_int("encount_cancel", 1);
     flush();
     ContentProbe* p = open<ContentProbe>(0, 0);
     ASSERT_NE(p->person_of("person 1"), nullptr);
@@ -216,6 +220,21 @@ TEST_F(ContentSceneTest, APersonsAnimationAFlagAndMoneyHeldToTheCap) {
     EXPECT_EQ(p->person_of("person 1")->anime(), "LEFT1");
     EXPECT_TRUE(get_bool("door_key3"));
     EXPECT_EQ(get_int("gold"), 1000);
+    EXPECT_EQ(get_int("encount_bkup"), 1);
+    EXPECT_EQ(get_int("encount_cancel"), 0);
+}
+
+TEST_F(ContentSceneTest, TheWindowRaisedOverTheCoverIsDrawnAboveIt) {
+    ContentProbe* p = open<ContentProbe>(0, 0);
+    engine::Sprite* cover = p->rec().overlay;
+    ASSERT_NE(cover, nullptr);
+    ASSERT_LT(p->nodes.mes_window->z(), cover->z() + 1) << "the window starts level with or under the cover";
+    p->run_chain("dark");
+    g.advance_seconds(0.3);
+    EXPECT_GT(p->nodes.mes_window->z(), cover->z());
+    for (engine::Node* n : {static_cast<engine::Node*>(p->nodes.mes_label), static_cast<engine::Node*>(p->nodes.name_window),
+                            static_cast<engine::Node*>(p->nodes.name_label), static_cast<engine::Node*>(p->nodes.voice_menu)})
+        EXPECT_GT(n->z(), p->nodes.mes_window->z()) << "what the window shows stays above it";
 }
 
 TEST_F(ContentSceneTest, TheCoverPansAfterALeadInAndTheChainRunsOnWhenItArrives) {
@@ -345,6 +364,18 @@ chains:
     };
     EXPECT_TRUE(has(":3: unknown key \"nonsense12\""));
     EXPECT_TRUE(has(":6: no record of character 13"));
+}
+
+TEST(ContentSet, AValueNamingAKeyMustNameOneOfTheCatalogue) {
+    content::PlaceContent c = content::parse_content("game/places/world/Map1.yaml", R"(class: Map1
+chains:
+  keep:
+    - [{set: {encount_bkup: encount_cancel}}]
+    - [{set: {encount_bkup: nonsense}}]
+)");
+    std::vector<std::string> faults = content::check_content(c);
+    ASSERT_EQ(faults.size(), 1u);
+    EXPECT_NE(faults[0].find(":5: unknown key \"nonsense\""), std::string::npos) << faults[0];
 }
 
 TEST_F(ContentSceneTest, AGateOfTheContentHoldsOnTheGeneratedMapUntilItOpens) {

@@ -93,6 +93,8 @@ std::vector<ExitCase> exit_cases() {
     const std::vector<Key> prince = {{"story_flg", 89}, {"member", 2}};  // the second party, alone
     const std::vector<Key> stairs_found = {{"story_flg", 92}, {"member", 2}, {"map64flg", 1}};
     const std::vector<Key> drained = {{"story_flg", 102}, {"member", 2}};
+    const std::vector<Key> across = {{"story_flg", 82}, {"member", 4}, {"map59flg", 2}};  // the guard beaten
+    const std::vector<Key> spoken = {{"story_flg", 82}, {"member", 4}, {"map61flg", 1}};  // Bikuni has spoken
     // A new place's rows go in this table, under a comment naming the place, not in a file of their own.
     return {
         // Field1: the village's door is shut on the snow map.
@@ -869,6 +871,27 @@ std::vector<ExitCase> exit_cases() {
         // northern one; flooded, the stairs are never reached.
         {"Map74_1", 0, drained, {1057, 945, kDown}, "Field10_3", 3, stairs, 2, {{"start_pos", 3}}},
         {"Map74_1", 1, drained, {607, 1260, kUp}, "Field10_4", 0, stairs, 2, {{"start_pos", 0}}},
+        // The shrine across the water: out past either outer part's edge (the float target), and
+        // the stairs of its three parts.
+        {"Map59_1", 0, across, {697, 675, kDown, 2}, "Field9", 5, stairs, 2, {{"start_pos", 5}}},
+        {"Map59_1", 1, across, {697, 1125, kUp}, "Map59_1", 2, hush, 2, {{"start_pos", 2}}},
+        {"Map59_1", 2, across, {742, 810, kRight}, "Map59_1", 1, hush, 2, {{"start_pos", 1}}},
+        {"Map59_1", 3, across, {652, 1845, kLeft}, "Map59_1", 4, hush, 2, {{"start_pos", 4}}},
+        {"Map59_1", 4, across, {697, 1125, kUp}, "Map59_1", 3, hush, 2, {{"start_pos", 3}}},
+        {"Map59_1", 5, across, {697, 675, kDown, 2}, "Field9", 6, stairs, 2, {{"start_pos", 6}}},
+        // The cave across the water: both mouths (the float target) and the stairs of its parts.
+        {"Map60_1", 0, across, {607, 720, kDown, 2}, "Field9", 7, stairs, 2, {{"start_pos", 7}}},
+        {"Map60_1", 1, across, {607, 990, kUp}, "Map60_1", 2, hush, 2, {{"start_pos", 2}}},
+        {"Map60_1", 2, across, {517, 810, kLeft}, "Map60_1", 1, hush, 2, {{"start_pos", 1}}},
+        {"Map60_1", 3, across, {3127, 2790, kRight}, "Map60_1", 4, hush, 2, {{"start_pos", 4}}},
+        {"Map60_1", 4, across, {697, 900, kUp}, "Map60_1", 3, hush, 2, {{"start_pos", 3}}},
+        {"Map60_1", 5, across, {697, 720, kDown}, "Field9", 8, stairs, 2, {{"start_pos", 8}}},
+        // The town across the water: out of part 1's box (the float target), the door between
+        // the parts (Bikuni's talk starts over), and part 2's west end to the railway line.
+        {"Map61_1", 0, spoken, {922, 675, kDown, 3}, "Field9", 9, stairs, 2, {{"start_pos", 9}}},
+        {"Map61_1", 1, spoken, {922, 2430, kUp}, "Map61_1", 2, hush, 2, {{"start_pos", 2}, {"map61flg", 0}}},
+        {"Map61_1", 2, spoken, {2272, 990, kDown}, "Map61_1", 1, hush, 2, {{"start_pos", 1}}},
+        {"Map61_1", 4, spoken, {337, 1935, kLeft, 3}, "Map97_1", 3, stairs, 2, {{"start_pos", 3}}},
     };
 }
 
@@ -1032,6 +1055,8 @@ protected:
         SetUp();
         set_int("opning", 5);
         set_int("story_flg", stage);
+        // A place whose story scene holds every build until its key is settled.
+        if (GetParam() == "Map59_1") set_int("map59flg", 2);  // the guard beaten
         flush();
     }
     int stage = 0;

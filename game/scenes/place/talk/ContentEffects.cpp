@@ -79,7 +79,7 @@ struct EffectSteps {
         return false;
     }
     static bool set(TalkPlace&, const CEffect& e, EffectCursor& c) {
-        for (const content::KeyValue& k : e.keys) set_int(k.key, k.value);
+        for (const content::KeyValue& k : e.keys) set_int(k.key, k.from.empty() ? k.value : get_int(k.from));
         c.wrote = true;
         return false;
     }
@@ -421,6 +421,14 @@ struct EffectSteps {
         return false;
     }
     static bool order(TalkPlace& p, const CEffect& e, EffectCursor&) {
+        if (e.name == "window") {
+            // The window and what it shows over the cover (a line spoken in the dark).
+            if (p.nodes.mes_window) p.nodes.mes_window->set_z(e.z);
+            for (engine::Node* n : {static_cast<engine::Node*>(p.nodes.mes_label), static_cast<engine::Node*>(p.nodes.name_window),
+                                    static_cast<engine::Node*>(p.nodes.name_label), static_cast<engine::Node*>(p.nodes.voice_menu)})
+                if (n) n->set_z(e.z + 1);
+            return false;
+        }
         if (engine::Node* n = p.mover(e.name)) n->set_z(e.z);
         return false;
     }

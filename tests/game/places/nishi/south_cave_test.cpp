@@ -10,39 +10,15 @@ namespace {
 using SouthCave = NishiTest;
 
 TEST_F(SouthCave, EntriesChooseThePartAndTheStart) {
-    struct Case { int entry, part; const char* tmx; int x, y, dir, lastmap; } cases[] = {
-        {0, 1, "map56_1.tmx", 562, 1755, 1, 136}, {1, 1, "map56_1.tmx", 1102, 1170, 1, 136},
-        {2, 2, "map56_2.tmx", 787, 1890, 1, 137}, {3, 2, "map56_2.tmx", 742, 810, 9, 137},
-        {4, 3, "map56_3.tmx", 427, 1395, 1, 138}, {5, 3, "map56_3.tmx", 922, 765, 9, 138},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.entry);
-        auto* p = static_cast<place::ContentPlace*>(build("Map56_1", 79, c.entry));
-        ASSERT_NE(p, nullptr);
-        EXPECT_EQ(p->part, c.part);
-        EXPECT_EQ(p->tmx, c.tmx);
-        EXPECT_EQ(p->pc_x, c.x);
-        EXPECT_EQ(p->pc_y, c.y);
-        EXPECT_EQ(p->record().pc_sprite(0)->picture(), "pc1_" + std::to_string(c.dir) + ".png");
-        EXPECT_EQ(get_int("lastmap"), c.lastmap);
-        EXPECT_EQ(g.music(), "bgm_d1.mp3");
-    }
+    check_entries("Map56_1", "bgm_d1.mp3", {
+        {79, 0, 1, "map56_1.tmx", 562, 1755, 1, 136}, {79, 1, 1, "map56_1.tmx", 1102, 1170, 1, 136},
+        {79, 2, 2, "map56_2.tmx", 787, 1890, 1, 137}, {79, 3, 2, "map56_2.tmx", 742, 810, 9, 137},
+        {79, 4, 3, "map56_3.tmx", 427, 1395, 1, 138}, {79, 5, 3, "map56_3.tmx", 922, 765, 9, 138},
+    });
 }
 
 TEST_F(SouthCave, TheEscapeSpellLeavesByTheMouthOfTheWayIn) {
-    struct Case { int iriguti, entry; } cases[] = {{0, 1}, {1, 2}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.iriguti);
-        set_int("iriguti", c.iriguti);
-        place::PlaceLayer* p = build("Map56_1", 79, 2);
-        ASSERT_NE(p, nullptr);
-        set_int("riremito", 1);
-        flush();
-        ASSERT_TRUE(until_request(0.5));
-        EXPECT_EQ(last_request(), (SceneRequest{"Field9", c.entry, 3.0f}));
-        EXPECT_EQ(get_int("riremito"), 0);
-        EXPECT_EQ(get_int("menu"), 0);
-    }
+    check_escape("Map56_1", 79, 2, 1, 2);
 }
 
 TEST_F(SouthCave, ABattleInPartTwoComesBackThereAndNoExitFiresBeforeAStep) {
