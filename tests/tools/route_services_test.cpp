@@ -228,5 +228,25 @@ TEST(RouteStory, AChoiceOfButtonsAndTheSiegesChainOfFights) {
     EXPECT_EQ(get_int("event36_pc4"), 3);
 }
 
+// The library hall's bookshelf answers the leader standing on its tile whatever way it looks: the
+// talk walks onto the tile from the hall's door and asks, without turning to a facing it has not.
+TEST(RouteStory, AnExactSpotWithNoFacingIsTalkedToByStandingOnIt) {
+    testsupport::TempDir dir;
+    Game game;
+    Game::Setup s;
+    s.seed = 1;
+    s.data = dir.path() + "/";
+    std::string why;
+    ASSERT_TRUE(game.start(s, &why)) << why;
+    Runner runner{game, {}};
+    set_int("story_flg", 71);
+    set_int("member", 4);
+    flush();
+    ASSERT_TRUE(open_scene("Map51_1", 0, 0));
+    ParseResult r = parse_route("talk 13\nanswer yes\nuntil story_flg == 72\nexpect story_flg=72\n");
+    ASSERT_EQ(r.error, "");
+    ASSERT_TRUE(runner.run(r.goals)) << runner.error();
+}
+
 }  // namespace
 }  // namespace ril::route
