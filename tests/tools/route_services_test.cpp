@@ -193,20 +193,27 @@ TEST_F(RouteServices, AFightWithEveryoneAsleepGoesOnByRepeat) {
     EXPECT_EQ(last_note("battle").text.rfind("battle won", 0), 0u) << last_note("battle").text;
 }
 
+// A fresh game from the title's new game, put at a story stage by the test.
+class RouteStory : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Game::Setup s;
+        s.seed = 1;
+        s.data = dir.path() + "/";
+        std::string why;
+        ASSERT_TRUE(game.start(s, &why)) << why;
+    }
+    testsupport::TempDir dir;
+    Game game;
+    Runner runner{game, {}};
+};
+
 // The knights' fort's readiness talk asks with three picture buttons, and its yes starts a chain
 // of eight story fights that runs for minutes of game time: the answer taps the button by its
 // number, and the waits for the place and for the scene's rest last out the whole chain. The
 // party is put at the fort's arrival, by the captain, strong enough to win but not at once, so
 // that the chain outlasts those waits.
-TEST(RouteStory, AChoiceOfButtonsAndTheSiegesChainOfFights) {
-    testsupport::TempDir dir;
-    Game game;
-    Game::Setup s;
-    s.seed = 1;
-    s.data = dir.path() + "/";
-    std::string why;
-    ASSERT_TRUE(game.start(s, &why)) << why;
-    Runner runner{game, {}};
+TEST_F(RouteStory, AChoiceOfButtonsAndTheSiegesChainOfFights) {
     set_int("story_flg", 54);
     set_int("member", 4);
     for (int c = 1; c <= 4; ++c) {
@@ -230,15 +237,7 @@ TEST(RouteStory, AChoiceOfButtonsAndTheSiegesChainOfFights) {
 
 // The library hall's bookshelf answers the leader standing on its tile whatever way it looks: the
 // talk walks onto the tile from the hall's door and asks, without turning to a facing it has not.
-TEST(RouteStory, AnExactSpotWithNoFacingIsTalkedToByStandingOnIt) {
-    testsupport::TempDir dir;
-    Game game;
-    Game::Setup s;
-    s.seed = 1;
-    s.data = dir.path() + "/";
-    std::string why;
-    ASSERT_TRUE(game.start(s, &why)) << why;
-    Runner runner{game, {}};
+TEST_F(RouteStory, AnExactSpotWithNoFacingIsTalkedToByStandingOnIt) {
     set_int("story_flg", 71);
     set_int("member", 4);
     flush();
