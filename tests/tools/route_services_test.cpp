@@ -48,7 +48,8 @@ int count_in_bag(int c, int item) {
     return n;
 }
 
-class RouteServices : public ::testing::Test {
+// A fresh game from the title's new game, put at a story stage by the test.
+class RouteStory : public ::testing::Test {
 protected:
     void SetUp() override {
         Game::Setup s;
@@ -56,6 +57,18 @@ protected:
         s.data = dir.path() + "/";
         std::string why;
         ASSERT_TRUE(game.start(s, &why)) << why;
+    }
+    testsupport::TempDir dir;
+    Game game;
+    Runner runner{game, {}};
+};
+
+// The same, played on to the village.
+class RouteServices : public RouteStory {
+protected:
+    void SetUp() override {
+        RouteStory::SetUp();
+        if (HasFatalFailure()) return;
         ASSERT_TRUE(runner.run(to_the_village())) << runner.error();
         ASSERT_EQ(get_int("member"), 2);
     }
@@ -70,9 +83,6 @@ protected:
         static Event none;
         return none;
     }
-    testsupport::TempDir dir;
-    Game game;
-    Runner runner{game, {}};
 };
 
 TEST_F(RouteServices, BuyingSellingAndWearingGoThroughTheShopsAndTheMenu) {
@@ -192,21 +202,6 @@ TEST_F(RouteServices, AFightWithEveryoneAsleepGoesOnByRepeat) {
     ASSERT_TRUE(play("fight\n")) << runner.error();
     EXPECT_EQ(last_note("battle").text.rfind("battle won", 0), 0u) << last_note("battle").text;
 }
-
-// A fresh game from the title's new game, put at a story stage by the test.
-class RouteStory : public ::testing::Test {
-protected:
-    void SetUp() override {
-        Game::Setup s;
-        s.seed = 1;
-        s.data = dir.path() + "/";
-        std::string why;
-        ASSERT_TRUE(game.start(s, &why)) << why;
-    }
-    testsupport::TempDir dir;
-    Game game;
-    Runner runner{game, {}};
-};
 
 // The knights' fort's readiness talk asks with three picture buttons, and its yes starts a chain
 // of eight story fights that runs for minutes of game time: the answer taps the button by its
