@@ -48,7 +48,8 @@ int count_in_bag(int c, int item) {
     return n;
 }
 
-class RouteServices : public ::testing::Test {
+// A fresh game from the title's new game, put at a story stage by the test.
+class RouteStory : public ::testing::Test {
 protected:
     void SetUp() override {
         Game::Setup s;
@@ -56,6 +57,18 @@ protected:
         s.data = dir.path() + "/";
         std::string why;
         ASSERT_TRUE(game.start(s, &why)) << why;
+    }
+    testsupport::TempDir dir;
+    Game game;
+    Runner runner{game, {}};
+};
+
+// The same, played on to the village.
+class RouteServices : public RouteStory {
+protected:
+    void SetUp() override {
+        RouteStory::SetUp();
+        if (HasFatalFailure()) return;
         ASSERT_TRUE(runner.run(to_the_village())) << runner.error();
         ASSERT_EQ(get_int("member"), 2);
     }
@@ -70,9 +83,6 @@ protected:
         static Event none;
         return none;
     }
-    testsupport::TempDir dir;
-    Game game;
-    Runner runner{game, {}};
 };
 
 TEST_F(RouteServices, BuyingSellingAndWearingGoThroughTheShopsAndTheMenu) {
@@ -198,15 +208,7 @@ TEST_F(RouteServices, AFightWithEveryoneAsleepGoesOnByRepeat) {
 // number, and the waits for the place and for the scene's rest last out the whole chain. The
 // party is put at the fort's arrival, by the captain, strong enough to win but not at once, so
 // that the chain outlasts those waits.
-TEST(RouteStory, AChoiceOfButtonsAndTheSiegesChainOfFights) {
-    testsupport::TempDir dir;
-    Game game;
-    Game::Setup s;
-    s.seed = 1;
-    s.data = dir.path() + "/";
-    std::string why;
-    ASSERT_TRUE(game.start(s, &why)) << why;
-    Runner runner{game, {}};
+TEST_F(RouteStory, AChoiceOfButtonsAndTheSiegesChainOfFights) {
     set_int("story_flg", 54);
     set_int("member", 4);
     for (int c = 1; c <= 4; ++c) {
@@ -226,6 +228,18 @@ TEST(RouteStory, AChoiceOfButtonsAndTheSiegesChainOfFights) {
     EXPECT_EQ(get_int("event36_pc2"), 4);
     EXPECT_EQ(get_int("event36_pc3"), 2);
     EXPECT_EQ(get_int("event36_pc4"), 3);
+}
+
+// The library hall's bookshelf answers the leader standing on its tile whatever way it looks: the
+// talk walks onto the tile from the hall's door and asks, without turning to a facing it has not.
+TEST_F(RouteStory, AnExactSpotWithNoFacingIsTalkedToByStandingOnIt) {
+    set_int("story_flg", 71);
+    set_int("member", 4);
+    flush();
+    ASSERT_TRUE(open_scene("Map51_1", 0, 0));
+    ParseResult r = parse_route("talk 13\nanswer yes\nuntil story_flg == 72\nexpect story_flg=72\n");
+    ASSERT_EQ(r.error, "");
+    ASSERT_TRUE(runner.run(r.goals)) << runner.error();
 }
 
 }  // namespace

@@ -523,11 +523,14 @@ bool Runner::talk(int spot, bool service) {
         // turn; elsewhere arrive with a step in the facing direction, so the walk itself turns.
         Walkable ok = place_walkable(*p, {});  // the game's own test: people stop no one
         std::vector<Pos> goals;
-        for (const Stand& st : stands) goals.push_back(ok(step(st.at, st.dir)) ? step(st.at, opposite(st.dir)) : st.at);
+        // An exact spot with no facing answers whatever way the leader looks: standing on it is enough.
+        for (const Stand& st : stands)
+            goals.push_back(st.dir != 0 && ok(step(st.at, st.dir)) ? step(st.at, opposite(st.dir)) : st.at);
         auto it = std::find_if(stands.begin(), stands.end(), [&](const Stand& st) { return st.at == at; });
-        bool faced = it != stands.end() && (!ok(step(it->at, it->dir)) || facing_of(p->pc_dir) == it->dir);
+        bool faced = it != stands.end() &&
+                     (it->dir == 0 || !ok(step(it->at, it->dir)) || facing_of(p->pc_dir) == it->dir);
         if (faced) {
-            if (!face(it->dir)) return false;
+            if (it->dir != 0 && !face(it->dir)) return false;
             // The mark shows on the next tick with the pad let go; OK talks to what it marks.
             for (int k = 0; k < 60 && g_.place() == p && p->kaiwa_no == 0 && !in_battle(); ++k) frame();
             if (g_.place() != p || in_battle()) {  // a battle came first
@@ -550,7 +553,7 @@ bool Runner::talk(int spot, bool service) {
             return true;
         }
         auto pre = std::find_if(stands.begin(), stands.end(),
-                                [&](const Stand& st) { return step(st.at, opposite(st.dir)) == at && ok(step(st.at, st.dir)); });
+                                [&](const Stand& st) { return st.dir != 0 && step(st.at, opposite(st.dir)) == at && ok(step(st.at, st.dir)); });
         Walked w = pre != stands.end() ? walk({pre->at}, "talk " + std::to_string(spot))
                                        : walk(goals, "talk " + std::to_string(spot));
         if (w == Walked::Failed) return false;
