@@ -42,6 +42,7 @@ TEST_F(Contract, StartsOnlyFromTheWorldMapOrTheCellarUpColumn922) {
         place::ContentPlace* p = at("Map64_1", c.stage, c.entry);
         g.advance(2);
         clear_scene_requests();
+        engine::Ref<place::ContentPlace> keep(p);  // a start replaces the scene at once
         stand(p, c.x, 1530, 9);
         walk(p, 1, 1);
         ASSERT_EQ(p->pc_y, 1575);
@@ -59,6 +60,7 @@ TEST_F(Contract, FourEntriesOneTalkEachThenThePrinceKnowsExide) {
     set_int("story_flg", 91);
     flush();
     place::ContentPlace* p = built_at(1);
+    engine::Ref<place::ContentPlace> keep(p);  // its circle is read after the scene is left
     ASSERT_NE(p->figure("prince"), nullptr);
     EXPECT_FALSE(p->record().pc_sprite(0)->visible()) << "the stand-ins act";
     EXPECT_FALSE(p->record().pc_sprite(1)->visible());
@@ -81,6 +83,7 @@ TEST_F(Contract, FourEntriesOneTalkEachThenThePrinceKnowsExide) {
     EXPECT_FALSE(knows(7)) << "the spell is his only once the story moves on";
 
     p = built_at(2);
+    keep = engine::Ref<place::ContentPlace>(p);
     EXPECT_EQ(p->tmx, "map64_2.tmx");
     EXPECT_EQ(p->kaiwa_no, 19);
     EXPECT_EQ(get_int("voice_event"), 126);
@@ -88,6 +91,7 @@ TEST_F(Contract, FourEntriesOneTalkEachThenThePrinceKnowsExide) {
     EXPECT_EQ(p->kaiwa_cnt, 4) << "it ends on line 4";
 
     p = built_at(3);
+    keep = engine::Ref<place::ContentPlace>(p);
     EXPECT_EQ(p->tmx, "map64_3.tmx");
     EXPECT_EQ(p->kaiwa_no, 20);
     EXPECT_EQ(get_int("voice_event"), 127);
@@ -97,6 +101,7 @@ TEST_F(Contract, FourEntriesOneTalkEachThenThePrinceKnowsExide) {
     EXPECT_EQ(get_int("story_flg"), 92);
 
     p = built_at(4);
+    keep = engine::Ref<place::ContentPlace>(p);
     EXPECT_EQ(p->pc_x, 1237);
     EXPECT_EQ(p->pc_y, 855);
     EXPECT_EQ(p->record().pc_sprite(0)->picture(), "pc6_5.png");

@@ -131,6 +131,7 @@ TEST_F(MagicSquare, TheStaircaseIsFoundThenLeadsDownAtOnce) {
     look(p, 1462, 1530, 9);
     EXPECT_EQ(p->kaiwa_no, 0) << "found, the spot is gone";
 
+    engine::Ref<place::ContentPlace> keep(p);  // the way down may leave the scene mid-walk
     walk(p, 2, 1);
     walk(p, 1, 1);
     ASSERT_TRUE(until_request(0.5));
