@@ -4,20 +4,15 @@
 #include <string>
 #include <vector>
 
-#include "../homeland/first_region_fixture.hpp"
-#include "harness/places.hpp"
+#include "../region_fixture.hpp"
 
 namespace ril::test {
 
-class MinumaTest : public FirstRegionTest {
+class MinumaTest : public RegionTest {
 protected:
     void SetUp() override {
-        FirstRegionTest::SetUp();
-        set_int("member", 4);
-        for (int c = 1; c <= 4; ++c) {
-            set_int(key("max_hp%d", c), 300);
-            set_int(key("now_hp%d", c), 300);
-        }
+        RegionTest::SetUp();
+        party({1, 2, 3, 4}, 300, 300);
         set_int("story_flg", 64);
         flush();
     }
@@ -31,9 +26,7 @@ protected:
     // Faces (x, y) from the square below it and lets a walk tick find the spot.
     void face_up_to(place::PlaceLayer* l, int x, int y) { look(l, x, y - 45, 9); }
     // Every member's bag full.
-    static void bags_full() {
-        for (int c = 1; c <= 4; ++c) bag(c, 15, 1);
-    }
+    static void bags_full() { fill_bags({1, 2, 3, 4}, 15); }
     // One chest: where the leader faces it from below, its talk number, key and content.
     struct ChestCase {
         const char* cls;
