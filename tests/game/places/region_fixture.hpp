@@ -2,6 +2,7 @@
 // What the regions after the first share on the harness: a party of given characters at given
 // strength, their bags filled, and the battle a trapped chest leaves behind.
 #include <initializer_list>
+#include <vector>
 
 #include "game/places/homeland/first_region_fixture.hpp"
 #include "harness/places.hpp"
@@ -29,6 +30,45 @@ protected:
     // Each of `members` carries `count` entries of `item`.
     static void fill_bags(std::initializer_list<int> members, int count, int item = 1) {
         for (int c : members) bag(c, count, item);
+    }
+    // Faces (x, y) from the square below it and lets a walk tick find the spot.
+    void face_up_to(place::PlaceLayer* l, int x, int y) { look(l, x, y - 45, 9); }
+    // One chest: where the leader faces it from below, its talk number, key and content.
+    struct ChestCase {
+        const char* cls;
+        int stage, entry, x, y, spot;
+        const char* key;
+        int money, item;
+    };
+    // Opens each chest with the bags of `members` full: a money chest is marked and pays `purse`
+    // at once, an item chest stays closed and in reach until character `roomy` has room, then
+    // gives its item once.
+    void check_chests(const std::vector<ChestCase>& chests, const char* purse = "gold",
+                      std::initializer_list<int> members = {1, 2, 3, 4}, int roomy = 3) {
+        for (const ChestCase& c : chests) {
+            SCOPED_TRACE(c.key);
+            fill_bags(members, 15);
+            set_int(purse, 10);
+            set_int("story_flg", c.stage);
+            flush();
+            place::PlaceLayer* p = open_class(c.cls, c.entry, c.entry);
+            face_up_to(p, c.x, c.y);
+            ASSERT_EQ(p->kaiwa_no, c.spot);
+            ok();
+            tap_out(p);
+            EXPECT_EQ(get_int(c.key), c.money ? 1 : 0) << "full bags";
+            EXPECT_EQ(get_int(purse), 10 + c.money);
+            g.advance_seconds(0.3);
+            EXPECT_EQ(p->kaiwa_no, c.money ? 0 : c.spot) << "an opened chest has no spot; a closed one waits";
+            if (c.money) continue;
+            bag(roomy, 2, 1);
+            ok();
+            tap_out(p);
+            EXPECT_EQ(get_int(c.key), 1);
+            EXPECT_EQ(carried(roomy, c.item), 1);
+            g.advance_seconds(0.3);
+            EXPECT_EQ(p->kaiwa_no, 0) << "opened once";
+        }
     }
     // The enemies a trapped chest sets before its battle.
     struct ChestBattle {
