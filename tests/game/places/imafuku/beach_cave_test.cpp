@@ -15,9 +15,7 @@ protected:
     }
     // Faces the chest whose box stands at (x, y) from the square below its spot.
     void face_chest(place::PlaceLayer* p, int x, int y) { face_up_to(p, x, y + 20); }
-    static void bags_full() {
-        for (int c : {6, 7}) bag(c, 15, 2);
-    }
+    static void bags_full() { fill_bags({6, 7}, 15, 2); }
 };
 
 TEST_F(BeachCave, EntriesChooseTheFloorAndTheStart) {
@@ -85,17 +83,7 @@ TEST_F(BeachCave, MoneyChestsPayOpenAndThenLetTheirMonstersOut) {
         next();
         EXPECT_TRUE(scene_requests().empty());
         next();
-        EXPECT_EQ(get_int("eno5"), r.eno5);
-        EXPECT_EQ(get_int("eno6"), r.eno6);
-        EXPECT_EQ(get_int("eno7"), r.eno7);
-        EXPECT_EQ(get_int("egr1"), r.egr1);
-        EXPECT_EQ(get_int("egr2"), r.egr2);
-        EXPECT_EQ(get_int("egr3"), r.egr3);
-        EXPECT_EQ(get_int("enemy_cnt"), 3);
-        EXPECT_EQ(get_int("takara_battle"), 1);
-        EXPECT_EQ(get_int("start_pos"), r.entry);
-        ASSERT_TRUE(until_request(3.5));
-        EXPECT_EQ(scene_requests()[0].class_name, "Battle");
+        expect_chest_battle({r.eno5, r.eno6, r.eno7, r.egr1, r.egr2, r.egr3, 3}, r.entry);
     }
 }
 

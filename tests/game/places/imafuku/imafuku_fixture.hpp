@@ -11,14 +11,7 @@ class ImafukuTest : public NishiTest {
 protected:
     void SetUp() override {
         NishiTest::SetUp();
-        set_int("member", 2);
-        set_int("member1", 6);
-        set_int("member2", 7);
-        for (int c = 6; c <= 7; ++c) {
-            set_int(key("max_hp%d", c), 300);
-            set_int(key("now_hp%d", c), 300);
-        }
-        flush();
+        second_party();
     }
     // The request to open `cls` at `entry` through `fade` seconds was the one made.
     void expect_opened(const char* cls, int entry, float fade) {

@@ -4,26 +4,18 @@
 // scene acts with.
 #include <string>
 
-#include "game/places/homeland/first_region_fixture.hpp"
-#include "harness/places.hpp"
+#include "../region_fixture.hpp"
 
 namespace ril::test {
 
 // Pad codes of "move".
 constexpr int kUp = 1, kDown = 2, kRight = 3, kLeft = 4;
 
-class BesiegedCastleTest : public FirstRegionTest {
+class BesiegedCastleTest : public RegionTest {
 protected:
     void SetUp() override {
-        FirstRegionTest::SetUp();
-        set_int("member", 4);
-        for (int c = 1; c <= 4; ++c) {
-            set_int(key("max_hp%d", c), 300);
-            set_int(key("now_hp%d", c), 300);
-            set_int(key("max_mp%d", c), 60);
-            set_int(key("now_mp%d", c), 60);
-        }
-        flush();
+        RegionTest::SetUp();
+        party({1, 2, 3, 4}, 300, 300, 60, 60);
     }
     // A fresh store at a story stage, then the class built at an entry as its opener does.
     place::ContentPlace* build(const char* cls, int stage, int entry) {

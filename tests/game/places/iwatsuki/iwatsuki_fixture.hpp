@@ -4,22 +4,15 @@
 // driven by taps.
 #include <string>
 
-#include "../homeland/first_region_fixture.hpp"
-#include "harness/places.hpp"
+#include "../region_fixture.hpp"
 
 namespace ril::test {
 
-class IwatsukiTest : public FirstRegionTest {
+class IwatsukiTest : public RegionTest {
 protected:
     void SetUp() override {
-        FirstRegionTest::SetUp();
-        set_int("member", 4);
-        for (int c = 1; c <= 4; ++c) {
-            set_int(key("max_hp%d", c), 300);
-            set_int(key("now_hp%d", c), 120);
-            set_int(key("max_mp%d", c), 90);
-            set_int(key("now_mp%d", c), 10);
-        }
+        RegionTest::SetUp();
+        party({1, 2, 3, 4}, 300, 120, 90, 10);
         set_int("story_flg", 52);
         flush();
     }

@@ -18,9 +18,7 @@ protected:
         look(p, x, y, dir);
         g.advance_seconds(0.3);
     }
-    void full_bags() {
-        for (int pc = 1; pc <= 4; ++pc) bag(pc, 15, 1);
-    }
+    void full_bags() { fill_bags({1, 2, 3, 4}, 15); }
 };
 
 TEST_F(BesiegedCastle, ItsLookMusicAndPeopleFollowTheStory) {

@@ -11,13 +11,7 @@ class KawagoeTest : public NishiTest {
 protected:
     void SetUp() override {
         NishiTest::SetUp();
-        set_int("member", 2);
-        set_int("member1", 6);
-        set_int("member2", 7);
-        for (int c = 6; c <= 7; ++c) {
-            set_int(key("max_hp%d", c), 300);
-            set_int(key("now_hp%d", c), 300);
-        }
+        second_party();
         set_int("story_flg", 89);
         flush();
     }
@@ -28,9 +22,7 @@ protected:
         return open_place(cls, entry, entry);
     }
     // Both members' bags full, or each with one free slot.
-    static void bags(bool full) {
-        for (int c = 6; c <= 7; ++c) bag(c, full ? 15 : 14, 1);
-    }
+    static void bags(bool full) { fill_bags({6, 7}, full ? 15 : 14); }
     static int carried_by_party(int item) { return carried(6, item) + carried(7, item); }
 };
 

@@ -127,17 +127,7 @@ TEST_F(NorthCaves, MonsterChestsPayThenFight) {
         EXPECT_EQ(get_int(r.key), 1);  // opened on its first line
         next();
         next();
-        EXPECT_EQ(get_int("eno5"), r.eno5);
-        EXPECT_EQ(get_int("eno6"), r.eno6);
-        EXPECT_EQ(get_int("eno7"), r.eno7);
-        EXPECT_EQ(get_int("egr1"), r.egr1);
-        EXPECT_EQ(get_int("egr2"), r.egr2);
-        EXPECT_EQ(get_int("egr3"), r.egr3);
-        EXPECT_EQ(get_int("enemy_cnt"), r.count);
-        EXPECT_EQ(get_int("takara_battle"), 1);
-        EXPECT_EQ(get_int("start_pos"), r.entry);
-        ASSERT_TRUE(until_request(3.5));
-        EXPECT_EQ(scene_requests()[0].class_name, "Battle");
+        expect_chest_battle({r.eno5, r.eno6, r.eno7, r.egr1, r.egr2, r.egr3, r.count}, r.entry);
         // The return comes back at the chest, which stays open.
         set_int("battle_flg", 1);
         set_int("bposx", r.x);

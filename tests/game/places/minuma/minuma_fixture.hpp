@@ -2,22 +2,16 @@
 // The seventh region's castle and water town on the harness, with the party of this stretch
 // (Sid, Loussier, Crack and Dyze) at stage 64.
 #include <string>
-#include <vector>
 
-#include "../homeland/first_region_fixture.hpp"
-#include "harness/places.hpp"
+#include "../region_fixture.hpp"
 
 namespace ril::test {
 
-class MinumaTest : public FirstRegionTest {
+class MinumaTest : public RegionTest {
 protected:
     void SetUp() override {
-        FirstRegionTest::SetUp();
-        set_int("member", 4);
-        for (int c = 1; c <= 4; ++c) {
-            set_int(key("max_hp%d", c), 300);
-            set_int(key("now_hp%d", c), 300);
-        }
+        RegionTest::SetUp();
+        party({1, 2, 3, 4}, 300, 300);
         set_int("story_flg", 64);
         flush();
     }
@@ -28,47 +22,8 @@ protected:
         flush();
         return open_place(cls, entry, entry);
     }
-    // Faces (x, y) from the square below it and lets a walk tick find the spot.
-    void face_up_to(place::PlaceLayer* l, int x, int y) { look(l, x, y - 45, 9); }
     // Every member's bag full.
-    static void bags_full() {
-        for (int c = 1; c <= 4; ++c) bag(c, 15, 1);
-    }
-    // One chest: where the leader faces it from below, its talk number, key and content.
-    struct ChestCase {
-        const char* cls;
-        int stage, entry, x, y, spot;
-        const char* key;
-        int money, item;
-    };
-    // Opens each chest with every bag full: a money chest is marked and pays at once, an item
-    // chest stays closed and in reach until character 3 has room, then gives its item once.
-    void check_chests(const std::vector<ChestCase>& chests) {
-        for (const ChestCase& c : chests) {
-            SCOPED_TRACE(c.key);
-            bags_full();
-            set_int("gold", 10);
-            set_int("story_flg", c.stage);
-            flush();
-            place::PlaceLayer* p = open_class(c.cls, c.entry, c.entry);
-            face_up_to(p, c.x, c.y);
-            ASSERT_EQ(p->kaiwa_no, c.spot);
-            ok();
-            tap_out(p);
-            EXPECT_EQ(get_int(c.key), c.money ? 1 : 0) << "full bags";
-            EXPECT_EQ(get_int("gold"), 10 + c.money);
-            g.advance_seconds(0.3);
-            EXPECT_EQ(p->kaiwa_no, c.money ? 0 : c.spot) << "an opened chest has no spot; a closed one waits";
-            if (c.money) continue;
-            bag(3, 2, 1);
-            ok();
-            tap_out(p);
-            EXPECT_EQ(get_int(c.key), 1);
-            EXPECT_EQ(carried(3, c.item), 1);
-            g.advance_seconds(0.3);
-            EXPECT_EQ(p->kaiwa_no, 0) << "opened once";
-        }
-    }
+    static void bags_full() { fill_bags({1, 2, 3, 4}, 15); }
     // The scene the last request built, once its fade has run.
     place::PlaceLayer* arrived() {
         g.finish_transition();

@@ -22,18 +22,7 @@ TEST_F(CaveAcrossWater, TheEscapeSpellLeavesByTheMouthOfTheWayIn) {
 }
 
 TEST_F(CaveAcrossWater, ABattleInPartTwoComesBackThereAtTheBattlePosition) {
-    set_int("battle_flg", 1);
-    set_int("bposx", 2272);
-    set_int("bposy", 2025);
-    set_int("bmove", 5);
-    auto* p = static_cast<place::ContentPlace*>(build("Map60_1", 82, 0, 2));
-    ASSERT_NE(p, nullptr);
-    EXPECT_EQ(p->part, 2);
-    EXPECT_EQ(p->pc_x, 2272);
-    EXPECT_EQ(p->pc_y, 2025);
-    EXPECT_EQ(p->record().pc_sprite(0)->picture(), "pc1_5.png");
-    EXPECT_EQ(get_int("battle_flg"), 0);
-    EXPECT_EQ(get_int("start_pos"), 0);
+    check_battle_return("Map60_1", 82, 2, 2, 2272, 2025, 5);
 }
 
 TEST_F(CaveAcrossWater, MoneyChestsOpenAtOnceItemChestsWaitForRoom) {

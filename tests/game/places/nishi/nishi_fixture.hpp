@@ -20,6 +20,25 @@ protected:
         return scene_requests().empty() ? SceneRequest{} : scene_requests().back();
     }
 
+    // A battle left from the part whose entry is `entry`, at (x, y) facing `dir`, reopens the
+    // place at entry 0 on that part and point, the battle's marks cleared.
+    place::ContentPlace* check_battle_return(const char* cls, int stage, int entry, int part, int x, int y, int dir) {
+        set_int("battle_flg", 1);
+        set_int("bposx", x);
+        set_int("bposy", y);
+        set_int("bmove", dir);
+        auto* p = static_cast<place::ContentPlace*>(build(cls, stage, 0, entry));
+        EXPECT_NE(p, nullptr);
+        if (!p) return nullptr;
+        EXPECT_EQ(p->part, part);
+        EXPECT_EQ(p->pc_x, x);
+        EXPECT_EQ(p->pc_y, y);
+        EXPECT_EQ(p->record().pc_sprite(0)->picture(), "pc1_" + std::to_string(dir) + ".png");
+        EXPECT_EQ(get_int("battle_flg"), 0);
+        EXPECT_EQ(get_int("start_pos"), 0);
+        return p;
+    }
+
     struct EntryCase {
         int stage, entry, part;
         const char* tmx;

@@ -24,18 +24,8 @@ TEST_F(SouthCave, TheEscapeSpellLeavesByTheMouthOfTheWayIn) {
 TEST_F(SouthCave, ABattleInPartTwoComesBackThereAndNoExitFiresBeforeAStep) {
     // The battle left from part 2 standing on the stairs down to part 1; it reopens the cave
     // at entry 0 with the part's entry still in "start_pos".
-    set_int("battle_flg", 1);
-    set_int("bposx", 787);
-    set_int("bposy", 1935);
-    set_int("bmove", 9);
-    auto* p = static_cast<place::ContentPlace*>(build("Map56_1", 79, 0, 2));
+    place::ContentPlace* p = check_battle_return("Map56_1", 79, 2, 2, 787, 1935, 9);
     ASSERT_NE(p, nullptr);
-    EXPECT_EQ(p->part, 2);
-    EXPECT_EQ(p->pc_x, 787);
-    EXPECT_EQ(p->pc_y, 1935);
-    EXPECT_EQ(p->record().pc_sprite(0)->picture(), "pc1_9.png");
-    EXPECT_EQ(get_int("battle_flg"), 0);
-    EXPECT_EQ(get_int("start_pos"), 0);
     g.advance_seconds(1.0);
     EXPECT_TRUE(scene_requests().empty()) << "standing on the stairs is no step onto them";
     walk(p, 3, 1);
