@@ -134,7 +134,7 @@ TEST_F(Contract, ThePadAndMenuWaitForTheFirstTickOutsideATalk) {
 }
 
 // The learned notice fades in over its 7 s while the circle keeps turning on its own timer, and
-// the story goes on once after it.
+// the story goes on once after it: its music starts once and the hush of line 63 holds to the end.
 TEST_F(Contract, TheNoticeHoldsItsSevenSecondsWhileTheCircleTurns) {
     set_int("story_flg", 91);
     flush();
@@ -155,6 +155,11 @@ TEST_F(Contract, TheNoticeHoldsItsSevenSecondsWhileTheCircleTurns) {
     EXPECT_EQ(get_int("animestop"), 0);
     next();
     EXPECT_EQ(p->kaiwa_cnt, 56);
+    EXPECT_EQ(play_out(p), (SceneRequest{"Map64_1", 2, 3.0f}));
+    int starts = 0;
+    for (const engine::AudioEvent& e : g.audio()) starts += e.kind == "play_music" && e.name == "bgm_e9.mp3";
+    EXPECT_EQ(starts, 1);
+    EXPECT_EQ(g.music(), "") << "stopped";
 }
 
 }  // namespace
