@@ -142,6 +142,7 @@ TEST_F(CrestCave, TheDeadEndStopsThePartyAtStage89) {
             continue;
         }
         ASSERT_EQ(p->kaiwa_no, 7);
+        EXPECT_EQ(p->kaiwa_max, 36);
         EXPECT_EQ(get_int("voice_event"), 123);
         EXPECT_EQ(get_int("eventstop"), 1);
         tap_out(p);
@@ -158,7 +159,7 @@ TEST_F(CrestCave, BeforeStage90TheCrestsChestIsLocked) {
     ASSERT_EQ(p->kaiwa_no, 5);
     EXPECT_EQ(p->record().bikuri->picture(), "bikuri.png");
     ok();
-    EXPECT_EQ(p->kaiwa_cnt, 1);
+    EXPECT_EQ(p->kaiwa_max, 1);
     next();
     EXPECT_EQ(p->kaiwa_cnt, 0) << "closed on the next touch";
     EXPECT_EQ(get_int("item66_1_5"), 0);
@@ -172,6 +173,7 @@ TEST_F(CrestCave, AtStage90TheCrestsChestGivesTheCrestAndMovesTheStoryOn) {
     place::ContentPlace* p = floor3(90, 1530);
     ASSERT_EQ(p->kaiwa_no, 5);
     ok();
+    EXPECT_EQ(p->kaiwa_max, 21);
     EXPECT_EQ(get_int("eventstop"), 1);
     EXPECT_EQ(get_int("voice_event"), 124);
     EXPECT_EQ(g.music(), "bgm_e2.mp3");
