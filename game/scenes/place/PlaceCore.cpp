@@ -282,7 +282,11 @@ bool PlaceCore::menu_open() {
 }
 
 void PlaceCore::menu_closed() {
-    if (kaiwa_cnt == 0) view_->show(Overlay::Pad, true);
+    // Outside a talk the pad and the menu are back (a build that hid them for its cut-scene).
+    if (kaiwa_cnt == 0) {
+        view_->show(Overlay::Pad, true);
+        view_->show(Overlay::Menu, true);
+    }
     if (get_int(stored::stopAnime) == 1) {
         // The menu has just closed: a walking speed changed there applies from now on.
         view_->restart_timers(def_.restart_npc_timer);

@@ -83,7 +83,7 @@ constexpr PlaceRow kPlaces[] = {
     {"Map63_1",   "kawagoe",         155, 155, Zero,   nullptr,           Zero,   18, 155, false, true},
     {"Map64_1",   "kawagoe",         156, 156, Zero,   nullptr,           Zero,   19, 0,   false, true},
     {"Map65_1",   "kawagoe",         157, 157, Zero,   nullptr,           Zero,   20, 157, false, true},
-    {"Map66_1",   "kawagoe",         158, 161, Zero,   nullptr,           Zero,   0,  0,   true,  false},
+    {"Map66_1",   "kawagoe",         158, 161, Zero,   nullptr,           Zero,   0,  0,   true,  true},
     {"Map67_1",   "kawagoe",         162, 162, Zero,   nullptr,           Zero,   0,  0,   false, true},
     {"Map68_1",   "kawagoe",         163, 163, Zero,   nullptr,           Zero,   0,  0,   true,  false},
     {"Map69_1",   "kawagoe",         164, 164, Zero,   nullptr,           Zero,   21, 164, false, false},

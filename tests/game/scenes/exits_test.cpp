@@ -846,6 +846,20 @@ std::vector<ExitCase> exit_cases() {
         {"Map64_1", 5, prince, {1462, 1530, kUp}, nullptr},
         {"Map64_1", 5, stairs_found, {1462, 1530, kUp}, "Map64_1", 6, hush, 2, {{"start_pos", 6}}},
         {"Map64_1", 6, prince, {832, 900, kDown}, "Map64_1", 5, hush, 2, {{"start_pos", 5}}, Square{1462, 1485}},
+        // The crest cave: out past the mouth at any x, the stairs of its four floors, and floor 1's
+        // stairs not on floor 3.
+        {"Map66_1", 0, prince, {1192, 720, kDown}, "Field10_1", 3, stairs, 2, {{"start_pos", 3}}},
+        {"Map66_1", 0, prince, {1282, 720, kDown}, "Field10_1", 3, stairs, 2, {{"start_pos", 3}}},
+        {"Map66_1", 0, prince, {1192, 765, kDown}, nullptr},
+        {"Map66_1", 1, prince, {697, 810, kDown}, "Map66_1", 3, hush, 2, {{"start_pos", 3}}},
+        {"Map66_1", 2, prince, {1192, 1845, kDown}, "Map66_1", 4, hush, 2, {{"start_pos", 4}}},
+        {"Map66_1", 3, prince, {967, 810, kRight}, "Map66_1", 1, hush, 2, {{"start_pos", 1}}},
+        {"Map66_1", 4, prince, {1462, 1935, kUp}, "Map66_1", 2, hush, 2, {{"start_pos", 2}}},
+        {"Map66_1", 5, prince, {877, 1620, kUp}, "Map66_1", 7, hush, 2, {{"start_pos", 7}}},
+        {"Map66_1", 6, prince, {1597, 1260, kRight}, "Map66_1", 8, hush, 2, {{"start_pos", 8}}},
+        {"Map66_1", 7, prince, {787, 810, kRight}, "Map66_1", 5, hush, 2, {{"start_pos", 5}}},
+        {"Map66_1", 8, prince, {1417, 810, kRight}, "Map66_1", 6, hush, 2, {{"start_pos", 6}}},
+        {"Map66_1", 7, prince, {697, 810, kDown}, nullptr},
         // The confectioner's village: the south gate's columns and the south-east path, nothing beside them.
         {"Map65_1", 0, prince, {877, 1170, kDown}, "Field10_1", 5, stairs, 2, {{"start_pos", 5}}},
         {"Map65_1", 0, prince, {652, 1170, kDown}, "Field10_1", 5, stairs, 2, {{"start_pos", 5}}},

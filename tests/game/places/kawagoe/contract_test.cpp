@@ -111,8 +111,30 @@ TEST_F(Contract, FourEntriesOneTalkEachThenThePrinceKnowsExide) {
     EXPECT_TRUE(scene_requests().empty());
 }
 
+// The pad and the menu are hidden at the build and come back at the first walk tick outside a
+// talk: never during the contract's entries, at once on the others.
+TEST_F(Contract, ThePadAndMenuWaitForTheFirstTickOutsideATalk) {
+    struct Case { int stage, entry; bool talk; } cases[] = {
+        {91, 1, true}, {91, 2, true}, {91, 3, true}, {92, 4, false}, {92, 0, false}, {92, 99, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.entry);
+        set_int("story_flg", c.stage);
+        flush();
+        place::ContentPlace* p = open_place("Map64_1", c.entry, c.entry);
+        engine::Ref<place::ContentPlace> keep(p);  // a contract's entry may move on
+        EXPECT_FALSE(p->record().key_layer->visible());
+        EXPECT_FALSE(p->record().menu_layer->visible());
+        g.advance_seconds(1);
+        EXPECT_EQ(p->kaiwa_cnt != 0, c.talk);
+        EXPECT_EQ(p->record().key_layer->visible(), !c.talk);
+        EXPECT_EQ(p->record().menu_layer->visible(), !c.talk);
+        clear_scene_requests();
+    }
+}
+
 // The learned notice fades in over its 7 s while the circle keeps turning on its own timer, and
-// the story goes on once after it.
+// the story goes on once after it: its music starts once and the hush of line 63 holds to the end.
 TEST_F(Contract, TheNoticeHoldsItsSevenSecondsWhileTheCircleTurns) {
     set_int("story_flg", 91);
     flush();
@@ -133,6 +155,11 @@ TEST_F(Contract, TheNoticeHoldsItsSevenSecondsWhileTheCircleTurns) {
     EXPECT_EQ(get_int("animestop"), 0);
     next();
     EXPECT_EQ(p->kaiwa_cnt, 56);
+    EXPECT_EQ(play_out(p), (SceneRequest{"Map64_1", 2, 3.0f}));
+    int starts = 0;
+    for (const engine::AudioEvent& e : g.audio()) starts += e.kind == "play_music" && e.name == "bgm_e9.mp3";
+    EXPECT_EQ(starts, 1);
+    EXPECT_EQ(g.music(), "") << "stopped";
 }
 
 }  // namespace

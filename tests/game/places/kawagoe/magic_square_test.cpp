@@ -86,6 +86,45 @@ TEST_F(MagicSquare, AHeldCrestOnTheCircleTeachesThePrinceOnceABuild) {
     }
 }
 
+// The keys the south tower's and the beach cave's crests leave are the ones the circle reads:
+// the tower's is taught first, the beach cave's after the next build.
+TEST_F(MagicSquare, TheCrestsOfTheTowerAndTheBeachCaveBecomeThePrincesSpells) {
+    set_int("battle_flg", 1);  // the tower's guardian just beaten on the top floor
+    set_int("bposx", 967);
+    set_int("bposy", 1260);
+    set_int("bmove", 9);
+    set_int("lastmap", 170);
+    set_int("story_flg", 96);
+    flush();
+    open_place("Map70_1", 13, 13);
+    g.advance_seconds(10);
+    ASSERT_EQ(get_int("hmj10"), 1);
+
+    set_int("story_flg", 100);
+    flush();
+    place::PlaceLayer* cave = open_place("Map73_1", 6, 6);
+    face_up_to(cave, 652, 900);
+    ASSERT_EQ(cave->kaiwa_no, 12);
+    ok();
+    ASSERT_EQ(get_int("hmj11"), 1);
+    set_int("eventstop", 0);
+    set_int("animestop", 0);
+    flush();
+
+    for (int spell : {6, 46}) {
+        SCOPED_TRACE(spell);
+        place::ContentPlace* p = at("Map64_1", 100, 0);
+        stand(p, 922, 1800, 9);
+        walk(p, 1, 1);
+        g.advance_seconds(0.2);
+        ASSERT_EQ(p->kaiwa_no, 23);
+        g.advance_seconds(20);
+        EXPECT_EQ(prince_knows(spell), 1);
+    }
+    EXPECT_EQ(get_int("hmj10"), 2);
+    EXPECT_EQ(get_int("hmj11"), 2);
+}
+
 TEST_F(MagicSquare, TheCirclesPicturesTurnOnTheirOwnTimerUntilStopped) {
     set_int("hmj10", 1);
     place::ContentPlace* p = at("Map64_1", 92, 0);

@@ -1,4 +1,4 @@
-// West Bazaar and the magic-square village: the keys every build writes and where it stands the
+// West Bazaar, the magic-square village and the crest cave: the keys every build writes and where it stands the
 // party, the inns paid from the second purse, the church and shops, the treasure spots once, the
 // people by story phase, and the bazaar's lottery clerk by language.
 #include <string>
@@ -30,11 +30,15 @@ TEST_F(Villages, EveryBuildWritesTheRevivalTownAndStandsThePartyByEntry) {
         {"Map65_1", 0, 742, 1260, 9, -422, -692, "map65_1.tmx", 20, "ruura_check104", 157},
         {"Map65_1", 99, 1237, 1890, 9, -917, -1322, "map65_1.tmx", 20, "ruura_check104", 157},
         {"Map65_1", 2, 3082, 945, 9, -2762, -377, "map65_1.tmx", 20, "ruura_check104", 157},
+        // The crest cave: no revival town, no warp point (the 1 put before stays).
+        {"Map66_1", 0, 1192, 810, 9, -872, -242, "map66_1.tmx", 1, nullptr, 158},
+        {"Map66_1", 4, 1462, 1890, 1, -1142, -1322, "map66_2.tmx", 1, nullptr, 159},
+        {"Map66_1", 7, 742, 810, 13, -422, -242, "map66_3.tmx", 1, nullptr, 160},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.cls) + " " + std::to_string(c.entry));
         set_int("death_return", 1);
-        set_int(c.warp_key, 0);
+        for (int w = 101; w <= 110; ++w) set_int(key("ruura_check%d", w), 0);
         place::PlaceLayer* p = build(c.cls, 94, c.entry);
         EXPECT_EQ(p->pc_x, c.x);
         EXPECT_EQ(p->pc_y, c.y);
@@ -42,7 +46,10 @@ TEST_F(Villages, EveryBuildWritesTheRevivalTownAndStandsThePartyByEntry) {
         EXPECT_EQ(p->position(), (engine::Vec2{float(c.view_x), float(c.view_y)}));
         EXPECT_EQ(p->tmx, c.tmx);
         EXPECT_EQ(get_int("death_return"), c.death_return);
-        EXPECT_EQ(get_int(c.warp_key), 1);
+        for (int w = 101; w <= 110; ++w) {
+            const std::string warp = key("ruura_check%d", w);
+            EXPECT_EQ(get_int(warp), c.warp_key && warp == c.warp_key) << warp;
+        }
         EXPECT_EQ(get_int("lastmap"), c.map_id);
     }
 }

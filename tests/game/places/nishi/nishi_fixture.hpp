@@ -44,8 +44,8 @@ protected:
         const char* tmx;
         int x, y, dir, lastmap;
     };
-    // Each entry builds its part and tile map, stands the leader on its start facing its way,
-    // records the part's map id and plays the place's music.
+    // Each entry builds its part and tile map, stands the leader (drawn from "member1"'s sheet) on
+    // its start facing its way, records the part's map id and plays the place's music.
     void check_entries(const char* cls, const char* music, const std::vector<EntryCase>& cases) {
         for (const EntryCase& c : cases) {
             SCOPED_TRACE("stage " + std::to_string(c.stage) + " entry " + std::to_string(c.entry));
@@ -55,7 +55,8 @@ protected:
             EXPECT_EQ(p->tmx, c.tmx);
             EXPECT_EQ(p->pc_x, c.x);
             EXPECT_EQ(p->pc_y, c.y);
-            EXPECT_EQ(p->record().pc_sprite(0)->picture(), "pc1_" + std::to_string(c.dir) + ".png");
+            EXPECT_EQ(p->record().pc_sprite(0)->picture(),
+                      key("pc%d_%d.png", get_int("member1"), c.dir));
             EXPECT_EQ(get_int("lastmap"), c.lastmap);
             EXPECT_EQ(g.music(), music);
         }
