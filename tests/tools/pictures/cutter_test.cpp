@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/files.hpp"
+#include "engine/render.hpp"
 #include "tools/pictures/Cutter.hpp"
 
 using namespace pictures;
@@ -162,4 +163,22 @@ TEST(Cutter, EveryRowOfTheTableNamesACellInsideItsSheet) {
     ASSERT_TRUE(table) << err;
     auto faults = check_cells(*table, folder_loader(RIL_TILE_SHEETS));
     for (const auto& f : faults) ADD_FAILURE() << f;
+}
+
+// The screens lay their parts out for the size a missing picture stands in with; a drawn panel of
+// another size misplaces what sits on it (a narrower message window left the text outside it).
+TEST(Cutter, PanelsOfTheTableHaveTheSizeTheScreensLayOut) {
+    auto bytes = engine::read_file(RIL_PICTURE_TABLE);
+    ASSERT_TRUE(bytes) << RIL_PICTURE_TABLE;
+    std::string err;
+    auto table = parse_table(std::string(bytes->begin(), bytes->end()), err);
+    ASSERT_TRUE(table) << err;
+    for (const Row& r : table->rows) {
+        if (r.kind != "panel") continue;
+        int w = 0, h = 0;
+        engine::TextureCache::placeholder_size(r.name, w, h);
+        if (w == 120 && h == 60) continue;  // no family: the panel's own size holds
+        EXPECT_EQ(r.w, w) << r.name << " (line " << r.line << ")";
+        EXPECT_EQ(r.h, h) << r.name << " (line " << r.line << ")";
+    }
 }
