@@ -3,6 +3,7 @@
 // alone, the bar talk with its free rest, and the morning mending the party at stage 102.
 #include <string>
 
+#include "game/core/Continue.hpp"
 #include "game/services/rules/MenuSpells.hpp"
 #include "imafuku_fixture.hpp"
 
@@ -171,6 +172,24 @@ TEST_F(CoastNight, TheBarTalkEndsInAFreeRestAndTheMorningMendsTheParty) {
     EXPECT_EQ(g.music(), "bgm_f4.mp3");
     g.advance_seconds(1.0);
     EXPECT_EQ(v->kaiwa_no, 0);
+}
+
+TEST_F(CoastNight, AContinueDuringTheNightRestartsItAtThePotatoShopWithThePartySplit) {
+    set_int("lastmap", 172);
+    set_int("map72flg", 2);
+    set_int("member", 1);
+    set_int("story_flg", 101);
+    flush();
+    ASSERT_EQ(continue_game(), ContinueResult::Opened);
+    EXPECT_EQ(get_int("map72flg"), 0);
+    auto* p = dynamic_cast<place::ContentPlace*>(arrived());
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->pc_x, 427);
+    EXPECT_EQ(p->pc_y, 1080);
+    EXPECT_FALSE(p->record().pc_sprite(1)->visible()) << "still split";
+    look(p, 1642, 1530, 9);
+    ASSERT_EQ(p->kaiwa_no, 11);
+    EXPECT_EQ(p->kaiwa_max, 7) << "the potato shop's evening talk again";
 }
 
 TEST_F(CoastNight, TheBarTalksSpeakersAndSleepingVoicesByLanguage) {

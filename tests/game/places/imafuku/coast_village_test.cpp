@@ -130,6 +130,31 @@ TEST_F(CoastVillage, TheInnFollowsTheVillagesMood) {
     }
 }
 
+TEST_F(CoastVillage, TheVillagersSpeakByTheVillagesMood) {
+    // Where the leader faces someone from (below, 45 or 90 across a counter), and how many lines
+    // they have in the evening, the night, after it and long after (0: no talk).
+    struct Case { int entry, x, y, talk, evening, night, after, long_after; } cases[] = {
+        {0, 1642, 1530, 11, 7, 2, 1, 1},   // the potato seller
+        {0, 607, 1305, 6, 2, 2, 9, 9},     // the innkeeper: closed, taken, then the shared inn
+        {0, 1372, 1080, 10, 2, 2, 2, 1},   {0, 1237, 1575, 16, 2, 2, 2, 1},
+        {0, 607, 1575, 18, 1, 1, 1, 2},    {0, 922, 1800, 19, 2, 2, 2, 2},
+        {3, 607, 1440, 1, 1, 1, 1, 2},     {3, 742, 855, 4, 3, 3, 3, 3},
+        {5, 832, 765, 2, 1, 0, 1, 1},      // the drinker, away for the night
+    };
+    struct Mood { int stage, flag; } moods[] = {{101, 0}, {101, 1}, {102, 3}, {99, 0}};
+    for (const Case& c : cases) {
+        const int lines[] = {c.evening, c.night, c.after, c.long_after};
+        for (int m = 0; m < 4; ++m) {
+            SCOPED_TRACE("talk " + std::to_string(c.talk) + " stage " + std::to_string(moods[m].stage) + " map72flg " +
+                         std::to_string(moods[m].flag));
+            place::ContentPlace* p = village(moods[m].stage, moods[m].flag, c.entry);
+            look(p, c.x, c.y, 9);
+            EXPECT_EQ(p->kaiwa_no, lines[m] ? c.talk : 0);
+            if (lines[m]) EXPECT_EQ(p->kaiwa_max, lines[m]);
+        }
+    }
+}
+
 TEST_F(CoastVillage, TheChestsPayOnceAndWaitForRoom) {
     check_chests({{"Map72_1", 102, 0, 1192, 1260, 31, "item72_1_1", 0, 10},
                   {"Map72_1", 102, 0, 472, 1305, 32, "item72_1_2", 0, 8},
