@@ -127,31 +127,35 @@ TEST_F(CoastNight, ThePotatoShopBringsTheNightUntilZuzizeWakesAlone) {
 }
 
 TEST_F(CoastNight, TheBarTalkEndsInAFreeRestAndTheMorningMendsTheParty) {
-    set_int("gold2", 77);
-    set_int("now_hp6", 5);
-    set_int("now_hp7", 0);
-    place::ContentPlace* bar = village(101, 2, 5);
-    look(bar, 832, 900, 9);
-    ASSERT_EQ(bar->kaiwa_no, 3);
-    ok();
-    EXPECT_EQ(get_int("eventstop"), 1);
-    EXPECT_EQ(get_int("voice_event"), 143);
-    struct Music { int line; const char* music; } music[] = {
-        {10, "bgm_f6.mp3"}, {11, "bgm_e2.mp3"}, {66, "bgm_e3.mp3"}, {81, "bgm_e4.mp3"}, {96, "bgm_e2.mp3"},
-    };
-    for (const Music& m : music) {
-        tap_to(bar, m.line);
-        EXPECT_EQ(g.music(), m.music) << m.line;
+    // The rest refills Zuzize, who walks alone, unless he has fallen; it costs nothing.
+    place::PlaceLayer* room = nullptr;
+    for (int hp : {5, 0}) {
+        SCOPED_TRACE(hp);
+        set_int("gold2", 77);
+        set_int("now_hp6", hp);
+        place::ContentPlace* bar = village(101, 2, 5);
+        look(bar, 832, 900, 9);
+        ASSERT_EQ(bar->kaiwa_no, 3);
+        ok();
+        EXPECT_EQ(get_int("eventstop"), 1);
+        EXPECT_EQ(get_int("voice_event"), 143);
+        struct Music { int line; const char* music; } music[] = {
+            {10, "bgm_f6.mp3"}, {11, "bgm_e2.mp3"}, {66, "bgm_e3.mp3"}, {81, "bgm_e4.mp3"}, {96, "bgm_e2.mp3"},
+        };
+        for (const Music& m : music) {
+            tap_to(bar, m.line);
+            EXPECT_EQ(g.music(), m.music) << m.line;
+        }
+        tap_to(bar, 111);
+        ASSERT_EQ(bar->kaiwa_cnt, 111);
+        next();
+        g.advance_seconds(5.5);
+        EXPECT_TRUE(scene_requests().empty()) << "the night is still dark";
+        room = reopened(10, 3.0f, 1.0);
+        ASSERT_NE(room, nullptr);
+        EXPECT_EQ(get_int("now_hp6"), hp ? 300 : 0);
+        EXPECT_EQ(get_int("gold2"), 77) << "for nothing";
     }
-    tap_to(bar, 111);
-    ASSERT_EQ(bar->kaiwa_cnt, 111);
-    next();
-    g.advance_seconds(5.5);
-    EXPECT_TRUE(scene_requests().empty()) << "the night is still dark";
-    place::PlaceLayer* room = reopened(10, 3.0f, 1.0);
-    EXPECT_EQ(get_int("now_hp6"), 300) << "the living rest";
-    EXPECT_EQ(get_int("now_hp7"), 0);
-    EXPECT_EQ(get_int("gold2"), 77) << "for nothing";
 
     EXPECT_EQ(room->kaiwa_no, 8);
     EXPECT_EQ(get_int("voice_event"), 144);
