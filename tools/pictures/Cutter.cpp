@@ -326,6 +326,23 @@ bool make_row(const Row& r, const SheetLoader& load, std::map<std::string, Image
         cells.push_back(std::move(*im));
     }
     auto num = [](const std::string& base, int n) { return base + "_" + std::to_string(n) + ".png"; };
+    // A person's 2 x 4 sheet (rows from the top: front, right, back, left; two frames across) and
+    // its single frames.
+    auto people_sheet = [&](const std::string& name, bool frames) {
+        Image fig = scaled(cells[0], r.scale);
+        Facings f = facings(fig, r.flip);
+        const Image* rows[4] = {&f.down, &f.right, &f.up, &f.left};
+        Image sheet(2 * kFrameW, 4 * kFrameH);
+        int k = 0;
+        for (int row = 0; row < 4; ++row)
+            for (int col = 0; col < 2; ++col) {
+                Image frame_im = walk_frame(*rows[row], col);
+                blit(sheet, frame_im, col * kFrameW, row * kFrameH);
+                ++k;
+                if (frames) out[num(name, k)] = std::move(frame_im);
+            }
+        out[name + ".png"] = std::move(sheet);
+    };
     if (r.kind == "figure") {
         Image fig = scaled(cells[0], r.scale);
         Facings f = facings(fig, r.flip);
@@ -340,7 +357,9 @@ bool make_row(const Row& r, const SheetLoader& load, std::map<std::string, Image
         frame(face, 0, 0, 104, 104, 4, {112, 84, 48, 255});
         blit(face, scaled(cells[0], 3), 4, 4);
         std::string n = r.name.substr(2);  // "pc12" -> "12"
-        for (int k = 1; k <= 16; ++k) out["face" + n + "_" + std::to_string(k) + ".png"] = face;
+        for (int k = 1; k <= 25; ++k) out["face" + n + "_" + std::to_string(k) + ".png"] = face;
+        // A party member standing among the people of a place (a person row's sheet).
+        people_sheet(r.name, false);
         // The battle panel's portrait.
         Image card(140, 160);
         fill(card, 0, 0, 140, 160, {40, 48, 90, 255});
@@ -359,19 +378,7 @@ bool make_row(const Row& r, const SheetLoader& load, std::map<std::string, Image
             out[std::string(prefix) + "_pu" + n + ".png"] = std::move(c);
         }
     } else if (r.kind == "people") {
-        Image fig = scaled(cells[0], r.scale);
-        Facings f = facings(fig, r.flip);
-        // Rows from the top: front, right, back, left; two frames across.
-        const Image* rows[4] = {&f.down, &f.right, &f.up, &f.left};
-        Image sheet(2 * kFrameW, 4 * kFrameH);
-        int k = 0;
-        for (int row = 0; row < 4; ++row)
-            for (int col = 0; col < 2; ++col) {
-                Image frame_im = walk_frame(*rows[row], col);
-                blit(sheet, frame_im, col * kFrameW, row * kFrameH);
-                out[num(r.name, ++k)] = std::move(frame_im);
-            }
-        out[r.name + ".png"] = std::move(sheet);
+        people_sheet(r.name, true);
     } else if (r.kind == "enemy") {
         Image fig = scaled(cells[0], r.scale);
         out["enemy" + r.name + ".png"] = r.flip ? flipped(fig) : fig;

@@ -26,8 +26,9 @@ struct Cell {
 };
 
 // One row of the table. `kind` says which pictures it makes:
-//   figure  pcN    walk frames pcN_1..16, the portrait pcN_event, the faces faceN_1..9 and
-//                  the battle portrait bc_imgN, the member window c_winN and button sc_btnN
+//   figure  pcN    walk frames pcN_1..16, the portrait pcN_event, the faces faceN_1..25,
+//                  the battle portrait bc_imgN, the member window c_winN and button sc_btnN,
+//                  and the sheet pcN.png a place's person row draws
 //   people  npcN   the 2 x 4 sheet npcN.png and its single frames npcN_1..8
 //   enemy   N      enemyN.png, the cell enlarged by `scale`
 //   picture NAME   the cell enlarged by `scale`

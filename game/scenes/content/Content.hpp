@@ -53,6 +53,7 @@ struct Effect {
     int entry = 0;
     double fade = 0;
     bool white = false;  // open / reload: the fade goes through white
+    bool uncover = true;  // stay: the cover lifts after the night (false: it stays, for a scene change)
     int no = 0;        // a talk's number (kaiwa_no)
     double lead_in = -1;
     int kind = 0, stock = 0;

@@ -38,7 +38,7 @@ const std::vector<OpDef>& ops() {
         {"game_hall", Op::GameHall, Arg::Flag, {}},
         {"check_in", Op::CheckIn, Arg::Flag, {}},
         {"ask", Op::Ask, Arg::Flag, {}},
-        {"voice_button", Op::VoiceButton, Arg::Flag, {}},
+        {"voice_button", Op::VoiceButton, Arg::Flag, {}},  // false: the voice plays, no button
         {"choose", Op::Choose, Arg::Pictures, {}},
         {"self_close", Op::SelfClose, Arg::Seconds, {}},
         {"jingle", Op::Jingle, Arg::Seconds, {}},
@@ -71,7 +71,7 @@ const std::vector<OpDef>& ops() {
         {"hold", Op::Hold, Arg::Flag, {}},
         {"people_timer", Op::PeopleTimer, Arg::Text, {"party"}, {"start", "stop"}},
         {"leader", Op::Leader, Arg::Text, {}},
-        {"stay", Op::Stay, Arg::Number, {}},
+        {"stay", Op::Stay, Arg::Number, {"uncover"}},
         {"coupon", Op::Coupon, Arg::Number, {"music_back"}},
         {"view", Op::View, Arg::None, {"seconds"}},
         {"cycle", Op::Cycle, Arg::Text, {"frames", "seconds"}},
@@ -155,7 +155,7 @@ struct EffectReader {
             case Arg::Seconds: f.seconds = r.seconds(main, def->name); break;
             case Arg::Keys: f.keys = def->op == Op::Set ? read_set(main) : r.keys(main, def->name); break;
             case Arg::Flags: read_flags(f); break;
-            case Arg::Flag: r.flag(main, def->name, true); break;
+            case Arg::Flag: f.shown = r.flag(main, def->name, true); break;
             case Arg::Pictures: read_pictures(f); break;
             case Arg::Steps: read_steps(f); break;
             case Arg::None: break;
@@ -270,6 +270,7 @@ struct EffectReader {
         if (e["count_first"]) f.count_first = r.flag(e["count_first"], "count_first");
         if (e["music_back"]) f.music_back = r.text(e["music_back"], "music_back");
         if (e["white"]) f.white = r.flag(e["white"], "white");
+        if (e["uncover"]) f.uncover = r.flag(e["uncover"], "uncover", true);
     }
 
     // What one effect's arguments say together.

@@ -89,7 +89,7 @@ constexpr PlaceRow kPlaces[] = {
     {"Map69_1",   "kawagoe",         164, 164, Zero,   nullptr,           Zero,   21, 164, false, false},
     {"Map70_1",   "kawagoe",         165, 170, Zero,   nullptr,           Zero,   0,  0,   true,  true},
     {"Map71_1",   "imafuku",         171, 171, Zero,   nullptr,           Zero,   22, 171, false, true},
-    {"Map72_1",   "imafuku",         172, 172, Zero,   stored::map72flg,  Zero,   23, 172, false, false},
+    {"Map72_1",   "imafuku",         172, 172, Zero,   stored::map72flg,  Zero,   23, 172, false, true},
     {"Map73_1",   "imafuku",         173, 176, Zero,   nullptr,           Zero,   0,  0,   true,  true},
     {"Map74_1",   "imafuku",         177, 177, Zero,   nullptr,           Zero,   0,  0,   false, true},
     {"Map75_1",   "imafuku",         178, 178, Zero,   nullptr,           Zero,   0,  0,   false, false},

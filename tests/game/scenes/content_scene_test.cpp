@@ -61,6 +61,9 @@ talks:
     - {ja: いらっしゃいませ。, en: Welcome., do: [{game_hall: true}]}
   check:
     - {ja: チェックイン。, en: Check in., do: [{check_in: true}]}
+  sleep:
+    - {ja: すう。, en: Zzz., do: [{voice_scene: 9}, {voice_button: false}]}
+    - {ja: むにゃ。, en: Mumble., do: [{voice_button: true}]}
 chains:
   walk:
     - [{people_timer: start}, {move: walker, to: [[517, 990], [607, 990]], seconds: 0.5}]
@@ -86,6 +89,10 @@ chains:
     - [{teleport: true, at: [787, 720], view: [0, 0]}, {open: Map2_1, entry: 0, fade: 1}]
   leave_white:
     - [{teleport: true, at: [787, 720], view: [0, 0]}, {open: Map2_1, entry: 0, fade: 1, white: true}]
+  murmur:
+    - [{talk: sleep, no: 9}]
+  night:
+    - [{cover: in, seconds: 0.1}, {stay: 0, uncover: false}, {set: {map10flg3: 8}}]
   card:
     - [{fade_in: card, seconds: 1}]
     - [{set: {map10flg3: 7}}]
@@ -235,6 +242,29 @@ TEST_F(ContentSceneTest, TheWindowRaisedOverTheCoverIsDrawnAboveIt) {
     for (engine::Node* n : {static_cast<engine::Node*>(p->nodes.mes_label), static_cast<engine::Node*>(p->nodes.name_window),
                             static_cast<engine::Node*>(p->nodes.name_label), static_cast<engine::Node*>(p->nodes.voice_menu)})
         EXPECT_GT(n->z(), p->nodes.mes_window->z()) << "what the window shows stays above it";
+}
+
+TEST_F(ContentSceneTest, AVoiceWithoutAPlateShowsItsButtonOnlyWhereTheLineAsks) {
+    for (int n : {1, 2}) g.put_data_file("event9_" + std::to_string(n) + ".mp3");
+    ContentProbe* p = open<ContentProbe>(0, 0);
+    p->run_chain("murmur");
+    g.advance_seconds(0.3);
+    ASSERT_EQ(p->kaiwa_cnt, 1);
+    EXPECT_TRUE(g.played("play_effect", g.data_folder() + "event9_1.mp3"));
+    EXPECT_FALSE(p->nodes.voice_menu->visible());
+    next();
+    EXPECT_TRUE(g.played("play_effect", g.data_folder() + "event9_2.mp3"));
+    EXPECT_TRUE(p->nodes.voice_menu->visible());
+}
+
+TEST_F(ContentSceneTest, ANightThatLeadsIntoAnotherSceneKeepsTheScreenDark) {
+    ContentProbe* p = open<ContentProbe>(0, 0);
+    p->run_chain("night");
+    g.advance_seconds(4.3);
+    EXPECT_EQ(get_int("map10flg3"), 8) << "the list runs on after the night";
+    EXPECT_EQ(p->rec().overlay->opacity(), 255);
+    g.advance_seconds(3.0);
+    EXPECT_EQ(p->rec().overlay->opacity(), 255) << "never uncovered";
 }
 
 TEST_F(ContentSceneTest, TheCoverPansAfterALeadInAndTheChainRunsOnWhenItArrives) {

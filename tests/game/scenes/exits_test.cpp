@@ -881,6 +881,19 @@ std::vector<ExitCase> exit_cases() {
         {"Map73_1", 4, drained, {1597, 1485, kUp}, "Map73_1", 3, hush, 2, {{"start_pos", 3}}},
         {"Map73_1", 5, drained, {427, 945, kLeft}, "Map73_1", 6, hush, 2, {{"start_pos", 6}}},
         {"Map73_1", 6, drained, {967, 1665, kUp}, "Map73_1", 5, hush, 2, {{"start_pos", 5}}},
+        // The coast village: out past any of its four edges, the inn door and the bar's street
+        // door; the inn rooms' way out (one step left of the door) and stairs down, the bar's
+        // street door and stairs up.
+        {"Map72_1", 0, drained, {337, 1080, kLeft}, "Field10_3", 2, stairs, 2, {{"start_pos", 2}}},
+        {"Map72_1", 0, drained, {2407, 1080, kRight}, "Field10_3", 2, stairs, 2, {{"start_pos", 2}}},
+        {"Map72_1", 0, drained, {1057, 675, kDown}, "Field10_3", 2, stairs, 2, {{"start_pos", 2}}},
+        {"Map72_1", 0, drained, {1057, 2025, kUp}, "Field10_3", 2, stairs, 2, {{"start_pos", 2}}},
+        {"Map72_1", 0, drained, {697, 1260, kUp}, "Map72_1", 3, hush, 2, {{"start_pos", 3}}, Square{1012, 900}},
+        {"Map72_1", 0, drained, {472, 1890, kUp}, "Map72_1", 5, hush, 2, {{"start_pos", 5}}},
+        {"Map72_1", 3, drained, {1012, 855, kDown}, "Map72_1", 1, hush, 2, {{"start_pos", 1}}, Square{652, 1260}},
+        {"Map72_1", 4, drained, {472, 1665, kUp}, "Map72_1", 6, hush, 2, {{"start_pos", 6}}},
+        {"Map72_1", 5, drained, {472, 1035, kUp}, "Map72_1", 2, hush, 2, {{"start_pos", 2}}},
+        {"Map72_1", 6, drained, {427, 720, kDown, 2}, "Map72_1", 4, hush, 2, {{"start_pos", 4}}},
         // The shrine passage, drained: its southern stair (any height up the column) and its
         // northern one; flooded, the stairs are never reached.
         {"Map74_1", 0, drained, {1057, 945, kDown}, "Field10_3", 3, stairs, 2, {{"start_pos", 3}}},

@@ -114,6 +114,9 @@ TEST(Cutter, FiguresMakeTheWalkFramesPeopleSheetsAndFaces) {
         EXPECT_EQ(f.h, 90);
     }
     EXPECT_TRUE(out.count("face7_1.png"));
+    EXPECT_TRUE(out.count("face7_25.png"));
+    EXPECT_EQ(out.at("pc7.png").w, out.at("npc3.png").w) << "a member stands among the people on a sheet of theirs";
+    EXPECT_EQ(out.at("pc7.png").h, out.at("npc3.png").h);
     EXPECT_TRUE(out.count("bc_img7.png"));
     EXPECT_TRUE(out.count("pc7_event.png"));
     // The lowest opaque row: the second walk frame stands one point higher.

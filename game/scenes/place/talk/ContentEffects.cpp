@@ -218,13 +218,14 @@ struct EffectSteps {
         else p.talk.ask();
         return false;
     }
-    static bool voice_button(TalkPlace& p, const CEffect&, EffectCursor&) {
-        // A voice on a line without a plate: the button beside the window.
+    static bool voice_button(TalkPlace& p, const CEffect& e, EffectCursor&) {
+        // A voice on a line without a plate: the button beside the window (or the voice alone).
         if (!p.nodes.voice_menu) return false;
         Common& common = p.talk.common();
         p.nodes.voice_menu->set_position(static_cast<float>(p.layer_.mes_x - common.voice_ofs_x),
                                          static_cast<float>(p.layer_.mes_y + common.namewin_ofs_y));
-        p.nodes.voice_menu->set_visible(common.voice_select(p.layer_.kaiwa_cnt) == 1);
+        const bool voiced = common.voice_select(p.layer_.kaiwa_cnt) == 1;
+        p.nodes.voice_menu->set_visible(e.shown && voiced);
         return false;
     }
     static bool window(TalkPlace& p, const CEffect& e, EffectCursor& c) {
@@ -322,10 +323,15 @@ struct EffectSteps {
         return true;
     }
     static bool stay(TalkPlace& p, const CEffect& e, EffectCursor& c) {
-        // The night under the cover: 4 s asleep, 2 s to uncover, then the rest of the list.
+        // The night under the cover: 4 s asleep, 2 s to uncover (or dark still, where the night
+        // leads into another scene), then the rest of the list.
         c.flush_now();
         rest_party(p.talk, e.number);
         if (!p.nodes.overlay) return false;
+        if (!e.uncover) {
+            after(p.nodes.overlay, engine::fade_in(4.0f), rest(p, c));
+            return true;
+        }
         after(p.nodes.overlay, engine::sequence(engine::fade_in(4.0f), engine::fade_out(2.0f)), rest(p, c));
         return true;
     }

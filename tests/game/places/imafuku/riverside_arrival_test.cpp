@@ -14,10 +14,6 @@ protected:
         for (int n = 1; n <= 104; ++n) g.put_data_file("event138_" + std::to_string(n) + ".mp3");
         return static_cast<place::ContentPlace*>(build("Map71_1", stage, entry));
     }
-    static bool person_shown(place::ContentPlace* p, int n) {
-        const auto& hum = p->rec().hum;
-        return hum.size() > static_cast<std::size_t>(n) && hum[n] && hum[n]->figure()->visible();
-    }
 };
 
 constexpr int kHidden[] = {1, 5, 6, 7, 8, 13};

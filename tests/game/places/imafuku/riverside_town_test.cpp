@@ -62,14 +62,7 @@ TEST_F(RiversideTown, TheInnIsPaidFromTheSecondPurseAndOnlyGreetsOnceAtPeace) {
             next();
             EXPECT_EQ(p->kaiwa_cnt, 0) << "a greeting only";
         } else {
-            next();
-            next();
-            ASSERT_TRUE(p->record().yes_no_menu->visible());
-            ASSERT_TRUE(g.tap_picture("yes.png"));
-            g.advance();
-            next();
-            g.advance_seconds(8.5);
-            tap_out(p);
+            take_the_room(p);
         }
         EXPECT_EQ(p->kaiwa_cnt, 0);
         EXPECT_FALSE(p->record().gold_layer->visible()) << "the display goes with the talk";
