@@ -1,5 +1,6 @@
 // The castle estate and the pioneer village: one arrival for every entry, the estate a warp
-// destination from its first build, the steward's free night, and the way out of each.
+// destination from its first build, the steward's free night; and the warp spell of every town of
+// the shrine country.
 #include <string>
 
 #include "shrine_country_fixture.hpp"
@@ -28,13 +29,24 @@ TEST_F(EstateVillage, AnyEntryArrivesAtOnePointAndTheEstateBecomesAWarpDestinati
     }
 }
 
-TEST_F(EstateVillage, WarpPoint110LandsOutsideTheEstate) {
-    at("Map83_1", 117, 0);
-    set_int("ruura", 110);
-    flush();
-    ASSERT_TRUE(until_request(0.5));
-    expect_opened("Field11", 9, 3.0f);
-    EXPECT_EQ(get_int("ruura"), 0);
+// Warp point 110 (known from the estate) is one of the second party's: the first party's table
+// has no such point. The escape spell is no spell of a town.
+TEST_F(EstateVillage, EveryTownLeavesByTheSecondPartysWarpNeverByTheEscapeSpell) {
+    for (const char* cls : {"Map81_1", "Map82_1", "Map83_1", "Map89_1", "Map90_1"}) {
+        SCOPED_TRACE(cls);
+        at(cls, 117, 0);
+        set_int("riremito", 1);
+        flush();
+        g.advance_seconds(1.0);
+        EXPECT_TRUE(scene_requests().empty());
+        set_int("riremito", 0);
+        set_int("ruura", 110);
+        flush();
+        ASSERT_TRUE(until_request(0.5));
+        expect_opened("Field11", 9, 3.0f);
+        EXPECT_EQ(get_int("ruura"), 0);
+        clear_scene_requests();
+    }
 }
 
 TEST_F(EstateVillage, TheStewardsNightIsFreeAndLeavesTheFallenDown) {

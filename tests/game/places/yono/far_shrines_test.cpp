@@ -1,6 +1,5 @@
 // The empty shrine and the closed underground path off the second world map: one arrival each,
-// the warp spell out through the second party's warps (never the escape spell), the guard's one
-// line and his animation held while the menu is open.
+// the guard's one line and his animation held while the menu is open.
 #include <string>
 
 #include "shrine_country_fixture.hpp"
@@ -25,23 +24,6 @@ TEST_F(FarShrines, AnyEntryArrivesAtTheOnePoint) {
         EXPECT_EQ(p->position(), (engine::Vec2{float(c.view_x), float(c.view_y)}));
         EXPECT_EQ(get_int("lastmap"), c.map_id);
         EXPECT_EQ(g.music(), "bgm_f6.mp3");
-    }
-}
-
-TEST_F(FarShrines, TheWarpSpellLeavesTheEscapeSpellDoesNothing) {
-    for (const char* cls : {"Map89_1", "Map90_1"}) {
-        SCOPED_TRACE(cls);
-        at(cls, 117, 0);
-        set_int("riremito", 1);
-        flush();
-        g.advance_seconds(1.0);
-        EXPECT_TRUE(scene_requests().empty());
-        set_int("riremito", 0);
-        set_int("ruura", 110);
-        flush();
-        ASSERT_TRUE(until_request(0.5));
-        expect_opened("Field11", 9, 3.0f);
-        clear_scene_requests();
     }
 }
 

@@ -143,6 +143,25 @@ TEST_F(RailwayTown, ShopsSellStock200AndTheStallKeepersAreReachedFromFurtherAlon
     }
 }
 
+TEST_F(RailwayTown, TownsfolkAndTravellersSpeakTheirLinesAndLetThePartyWalkOn) {
+    struct Case { int entry, x, y, spot, lines; } cases[] = {
+        {0, 967, 1620, 1, 2},    {0, 787, 1260, 2, 3},    {0, 1147, 855, 8, 1},
+        {3, 2407, 1755, 1, 1},   {3, 2452, 1710, 2, 1},   {3, 2407, 1665, 3, 1}, {3, 2272, 1215, 4, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.entry) + " " + std::to_string(c.spot));
+        place::ContentPlace* p = town(117, c.entry);
+        face_up_to(p, c.x, c.y);
+        ASSERT_EQ(p->kaiwa_no, c.spot);
+        EXPECT_EQ(p->kaiwa_max, c.lines);
+        ok();
+        tap_to(p, c.lines);
+        EXPECT_EQ(p->kaiwa_cnt, c.lines);
+        next();
+        expect_walks_again(p);
+    }
+}
+
 TEST_F(RailwayTown, ClosingTheMenuRestartsEachPersonAsMade) {
     struct Part { int entry; std::vector<const char*> anime; } parts[] = {
         {0, {"FRONT1", "FRONT2", "FRONT3", "FRONT4", "LEFT5", "RIGHT6", "LEFT7", "RIGHT8"}},

@@ -20,7 +20,8 @@ protected:
         EXPECT_EQ(p->kaiwa_cnt, 0);
         EXPECT_EQ(get_int("eventstop"), 0);
         const int x = p->pc_x, y = p->pc_y;
-        walk(p, p->pc_y > 900 ? 2 : 1, 1);
+        // Whichever way is free of the one spoken to.
+        for (int move = 1; move <= 4 && p->pc_x == x && p->pc_y == y; ++move) walk(p, move, 1);
         EXPECT_TRUE(p->pc_x != x || p->pc_y != y) << "the party walks";
     }
 };
