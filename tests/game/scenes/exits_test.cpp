@@ -95,6 +95,7 @@ std::vector<ExitCase> exit_cases() {
     const std::vector<Key> drained = {{"story_flg", 102}, {"member", 2}};
     const std::vector<Key> across = {{"story_flg", 82}, {"member", 4}, {"map59flg", 2}};  // the guard beaten
     const std::vector<Key> spoken = {{"story_flg", 82}, {"member", 4}, {"map61flg", 1}};  // Bikuni has spoken
+    const std::vector<Key> shrine = {{"story_flg", 117}, {"member", 2}};  // Kaya gone ahead to the castle
     // A new place's rows go in this table, under a comment naming the place, not in a file of their own.
     return {
         // Field1: the village's door is shut on the snow map.
@@ -919,6 +920,77 @@ std::vector<ExitCase> exit_cases() {
         {"Map61_1", 1, spoken, {922, 2430, kUp}, "Map61_1", 2, hush, 2, {{"start_pos", 2}, {"map61flg", 0}}},
         {"Map61_1", 2, spoken, {2272, 990, kDown}, "Map61_1", 1, hush, 2, {{"start_pos", 1}}},
         {"Map61_1", 4, spoken, {337, 1935, kLeft, 3}, "Map97_1", 3, stairs, 2, {{"start_pos", 3}}},
+        // The railway town: past either side or the south edge of the town (one square inside
+        // each stays), the door between the parts (the music plays on), the station's west end.
+        {"Map81_1", 0, shrine, {337, 810, kLeft}, "Field11", 0, stairs, 2, {{"start_pos", 0}}},
+        {"Map81_1", 0, shrine, {382, 810, kLeft}, nullptr},
+        {"Map81_1", 0, shrine, {1507, 810, kRight}, "Field11", 0, stairs, 2, {{"start_pos", 0}}},
+        {"Map81_1", 0, shrine, {1462, 810, kRight}, nullptr},
+        {"Map81_1", 0, shrine, {922, 675, kDown}, "Field11", 0, stairs, 2, {{"start_pos", 0}}},
+        {"Map81_1", 0, shrine, {922, 720, kDown}, nullptr},
+        {"Map81_1", 1, shrine, {922, 2430, kUp}, "Map81_1", 2, stairs, 2, {{"start_pos", 2}}},
+        {"Map81_1", 2, shrine, {2317, 990, kDown}, "Map81_1", 1, stairs, 2, {{"start_pos", 1}}},
+        {"Map81_1", 3, shrine, {337, 1935, kLeft}, "Map67_1", 3, stairs, 2, {{"start_pos", 3}}},
+        {"Map81_1", 3, shrine, {382, 1935, kLeft}, nullptr},
+        // The pioneer village: off the east side, above or below its band.
+        {"Map82_1", 0, shrine, {1282, 810, kRight}, "Field11", 4, stairs, 2, {{"start_pos", 4}}},
+        {"Map82_1", 0, shrine, {1237, 810, kRight}, nullptr},
+        {"Map82_1", 0, shrine, {787, 675, kDown}, "Field11", 4, stairs, 2, {{"start_pos", 4}}},
+        {"Map82_1", 0, shrine, {787, 720, kDown}, nullptr},
+        {"Map82_1", 0, shrine, {787, 1665, kUp}, "Field11", 4, stairs, 2, {{"start_pos", 4}}},
+        {"Map82_1", 0, shrine, {787, 1620, kUp}, nullptr},
+        // The castle estate: below its south edge.
+        {"Map83_1", 0, shrine, {787, 675, kDown}, "Field11", 9, stairs, 2, {{"start_pos", 9}}},
+        {"Map83_1", 0, shrine, {787, 720, kDown}, nullptr},
+        // The three-floor cave: both mouths and the stairs of its floors.
+        {"Map84_1", 0, shrine, {562, 1800, kUp}, "Field11", 1, stairs, 2, {{"start_pos", 1}}},
+        {"Map84_1", 0, shrine, {517, 1800, kUp}, "Field11", 1, stairs, 2, {{"start_pos", 1}}},
+        {"Map84_1", 1, shrine, {1102, 1215, kUp}, "Map84_1", 2, hush, 2, {{"start_pos", 2}}},
+        {"Map84_1", 2, shrine, {787, 1935, kUp}, "Map84_1", 1, hush, 2, {{"start_pos", 1}}},
+        {"Map84_1", 3, shrine, {697, 810, kLeft}, "Map84_1", 4, hush, 2, {{"start_pos", 4}}},
+        {"Map84_1", 4, shrine, {427, 1440, kUp}, "Map84_1", 3, hush, 2, {{"start_pos", 3}}},
+        {"Map84_1", 5, shrine, {877, 720, kDown}, "Field11", 2, stairs, 2, {{"start_pos", 2}}},
+        {"Map84_1", 5, shrine, {922, 720, kDown}, "Field11", 2, stairs, 2, {{"start_pos", 2}}},
+        // The three-room shrine: out of either outer room's box (one square inside each side
+        // stays) and the stairs of its rooms.
+        {"Map85_1", 0, shrine, {697, 675, kDown}, "Field11", 5, stairs, 2, {{"start_pos", 5}}},
+        {"Map85_1", 0, shrine, {697, 720, kDown}, nullptr},
+        {"Map85_1", 0, shrine, {337, 765, kLeft}, "Field11", 5, stairs, 2, {{"start_pos", 5}}},
+        {"Map85_1", 0, shrine, {382, 765, kLeft}, nullptr},
+        {"Map85_1", 0, shrine, {1057, 765, kRight}, "Field11", 5, stairs, 2, {{"start_pos", 5}}},
+        {"Map85_1", 0, shrine, {1012, 765, kRight}, nullptr},
+        {"Map85_1", 0, shrine, {787, 1395, kUp}, "Field11", 5, stairs, 2, {{"start_pos", 5}}},
+        {"Map85_1", 0, shrine, {787, 1350, kUp}, nullptr},
+        {"Map85_1", 1, shrine, {697, 1125, kUp}, "Map85_1", 2, hush, 2, {{"start_pos", 2}}},
+        {"Map85_1", 2, shrine, {742, 810, kRight}, "Map85_1", 1, hush, 2, {{"start_pos", 1}}},
+        {"Map85_1", 3, shrine, {652, 1845, kLeft}, "Map85_1", 4, hush, 2, {{"start_pos", 4}}},
+        {"Map85_1", 4, shrine, {697, 1125, kUp}, "Map85_1", 3, hush, 2, {{"start_pos", 3}}},
+        {"Map85_1", 5, shrine, {697, 675, kDown}, "Field11", 6, stairs, 2, {{"start_pos", 6}}},
+        {"Map85_1", 5, shrine, {1057, 765, kRight}, "Field11", 6, stairs, 2, {{"start_pos", 6}}},
+        // The cave with two chests: both mouths and the stairs of its floors.
+        {"Map86_1", 0, shrine, {607, 720, kDown, 2}, "Field11", 7, stairs, 2, {{"start_pos", 7}}},
+        {"Map86_1", 1, shrine, {607, 990, kUp}, "Map86_1", 2, hush, 2, {{"start_pos", 2}}},
+        {"Map86_1", 2, shrine, {517, 810, kLeft}, "Map86_1", 1, hush, 2, {{"start_pos", 1}}},
+        {"Map86_1", 3, shrine, {3127, 2790, kRight}, "Map86_1", 4, hush, 2, {{"start_pos", 4}}},
+        {"Map86_1", 4, shrine, {697, 900, kUp}, "Map86_1", 3, hush, 2, {{"start_pos", 3}}},
+        {"Map86_1", 5, shrine, {697, 720, kDown}, "Field11", 8, stairs, 2, {{"start_pos", 8}}},
+        // The six-room shrine: out below room 1, and on down and back up its stairs.
+        {"Map87_1", 0, shrine, {832, 765, kDown}, "Field11", 3, stairs, 2, {{"start_pos", 3}}},
+        {"Map87_1", 1, shrine, {832, 1620, kUp}, "Map87_1", 2, hush, 2, {{"start_pos", 2}}},
+        {"Map87_1", 2, shrine, {607, 945, kUp}, "Map87_1", 1, hush, 2, {{"start_pos", 1}}},
+        {"Map87_1", 2, shrine, {427, 855, kDown}, "Map87_1", 4, hush, 2, {{"start_pos", 4}}},
+        {"Map87_1", 4, shrine, {607, 945, kUp}, "Map87_1", 3, hush, 2, {{"start_pos", 3}}},
+        {"Map87_1", 4, shrine, {427, 855, kDown}, "Map87_1", 6, hush, 2, {{"start_pos", 6}}},
+        {"Map87_1", 6, shrine, {607, 945, kUp}, "Map87_1", 5, hush, 2, {{"start_pos", 5}}},
+        {"Map87_1", 6, shrine, {427, 855, kDown}, "Map87_1", 8, hush, 2, {{"start_pos", 8}}},
+        {"Map87_1", 8, shrine, {607, 945, kUp}, "Map87_1", 7, hush, 2, {{"start_pos", 7}}},
+        {"Map87_1", 8, shrine, {427, 855, kDown}, "Map87_1", 10, hush, 2, {{"start_pos", 10}}},
+        {"Map87_1", 10, shrine, {697, 990, kDown}, "Map87_1", 9, hush, 2, {{"start_pos", 9}}},
+        // The empty shrine and the closed underground path.
+        {"Map89_1", 0, shrine, {967, 765, kDown, 3}, "Field12", 1, stairs, 2, {{"start_pos", 1}}},
+        {"Map89_1", 0, shrine, {967, 810, kDown, 2}, nullptr},
+        {"Map90_1", 0, shrine, {382, 945, kLeft, 3}, "Field12", 2, stairs, 2, {{"start_pos", 2}}},
+        {"Map90_1", 0, shrine, {427, 945, kLeft, 2}, nullptr},
     };
 }
 

@@ -20,6 +20,10 @@ protected:
         return scene_requests().empty() ? SceneRequest{} : scene_requests().back();
     }
 
+    // The leader's sheet ("member1") at walk code `dir`.
+    static std::string leader_picture(int dir) {
+        return "pc" + std::to_string(get_int("member1")) + "_" + std::to_string(dir) + ".png";
+    }
     // A battle left from the part whose entry is `entry`, at (x, y) facing `dir`, reopens the
     // place at entry 0 on that part and point, the battle's marks cleared.
     place::ContentPlace* check_battle_return(const char* cls, int stage, int entry, int part, int x, int y, int dir) {
@@ -33,7 +37,7 @@ protected:
         EXPECT_EQ(p->part, part);
         EXPECT_EQ(p->pc_x, x);
         EXPECT_EQ(p->pc_y, y);
-        EXPECT_EQ(p->record().pc_sprite(0)->picture(), "pc1_" + std::to_string(dir) + ".png");
+        EXPECT_EQ(p->record().pc_sprite(0)->picture(), leader_picture(dir));
         EXPECT_EQ(get_int("battle_flg"), 0);
         EXPECT_EQ(get_int("start_pos"), 0);
         return p;
@@ -55,8 +59,7 @@ protected:
             EXPECT_EQ(p->tmx, c.tmx);
             EXPECT_EQ(p->pc_x, c.x);
             EXPECT_EQ(p->pc_y, c.y);
-            EXPECT_EQ(p->record().pc_sprite(0)->picture(),
-                      key("pc%d_%d.png", get_int("member1"), c.dir));
+            EXPECT_EQ(p->record().pc_sprite(0)->picture(), leader_picture(c.dir));
             EXPECT_EQ(get_int("lastmap"), c.lastmap);
             EXPECT_EQ(g.music(), music);
         }
@@ -64,7 +67,8 @@ protected:
 
     // The escape spell, cast from a build at `entry`, leaves for the world map's entry beside
     // the mouth "iriguti" names (0 and 1 in turn), through 3 s, the spell and the menu cleared.
-    void check_escape(const char* cls, int stage, int entry, int by_iriguti0, int by_iriguti1) {
+    void check_escape(const char* cls, int stage, int entry, int by_iriguti0, int by_iriguti1,
+                      const char* world_map = "Field9") {
         for (int iriguti : {0, 1}) {
             SCOPED_TRACE(iriguti);
             set_int("iriguti", iriguti);
@@ -72,7 +76,7 @@ protected:
             set_int("riremito", 1);
             flush();
             ASSERT_TRUE(until_request(0.5));
-            EXPECT_EQ(last_request(), (SceneRequest{"Field9", iriguti ? by_iriguti1 : by_iriguti0, 3.0f}));
+            EXPECT_EQ(last_request(), (SceneRequest{world_map, iriguti ? by_iriguti1 : by_iriguti0, 3.0f}));
             EXPECT_EQ(get_int("riremito"), 0);
             EXPECT_EQ(get_int("menu"), 0);
         }
