@@ -892,6 +892,12 @@ std::vector<ExitCase> exit_cases() {
         {"Map61_1", 1, spoken, {922, 2430, kUp}, "Map61_1", 2, hush, 2, {{"start_pos", 2}, {"map61flg", 0}}},
         {"Map61_1", 2, spoken, {2272, 990, kDown}, "Map61_1", 1, hush, 2, {{"start_pos", 1}}},
         {"Map61_1", 4, spoken, {337, 1935, kLeft, 3}, "Map97_1", 3, stairs, 2, {{"start_pos", 3}}},
+        // The hand-over castle: off the story's stages the hall's edges lead out, one step off
+        // the door; at 118 they turn the party back inside instead.
+        {"Map88_1", 0, {{"story_flg", 100}}, {1372, 720, kDown}, "Field12", 0, stairs, 2, {{"start_pos", 0}}},
+        {"Map88_1", 0, {{"story_flg", 121}}, {337, 855, kLeft}, "Field12", 0, stairs, 2, {{"start_pos", 0}}},
+        {"Map88_1", 0, {{"story_flg", 121}}, {2407, 855, kRight}, "Field12", 0, stairs, 2, {{"start_pos", 0}}},
+        {"Map88_1", 0, {{"story_flg", 118}}, {1372, 720, kDown}, nullptr},
     };
 }
 
