@@ -347,7 +347,8 @@ TEST_F(HandoverCastle, TheFarewellsSpeakersFacesAndVoicesByLanguage) {
         {33, "ビクーニ", "", false, "Kaya", "face7_11.png"},
         {56, "カーヤ", "face7_4.png", true, "Kaya", ""}, {57, "カーヤ", "face7_4.png", true, "Kaya", ""},
         {58, "ロビカ", "face6_17.png", true, "Zuzize", ""},
-        {93, "カーヤ", "face7_21.png", true, "Kaya", "face7_7.png"}, {95, "カーヤ", "face7_9.png", true, "Kaya", "face7_7.png"},
+        {93, "カーヤ", "face7_21.png", true, "Kaya", "face7_7.png"}, {94, "カーヤ", "face7_21.png", true, "Kaya", "face7_7.png"},
+        {95, "カーヤ", "face7_9.png", true, "Kaya", "face7_7.png"},  {96, "カーヤ", "face7_3.png", true, "Kaya", "face7_7.png"},
         {97, "カーヤ", "face7_3.png", true, "Kaya", "face7_7.png"},
         {121, "ロビカ", "", true, "Zuzize", "face6_2.png"}, {122, "ロビカ", "", true, "Zuzize", "face6_2.png"},
     };
