@@ -79,6 +79,18 @@ TEST_F(HandoverCastle, EachStageAndEntryBuildsItsMapMusicAndStart) {
         EXPECT_EQ(get_int("lastmap"), 218);
         EXPECT_EQ(cover_opacity(p), 0);
     }
+    // Back from the siege's battle the castle has no after-battle build: the flag stays for the
+    // ninth region's town, and the party stands at the entrance's arrival.
+    set_int("battle_flg", 1);
+    set_int("bposx", 500);
+    set_int("bposy", 500);
+    set_int("lastmap", 0);
+    place::ContentPlace* won = castle(124, 0);
+    EXPECT_EQ(won->pc_x, 1372);
+    EXPECT_EQ(won->pc_y, 1485);
+    EXPECT_EQ(get_int("lastmap"), 218);
+    EXPECT_EQ(get_int("battle_flg"), 1);
+    set_int("battle_flg", 0);
     // At 125 what plays goes on and the view stays dark until the hand-back.
     castle(120, 0);
     place::ContentPlace* p = castle(125, 0);
