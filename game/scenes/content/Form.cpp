@@ -114,7 +114,7 @@ void read_form(const Node& n, FormDef& f, const std::function<void(int, const st
         } else if (k == "music") {
             f.music = text(v, "music");
         } else if (k == "gate") {
-            f.gate = choice(v, "gate", {"none", "warp", "warp2", "escape"});
+            f.gate = choice(v, "gate", {"none", "warp", "warp2", "escape", "rebuild"});
         } else if (k == "escape") {
             // [world map, entry] or [world map, entry, entry by the second mouth ("iriguti" 1)]
             f.escape_line = line(v);
@@ -252,6 +252,7 @@ PlaceDef place_def_of(const FormDef& f) {
     if (f.gate == "warp") d.gate = SpellGate::Warp;
     if (f.gate == "warp2") d.gate = SpellGate::Warp2;
     if (f.gate == "escape") d.gate = SpellGate::Escape;
+    if (f.gate == "rebuild") d.gate = SpellGate::Rebuild;
     if (f.overlay_at) d.overlay_at = Pos{f.overlay_at->x, f.overlay_at->y};
     for (const std::string& o : f.overlay_order) {
         Overlay which = overlay_named(o);

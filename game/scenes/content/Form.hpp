@@ -28,7 +28,7 @@ struct FormDef {
     std::string kind = "town";  // town, church_town, shop_town, dungeon, world_map
     std::string preset;         // "" or prince (the prince's chapter on the world maps)
     std::optional<std::string> music;
-    std::string gate;           // "" keeps the kind's; none, warp, warp2, escape
+    std::string gate;           // "" keeps the kind's; none, warp, warp2, escape, rebuild
     std::string escape_to;      // a dungeon's escape: the world map and the entry by each mouth
     int escape_line = 0;
     int escape_entry = 0;

@@ -351,7 +351,8 @@ void Reader::read_inn(const Node& r) {
     if (d.has_question) pair("question", d.question_ja, d.question_en);
     d.gather = flag(r["gather"], "gather", true);
     pair("again", d.again_ja, d.again_en);
-    pair("short", d.short_ja, d.short_en);
+    // A free rest is never short of money.
+    if (d.price != 0 || r["short"]) pair("short", d.short_ja, d.short_en);
     pair("rest", d.rest_ja, d.rest_en);
 }
 

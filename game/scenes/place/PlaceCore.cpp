@@ -254,6 +254,14 @@ bool PlaceCore::spell_gate() {
             leave_to(def_.escape_target, entry, kSpellFade);
             return true;
         }
+        case SpellGate::Rebuild:
+            if (get_int(stored::ruura) == 0) return false;
+            set_int(stored::ruura, 0);
+            set_int(stored::menu, 0);
+            set_int(stored::start_pos, 0);
+            flush();
+            leave_to(def_.class_name, 0, kSpellFade);
+            return true;
         case SpellGate::None: break;
     }
     return false;

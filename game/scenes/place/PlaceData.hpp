@@ -34,8 +34,9 @@ enum class Overlay { Pad, Menu, Gold, Shop, Church, Casino, Gps };
 // Town step: followers' targets move right after the pad step. Battle step: followers move
 // only after the leader really moved, and the step keeps the probed tile for the encounter.
 enum class StepForm { Town, Battle };
-// What the walk tick does when the menu asks for a spell.
-enum class SpellGate { None, Warp, Warp2, Escape };
+// What the walk tick does when the menu asks for a spell. Rebuild: the warp spell only builds
+// the place again at its entry 0 (a place the spell never leaves).
+enum class SpellGate { None, Warp, Warp2, Escape, Rebuild };
 // Where the party pictures come from: the shared rule, or "pc%d_%d.png" with the slot's key.
 enum class Pictures { Shared, SlotKeys };
 // How many party members show: "member" (none but the leader while "dlc" is set), the

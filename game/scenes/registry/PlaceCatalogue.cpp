@@ -105,7 +105,7 @@ constexpr PlaceRow kPlaces[] = {
     {"Map85_1",   "yono",            206, 208, Zero,   nullptr,           Zero,   0,  0,   true,  true},
     {"Map86_1",   "yono",            209, 211, Zero,   nullptr,           Zero,   0,  0,   true,  true},
     {"Map87_1",   "yono",            212, 217, Zero,   nullptr,           Zero,   0,  0,   false, true},
-    {"Map88_1",   "yono",            218, 218, Zero,   nullptr,           Zero,   0,  0,   false, false},
+    {"Map88_1",   "yono",            218, 218, Zero,   nullptr,           Zero,   0,  0,   false, true},
     {"Map89_1",   "yono",            219, 219, Zero,   nullptr,           Zero,   0,  0,   false, true},
     {"Map90_1",   "yono",            220, 220, Zero,   nullptr,           Zero,   0,  0,   false, true},
     {"Map92_1",   "kawagoe",         221, 221, Zero,   nullptr,           Zero,   24, 0,   false, false},

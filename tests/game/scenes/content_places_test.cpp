@@ -241,6 +241,7 @@ TEST(ContentForm, TheKindsGiveTheirForms) {
     place::PlaceDef field = form("{kind: world_map, music: bgm_f1.mp3, preset: prince}");
     EXPECT_EQ(field.form, place::Form::WorldMap);
     EXPECT_EQ(field.gate, place::SpellGate::Warp2);
+    EXPECT_EQ(form("{kind: town, gate: rebuild}").gate, place::SpellGate::Rebuild);
     EXPECT_EQ(field.build_leader_chara, 6);
     EXPECT_EQ(field.party_size, place::PartySize::NoDlc);
     EXPECT_EQ(field.music, "bgm_f1.mp3");
@@ -307,3 +308,23 @@ TEST(ContentStartUp, RegisteringAndTheFirstFrameReadNoContentFile) {
 }  // namespace
 }  // namespace test
 }  // namespace ril
+
+namespace ril::test {
+namespace {
+
+// A free rest has no short-of-money line; an inn with a price must have one.
+TEST(ContentInn, OnlyAFreeInnMayLeaveOutItsShortOfMoneyLine) {
+    for (int price : {0, 10}) {
+        std::string text = "class: Map99_1\ninn:\n  talk: 2\n  price: " + std::to_string(price) +
+                           "\n  greeting: {ja: いらっしゃい。, en: Welcome.}\n  again: {ja: またどうぞ。, en: Come again.}\n"
+                           "  rest: {ja: おやすみ。, en: Good night.}\n";
+        std::vector<std::string> faults =
+            content::check_content(content::parse_content("game/places/kawagoe/Map99_1.yaml", text));
+        bool short_named = false;
+        for (const std::string& f : faults) short_named = short_named || f.find("no \"short\" line") != std::string::npos;
+        EXPECT_EQ(short_named, price != 0) << price << ": " << ::testing::PrintToString(faults);
+    }
+}
+
+}  // namespace
+}  // namespace ril::test

@@ -3,6 +3,7 @@
 // steps and wait at the others, and talks picked by part and story stage with derived counts.
 #include "game/scenes/content/Check.hpp"
 #include "game/scenes/content/Content.hpp"
+#include "game/scenes/content/Form.hpp"
 #include "game/scenes/place/talk/TalkScene.hpp"
 #include "talk_scene_fixture.hpp"
 
@@ -27,8 +28,32 @@ public:
     }
 };
 
+// A place the warp spell never leaves: the form's rebuild gate.
+struct RebuildProbecls : place::PlaceRecord {};
+
+class RebuildProbe : public place::talk::TalkScene<RebuildProbe, RebuildProbecls> {
+public:
+    static const place::PlaceDef& data() {
+        static const place::PlaceDef d = [] {
+            place::PlaceDef d = content::place_def_of(place::content_of("RebuildProbe").form);
+            d.class_name = "RebuildProbe";
+            d.map_id = 2;
+            place::apply_content(d, place::content_of("RebuildProbe"));
+            return d;
+        }();
+        return d;
+    }
+};
+
 namespace test {
 namespace {
+
+constexpr const char* kRebuildProbe = R"(class: RebuildProbe
+form: {kind: town, gate: rebuild}
+spawns:
+  - {entry: 2, at: [877, 900], facing: 1}
+  - {entry: default, at: [697, 720], facing: 9}
+)";
 
 constexpr const char* kProbe = R"(class: ContentProbe
 spawns:
@@ -436,3 +461,35 @@ TEST_F(ContentSceneTest, TheGameHallAndCheckInOverlaysOpenFromATalk) {
 }  // namespace
 }  // namespace test
 }  // namespace ril
+
+namespace ril::test {
+namespace {
+
+TEST_F(ContentSceneTest, TheRebuildGateBuildsThePlaceAgainAtItsEntranceOnTheWarpSpell) {
+    static const bool put =
+        content::put_content("RebuildProbe", content::parse_content("probe/RebuildProbe.yaml", kRebuildProbe));
+    (void)put;
+    set_int("story_flg", 40);
+    flush();
+    RebuildProbe* p = open<RebuildProbe>(2, 2);
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->pc_x, 877);
+    set_scene_opener(nullptr);  // the rebuild is only asked for
+    g.advance_seconds(0.5);
+    EXPECT_TRUE(scene_requests().empty()) << "no spell, no rebuild";
+    set_int("ruura", 7);
+    set_int("menu", 1);
+    flush();
+    g.advance_seconds(0.5);
+    ASSERT_EQ(scene_requests().size(), 1u);
+    EXPECT_EQ(scene_requests()[0], (SceneRequest{"RebuildProbe", 0, 3.0f}));
+    EXPECT_EQ(get_int("ruura"), 0);
+    EXPECT_EQ(get_int("menu"), 0);
+    EXPECT_EQ(get_int("start_pos"), 0);
+    EXPECT_EQ(get_int("story_flg"), 40);
+    g.advance_seconds(3.5);
+    EXPECT_EQ(scene_requests().size(), 1u) << "asked once";
+}
+
+}  // namespace
+}  // namespace ril::test

@@ -991,6 +991,12 @@ std::vector<ExitCase> exit_cases() {
         {"Map89_1", 0, shrine, {967, 810, kDown, 2}, nullptr},
         {"Map90_1", 0, shrine, {382, 945, kLeft, 3}, "Field12", 2, stairs, 2, {{"start_pos", 2}}},
         {"Map90_1", 0, shrine, {427, 945, kLeft, 2}, nullptr},
+        // The hand-over castle: off the story's stages the hall's edges lead out, one step off
+        // the door; at 118 they turn the party back inside instead.
+        {"Map88_1", 0, {{"story_flg", 100}}, {1372, 720, kDown}, "Field12", 0, stairs, 2, {{"start_pos", 0}}},
+        {"Map88_1", 0, {{"story_flg", 121}}, {337, 855, kLeft}, "Field12", 0, stairs, 2, {{"start_pos", 0}}},
+        {"Map88_1", 0, {{"story_flg", 121}}, {2407, 855, kRight}, "Field12", 0, stairs, 2, {{"start_pos", 0}}},
+        {"Map88_1", 0, {{"story_flg", 118}}, {1372, 720, kDown}, nullptr},
     };
 }
 
