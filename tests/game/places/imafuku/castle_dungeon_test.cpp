@@ -16,12 +16,6 @@ protected:
     }
     // Faces the chest whose spot is (x, y) from the square below it.
     void face_chest(place::PlaceLayer* p, int x, int y) { face_up_to(p, x, y); }
-    void play_to(place::PlaceLayer* p, int line) {
-        for (int i = 0; i < 400 && layer() == p && p->kaiwa_cnt != 0 && p->kaiwa_cnt < line; ++i) {
-            wait_out_action();
-            next();
-        }
-    }
 };
 
 TEST_F(CastleDungeon, MonsterChestsPayAndStayOpenedWhateverTheirFightGives) {

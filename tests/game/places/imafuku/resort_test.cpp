@@ -28,13 +28,6 @@ protected:
         for (const auto& h : hum) shown += h && h->figure()->visible();
         return shown == 11;
     }
-    // Taps on through lines whose action holds taps, waiting for each action to give them back.
-    void play_to(place::PlaceLayer* p, int line) {
-        for (int i = 0; i < 400 && layer() == p && p->kaiwa_cnt != 0 && p->kaiwa_cnt < line; ++i) {
-            wait_out_action();
-            next();
-        }
-    }
 };
 
 TEST_F(Resort, TheArrivalTalkOpensOnTheFirstTickByEitherGateOrContinue) {
