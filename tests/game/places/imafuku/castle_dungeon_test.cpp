@@ -54,6 +54,19 @@ TEST_F(CastleDungeon, ItemAndMoneyChestsOpenOnce) {
                  "gold2", {6, 7}, 7);
 }
 
+TEST_F(CastleDungeon, BackFromABattleBeforeAChestNothingTalksUntilThePartyFacesIt) {
+    set_int("battle_flg", 1);
+    set_int("bposx", 562);
+    set_int("bposy", 1485);
+    set_int("bmove", 9);
+    place::PlaceLayer* p = castle(115, 2);
+    ASSERT_EQ(p->pc_y, 1485);
+    g.advance_seconds(0.5);
+    EXPECT_EQ(p->kaiwa_no, 0) << "the party faces nowhere until it moves";
+    look(p, 562, 1485, 9);
+    EXPECT_EQ(p->kaiwa_no, 1);
+}
+
 TEST_F(CastleDungeon, TheSwordsFanfareHoldsTouchesSevenSeconds) {
     place::ContentPlace* p = castle(115, 26);
     face_chest(p, 607, 2070);
