@@ -155,15 +155,19 @@ TEST_F(Resort, TheTownspeopleFormTheirWallInOrderAndTheStrikesRunEachStepOnce) {
     EXPECT_EQ(p->kaiwa_cnt, 33);
 }
 
-TEST_F(Resort, ALostFightKeepsTheStageAndTheMeetingComesAgain) {
-    // The battle's wipe-out leaves 104 and revives the party elsewhere; walking in again:
-    place::ContentPlace* p = resort(104, 1);
-    EXPECT_TRUE(people_shown(p));
-    g.advance_seconds(0.5);
-    EXPECT_EQ(p->kaiwa_no, 0) << "no talk on arrival at 104";
-    look(p, 1102, 1305, 13);
-    walk(p, 3, 1);
-    EXPECT_EQ(p->kaiwa_no, 2);
+TEST_F(Resort, ALostFightOrACutSceneCutShortBringsTheMeetingBack) {
+    // A lost fight revives the party elsewhere at 104; a game stopped in the cut-scene continues
+    // at entry 0, still at 104. Either way the townspeople stand and the meeting comes again.
+    for (int entry : {1, 0}) {
+        SCOPED_TRACE(entry);
+        place::ContentPlace* p = resort(104, entry);
+        EXPECT_TRUE(people_shown(p));
+        g.advance_seconds(0.5);
+        EXPECT_EQ(p->kaiwa_no, 0) << "no talk on arrival at 104";
+        look(p, 1102, 1305, 13);
+        walk(p, 3, 1);
+        EXPECT_EQ(p->kaiwa_no, 2);
+    }
 }
 
 TEST_F(Resort, EnglishTownspeopleSpeakWithoutAPlate) {

@@ -53,6 +53,7 @@ TEST_F(SealedTemple, AnyColumnOfTheAltarsRowStartsTheCrest) {
 }
 
 TEST_F(SealedTemple, TheCircleHoldsEveryTouchUntilTheMusicReturnsThenTheHallIsBuiltAtTheAltar) {
+    set_int("pc6_mahoucnt", 2);
     place::ContentPlace* p = temple(112, 1);
     EXPECT_TRUE(light_shown(p));
     walk(p, 1, 1);
@@ -76,6 +77,7 @@ TEST_F(SealedTemple, TheCircleHoldsEveryTouchUntilTheMusicReturnsThenTheHallIsBu
     EXPECT_EQ(get_int("story_flg"), 112);
     next();
     EXPECT_EQ(get_int("story_flg"), 113);
+    EXPECT_EQ(get_int("pc6_mahoucnt"), 2) << "the spell is announced, not stored";
     ASSERT_TRUE(until_request(0.5));
     expect_opened("Map76_1", 1, 3.0f);
 }
