@@ -72,6 +72,7 @@ const std::vector<OpDef>& ops() {
         {"people_timer", Op::PeopleTimer, Arg::Text, {"party"}, {"start", "stop"}},
         {"leader", Op::Leader, Arg::Text, {}},
         {"stay", Op::Stay, Arg::Number, {"uncover"}},
+        {"rest", Op::Rest, Arg::Number, {}},
         {"coupon", Op::Coupon, Arg::Number, {"music_back"}},
         {"view", Op::View, Arg::None, {"seconds"}},
         {"cycle", Op::Cycle, Arg::Text, {"frames", "seconds"}},

@@ -31,6 +31,18 @@ protected:
     static void fill_bags(std::initializer_list<int> members, int count, int item = 1) {
         for (int c : members) bag(c, count, item);
     }
+    // Lets an action line's moves and fades run until it gives the taps back ("animestop" 0),
+    // at most `seconds`.
+    void wait_out_action(double seconds = 10) {
+        for (int f = 0; f < static_cast<int>(seconds * 60) && get_int("animestop") == 1; ++f) g.advance();
+    }
+    // Taps on to line `line` of the open conversation, waiting out each action line on the way.
+    void play_to(place::PlaceLayer* p, int line) {
+        for (int i = 0; i < 400 && layer() == p && p->kaiwa_cnt != 0 && p->kaiwa_cnt < line; ++i) {
+            wait_out_action();
+            next();
+        }
+    }
     // Faces (x, y) from the square below it and lets a walk tick find the spot.
     void face_up_to(place::PlaceLayer* l, int x, int y) { look(l, x, y - 45, 9); }
     // One chest: where the leader faces it from below, its talk number, key and content.

@@ -118,6 +118,8 @@ chains:
     - [{talk: sleep, no: 9}]
   night:
     - [{cover: in, seconds: 0.1}, {stay: 0, uncover: false}, {set: {map10flg3: 8}}]
+  spring:
+    - [{rest: 20}]
   card:
     - [{fade_in: card, seconds: 1}]
     - [{set: {map10flg3: 7}}]
@@ -254,6 +256,29 @@ TEST_F(ContentSceneTest, APersonsAnimationAFlagMoneyHeldToTheCapAndAKeyCopiedBef
     EXPECT_EQ(get_int("gold"), 1000);
     EXPECT_EQ(get_int("encount_bkup"), 1);
     EXPECT_EQ(get_int("encount_cancel"), 0);
+}
+
+TEST_F(ContentSceneTest, ARestOnTheSpotRestoresTheLivingAndTakesItsPrice) {
+    set_int("member", 2);
+    set_int("member1", 1);
+    set_int("member2", 2);
+    for (int c : {1, 2}) {
+        set_int(key("max_hp%d", c), 80);
+        set_int(key("max_mp%d", c), 30);
+        set_int(key("now_mp%d", c), 4);
+    }
+    set_int("now_hp1", 9);
+    set_int("now_hp2", 0);
+    set_int("gold", 100);
+    flush();
+    ContentProbe* p = open<ContentProbe>(0, 0);
+    p->run_chain("spring");
+    EXPECT_EQ(get_int("now_hp1"), 80);
+    EXPECT_EQ(get_int("now_mp1"), 30);
+    EXPECT_EQ(get_int("now_hp2"), 0) << "the fallen stay down";
+    EXPECT_EQ(get_int("now_mp2"), 4);
+    EXPECT_EQ(get_int("gold"), 80);
+    EXPECT_FALSE(g.played("play_effect", "yado.mp3")) << "no night";
 }
 
 TEST_F(ContentSceneTest, TheWindowRaisedOverTheCoverIsDrawnAboveIt) {

@@ -93,6 +93,10 @@ std::vector<ExitCase> exit_cases() {
     const std::vector<Key> prince = {{"story_flg", 89}, {"member", 2}};  // the second party, alone
     const std::vector<Key> stairs_found = {{"story_flg", 92}, {"member", 2}, {"map64flg", 1}};
     const std::vector<Key> drained = {{"story_flg", 102}, {"member", 2}};
+    const std::vector<Key> resort_empty = {{"story_flg", 105}, {"member", 2}};
+    const std::vector<Key> crest_given = {{"story_flg", 113}, {"member", 2}};
+    const std::vector<Key> seal_open = {{"story_flg", 114}, {"member", 2}};
+    const std::vector<Key> castle_won = {{"story_flg", 116}, {"member", 2}, {"map80flg", 1}};
     const std::vector<Key> across = {{"story_flg", 82}, {"member", 4}, {"map59flg", 2}};  // the guard beaten
     const std::vector<Key> spoken = {{"story_flg", 82}, {"member", 4}, {"map61flg", 1}};  // Bikuni has spoken
     const std::vector<Key> shrine = {{"story_flg", 117}, {"member", 2}};  // Kaya gone ahead to the castle
@@ -899,6 +903,76 @@ std::vector<ExitCase> exit_cases() {
         // northern one; flooded, the stairs are never reached.
         {"Map74_1", 0, drained, {1057, 945, kDown}, "Field10_3", 3, stairs, 2, {{"start_pos", 3}}},
         {"Map74_1", 1, drained, {607, 1260, kUp}, "Field10_4", 0, stairs, 2, {{"start_pos", 0}}},
+        // The resort: its gates by x alone.
+        {"Map75_1", 0, resort_empty, {3667, 1260, kRight}, "Field10_4", 1, stairs, 2, {{"start_pos", 1}}},
+        {"Map75_1", 0, resort_empty, {3622, 1260, kRight}, nullptr},
+        {"Map75_1", 1, resort_empty, {427, 1305, kLeft}, "Field10_4", 2, stairs, 2, {{"start_pos", 2}}},
+        // The sealed temple: out of the hall on either side or at its south end.
+        {"Map76_1", 0, crest_given, {337, 945, kLeft}, "Field10_4", 3, stairs, 2, {{"start_pos", 3}}},
+        {"Map76_1", 0, crest_given, {1327, 945, kRight}, "Field10_4", 3, stairs, 2, {{"start_pos", 3}}},
+        {"Map76_1", 0, crest_given, {832, 810, kDown}, "Field10_4", 3, stairs, 2, {{"start_pos", 3}}},
+        // The way to the sanctuary: its two mouths and the stairs of its six floors (floor 4's
+        // lower stairs on row 720 only).
+        {"Map77_1", 0, crest_given, {922, 900, kDown}, "Field10_4", 4, stairs, 2, {{"start_pos", 4}}},
+        {"Map77_1", 1, crest_given, {1282, 2520, kUp}, "Map77_1", 2, hush, 2, {{"start_pos", 2}}},
+        {"Map77_1", 2, crest_given, {562, 675, kDown}, "Map77_1", 1, hush, 2, {{"start_pos", 1}}},
+        {"Map77_1", 3, crest_given, {2092, 1845, kUp}, "Map77_1", 4, hush, 2, {{"start_pos", 4}}},
+        {"Map77_1", 4, crest_given, {967, 675, kDown}, "Map77_1", 3, hush, 2, {{"start_pos", 3}}},
+        {"Map77_1", 5, crest_given, {562, 1935, kUp}, "Map77_1", 6, hush, 2, {{"start_pos", 6}}},
+        {"Map77_1", 6, crest_given, {517, 720, kDown}, "Map77_1", 5, hush, 2, {{"start_pos", 5}}},
+        {"Map77_1", 7, crest_given, {1462, 720, kDown}, "Map77_1", 8, hush, 2, {{"start_pos", 8}}},
+        {"Map77_1", 6, crest_given, {562, 720, kDown}, nullptr},
+        {"Map77_1", 7, crest_given, {1507, 720, kDown}, "Map77_1", 8, hush, 2, {{"start_pos", 8}}},
+        {"Map77_1", 7, crest_given, {1417, 720, kDown}, nullptr},
+        {"Map77_1", 8, crest_given, {1327, 1935, kUp}, "Map77_1", 7, hush, 2, {{"start_pos", 7}}},
+        {"Map77_1", 9, crest_given, {562, 675, kDown}, "Map77_1", 10, hush, 2, {{"start_pos", 10}}},
+        {"Map77_1", 10, crest_given, {877, 2250, kUp}, "Map77_1", 9, hush, 2, {{"start_pos", 9}}},
+        {"Map77_1", 11, crest_given, {877, 765, kDown}, "Field10_5", 0, stairs, 2, {{"start_pos", 0}}},
+        // The north fountain: out of its clearing on any side.
+        {"Map78_1", 0, seal_open, {697, 675, kDown}, "Field10_5", 1, stairs, 2, {{"start_pos", 1}}},
+        {"Map78_1", 0, seal_open, {337, 990, kLeft}, "Field10_5", 1, stairs, 2, {{"start_pos", 1}}},
+        {"Map78_1", 0, seal_open, {1057, 990, kRight}, "Field10_5", 1, stairs, 2, {{"start_pos", 1}}},
+        {"Map78_1", 0, seal_open, {697, 1440, kUp}, "Field10_5", 1, stairs, 2, {{"start_pos", 1}}},
+        // The seal: its two ways out, the door into the inner rooms and the way back.
+        {"Map79_1", 0, seal_open, {832, 720, kDown}, "Field10_5", 2, hush, 2, {{"start_pos", 2}}},
+        {"Map79_1", 1, seal_open, {832, 1575, kUp}, "Map79_1", 2, hush, 2, {{"start_pos", 2}}},
+        {"Map79_1", 2, seal_open, {697, 630, kDown}, "Map79_1", 1, hush, 2, {{"start_pos", 1}}},
+        {"Map79_1", 4, seal_open, {697, 720, kDown}, "Field10_5", 3, hush, 2, {{"start_pos", 3}}},
+        // The castle at the chapter's end: out of part 1's box, every door between its twelve
+        // parts, part 11's north edge, and the hall's lower door that lets the boss wait again.
+        {"Map80_1", 0, castle_won, {922, 675, kDown}, "Field10_5", 4, stairs, 2, {{"start_pos", 4}}},
+        {"Map80_1", 1, castle_won, {922, 2295, kUp}, "Map80_1", 2, hush, 2, {{"start_pos", 2}}},
+        {"Map80_1", 2, castle_won, {1687, 1395, kUp}, "Map80_1", 1, hush, 2, {{"start_pos", 1}}},
+        {"Map80_1", 2, castle_won, {517, 1935, kUp}, "Map80_1", 7, hush, 2, {{"start_pos", 7}}},
+        {"Map80_1", 2, castle_won, {517, 1035, kUp}, "Map80_1", 8, hush, 2, {{"start_pos", 8}}},
+        {"Map80_1", 2, castle_won, {2767, 1980, kUp}, "Map80_1", 11, hush, 2, {{"start_pos", 11}}},
+        {"Map80_1", 2, castle_won, {2677, 990, kUp}, "Map80_1", 12, hush, 2, {{"start_pos", 12}}},
+        {"Map80_1", 7, castle_won, {517, 2025, kUp}, "Map80_1", 3, hush, 2, {{"start_pos", 3}}},
+        {"Map80_1", 7, castle_won, {517, 1035, kUp}, "Map80_1", 5, hush, 2, {{"start_pos", 5}}},
+        {"Map80_1", 7, castle_won, {2317, 1260, kUp}, "Map80_1", 16, hush, 2, {{"start_pos", 16}}},
+        {"Map80_1", 10, castle_won, {652, 1800, kUp}, "Map80_1", 4, hush, 2, {{"start_pos", 4}}},
+        {"Map80_1", 10, castle_won, {652, 2115, kUp}, "Map80_1", 17, hush, 2, {{"start_pos", 17}}},
+        {"Map80_1", 10, castle_won, {517, 855, kUp}, "Map80_1", 6, hush, 2, {{"start_pos", 6}}},
+        {"Map80_1", 13, castle_won, {517, 2025, kUp}, "Map80_1", 19, hush, 2, {{"start_pos", 19}}},
+        {"Map80_1", 13, castle_won, {517, 855, kUp}, "Map80_1", 9, hush, 2, {{"start_pos", 9}}},
+        {"Map80_1", 13, castle_won, {1147, 1485, kUp}, "Map80_1", 22, hush, 2, {{"start_pos", 22}}},
+        {"Map80_1", 13, castle_won, {1777, 1755, kUp}, "Map80_1", 23, hush, 2, {{"start_pos", 23}}},
+        {"Map80_1", 17, castle_won, {1372, 1620, kUp}, "Map80_1", 10, hush, 2, {{"start_pos", 10}}},
+        {"Map80_1", 17, castle_won, {517, 810, kUp}, "Map80_1", 25, hush, 2, {{"start_pos", 25}}},
+        {"Map80_1", 19, castle_won, {652, 855, kUp}, "Map80_1", 13, hush, 2, {{"start_pos", 13}}},
+        {"Map80_1", 19, castle_won, {1237, 1035, kUp}, "Map80_1", 26, hush, 2, {{"start_pos", 26}}},
+        {"Map80_1", 19, castle_won, {1822, 855, kUp}, "Map80_1", 29, hush, 2, {{"start_pos", 29}}},
+        {"Map80_1", 22, castle_won, {1102, 1350, kUp}, "Map80_1", 14, hush, 2, {{"start_pos", 14}}},
+        {"Map80_1", 22, castle_won, {472, 1035, kUp}, "Map80_1", 15, hush, 2, {{"start_pos", 15}}},
+        {"Map80_1", 24, castle_won, {2722, 1350, kUp}, "Map80_1", 18, hush, 2, {{"start_pos", 18}}},
+        {"Map80_1", 24, castle_won, {1642, 2250, kUp}, "Map80_1", 28, hush, 2, {{"start_pos", 28}}},
+        {"Map80_1", 26, castle_won, {1147, 1980, kUp}, "Map80_1", 20, hush, 2, {{"start_pos", 20}}},
+        {"Map80_1", 26, castle_won, {1462, 1665, kUp}, "Map80_1", 31, hush, 2, {{"start_pos", 31}}},
+        {"Map80_1", 26, castle_won, {1687, 1575, kUp}, "Map80_1", 24, hush, 2, {{"start_pos", 24}}},
+        {"Map80_1", 26, castle_won, {2137, 1575, kUp}, "Map80_1", 21, hush, 2, {{"start_pos", 21}}},
+        {"Map80_1", 30, castle_won, {742, 2970, kUp}, "Map80_1", 32, hush, 2, {{"start_pos", 32}, {"map80flg", 0}}},
+        {"Map80_1", 31, castle_won, {742, 720, kDown}, "Map80_1", 27, hush, 2, {{"start_pos", 27}}},
+        {"Map80_1", 32, castle_won, {922, 945, kRight}, "Map80_1", 30, hush, 2, {{"start_pos", 30}}},
         // The shrine across the water: out past either outer part's edge (the float target), and
         // the stairs of its three parts.
         {"Map59_1", 0, across, {697, 675, kDown, 2}, "Field9", 5, stairs, 2, {{"start_pos", 5}}},

@@ -336,6 +336,13 @@ struct EffectSteps {
         return true;
     }
 
+    // A rest without a night: the living members are restored where they stand.
+    static bool rest(TalkPlace& p, const CEffect& e, EffectCursor& c) {
+        c.flush_now();
+        p.talk.common().yado(e.number);
+        return false;
+    }
+
     // --- figures, people and the party ---
     static bool place(TalkPlace& p, const CEffect& e, EffectCursor&) {
         TalkPlace::Figure& f = p.figures_[e.name];
@@ -555,7 +562,7 @@ struct EffectSteps {
             {Op::Close, close},           {Op::Talk, talk},           {Op::Pad, pad},
             {Op::Money, money},
             {Op::SelfClose, self_close},  {Op::Jingle, jingle},       {Op::Coupon, coupon},
-            {Op::Stay, stay},             {Op::Place, place},         {Op::Hide, show_hide},
+            {Op::Stay, stay},             {Op::Rest, rest},           {Op::Place, place},         {Op::Hide, show_hide},
             {Op::Show, show_hide},        {Op::Turn, turn},           {Op::Anime, anime},
             {Op::Picture, picture},       {Op::Leader, picture},      {Op::Stand, stand},
             {Op::Teleport, teleport},     {Op::StandParty, teleport}, {Op::PeopleTimer, people_timer},
