@@ -40,11 +40,15 @@ protected:
         const char* key;
         int money, item;
     };
-    // Opens each chest with the bags of `members` full: a money chest is marked and pays `purse`
-    // at once, an item chest stays closed and in reach until character `roomy` has room, then
-    // gives its item once.
+    // Opens each chest with `members` walking as the party and their bags full: a money chest is
+    // marked and pays `purse` at once, an item chest stays closed and in reach until character
+    // `roomy` has room, then gives its item once. The party is set here, so no member outside
+    // the filled bags can take the item.
     void check_chests(const std::vector<ChestCase>& chests, const char* purse = "gold",
                       std::initializer_list<int> members = {1, 2, 3, 4}, int roomy = 3) {
+        set_int("member", static_cast<int>(members.size()));
+        int slot = 0;
+        for (int m : members) set_int(key("member%d", ++slot), m);
         for (const ChestCase& c : chests) {
             SCOPED_TRACE(c.key);
             fill_bags(members, 15);
