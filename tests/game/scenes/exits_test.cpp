@@ -93,6 +93,7 @@ std::vector<ExitCase> exit_cases() {
     const std::vector<Key> prince = {{"story_flg", 89}, {"member", 2}};  // the second party, alone
     const std::vector<Key> stairs_found = {{"story_flg", 92}, {"member", 2}, {"map64flg", 1}};
     const std::vector<Key> drained = {{"story_flg", 102}, {"member", 2}};
+    const std::vector<Key> woods = {{"story_flg", 97}, {"member", 2}, {"member1", 6}, {"member2", 7}};  // no story left there
     const std::vector<Key> across = {{"story_flg", 82}, {"member", 4}, {"map59flg", 2}};  // the guard beaten
     const std::vector<Key> spoken = {{"story_flg", 82}, {"member", 4}, {"map61flg", 1}};  // Bikuni has spoken
     // A new place's rows go in this table, under a comment naming the place, not in a file of their own.
@@ -807,6 +808,18 @@ std::vector<ExitCase> exit_cases() {
         {"Map70_1", 11, {}, {1057, 1530, kUp}, nullptr},
         {"Map70_1", 12, {}, {967, 1575, kUp}, "Map70_1", 11, hush, 2, {{"start_pos", 11}}},
         {"Map70_1", 6, {}, {1057, 1125, kUp}, nullptr},  // floor 1's stairs are not floor 3's
+        // The forest maze: its two ways out, room 1's top at y 1350 (1349 stays), room 2's left
+        // side at x 382 (383 stays), room 21's top only from y 1620, and the way from room 40 into
+        // room 42, which starts its fight afresh.
+        {"Map68_1", 0, woods, {877, 1350, kUp}, "Field10_1", 6, stairs, 2, {{"start_pos", 6}}, {{2992, 1530}}},
+        {"Map68_1", 0, woods, {877, 1349, kUp}, nullptr},
+        {"Map68_1", 127, woods, {832, 720, kDown}, "Field10_2", 1, stairs, 2, {{"start_pos", 1}}, {{3037, 2655}}},
+        {"Map68_1", 2, woods, {382, 1260, kLeft}, "Map68_1", 5, hush, 2, {{"start_pos", 5}}, {{922, 1035}}},
+        {"Map68_1", 2, woods, {383, 1260, kLeft}, nullptr},
+        {"Map68_1", 62, woods, {832, 1575, kUp}, nullptr},
+        {"Map68_1", 62, woods, {832, 1620, kUp}, "Map68_1", 59, hush, 2, {{"start_pos", 59}}, {{517, 810}}},
+        {"Map68_1", 120, {{"story_flg", 97}, {"member", 2}, {"map68flg", 2}}, {517, 720, kDown}, "Map68_1", 126, hush, 2,
+         {{"start_pos", 126}, {"map68flg", 0}}, {{832, 1530}}},
         // The railway gate: off the hall's edges (y 720 stays) and down its stairs; up the passage's
         // stairs but at the farewell's stage; off the passage's east end.
         {"Map67_1", 0, {}, {922, 675, kDown}, "Field10_1", 2, stairs, 2, {{"start_pos", 2}}},
