@@ -86,7 +86,7 @@ constexpr PlaceRow kPlaces[] = {
     {"Map66_1",   "kawagoe",         158, 161, Zero,   nullptr,           Zero,   0,  0,   true,  false},
     {"Map67_1",   "kawagoe",         162, 162, Zero,   nullptr,           Zero,   0,  0,   false, true},
     {"Map68_1",   "kawagoe",         163, 163, Zero,   nullptr,           Zero,   0,  0,   true,  true},
-    {"Map69_1",   "kawagoe",         164, 164, Zero,   nullptr,           Zero,   21, 164, false, false},
+    {"Map69_1",   "kawagoe",         164, 164, Zero,   nullptr,           Zero,   21, 164, false, true},
     {"Map70_1",   "kawagoe",         165, 170, Zero,   nullptr,           Zero,   0,  0,   true,  true},
     {"Map71_1",   "imafuku",         171, 171, Zero,   nullptr,           Zero,   22, 171, false, true},
     {"Map72_1",   "imafuku",         172, 172, Zero,   stored::map72flg,  Zero,   23, 172, false, false},

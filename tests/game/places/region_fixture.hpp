@@ -66,12 +66,20 @@ protected:
             EXPECT_EQ(p->kaiwa_no, c.money ? 0 : c.spot) << "an opened chest has no spot; a closed one waits";
             if (c.money) continue;
             bag(roomy, 2, 1);
+            const int before = carried(roomy, c.item);  // the filler may be the chest's item
             ok();
             tap_out(p);
             EXPECT_EQ(get_int(c.key), 1);
-            EXPECT_EQ(carried(roomy, c.item), 1);
+            EXPECT_EQ(carried(roomy, c.item) - before, 1);
             g.advance_seconds(0.3);
             EXPECT_EQ(p->kaiwa_no, 0) << "opened once";
+        }
+    }
+    // Taps until line `line` of the talk open now shows, letting the cut-scenes on the way play.
+    void to_line(place::PlaceLayer* p, int line) {
+        for (int i = 0; i < 300 && p->kaiwa_cnt != 0 && p->kaiwa_cnt < line; ++i) {
+            if (get_int("animestop") == 1) g.advance_seconds(0.5);
+            else next();
         }
     }
     // The enemies a trapped chest sets before its battle.

@@ -93,6 +93,7 @@ std::vector<ExitCase> exit_cases() {
     const std::vector<Key> prince = {{"story_flg", 89}, {"member", 2}};  // the second party, alone
     const std::vector<Key> stairs_found = {{"story_flg", 92}, {"member", 2}, {"map64flg", 1}};
     const std::vector<Key> drained = {{"story_flg", 102}, {"member", 2}};
+    const std::vector<Key> kugedo = {{"story_flg", 99}, {"member", 2}, {"member1", 6}, {"member2", 7}};
     const std::vector<Key> woods = {{"story_flg", 97}, {"member", 2}, {"member1", 6}, {"member2", 7}};  // no story left there
     const std::vector<Key> across = {{"story_flg", 82}, {"member", 4}, {"map59flg", 2}};  // the guard beaten
     const std::vector<Key> spoken = {{"story_flg", 82}, {"member", 4}, {"map61flg", 1}};  // Bikuni has spoken
@@ -820,6 +821,18 @@ std::vector<ExitCase> exit_cases() {
         {"Map68_1", 62, woods, {832, 1620, kUp}, "Map68_1", 59, hush, 2, {{"start_pos", 59}}, {{517, 810}}},
         {"Map68_1", 120, {{"story_flg", 97}, {"member", 2}, {"map68flg", 2}}, {517, 720, kDown}, "Map68_1", 126, hush, 2,
          {{"start_pos", 126}, {"map68flg", 0}}, {{832, 1530}}},
+        // Kugedo Village: off its edges and through the north fence's two gaps to the world map;
+        // into each house and out again beside its door.
+        {"Map69_1", 0, kugedo, {337, 1035, kLeft}, "Field10_2", 0, stairs, 2, {{"start_pos", 0}}},
+        {"Map69_1", 0, kugedo, {2047, 720, kDown}, "Field10_2", 0, stairs, 2, {{"start_pos", 0}}, {{2992, 1845}}},
+        {"Map69_1", 0, kugedo, {2047, 765, kDown}, nullptr},
+        {"Map69_1", 1, kugedo, {652, 2115, kUp}, "Field10_2", 0, stairs, 2, {{"start_pos", 0}}},
+        {"Map69_1", 0, kugedo, {1102, 945, kDown}, "Field10_2", 0, stairs, 2, {{"start_pos", 0}}},
+        {"Map69_1", 0, kugedo, {1147, 945, kDown}, "Field10_2", 0, stairs, 2, {{"start_pos", 0}}},
+        {"Map69_1", 1, kugedo, {697, 2070, kRight}, "Map69_1", 3, hush, 2, {{"start_pos", 3}}, {{1012, 900}}},
+        {"Map69_1", 2, kugedo, {472, 2070, kLeft}, "Map69_1", 4, hush, 2, {{"start_pos", 4}}, {{832, 1215}}},
+        {"Map69_1", 3, kugedo, {1012, 855, kDown}, "Map69_1", 1, hush, 2, {{"start_pos", 1}}, {{652, 2070}}},
+        {"Map69_1", 4, kugedo, {832, 1260, kUp}, "Map69_1", 2, hush, 2, {{"start_pos", 2}}, {{517, 2070}}},
         // The railway gate: off the hall's edges (y 720 stays) and down its stairs; up the passage's
         // stairs but at the farewell's stage; off the passage's east end.
         {"Map67_1", 0, {}, {922, 675, kDown}, "Field10_1", 2, stairs, 2, {{"start_pos", 2}}},

@@ -36,13 +36,6 @@ protected:
         EXPECT_EQ(get_int("voice_event"), voice);
         return p;
     }
-    // Taps until the line `line` of the talk open now shows, letting the scenes on the way play.
-    void to_line(place::PlaceLayer* p, int line) {
-        for (int i = 0; i < 300 && p->kaiwa_cnt != 0 && p->kaiwa_cnt < line; ++i) {
-            if (get_int("animestop") == 1) g.advance_seconds(0.5);
-            else next();
-        }
-    }
 };
 
 // The rooms as the woods join them: entries, and the entry each edge leads to (0: walled, or one of
