@@ -116,15 +116,21 @@ void read_form(const Node& n, FormDef& f, const std::function<void(int, const st
         } else if (k == "gate") {
             f.gate = choice(v, "gate", {"none", "warp", "warp2", "escape", "rebuild"});
         } else if (k == "escape") {
-            // [world map, entry] or [world map, entry, entry by the second mouth ("iriguti" 1)]
+            // [world map, entry], [world map, entry, entry by the second mouth ("iriguti" 1)], or
+            // [world map, entry, world map, entry] when the second mouth opens on another map.
             f.escape_line = line(v);
-            if (!v.IsSequence() || v.size() < 2 || v.size() > 3) {
-                error(line(v), "form escape should be [WORLD_MAP, ENTRY] or [WORLD_MAP, ENTRY, ENTRY2]");
+            if (!v.IsSequence() || v.size() < 2 || v.size() > 4) {
+                error(line(v), "form escape should be [WORLD_MAP, ENTRY], [WORLD_MAP, ENTRY, ENTRY2] or "
+                               "[WORLD_MAP, ENTRY, WORLD_MAP2, ENTRY2]");
                 continue;
             }
             f.escape_to = text(v[0], "escape");
             f.escape_entry = number(v[1], "escape");
             if (v.size() == 3) f.escape_entry2 = number(v[2], "escape");
+            if (v.size() == 4) {
+                f.escape_to2 = text(v[2], "escape");
+                f.escape_entry2 = number(v[3], "escape");
+            }
         } else if (k == "map_id") {
             f.map_id = number(v, "map_id");
             f.map_id_line = line(v);
@@ -196,8 +202,9 @@ void read_form(const Node& n, FormDef& f, const std::function<void(int, const st
 
 void check_form(const FormDef& f, const std::string& class_name,
                 const std::function<void(int, const std::string&)>& error) {
-    if (!f.escape_to.empty() && !find_place(f.escape_to))
-        error(f.escape_line, "escape to \"" + f.escape_to + "\", which is not in the place catalogue");
+    for (const std::string* to : {&f.escape_to, &f.escape_to2})
+        if (!to->empty() && !find_place(*to))
+            error(f.escape_line, "escape to \"" + *to + "\", which is not in the place catalogue");
     if (!f.crack_journey_until.empty() && !keys::known_key(f.crack_journey_until))
         error(f.crack_line, "unknown key \"" + f.crack_journey_until + "\" (not in the key catalogue)");
     const PlaceRow* row = find_place(class_name);
@@ -224,6 +231,7 @@ PlaceDef place_def_of(const FormDef& f) {
         d.step = StepForm::Battle;
         d.gate = SpellGate::Escape;
         d.escape_target = f.escape_to.c_str();
+        if (!f.escape_to2.empty()) d.escape_target2 = f.escape_to2.c_str();
         d.escape_entry = f.escape_entry;
         d.escape_entry2 = f.escape_entry2;
         d.encounters = true;

@@ -33,6 +33,7 @@ struct FormDef {
     int escape_line = 0;
     int escape_entry = 0;
     int escape_entry2 = -1;
+    std::string escape_to2;     // the second mouth's world map, where it is another ("" : escape_to)
     int map_id = 0;             // only for a class whose catalogue row records no map id of its own
     int map_id_line = 0;
     std::optional<FormPoint> overlay_at;

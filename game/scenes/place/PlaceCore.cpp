@@ -246,12 +246,13 @@ bool PlaceCore::spell_gate() {
             if (get_int(stored::riremito) != 1 || !def_.escape_target) return false;
             set_int(stored::riremito, 0);
             flush();
-            int entry =
-                (def_.escape_entry2 >= 0 && get_int(stored::iriguti) != 0) ? def_.escape_entry2 : def_.escape_entry;
+            const bool second = def_.escape_entry2 >= 0 && get_int(stored::iriguti) != 0;
+            const int entry = second ? def_.escape_entry2 : def_.escape_entry;
+            const char* target = second && def_.escape_target2 ? def_.escape_target2 : def_.escape_target;
             set_int(stored::menu, 0);
             set_int(stored::start_pos, entry);
             flush();
-            leave_to(def_.escape_target, entry, kSpellFade);
+            leave_to(target, entry, kSpellFade);
             return true;
         }
         case SpellGate::Rebuild:

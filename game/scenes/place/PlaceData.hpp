@@ -209,6 +209,7 @@ struct PlaceDef {
     const char* escape_target = nullptr;
     int escape_entry = 0;
     int escape_entry2 = -1;  // -1: one entrance
+    const char* escape_target2 = nullptr;  // the second entrance's world map when it is another
 
     Pictures build_pictures = Pictures::Shared;
     Pictures step_pictures = Pictures::Shared;

@@ -52,11 +52,15 @@ protected:
         const char* key;
         int money, item;
     };
-    // Opens each chest with the bags of `members` full: a money chest is marked and pays `purse`
-    // at once, an item chest stays closed and in reach until character `roomy` has room, then
-    // gives its item once.
+    // Opens each chest with `members` walking as the party and their bags full: a money chest is
+    // marked and pays `purse` at once, an item chest stays closed and in reach until character
+    // `roomy` has room, then gives its item once. The party is set here, so no member outside
+    // the filled bags can take the item.
     void check_chests(const std::vector<ChestCase>& chests, const char* purse = "gold",
                       std::initializer_list<int> members = {1, 2, 3, 4}, int roomy = 3) {
+        set_int("member", static_cast<int>(members.size()));
+        int slot = 0;
+        for (int m : members) set_int(key("member%d", ++slot), m);
         for (const ChestCase& c : chests) {
             SCOPED_TRACE(c.key);
             fill_bags(members, 15);
@@ -74,12 +78,20 @@ protected:
             EXPECT_EQ(p->kaiwa_no, c.money ? 0 : c.spot) << "an opened chest has no spot; a closed one waits";
             if (c.money) continue;
             bag(roomy, 2, 1);
+            const int before = carried(roomy, c.item);  // the filler may be the chest's item
             ok();
             tap_out(p);
             EXPECT_EQ(get_int(c.key), 1);
-            EXPECT_EQ(carried(roomy, c.item), 1);
+            EXPECT_EQ(carried(roomy, c.item) - before, 1);
             g.advance_seconds(0.3);
             EXPECT_EQ(p->kaiwa_no, 0) << "opened once";
+        }
+    }
+    // Taps until line `line` of the talk open now shows, letting the cut-scenes on the way play.
+    void to_line(place::PlaceLayer* p, int line) {
+        for (int i = 0; i < 300 && p->kaiwa_cnt != 0 && p->kaiwa_cnt < line; ++i) {
+            if (get_int("animestop") == 1) g.advance_seconds(0.5);
+            else next();
         }
     }
     // The enemies a trapped chest sets before its battle.

@@ -97,6 +97,8 @@ std::vector<ExitCase> exit_cases() {
     const std::vector<Key> crest_given = {{"story_flg", 113}, {"member", 2}};
     const std::vector<Key> seal_open = {{"story_flg", 114}, {"member", 2}};
     const std::vector<Key> castle_won = {{"story_flg", 116}, {"member", 2}, {"map80flg", 1}};
+    const std::vector<Key> kugedo = {{"story_flg", 99}, {"member", 2}, {"member1", 6}, {"member2", 7}};
+    const std::vector<Key> woods = {{"story_flg", 97}, {"member", 2}, {"member1", 6}, {"member2", 7}};  // no story left there
     const std::vector<Key> across = {{"story_flg", 82}, {"member", 4}, {"map59flg", 2}};  // the guard beaten
     const std::vector<Key> spoken = {{"story_flg", 82}, {"member", 4}, {"map61flg", 1}};  // Bikuni has spoken
     const std::vector<Key> shrine = {{"story_flg", 117}, {"member", 2}};  // Kaya gone ahead to the castle
@@ -812,6 +814,30 @@ std::vector<ExitCase> exit_cases() {
         {"Map70_1", 11, {}, {1057, 1530, kUp}, nullptr},
         {"Map70_1", 12, {}, {967, 1575, kUp}, "Map70_1", 11, hush, 2, {{"start_pos", 11}}},
         {"Map70_1", 6, {}, {1057, 1125, kUp}, nullptr},  // floor 1's stairs are not floor 3's
+        // The forest maze: its two ways out, room 1's top at y 1350 (1349 stays), room 2's left
+        // side at x 382 (383 stays), room 21's top only from y 1620, and the way from room 40 into
+        // room 42, which starts its fight afresh.
+        {"Map68_1", 0, woods, {877, 1350, kUp}, "Field10_1", 6, stairs, 2, {{"start_pos", 6}}, {{2992, 1530}}},
+        {"Map68_1", 0, woods, {877, 1349, kUp}, nullptr},
+        {"Map68_1", 127, woods, {832, 720, kDown}, "Field10_2", 1, stairs, 2, {{"start_pos", 1}}, {{3037, 2655}}},
+        {"Map68_1", 2, woods, {382, 1260, kLeft}, "Map68_1", 5, hush, 2, {{"start_pos", 5}}, {{922, 1035}}},
+        {"Map68_1", 2, woods, {383, 1260, kLeft}, nullptr},
+        {"Map68_1", 62, woods, {832, 1575, kUp}, nullptr},
+        {"Map68_1", 62, woods, {832, 1620, kUp}, "Map68_1", 59, hush, 2, {{"start_pos", 59}}, {{517, 810}}},
+        {"Map68_1", 120, {{"story_flg", 97}, {"member", 2}, {"map68flg", 2}}, {517, 720, kDown}, "Map68_1", 126, hush, 2,
+         {{"start_pos", 126}, {"map68flg", 0}}, {{832, 1530}}},
+        // Kugedo Village: off its edges and through the north fence's two gaps to the world map;
+        // into each house and out again beside its door.
+        {"Map69_1", 0, kugedo, {337, 1035, kLeft}, "Field10_2", 0, stairs, 2, {{"start_pos", 0}}},
+        {"Map69_1", 0, kugedo, {2047, 720, kDown}, "Field10_2", 0, stairs, 2, {{"start_pos", 0}}, {{2992, 1845}}},
+        {"Map69_1", 0, kugedo, {2047, 765, kDown}, nullptr},
+        {"Map69_1", 1, kugedo, {652, 2115, kUp}, "Field10_2", 0, stairs, 2, {{"start_pos", 0}}},
+        {"Map69_1", 0, kugedo, {1102, 945, kDown}, "Field10_2", 0, stairs, 2, {{"start_pos", 0}}},
+        {"Map69_1", 0, kugedo, {1147, 945, kDown}, "Field10_2", 0, stairs, 2, {{"start_pos", 0}}},
+        {"Map69_1", 1, kugedo, {697, 2070, kRight}, "Map69_1", 3, hush, 2, {{"start_pos", 3}}, {{1012, 900}}},
+        {"Map69_1", 2, kugedo, {472, 2070, kLeft}, "Map69_1", 4, hush, 2, {{"start_pos", 4}}, {{832, 1215}}},
+        {"Map69_1", 3, kugedo, {1012, 855, kDown}, "Map69_1", 1, hush, 2, {{"start_pos", 1}}, {{652, 2070}}},
+        {"Map69_1", 4, kugedo, {832, 1260, kUp}, "Map69_1", 2, hush, 2, {{"start_pos", 2}}, {{517, 2070}}},
         // The railway gate: off the hall's edges (y 720 stays) and down its stairs; up the passage's
         // stairs but at the farewell's stage; off the passage's east end.
         {"Map67_1", 0, {}, {922, 675, kDown}, "Field10_1", 2, stairs, 2, {{"start_pos", 2}}},

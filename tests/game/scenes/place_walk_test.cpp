@@ -271,7 +271,16 @@ TEST_F(PlaceWalk, EscapeOpensTheEntranceNamedByIriguti) {
     def.escape_target = "FieldX";
     def.escape_entry = 4;
     def.escape_entry2 = 9;
-    for (int side : {0, 1}) {
+    // The second mouth on the same world map, then on another one.
+    struct Case {
+        const char* second_map;
+        int side;
+        const char* opens;
+    } cases[] = {{nullptr, 0, "FieldX"}, {nullptr, 1, "FieldX"}, {"FieldY", 0, "FieldX"}, {"FieldY", 1, "FieldY"}};
+    for (const Case& k : cases) {
+        const int side = k.side;
+        SCOPED_TRACE(side);
+        def.escape_target2 = k.second_map;
         view.opened.clear();
         auto c = at_entry(3);
         set_int("iriguti", side);
@@ -279,7 +288,7 @@ TEST_F(PlaceWalk, EscapeOpensTheEntranceNamedByIriguti) {
         set_int("menu", 1);
         c->moveupdate();
         ASSERT_EQ(view.opened.size(), 1u);
-        EXPECT_EQ(view.opened[0].cls, "FieldX");
+        EXPECT_EQ(view.opened[0].cls, k.opens);
         EXPECT_EQ(view.opened[0].entry, side ? 9 : 4);
         EXPECT_EQ(view.opened[0].fade, 3.0f);
         EXPECT_EQ(get_int("start_pos"), side ? 9 : 4);

@@ -103,7 +103,7 @@ TEST_F(RailwayGate, ThePrincesOrderOpensTheGate) {
 }
 
 TEST_F(RailwayGate, ThePassagesChest) {
-    check_chests({{"Map67_1", 122, 2, 742, 1710, 10, "item67_1_1", 0, 16}});
+    check_chests({{"Map67_1", 122, 2, 742, 1710, 10, "item67_1_1", 0, 16}}, "gold2", {6, 7}, 7);
 }
 
 }  // namespace

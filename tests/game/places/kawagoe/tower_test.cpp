@@ -39,7 +39,7 @@ TEST_F(SouthTower, ItemChestsGiveOnceAndWaitWhileTheBagsAreFull) {
         {"Map70_1", 96, 3, 832, 1260, 3, "item70_1_3", 0, 10},
         {"Map70_1", 96, 6, 607, 945, 6, "item70_1_6", 0, 306},
         {"Map70_1", 96, 6, 1327, 945, 7, "item70_1_7", 0, 503},
-    });
+    }, "gold2", {6, 7}, 7);
 }
 
 TEST_F(SouthTower, MoneyChestsPayAndOpenBeforeTheirMonsters) {

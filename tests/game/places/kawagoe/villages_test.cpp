@@ -34,6 +34,14 @@ TEST_F(Villages, EveryBuildWritesTheRevivalTownAndStandsThePartyByEntry) {
         {"Map66_1", 0, 1192, 810, 9, -872, -242, "map66_1.tmx", 1, nullptr, 158},
         {"Map66_1", 4, 1462, 1890, 1, -1142, -1322, "map66_2.tmx", 1, nullptr, 159},
         {"Map66_1", 7, 742, 810, 13, -422, -242, "map66_3.tmx", 1, nullptr, 160},
+        {"Map69_1", 0, 2047, 765, 9, -1727, -197, "map69_1.tmx", 21, "ruura_check105", 164},
+        {"Map69_1", 7, 2047, 765, 9, -1727, -197, "map69_1.tmx", 21, "ruura_check105", 164},
+        {"Map69_1", 99, 922, 1890, 9, -602, -1322, "map69_1.tmx", 21, "ruura_check105", 164},
+        {"Map69_1", 1, 652, 2070, 5, -332, -1502, "map69_1.tmx", 21, "ruura_check105", 164},
+        {"Map69_1", 2, 517, 2070, 13, -197, -1502, "map69_1.tmx", 21, "ruura_check105", 164},
+        {"Map69_1", 3, 1012, 900, 9, -692, -332, "map69_3.tmx", 21, "ruura_check105", 164},
+        {"Map69_1", 5, 652, 1080, 1, -332, -512, "map69_3.tmx", 21, "ruura_check105", 164},
+        {"Map69_1", 4, 832, 1215, 1, -512, -647, "map69_4.tmx", 21, "ruura_check105", 164},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.cls) + " " + std::to_string(c.entry));
@@ -54,15 +62,16 @@ TEST_F(Villages, EveryBuildWritesTheRevivalTownAndStandsThePartyByEntry) {
     }
 }
 
-TEST_F(Villages, FifteenANightFromTheSecondPurseAndTheFallenStayDown) {
-    struct Inn { const char* cls; int spot, x, y; const char* music; } inns[] = {
-        {"Map63_1", 2, 697, 1080, "bgm_f5.mp3"}, {"Map64_1", 5, 1192, 1215, "bgm_f4.mp3"},
-        {"Map65_1", 13, 2452, 1800, "bgm_f3.mp3"},
+TEST_F(Villages, ANightFromTheSecondPurseAndTheFallenStayDown) {
+    struct Inn { const char* cls; int spot, x, y; const char* music; int price; } inns[] = {
+        {"Map63_1", 2, 697, 1080, "bgm_f5.mp3", 15}, {"Map64_1", 5, 1192, 1215, "bgm_f4.mp3", 15},
+        {"Map65_1", 13, 2452, 1800, "bgm_f3.mp3", 15}, {"Map69_1", 13, 607, 1845, "bgm_f3.mp3", 50},
     };
-    struct Night { int gold2; bool stays; int gold2_after; } nights[] = {
-        {15, true, 0}, {14, false, 14}, {100, true, 85},
-    };
-    for (const Inn& inn : inns)
+    for (const Inn& inn : inns) {
+        // The price exactly, one short, and plenty.
+        struct Night { int gold2; bool stays; int gold2_after; } nights[] = {
+            {inn.price, true, 0}, {inn.price - 1, false, inn.price - 1}, {100, true, 100 - inn.price},
+        };
         for (const Night& n : nights) {
             SCOPED_TRACE(std::string(inn.cls) + " " + std::to_string(n.gold2));
             set_int("gold", 999);
@@ -70,7 +79,7 @@ TEST_F(Villages, FifteenANightFromTheSecondPurseAndTheFallenStayDown) {
             set_int("now_hp6", 3);
             set_int("now_hp7", 0);
             place::PlaceLayer* p = build(inn.cls, 94, 0);
-            look(p, inn.x, inn.y, 9);  // across the counter
+            look(p, inn.x, inn.y, 9);  // from below (across the counter where there is one)
             ASSERT_EQ(p->kaiwa_no, inn.spot);
             ok();
             next();
@@ -88,19 +97,23 @@ TEST_F(Villages, FifteenANightFromTheSecondPurseAndTheFallenStayDown) {
             EXPECT_EQ(get_int("animestop"), 0);
             EXPECT_TRUE(scene_requests().empty());
         }
+    }
 }
 
 TEST_F(Villages, TheChurchesAndTheShopsOpenOnTheirTownsStock) {
-    struct Shop { const char* cls; int spot, x, y, kind, stock; } shops[] = {
+    // `below`: how far below the seller the leader stands (across a counter: 90).
+    struct Shop { const char* cls; int spot, x, y, kind, stock, below = 90; } shops[] = {
         {"Map63_1", 7, 1147, 1260, 0, 0},     {"Map63_1", 8, 697, 1845, 1, 155}, {"Map63_1", 9, 1147, 1845, 2, 155},
         {"Map63_1", 10, 1147, 2115, 3, 155},  {"Map63_1", 12, 697, 2115, 4, 155}, {"Map64_1", 10, 1282, 1935, 0, 0},
         {"Map65_1", 2, 607, 1890, 3, 157},    {"Map65_1", 3, 787, 1890, 4, 157},  {"Map65_1", 5, 1237, 1980, 0, 0},
         {"Map65_1", 8, 1867, 1935, 1, 157},   {"Map65_1", 11, 2092, 1890, 2, 157},
+        {"Map69_1", 4, 1507, 1530, 4, 164},   {"Map69_1", 5, 1327, 1530, 3, 164}, {"Map69_1", 11, 922, 1980, 0, 0},
+        {"Map69_1", 6, 877, 1395, 1, 164, 45}, {"Map69_1", 7, 877, 1170, 2, 164, 45},
     };
     for (const Shop& c : shops) {
         SCOPED_TRACE(std::string(c.cls) + " " + std::to_string(c.spot));
         place::PlaceLayer* p = build(c.cls, 94, 0);
-        look(p, c.x, c.y - 90, 9);  // across the counter
+        look(p, c.x, c.y - c.below, 9);
         ASSERT_EQ(p->kaiwa_no, c.spot);
         ok();
         if (c.kind == 0) {
