@@ -178,6 +178,72 @@ TEST_F(RouteServices, GrindingGoesBackFromTheInnToWhereItStood) {
     EXPECT_LE(std::abs(p->pc_x - stood.x) + std::abs(p->pc_y - stood.y), 2 * 45) << p->pc_x << ", " << p->pc_y;
 }
 
+// The menu's cures, as a player gives them on a road with no inn: a revive for the fallen, the
+// cheapest spell that makes up a loss, potions when no one has the MP, nothing with nothing left.
+TEST_F(RouteServices, TheMenuCuresTheHurtWithWhatThePartyHas) {
+    struct Case {
+        const char* what;
+        int sid_hp, lou_hp;  // -1: full
+        int lou_mp;
+        std::vector<int> spells;  // Loussier's
+        std::vector<int> sid_bag;
+        int sid_hp_after, lou_hp_after;  // -1: full, -2: as it was
+        int lou_mp_spent, bag_after;
+    };
+    const int sid_max = get_int("max_hp1"), lou_max = get_int("max_hp2");
+    ASSERT_GT(sid_max, 10);
+    ASSERT_LE(sid_max, 45);  // the first cure makes up the whole loss
+    const int cost1 = get_int("mahou_mp1"), cost10 = get_int("mahou_mp10");
+    const Case cases[] = {
+        {"a cure spell on the hurt", 5, -1, 99, {1}, {}, -1, -1, cost1, 0},
+        {"no MP: a potion from the bag", 5, -1, 0, {1}, {1, 1}, -1, -1, 0, 1},
+        {"the fallen revived first", 0, -1, 99, {1, 10}, {}, -1, -1, cost10, 0},
+        {"the fallen by a revive stone", -1, 0, 0, {1}, {10}, -1, -1, 0, 0},
+        {"a scratch is left alone", sid_max - 1, -1, 99, {1}, {1}, -2, -1, 0, 1},
+        {"nothing to cure with", 5, -1, 0, {1}, {3}, -2, -1, 0, 1},
+    };
+    for (const Case& c : cases) {
+        set_int("now_hp1", c.sid_hp < 0 ? sid_max : c.sid_hp);
+        set_int("now_hp2", c.lou_hp < 0 ? lou_max : c.lou_hp);
+        set_int("max_mp2", 99);
+        set_int("now_mp2", c.lou_mp);
+        set_int("pc2_mahoucnt", static_cast<int>(c.spells.size()));
+        for (size_t k = 0; k < c.spells.size(); ++k) set_int(key("pc2_mahou%d", static_cast<int>(k) + 1), c.spells[k]);
+        // Sid carries only his gear and the case's items.
+        int n = 0;
+        for (int q = 1; q <= bag_count(1); ++q)
+            if (int id = get_int(key("pc1_item%d", q)); id >= 100) set_int(key("pc1_item%d", ++n), id);
+        const int gear = n;
+        for (int id : c.sid_bag) set_int(key("pc1_item%d", ++n), id);
+        set_int("pc1_item_cnt", n);
+        flush();
+        const int sid_before = get_int("now_hp1");
+        ASSERT_TRUE(play("heal\n")) << c.what << ": " << runner.error();
+        EXPECT_EQ(get_int("now_hp1"), c.sid_hp_after == -1 ? sid_max : sid_before) << c.what;
+        EXPECT_EQ(get_int("now_hp2"), lou_max) << c.what;
+        EXPECT_EQ(get_int("now_mp2"), c.lou_mp - c.lou_mp_spent) << c.what;
+        EXPECT_EQ(bag_count(1) - gear, c.bag_after) << c.what;
+        EXPECT_EQ(game.where(), "Map1") << c.what;
+    }
+}
+
+// After a random battle on a road the hurt are cured before the walk goes on; with an inn to go
+// back to, the grind keeps the MP and sleeps instead.
+TEST_F(RouteServices, ARoadsBattleIsFollowedByTheMenusCures) {
+    ASSERT_TRUE(play("go Field1\n")) << runner.error();
+    set_int("pc2_mahoucnt", 1);
+    set_int("pc2_mahou1", 1);
+    set_int("max_mp2", 999);
+    set_int("now_mp2", 999);
+    set_int("now_hp1", 1);
+    flush();
+    const int exp = get_int("exp1");
+    ASSERT_TRUE(play("grind until exp1 > " + std::to_string(exp) + "\n")) << runner.error();
+    EXPECT_LT(get_int("now_mp2"), 999);
+    for (int c : {1, 2}) EXPECT_GE(get_int(key("now_hp%d", c)) * 10, get_int(key("max_hp%d", c)) * 6) << c;
+    EXPECT_EQ(last_note("menu").text.rfind("cured ", 0), 0u) << last_note("menu").text;
+}
+
 // Not a shop goal, but played on the same road: a party whose members are all asleep has no one
 // to command, and only the battle's Repeat starts its turn.
 TEST_F(RouteServices, AFightWithEveryoneAsleepGoesOnByRepeat) {

@@ -614,6 +614,13 @@ bool Runner::until(const std::string& text, bool grind, const std::string& inn, 
     std::string why;
     content::Expr e = content::Expr::parse(text, why);
     const double limit = g_.time() + (grind ? 14400 : 900);
+    // The grind's inn gives the nights; the menu's cures are kept for the roads.
+    struct Restore {
+        bool& flag;
+        bool was;
+        ~Restore() { flag = was; }
+    } restore{heal_after_fights_, heal_after_fights_};
+    if (grind && !inn.empty()) heal_after_fights_ = false;
     Pos a{}, b{};
     bool have_beat = false;
     while (!e.holds({})) {
@@ -812,7 +819,9 @@ bool Runner::fight() {
     ++fights_;
     note("battle", std::string(story ? "story fight" : "battle") + " won in " + from + " (enemies " + lineup + ", " +
                        std::to_string(turns) + (turns == 1 ? " turn)" : " turns)"));
-    return wait_place(120);
+    if (!wait_place(120)) return false;
+    // Hurt on a road with no inn in reach, a player cures from the menu before walking on.
+    return story || !heal_after_fights_ || heal(true);
 }
 
 bool Runner::fight_scripted() {
@@ -919,6 +928,7 @@ bool Runner::run(const std::vector<Goal>& goals) {
             case GoalKind::Sell: ok = sell(g.number); break;
             case GoalKind::EquipBest: ok = equip_best(); break;
             case GoalKind::Revive: ok = revive(); break;
+            case GoalKind::Heal: ok = heal(); break;
         }
         if (!ok) return false;
     }

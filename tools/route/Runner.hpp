@@ -125,6 +125,11 @@ private:
     bool sell(int item);  // 0: junk (gear no one wears, potions past a bag's few)
     bool revive();
     bool equip_best();
+    // The party menu's cures (spells of those who know them, else the bags' potions) on whoever
+    // is hurt, until no one is below the mark or nothing is left to cure with. `after_fight`: a
+    // question open after the battle, or a place with no menu, is left as it is.
+    bool heal(bool after_fight = false);
+    bool heal_after_fights_ = true;  // off while a grind goes back to an inn for its nights
 };
 
 }  // namespace ril::route

@@ -2,6 +2,8 @@
 // player reads the stock, the bags and the gear's figures to decide, as a player reads the screen.
 #include <algorithm>
 #include <climits>
+#include <optional>
+#include <utility>
 
 #include "game/core/Common.hpp"
 #include "game/core/Keys.hpp"
@@ -11,6 +13,7 @@
 #include "game/services/MenuLayer.hpp"
 #include "game/services/ShopLayer.hpp"
 #include "game/services/rules/MenuEquipment.hpp"
+#include "game/services/rules/MenuSpells.hpp"
 #include "game/services/rules/ShopStock.hpp"
 #include "game/services/rules/ShopTrade.hpp"
 #include "tools/balance/Policy.hpp"
@@ -48,6 +51,97 @@ int gear_gain(int c, int id) {
     for (int other : menu_rules::Soubi_Set(kind, c))
         if (other) have = std::max(have, menu_rules::Soubi_St_Set(other, c, kind).st_new);
     return menu_rules::Soubi_St_Set(id, c, kind).st_new - have;
+}
+
+// A member below this share of its HP after a fight is cured from the menu.
+constexpr double kCureBelow = 0.6;
+
+// One cure of the party menu: a spell of a member's list or an item of a member's bag, given to a
+// member (0: the whole party, a group spell).
+struct Cure {
+    bool spell = false;
+    int user = 0;    // the party slot of the caster or of the bag
+    int what = 0;    // the spell, or the item's place in the bag (from 1)
+    int target = 0;  // a party slot; 0: everyone
+};
+
+int member_at(int slot) { return get_int(key("member%d", slot)); }
+int hp_at(int slot) { return get_int(key("now_hp%d", member_at(slot))); }
+int max_hp_at(int slot) { return get_int(key("max_hp%d", member_at(slot))); }
+
+// The spell's place in the member's list (from 0), or -1 when not learned.
+int spell_place(int c, int spell) {
+    const menu_rules::SpellList l = menu_rules::Mahou_Set(c);
+    for (int k = 0; k < l.spell_cnt && k < menu_rules::kSpellListMax; ++k)
+        if (l.spell_list[static_cast<size_t>(k)] == spell) return k;
+    return -1;
+}
+
+// The living member who knows the spell and has the MP for it, the one with most MP; 0: none.
+int caster_of(int spell) {
+    int best = 0, best_mp = -1;
+    for (int s = 1; s <= party_size(); ++s) {
+        const int c = member_at(s), mp = get_int(key("now_mp%d", c));
+        if (hp_at(s) > 0 && spell_place(c, spell) >= 0 && mp >= menu_rules::Spell_Cost(c, spell) && mp > best_mp)
+            best = s, best_mp = mp;
+    }
+    return best;
+}
+
+// The first bag (by slot) holding the item: its slot and the item's place; {0, 0}: none.
+std::pair<int, int> bag_with(int item) {
+    for (int s = 1; s <= party_size(); ++s)
+        for (int q = 1; q <= bag_count(member_at(s)); ++q)
+            if (get_int(key("pc%d_item%d", member_at(s), q)) == item) return {s, q};
+    return {0, 0};
+}
+
+// What a player gives next: a fallen member a revive, the group cure when two are low, else the
+// lowest member the cheapest spell that makes up its loss (the strongest when none does), else a
+// potion (the tonic for a deep wound). Nothing when no one needs it or nothing is left.
+std::optional<Cure> next_cure() {
+    const int n = party_size();
+    for (int d = 1; d <= n; ++d) {
+        if (hp_at(d) > 0 || max_hp_at(d) <= 0) continue;
+        for (int spell : {10, 9})
+            if (int c = caster_of(spell)) return Cure{true, c, spell, d};
+        if (auto [s, q] = bag_with(10); s) return Cure{false, s, q, d};
+    }
+    int low = 0, lows = 0;
+    double low_share = 1;
+    for (int t = 1; t <= n; ++t) {
+        if (hp_at(t) <= 0 || max_hp_at(t) <= 0) continue;
+        const double share = static_cast<double>(hp_at(t)) / max_hp_at(t);
+        if (share >= kCureBelow) continue;
+        ++lows;
+        if (share < low_share) low = t, low_share = share;
+    }
+    if (!low) return std::nullopt;
+    if (lows >= 2)
+        for (int spell : {5, 4})
+            if (int c = caster_of(spell)) return Cure{true, c, spell, 0};
+    const int loss = max_hp_at(low) - hp_at(low);
+    struct Heal {
+        int spell, least;  // the least it cures
+    };
+    for (Heal h : {Heal{1, 45}, Heal{2, 125}, Heal{3, INT_MAX}})
+        if (h.least >= loss)
+            if (int c = caster_of(h.spell)) return Cure{true, c, h.spell, low};
+    for (int spell : {3, 2, 1})
+        if (int c = caster_of(spell)) return Cure{true, c, spell, low};
+    constexpr int kTonic = 2;  // cures every point
+    const bool deep = loss > 125;
+    for (int item : {deep ? kTonic : balance::kPotionItem, deep ? balance::kPotionItem : kTonic})
+        if (auto [s, q] = bag_with(item); s) return Cure{false, s, q, low};
+    return std::nullopt;
+}
+
+// The party's HP and MP, to tell whether a cure took.
+long party_points() {
+    long sum = 0;
+    for (int s = 1; s <= party_size(); ++s)
+        sum += 100000L * hp_at(s) + get_int(key("now_mp%d", member_at(s)));
+    return sum;
 }
 
 }  // namespace
@@ -294,6 +388,49 @@ bool Runner::equip_best() {
     frame(10);
     if (!settle()) return false;
     note("menu", "equipped " + std::to_string(changed) + " pieces");
+    return true;
+}
+
+bool Runner::heal(bool after_fight) {
+    if (!next_cure()) return true;
+    // After a battle the place may go on with a talk of its own: read first; a question left
+    // open is the route's to answer.
+    if (!settle() || !wait_place(60)) return false;
+    if (after_fight && question_open()) return true;
+    if (!press(ml.menu_btn)) return after_fight || fail("no menu button in " + g_.where());
+    frame(10);
+    MenuLayer* menu = ml.layer;
+    if (!menu || menu->cno != MenuLayer::kTop) return fail("the menu did not open in " + g_.where());
+    int cures = 0;
+    std::string why;
+    for (int k = 0; k < 40 && why.empty(); ++k) {
+        const std::optional<Cure> c = next_cure();
+        if (!c) break;
+        const long before = party_points();
+        // The spell's or the item's page, the member who gives it, its row (twice).
+        press(ml.com_btn[c->spell ? 2 : 1]);
+        if (menu->pc_sel != c->user) press(ml.win_btn[static_cast<size_t>(c->user)]);
+        const int pos = c->spell ? spell_place(member_at(c->user), c->what) : c->what - 1;
+        for (int page = 0; page < pos / 5; ++page) press(ml.next_btn);
+        const auto row = static_cast<size_t>(pos % 5);
+        press(ml.row_btn[row]);
+        press(ml.row_btn[row]);
+        if (!c->spell && menu->cno == MenuLayer::kItemActions) press(ml.use_btn);
+        if (menu->cno == MenuLayer::kItemUseOn || menu->cno == MenuLayer::kSpellTarget)
+            press(ml.sc_btn[static_cast<size_t>(c->target)]);
+        if (menu->cno == MenuLayer::kItemDone || menu->cno == MenuLayer::kSpellDone) tap_on();  // the message
+        if (party_points() == before)
+            why = std::string(c->spell ? "spell " : "item ") + std::to_string(c->spell ? c->what : get_int(key("pc%d_item%d", member_at(c->user), c->what))) +
+                  " did nothing (menu step " + std::to_string(menu->cno) + ")";
+        else
+            ++cures;
+        for (int b = 0; b < 4 && menu->cno != MenuLayer::kTop && shown(ml.back_btn); ++b) press(ml.back_btn);
+    }
+    for (int k = 0; k < 4 && shown(ml.back_btn) && !shown(ml.menu_btn); ++k) press(ml.back_btn);
+    frame(10);
+    if (!why.empty()) return fail("curing from the menu in " + g_.where() + ": " + why);
+    if (!settle()) return false;
+    note("menu", "cured " + std::to_string(cures) + (cures == 1 ? " time" : " times") + " in " + g_.where());
     return true;
 }
 
