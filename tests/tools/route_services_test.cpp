@@ -149,9 +149,9 @@ TEST_F(RouteServices, TheChurchRevivesAFallenMemberForItsPrice) {
     EXPECT_EQ(get_int("gold"), gold - price);
 }
 
-// Grinding with an inn: a member low after a battle sends the party to the inn and back to the
-// point it was grinding at, wherever on the map that is (a battle's return rebuilds the map, so
-// its entry does not say).
+// Grinding with an inn: a member low (after a battle, or already on arrival: then before any
+// battle) sends the party to the inn and back to the point it was grinding at, wherever on the map
+// that is (a battle's return rebuilds the map, so its entry does not say).
 TEST_F(RouteServices, GrindingGoesBackFromTheInnToWhereItStood) {
     ASSERT_TRUE(play("go Field1\n")) << runner.error();
     place::PlaceLayer* p = game.place();
@@ -171,8 +171,13 @@ TEST_F(RouteServices, GrindingGoesBackFromTheInnToWhereItStood) {
     set_int("now_hp2", get_int("max_hp2") / 2 - 1);
     flush();
     const int exp = get_int("exp1");
+    const size_t from = runner.record().size();
     ASSERT_TRUE(play("grind until exp1 > " + std::to_string(exp) + " rest Map1\n")) << runner.error();
     EXPECT_EQ(last_note("rest").text.rfind("inn of Map1", 0), 0u) << last_note("rest").text;
+    auto first = std::find_if(runner.record().begin() + static_cast<long>(from), runner.record().end(),
+                              [](const Event& e) { return e.kind == "rest" || e.kind == "battle"; });
+    ASSERT_NE(first, runner.record().end());
+    EXPECT_EQ(first->kind, "rest");
     ASSERT_EQ(game.where(), "Field1");
     p = game.place();
     EXPECT_LE(std::abs(p->pc_x - stood.x) + std::abs(p->pc_y - stood.y), 2 * 45) << p->pc_x << ", " << p->pc_y;
@@ -227,21 +232,17 @@ TEST_F(RouteServices, TheMenuCuresTheHurtWithWhatThePartyHas) {
     }
 }
 
-// After a random battle on a road the hurt are cured before the walk goes on; with an inn to go
-// back to, the grind keeps the MP and sleeps instead.
-TEST_F(RouteServices, ARoadsBattleIsFollowedByTheMenusCures) {
-    ASSERT_TRUE(play("go Field1\n")) << runner.error();
+// Hurt by a fight, the party is cured from the menu before a walk sets out.
+TEST_F(RouteServices, AWalkSetsOutWithTheHurtCured) {
     set_int("pc2_mahoucnt", 1);
     set_int("pc2_mahou1", 1);
-    set_int("max_mp2", 999);
-    set_int("now_mp2", 999);
+    set_int("now_mp2", get_int("mahou_mp1"));
     set_int("now_hp1", 1);
     flush();
-    const int exp = get_int("exp1");
-    ASSERT_TRUE(play("grind until exp1 > " + std::to_string(exp) + "\n")) << runner.error();
-    EXPECT_LT(get_int("now_mp2"), 999);
-    for (int c : {1, 2}) EXPECT_GE(get_int(key("now_hp%d", c)) * 10, get_int(key("max_hp%d", c)) * 6) << c;
-    EXPECT_EQ(last_note("menu").text.rfind("cured ", 0), 0u) << last_note("menu").text;
+    ASSERT_TRUE(play("go Field1\n")) << runner.error();
+    EXPECT_EQ(get_int("now_mp2"), 0);
+    EXPECT_GT(get_int("now_hp1"), 1);
+    EXPECT_EQ(last_note("menu").text, "cured 1 time in Map1");
 }
 
 // Not a shop goal, but played on the same road: a party whose members are all asleep has no one
@@ -294,6 +295,47 @@ TEST_F(RouteStory, AChoiceOfButtonsAndTheSiegesChainOfFights) {
     EXPECT_EQ(get_int("event36_pc2"), 4);
     EXPECT_EQ(get_int("event36_pc3"), 2);
     EXPECT_EQ(get_int("event36_pc4"), 3);
+}
+
+// Out of a dungeon by the menu: the escape spell while its caster has the MP, else the gem from a
+// bag, to the world map by the mouth the party came in at; with neither, the party stays to walk.
+TEST_F(RouteStory, TheEscapeLeavesADungeonBySpellOrGem) {
+    struct Case {
+        const char* what;
+        int mp;
+        bool gem;
+        const char* lands;  // "": stays
+        int mp_after, gems_after;
+    };
+    const int cost = 8;
+    set_int("mahou_mp7", cost);
+    const Case cases[] = {
+        {"the spell", cost, true, "Field9", 0, 1},
+        {"no MP: the gem", cost - 1, true, "Field9", cost - 1, 0},
+        {"neither: the walk is left to the route", cost - 1, false, "", cost - 1, 0},
+    };
+    for (const Case& c : cases) {
+        set_int("member", 1);
+        set_int("member1", 1);
+        set_int("max_hp1", 99);
+        set_int("now_hp1", 99);
+        set_int("iriguti", 1);
+        set_int("pc1_mahoucnt", 1);
+        set_int("pc1_mahou1", 7);
+        set_int("max_mp1", 99);
+        set_int("now_mp1", c.mp);
+        set_int("pc1_item_cnt", c.gem ? 1 : 0);
+        set_int("pc1_item1", c.gem ? 7 : 0);
+        flush();
+        ASSERT_TRUE(open_scene("Map60_1", 2, 0)) << c.what;
+        ASSERT_TRUE(runner.run(parse_route("escape\n").goals)) << c.what << ": " << runner.error();
+        EXPECT_EQ(game.where(), *c.lands ? c.lands : "Map60_1") << c.what;
+        if (*c.lands) {
+            EXPECT_EQ(game.place()->start_no, 8) << c.what;
+        }
+        EXPECT_EQ(get_int("now_mp1"), c.mp_after) << c.what;
+        EXPECT_EQ(bag_count(1), c.gems_after) << c.what;
+    }
 }
 
 // The library hall's bookshelf answers the leader standing on its tile whatever way it looks: the

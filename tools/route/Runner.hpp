@@ -126,10 +126,13 @@ private:
     bool revive();
     bool equip_best();
     // The party menu's cures (spells of those who know them, else the bags' potions) on whoever
-    // is hurt, until no one is below the mark or nothing is left to cure with. `after_fight`: a
-    // question open after the battle, or a place with no menu, is left as it is.
-    bool heal(bool after_fight = false);
-    bool heal_after_fights_ = true;  // off while a grind goes back to an inn for its nights
+    // is hurt, until no one is below the mark or nothing is left to cure with. `on_the_way`: a
+    // question left open, or a place with no menu, is left as it is.
+    bool heal(bool on_the_way = false);
+    bool cure_on_the_way_ = true;
+    // Out of the dungeon in force to its world map by the party menu's escape spell, else its gem;
+    // with neither, nothing (the way out is walked).
+    bool escape();  // off while a grind goes back to an inn for its nights
 };
 
 }  // namespace ril::route

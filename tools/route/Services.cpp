@@ -136,6 +136,9 @@ std::optional<Cure> next_cure() {
     return std::nullopt;
 }
 
+constexpr int kEscapeSpell = 7;
+constexpr int kEscapeGem = 7;
+
 // The party's HP and MP, to tell whether a cure took.
 long party_points() {
     long sum = 0;
@@ -391,13 +394,13 @@ bool Runner::equip_best() {
     return true;
 }
 
-bool Runner::heal(bool after_fight) {
+bool Runner::heal(bool on_the_way) {
     if (!next_cure()) return true;
-    // After a battle the place may go on with a talk of its own: read first; a question left
-    // open is the route's to answer.
+    // A battle's return may go on with a talk of its own: read first; a question left open is the
+    // route's to answer.
     if (!settle() || !wait_place(60)) return false;
-    if (after_fight && question_open()) return true;
-    if (!press(ml.menu_btn)) return after_fight || fail("no menu button in " + g_.where());
+    if (on_the_way && question_open()) return true;
+    if (!press(ml.menu_btn)) return on_the_way || fail("no menu button in " + g_.where());
     frame(10);
     MenuLayer* menu = ml.layer;
     if (!menu || menu->cno != MenuLayer::kTop) return fail("the menu did not open in " + g_.where());
@@ -432,6 +435,41 @@ bool Runner::heal(bool after_fight) {
     if (!settle()) return false;
     note("menu", "cured " + std::to_string(cures) + (cures == 1 ? " time" : " times") + " in " + g_.where());
     return true;
+}
+
+bool Runner::escape() {
+    if (!settle() || !wait_place(60)) return false;
+    const std::string from = g_.where();
+    const int caster = caster_of(kEscapeSpell);
+    const auto [holder, at] = bag_with(kEscapeGem);
+    // With neither, the way out is walked: the next goal's.
+    if (!caster && !holder) return note("menu", "no escape from " + from + ": no one has the spell's MP, nor its gem"), true;
+    if (!press(ml.menu_btn)) return fail("no menu button in " + from);
+    frame(10);
+    MenuLayer* menu = ml.layer;
+    if (!menu || menu->cno != MenuLayer::kTop) return fail("the menu did not open in " + from);
+    const int user = caster ? caster : holder;
+    press(ml.com_btn[caster ? 2 : 1]);
+    if (menu->pc_sel != user) press(ml.win_btn[static_cast<size_t>(user)]);
+    const int pos = caster ? spell_place(member_at(caster), kEscapeSpell) : at - 1;
+    for (int page = 0; page < pos / 5; ++page) press(ml.next_btn);
+    const auto row = static_cast<size_t>(pos % 5);
+    press(ml.row_btn[row]);
+    press(ml.row_btn[row]);
+    if (!caster && menu->cno == MenuLayer::kItemActions) press(ml.use_btn);
+    if (menu->cno == MenuLayer::kSpellDone || menu->cno == MenuLayer::kItemEscape) tap_on();  // the touch that goes
+    if (menu->cno != MenuLayer::kLeaving) {
+        const int step = menu->cno;
+        for (int k = 0; k < 6 && !shown(ml.menu_btn); ++k) {
+            if (shown(ml.back_btn)) press(ml.back_btn); else tap_on();
+        }
+        return fail("the escape went nowhere in " + from + " (menu step " + std::to_string(step) + ")");
+    }
+    for (int k = 0; k < 600 && g_.place() && g_.where() == from; ++k) frame();
+    if (!wait_place(120)) return false;
+    if (g_.where() == from) return fail("the escape left the party in " + from);
+    note("menu", "escaped from " + from + " to " + g_.where());
+    return settle();
 }
 
 }  // namespace ril::route
