@@ -53,7 +53,7 @@ int gear_gain(int c, int id) {
     return menu_rules::Soubi_St_Set(id, c, kind).st_new - have;
 }
 
-// A member below this share of its HP after a fight is cured from the menu.
+// A member below this share of its HP is cured from the menu.
 constexpr double kCureBelow = 0.6;
 
 // One cure of the party menu: a spell of a member's list or an item of a member's bag, given to a
@@ -355,10 +355,9 @@ bool Runner::revive() {
 
 bool Runner::equip_best() {
     if (!settle() || !wait_place(60)) return false;
-    if (!press(ml.menu_btn)) return fail("no menu button in " + g_.where());
-    frame(10);
-    MenuLayer* menu = ml.layer;
-    if (!menu || !press(ml.com_btn[4]) || menu->cno != MenuLayer::kEquipment)
+    MenuLayer* menu = open_menu();
+    if (!menu) return false;
+    if (!press(ml.com_btn[4]) || menu->cno != MenuLayer::kEquipment)
         return fail("the menu's equipment page did not open in " + g_.where());
     int changed = 0;
     for (int m = 1; m < menu->pc_end; ++m) {
@@ -387,11 +386,34 @@ bool Runner::equip_best() {
             if (menu->cno != MenuLayer::kEquipment) press(ml.back_btn);
         }
     }
-    for (int k = 0; k < 4 && shown(ml.back_btn) && !shown(ml.menu_btn); ++k) press(ml.back_btn);
-    frame(10);
+    close_menu();
     if (!settle()) return false;
     note("menu", "equipped " + std::to_string(changed) + " pieces");
     return true;
+}
+
+MenuLayer* Runner::open_menu() {
+    if (!press(ml.menu_btn)) return fail("no menu button in " + g_.where()), nullptr;
+    frame(10);
+    MenuLayer* menu = ml.layer;
+    if (!menu || menu->cno != MenuLayer::kTop) return fail("the menu did not open in " + g_.where()), nullptr;
+    return menu;
+}
+
+void Runner::close_menu() {
+    for (int k = 0; k < 4 && shown(ml.back_btn) && !shown(ml.menu_btn); ++k) press(ml.back_btn);
+    frame(10);
+}
+
+void Runner::menu_pick(bool spell, int user, int pos) {
+    MenuLayer* menu = ml.layer;
+    press(ml.com_btn[spell ? 2 : 1]);
+    if (menu->pc_sel != user) press(ml.win_btn[static_cast<size_t>(user)]);
+    for (int page = 0; page < pos / 5; ++page) press(ml.next_btn);
+    const auto row = static_cast<size_t>(pos % 5);
+    press(ml.row_btn[row]);
+    press(ml.row_btn[row]);
+    if (!spell && menu->cno == MenuLayer::kItemActions) press(ml.use_btn);
 }
 
 bool Runner::heal(bool on_the_way) {
@@ -400,37 +422,29 @@ bool Runner::heal(bool on_the_way) {
     // route's to answer.
     if (!settle() || !wait_place(60)) return false;
     if (on_the_way && question_open()) return true;
-    if (!press(ml.menu_btn)) return on_the_way || fail("no menu button in " + g_.where());
-    frame(10);
-    MenuLayer* menu = ml.layer;
-    if (!menu || menu->cno != MenuLayer::kTop) return fail("the menu did not open in " + g_.where());
+    if (on_the_way && !shown(ml.menu_btn)) return true;
+    MenuLayer* menu = open_menu();
+    if (!menu) return false;
     int cures = 0;
     std::string why;
     for (int k = 0; k < 40 && why.empty(); ++k) {
         const std::optional<Cure> c = next_cure();
         if (!c) break;
         const long before = party_points();
-        // The spell's or the item's page, the member who gives it, its row (twice).
-        press(ml.com_btn[c->spell ? 2 : 1]);
-        if (menu->pc_sel != c->user) press(ml.win_btn[static_cast<size_t>(c->user)]);
-        const int pos = c->spell ? spell_place(member_at(c->user), c->what) : c->what - 1;
-        for (int page = 0; page < pos / 5; ++page) press(ml.next_btn);
-        const auto row = static_cast<size_t>(pos % 5);
-        press(ml.row_btn[row]);
-        press(ml.row_btn[row]);
-        if (!c->spell && menu->cno == MenuLayer::kItemActions) press(ml.use_btn);
+        menu_pick(c->spell, c->user, c->spell ? spell_place(member_at(c->user), c->what) : c->what - 1);
         if (menu->cno == MenuLayer::kItemUseOn || menu->cno == MenuLayer::kSpellTarget)
             press(ml.sc_btn[static_cast<size_t>(c->target)]);
         if (menu->cno == MenuLayer::kItemDone || menu->cno == MenuLayer::kSpellDone) tap_on();  // the message
-        if (party_points() == before)
-            why = std::string(c->spell ? "spell " : "item ") + std::to_string(c->spell ? c->what : get_int(key("pc%d_item%d", member_at(c->user), c->what))) +
-                  " did nothing (menu step " + std::to_string(menu->cno) + ")";
-        else
+        if (party_points() != before)
             ++cures;
+        else if (c->spell)
+            why = "spell " + std::to_string(c->what) + " did nothing (menu step " + std::to_string(menu->cno) + ")";
+        else
+            why = "the item in bag place " + std::to_string(c->what) + " did nothing (menu step " +
+                  std::to_string(menu->cno) + ")";
         for (int b = 0; b < 4 && menu->cno != MenuLayer::kTop && shown(ml.back_btn); ++b) press(ml.back_btn);
     }
-    for (int k = 0; k < 4 && shown(ml.back_btn) && !shown(ml.menu_btn); ++k) press(ml.back_btn);
-    frame(10);
+    close_menu();
     if (!why.empty()) return fail("curing from the menu in " + g_.where() + ": " + why);
     if (!settle()) return false;
     note("menu", "cured " + std::to_string(cures) + (cures == 1 ? " time" : " times") + " in " + g_.where());
@@ -444,19 +458,9 @@ bool Runner::escape() {
     const auto [holder, at] = bag_with(kEscapeGem);
     // With neither, the way out is walked: the next goal's.
     if (!caster && !holder) return note("menu", "no escape from " + from + ": no one has the spell's MP, nor its gem"), true;
-    if (!press(ml.menu_btn)) return fail("no menu button in " + from);
-    frame(10);
-    MenuLayer* menu = ml.layer;
-    if (!menu || menu->cno != MenuLayer::kTop) return fail("the menu did not open in " + from);
-    const int user = caster ? caster : holder;
-    press(ml.com_btn[caster ? 2 : 1]);
-    if (menu->pc_sel != user) press(ml.win_btn[static_cast<size_t>(user)]);
-    const int pos = caster ? spell_place(member_at(caster), kEscapeSpell) : at - 1;
-    for (int page = 0; page < pos / 5; ++page) press(ml.next_btn);
-    const auto row = static_cast<size_t>(pos % 5);
-    press(ml.row_btn[row]);
-    press(ml.row_btn[row]);
-    if (!caster && menu->cno == MenuLayer::kItemActions) press(ml.use_btn);
+    MenuLayer* menu = open_menu();
+    if (!menu) return false;
+    menu_pick(caster != 0, caster ? caster : holder, caster ? spell_place(member_at(caster), kEscapeSpell) : at - 1);
     if (menu->cno == MenuLayer::kSpellDone || menu->cno == MenuLayer::kItemEscape) tap_on();  // the touch that goes
     if (menu->cno != MenuLayer::kLeaving) {
         const int step = menu->cno;
