@@ -42,6 +42,7 @@ TEST(RouteGoals, EachGoalReads) {
         {"sell junk", GoalKind::Sell, "", 0, 1},
         {"equip best", GoalKind::EquipBest, "", 0, 1},
         {"revive", GoalKind::Revive, "", 0, 1},
+        {"heal", GoalKind::Heal, "", 0, 1},
         {"grind until lv1 >= 5 && lv2 >= 5", GoalKind::Grind, "lv1 >= 5 && lv2 >= 5", 0, 1},
         {"fight", GoalKind::Fight, "", 0, 1},
         {"shot 01-castle", GoalKind::Shot, "01-castle", 0, 1},

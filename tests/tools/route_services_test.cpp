@@ -149,9 +149,9 @@ TEST_F(RouteServices, TheChurchRevivesAFallenMemberForItsPrice) {
     EXPECT_EQ(get_int("gold"), gold - price);
 }
 
-// Grinding with an inn: a member low after a battle sends the party to the inn and back to the
-// point it was grinding at, wherever on the map that is (a battle's return rebuilds the map, so
-// its entry does not say).
+// Grinding with an inn: a member low (after a battle, or already on arrival: then before any
+// battle) sends the party to the inn and back to the point it was grinding at, wherever on the map
+// that is (a battle's return rebuilds the map, so its entry does not say).
 TEST_F(RouteServices, GrindingGoesBackFromTheInnToWhereItStood) {
     ASSERT_TRUE(play("go Field1\n")) << runner.error();
     place::PlaceLayer* p = game.place();
@@ -171,11 +171,78 @@ TEST_F(RouteServices, GrindingGoesBackFromTheInnToWhereItStood) {
     set_int("now_hp2", get_int("max_hp2") / 2 - 1);
     flush();
     const int exp = get_int("exp1");
+    const size_t from = runner.record().size();
     ASSERT_TRUE(play("grind until exp1 > " + std::to_string(exp) + " rest Map1\n")) << runner.error();
     EXPECT_EQ(last_note("rest").text.rfind("inn of Map1", 0), 0u) << last_note("rest").text;
+    auto first = std::find_if(runner.record().begin() + static_cast<long>(from), runner.record().end(),
+                              [](const Event& e) { return e.kind == "rest" || e.kind == "battle"; });
+    ASSERT_NE(first, runner.record().end());
+    EXPECT_EQ(first->kind, "rest");
     ASSERT_EQ(game.where(), "Field1");
     p = game.place();
     EXPECT_LE(std::abs(p->pc_x - stood.x) + std::abs(p->pc_y - stood.y), 2 * 45) << p->pc_x << ", " << p->pc_y;
+}
+
+// The menu's cures, as a player gives them on a road with no inn: a revive for the fallen, the
+// cheapest spell that makes up a loss, potions when no one has the MP, nothing with nothing left.
+TEST_F(RouteServices, TheMenuCuresTheHurtWithWhatThePartyHas) {
+    struct Case {
+        const char* what;
+        int sid_hp, lou_hp;  // -1: full
+        int lou_mp;
+        std::vector<int> spells;  // Loussier's
+        std::vector<int> sid_bag;
+        int sid_hp_after, lou_hp_after;  // -1: full, -2: as it was
+        int lou_mp_spent, bag_after;
+    };
+    const int sid_max = get_int("max_hp1"), lou_max = get_int("max_hp2");
+    ASSERT_GT(sid_max, 10);
+    ASSERT_LE(sid_max, 45);  // the first cure makes up the whole loss
+    const int cost1 = get_int("mahou_mp1"), cost10 = get_int("mahou_mp10");
+    const Case cases[] = {
+        {"a cure spell on the hurt", 5, -1, 99, {1}, {}, -1, -1, cost1, 0},
+        {"no MP: a potion from the bag", 5, -1, 0, {1}, {1, 1}, -1, -1, 0, 1},
+        {"the fallen revived first", 0, -1, 99, {1, 10}, {}, -1, -1, cost10, 0},
+        {"the fallen by a revive stone", -1, 0, 0, {1}, {10}, -1, -1, 0, 0},
+        {"a scratch is left alone", sid_max - 1, -1, 99, {1}, {1}, -2, -1, 0, 1},
+        {"nothing to cure with", 5, -1, 0, {1}, {3}, -2, -1, 0, 1},
+    };
+    for (const Case& c : cases) {
+        set_int("now_hp1", c.sid_hp < 0 ? sid_max : c.sid_hp);
+        set_int("now_hp2", c.lou_hp < 0 ? lou_max : c.lou_hp);
+        set_int("max_mp2", 99);
+        set_int("now_mp2", c.lou_mp);
+        set_int("pc2_mahoucnt", static_cast<int>(c.spells.size()));
+        for (size_t k = 0; k < c.spells.size(); ++k) set_int(key("pc2_mahou%d", static_cast<int>(k) + 1), c.spells[k]);
+        // Sid carries only his gear and the case's items.
+        int n = 0;
+        for (int q = 1; q <= bag_count(1); ++q)
+            if (int id = get_int(key("pc1_item%d", q)); id >= 100) set_int(key("pc1_item%d", ++n), id);
+        const int gear = n;
+        for (int id : c.sid_bag) set_int(key("pc1_item%d", ++n), id);
+        set_int("pc1_item_cnt", n);
+        flush();
+        const int sid_before = get_int("now_hp1");
+        ASSERT_TRUE(play("heal\n")) << c.what << ": " << runner.error();
+        EXPECT_EQ(get_int("now_hp1"), c.sid_hp_after == -1 ? sid_max : sid_before) << c.what;
+        EXPECT_EQ(get_int("now_hp2"), lou_max) << c.what;
+        EXPECT_EQ(get_int("now_mp2"), c.lou_mp - c.lou_mp_spent) << c.what;
+        EXPECT_EQ(bag_count(1) - gear, c.bag_after) << c.what;
+        EXPECT_EQ(game.where(), "Map1") << c.what;
+    }
+}
+
+// Hurt by a fight, the party is cured from the menu before a walk sets out.
+TEST_F(RouteServices, AWalkSetsOutWithTheHurtCured) {
+    set_int("pc2_mahoucnt", 1);
+    set_int("pc2_mahou1", 1);
+    set_int("now_mp2", get_int("mahou_mp1"));
+    set_int("now_hp1", 1);
+    flush();
+    ASSERT_TRUE(play("go Field1\n")) << runner.error();
+    EXPECT_EQ(get_int("now_mp2"), 0);
+    EXPECT_GT(get_int("now_hp1"), 1);
+    EXPECT_EQ(last_note("menu").text, "cured 1 time in Map1");
 }
 
 // Not a shop goal, but played on the same road: a party whose members are all asleep has no one
@@ -228,6 +295,47 @@ TEST_F(RouteStory, AChoiceOfButtonsAndTheSiegesChainOfFights) {
     EXPECT_EQ(get_int("event36_pc2"), 4);
     EXPECT_EQ(get_int("event36_pc3"), 2);
     EXPECT_EQ(get_int("event36_pc4"), 3);
+}
+
+// Out of a dungeon by the menu: the escape spell while its caster has the MP, else the gem from a
+// bag, to the world map by the mouth the party came in at; with neither, the party stays to walk.
+TEST_F(RouteStory, TheEscapeLeavesADungeonBySpellOrGem) {
+    struct Case {
+        const char* what;
+        int mp;
+        bool gem;
+        const char* lands;  // "": stays
+        int mp_after, gems_after;
+    };
+    const int cost = 8;
+    set_int("mahou_mp7", cost);
+    const Case cases[] = {
+        {"the spell", cost, true, "Field9", 0, 1},
+        {"no MP: the gem", cost - 1, true, "Field9", cost - 1, 0},
+        {"neither: the walk is left to the route", cost - 1, false, "", cost - 1, 0},
+    };
+    for (const Case& c : cases) {
+        set_int("member", 1);
+        set_int("member1", 1);
+        set_int("max_hp1", 99);
+        set_int("now_hp1", 99);
+        set_int("iriguti", 1);
+        set_int("pc1_mahoucnt", 1);
+        set_int("pc1_mahou1", 7);
+        set_int("max_mp1", 99);
+        set_int("now_mp1", c.mp);
+        set_int("pc1_item_cnt", c.gem ? 1 : 0);
+        set_int("pc1_item1", c.gem ? 7 : 0);
+        flush();
+        ASSERT_TRUE(open_scene("Map60_1", 2, 0)) << c.what;
+        ASSERT_TRUE(runner.run(parse_route("escape\n").goals)) << c.what << ": " << runner.error();
+        EXPECT_EQ(game.where(), *c.lands ? c.lands : "Map60_1") << c.what;
+        if (*c.lands) {
+            EXPECT_EQ(game.place()->start_no, 8) << c.what;
+        }
+        EXPECT_EQ(get_int("now_mp1"), c.mp_after) << c.what;
+        EXPECT_EQ(bag_count(1), c.gems_after) << c.what;
+    }
 }
 
 // The library hall's bookshelf answers the leader standing on its tile whatever way it looks: the

@@ -132,7 +132,8 @@ std::string read_goal(const std::vector<std::string>& w, Goal& g) {
         GoalKind kind;
     };
     for (Bare b : {Bare{"read", GoalKind::Read}, Bare{"rest", GoalKind::Rest}, Bare{"revive", GoalKind::Revive},
-                   Bare{"fight", GoalKind::Fight}}) {
+                   Bare{"fight", GoalKind::Fight}, Bare{"heal", GoalKind::Heal},
+                   Bare{"escape", GoalKind::Escape}}) {
         if (verb != b.word) continue;
         if (n != 1) return verb + " takes nothing more";
         g.kind = b.kind;
@@ -182,6 +183,8 @@ const char* goal_word(GoalKind k) {
         case GoalKind::Sell: return "sell";
         case GoalKind::EquipBest: return "equip best";
         case GoalKind::Revive: return "revive";
+        case GoalKind::Heal: return "heal";
+        case GoalKind::Escape: return "escape";
         case GoalKind::Grind: return "grind until";
         case GoalKind::Fight: return "fight";
         case GoalKind::Expect: return "expect";

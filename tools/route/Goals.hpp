@@ -21,6 +21,8 @@ enum class GoalKind {
     Sell,       // sell ITEM | sell junk (number 0)
     EquipBest,  // equip best
     Revive,     // revive
+    Heal,       // heal: the party menu's cures on whoever is hurt
+    Escape,     // escape: the escape spell (or its gem) out of a dungeon
     Grind,      // grind until EXPR [rest CLASS]
     Fight,      // fight
     Expect,     // expect KEY=VALUE...

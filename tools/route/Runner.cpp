@@ -48,6 +48,19 @@ int facing_of(int code) {
     return 0;
 }
 
+// A flag set for a scope and put back as it was.
+class Held {
+public:
+    Held(bool& flag, bool value) : flag_(flag), was_(flag) { flag = value; }
+    ~Held() { flag_ = was_; }
+    Held(const Held&) = delete;
+    Held& operator=(const Held&) = delete;
+
+private:
+    bool& flag_;
+    bool was_;
+};
+
 int opposite(int dir) { return dir == kUp ? kDown : dir == kDown ? kUp : dir == kLeft ? kRight : kLeft; }
 
 bool shown(const engine::Node* n) { return n && n->visible_in_tree(); }
@@ -314,6 +327,7 @@ bool Runner::walk_goal(int x, int y) {
     // walk there; a random battle on the way is fought and the walk goes on.
     for (int tries = 0; tries < 50; ++tries) {
         if (!wait_place(120)) return false;
+        if (cure_on_the_way_ && !heal(true)) return false;
         place::PlaceLayer* p = g_.place();
         if (p->pc_x == x && p->pc_y == y) return settle();
         Walked w = walk({{x, y}}, "walk to " + point_text(x, y));
@@ -418,8 +432,10 @@ bool Runner::go(const std::string& cls, int entry) {
         }
         if (!settle() || !wait_place(120)) return false;
         if (question_open()) return fail("a question is open in " + g_.where() + " (answer it first)");
-        place::PlaceLayer* p = g_.place();
         if (arrived()) return true;
+        // Hurt (by a fight on the way or a story's), a player cures from the menu before walking on.
+        if (cure_on_the_way_ && !heal(true)) return false;
+        place::PlaceLayer* p = g_.place();
         std::vector<WayEdge> edges = content_edges();
         WayNode here{g_.where(), p->part};
         // The exits in reach: a part may be split by walls, its other side reached only through
@@ -469,6 +485,7 @@ bool Runner::go(const std::string& cls, int entry) {
 
 bool Runner::talk(int spot, bool service) {
     if (!settle() || !wait_place(60)) return false;
+    if (cure_on_the_way_ && !service && !heal(true)) return false;
     place::PlaceLayer* p = g_.place();
     const content::PlaceContent* c = content::place_content(p->def().class_name);
     const content::SpotDef* s = nullptr;
@@ -614,6 +631,8 @@ bool Runner::until(const std::string& text, bool grind, const std::string& inn, 
     std::string why;
     content::Expr e = content::Expr::parse(text, why);
     const double limit = g_.time() + (grind ? 14400 : 900);
+    // The grind's inn gives the nights; the menu's cures are kept for the roads.
+    Held no_cures(cure_on_the_way_, cure_on_the_way_ && !(grind && !inn.empty()));
     Pos a{}, b{};
     bool have_beat = false;
     while (!e.holds({})) {
@@ -623,22 +642,25 @@ bool Runner::until(const std::string& text, bool grind, const std::string& inn, 
             return fail("until " + text + ": not yet after " + std::to_string(grind ? 14400 : 900) + " game s in " +
                         g_.where() + " (" + is.substr(is.empty() ? 0 : 1) + ")");
         }
-        if (in_battle()) {
-            if (!fight()) return false;
-            if (grind && !inn.empty() && party_low()) {
-                // Back to the inn and on with it where the party stood: a battle's return builds
-                // the place anew, so its entry no longer says where the grinding was.
-                if (!wait_place(120)) return false;
-                std::string cls = g_.where();
-                Pos stood{g_.place()->pc_x, g_.place()->pc_y};
-                if (!go(inn, inn_entry)) return false;
-                // A fallen member wakes at the town's church, not its inn.
-                if (party_fallen() && service_spot(true, 0) && !revive()) return false;
-                if (!rest() || !go(cls, -1) || !walk_goal(stood.x, stood.y)) return false;
-                have_beat = false;
-            }
+        // Low (from the fight just won, or from the way here): a night at the inn first.
+        const bool fought = in_battle();
+        if (fought && !fight()) return false;
+        if ((fought || !have_beat) && grind && !inn.empty() && !in_battle() && party_low()) {
+            // Back to the inn and on with it where the party stood: a battle's return builds
+            // the place anew, so its entry no longer says where the grinding was.
+            if (!wait_place(120)) return false;
+            std::string cls = g_.where();
+            Pos stood{g_.place()->pc_x, g_.place()->pc_y};
+            if (!go(inn, inn_entry)) return false;
+            // A fallen member wakes at the town's church, not its inn.
+            if (party_fallen() && service_spot(true, 0) && !revive()) return false;
+            if (!rest()) return false;
+            if (party_low()) return fail("the inn of " + inn + " left the party low");
+            if (!go(cls, -1) || !walk_goal(stood.x, stood.y)) return false;
+            have_beat = false;
             continue;
         }
+        if (fought) continue;
         if (question_open()) return fail("a question is open in " + g_.where() + " while waiting for " + text);
         if (window_open() || busy()) {
             if (g_.place() && !g_.in_transition()) g_.tap(engine::Vec2{320, 760});
@@ -697,6 +719,15 @@ bool Runner::fight() {
         settle_taps();
         return true;
     };
+    if (o_.trace) {
+        std::string hp;
+        for (int s = 1; s <= party_size(); ++s) {
+            const int c = get_int(key("member%d", s));
+            hp += " " + std::to_string(get_int(key("now_hp%d", c))) + "/" + std::to_string(get_int(key("max_hp%d", c))) +
+                  " MP " + std::to_string(get_int(key("now_mp%d", c)));
+        }
+        std::fprintf(stderr, "%8.1f fight  enemies %s, HP%s\n", g_.time(), lineup.c_str(), hp.c_str());
+    }
     bool lost = false, ran = false;
     int turns = 0, rounds = 0;
     const double limit = g_.time() + 1200;
@@ -868,7 +899,10 @@ bool Runner::rest() {
     const content::PlaceContent* c = content::place_content(p->def().class_name);
     if (!c || !c->inn.present) return fail("no inn in " + g_.where());
     int gold = get_int("gold");
-    if (!talk(c->inn.talk)) return false;
+    {
+        Held no_cures(cure_on_the_way_, false);  // the night gives them
+        if (!talk(c->inn.talk)) return false;
+    }
     if (question_open() && !answer(1)) return false;
     note("rest", "inn of " + g_.where() + " (" + std::to_string(gold - get_int("gold")) + " Ril)");
     return true;
@@ -919,6 +953,8 @@ bool Runner::run(const std::vector<Goal>& goals) {
             case GoalKind::Sell: ok = sell(g.number); break;
             case GoalKind::EquipBest: ok = equip_best(); break;
             case GoalKind::Revive: ok = revive(); break;
+            case GoalKind::Heal: ok = heal(); break;
+            case GoalKind::Escape: ok = escape(); break;
         }
         if (!ok) return false;
     }

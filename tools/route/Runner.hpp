@@ -14,6 +14,9 @@
 #include "tools/route/PathFinder.hpp"
 #include "tools/route/SceneWay.hpp"
 
+namespace ril {
+class MenuLayer;
+}
 namespace ril::place {
 class PlaceLayer;
 }
@@ -125,6 +128,20 @@ private:
     bool sell(int item);  // 0: junk (gear no one wears, potions past a bag's few)
     bool revive();
     bool equip_best();
+    // The party menu, opened at its top (nullptr, failed, when it does not open) and closed.
+    MenuLayer* open_menu();
+    void close_menu();
+    // On the menu's top: Spells or Items, the member of `user`'s slot, the row at `pos` (from 0)
+    // twice, and for an item Use: the menu then asks for the member it is for, or says what it did.
+    void menu_pick(bool spell, int user, int pos);
+    // The party menu's cures (spells of those who know them, else the bags' potions) on whoever
+    // is hurt, until no one is below the mark or nothing is left to cure with. `on_the_way`: a
+    // question left open, or a place with no menu, is left as it is.
+    bool heal(bool on_the_way = false);
+    bool cure_on_the_way_ = true;
+    // Out of the dungeon in force to its world map by the party menu's escape spell, else its gem;
+    // with neither, nothing (the way out is walked).
+    bool escape();  // off while a grind goes back to an inn for its nights
 };
 
 }  // namespace ril::route

@@ -2,6 +2,8 @@
 // player reads the stock, the bags and the gear's figures to decide, as a player reads the screen.
 #include <algorithm>
 #include <climits>
+#include <optional>
+#include <utility>
 
 #include "game/core/Common.hpp"
 #include "game/core/Keys.hpp"
@@ -11,6 +13,7 @@
 #include "game/services/MenuLayer.hpp"
 #include "game/services/ShopLayer.hpp"
 #include "game/services/rules/MenuEquipment.hpp"
+#include "game/services/rules/MenuSpells.hpp"
 #include "game/services/rules/ShopStock.hpp"
 #include "game/services/rules/ShopTrade.hpp"
 #include "tools/balance/Policy.hpp"
@@ -48,6 +51,100 @@ int gear_gain(int c, int id) {
     for (int other : menu_rules::Soubi_Set(kind, c))
         if (other) have = std::max(have, menu_rules::Soubi_St_Set(other, c, kind).st_new);
     return menu_rules::Soubi_St_Set(id, c, kind).st_new - have;
+}
+
+// A member below this share of its HP is cured from the menu.
+constexpr double kCureBelow = 0.6;
+
+// One cure of the party menu: a spell of a member's list or an item of a member's bag, given to a
+// member (0: the whole party, a group spell).
+struct Cure {
+    bool spell = false;
+    int user = 0;    // the party slot of the caster or of the bag
+    int what = 0;    // the spell, or the item's place in the bag (from 1)
+    int target = 0;  // a party slot; 0: everyone
+};
+
+int member_at(int slot) { return get_int(key("member%d", slot)); }
+int hp_at(int slot) { return get_int(key("now_hp%d", member_at(slot))); }
+int max_hp_at(int slot) { return get_int(key("max_hp%d", member_at(slot))); }
+
+// The spell's place in the member's list (from 0), or -1 when not learned.
+int spell_place(int c, int spell) {
+    const menu_rules::SpellList l = menu_rules::Mahou_Set(c);
+    for (int k = 0; k < l.spell_cnt && k < menu_rules::kSpellListMax; ++k)
+        if (l.spell_list[static_cast<size_t>(k)] == spell) return k;
+    return -1;
+}
+
+// The living member who knows the spell and has the MP for it, the one with most MP; 0: none.
+int caster_of(int spell) {
+    int best = 0, best_mp = -1;
+    for (int s = 1; s <= party_size(); ++s) {
+        const int c = member_at(s), mp = get_int(key("now_mp%d", c));
+        if (hp_at(s) > 0 && spell_place(c, spell) >= 0 && mp >= menu_rules::Spell_Cost(c, spell) && mp > best_mp)
+            best = s, best_mp = mp;
+    }
+    return best;
+}
+
+// The first bag (by slot) holding the item: its slot and the item's place; {0, 0}: none.
+std::pair<int, int> bag_with(int item) {
+    for (int s = 1; s <= party_size(); ++s)
+        for (int q = 1; q <= bag_count(member_at(s)); ++q)
+            if (get_int(key("pc%d_item%d", member_at(s), q)) == item) return {s, q};
+    return {0, 0};
+}
+
+// What a player gives next: a fallen member a revive, the group cure when two are low, else the
+// lowest member the cheapest spell that makes up its loss (the strongest when none does), else a
+// potion (the tonic for a deep wound). Nothing when no one needs it or nothing is left.
+std::optional<Cure> next_cure() {
+    const int n = party_size();
+    for (int d = 1; d <= n; ++d) {
+        if (hp_at(d) > 0 || max_hp_at(d) <= 0) continue;
+        for (int spell : {10, 9})
+            if (int c = caster_of(spell)) return Cure{true, c, spell, d};
+        if (auto [s, q] = bag_with(10); s) return Cure{false, s, q, d};
+    }
+    int low = 0, lows = 0;
+    double low_share = 1;
+    for (int t = 1; t <= n; ++t) {
+        if (hp_at(t) <= 0 || max_hp_at(t) <= 0) continue;
+        const double share = static_cast<double>(hp_at(t)) / max_hp_at(t);
+        if (share >= kCureBelow) continue;
+        ++lows;
+        if (share < low_share) low = t, low_share = share;
+    }
+    if (!low) return std::nullopt;
+    if (lows >= 2)
+        for (int spell : {5, 4})
+            if (int c = caster_of(spell)) return Cure{true, c, spell, 0};
+    const int loss = max_hp_at(low) - hp_at(low);
+    struct Heal {
+        int spell, least;  // the least it cures
+    };
+    for (Heal h : {Heal{1, 45}, Heal{2, 125}, Heal{3, INT_MAX}})
+        if (h.least >= loss)
+            if (int c = caster_of(h.spell)) return Cure{true, c, h.spell, low};
+    for (int spell : {3, 2, 1})
+        if (int c = caster_of(spell)) return Cure{true, c, spell, low};
+    constexpr int kTonic = 2;  // cures every point
+    const bool deep = loss > 125;
+    for (int item : {deep ? kTonic : balance::kPotionItem, deep ? balance::kPotionItem : kTonic})
+        if (auto [s, q] = bag_with(item); s) return Cure{false, s, q, low};
+    return std::nullopt;
+}
+
+constexpr int kEscapeSpell = 7;
+constexpr int kEscapeGem = 7;
+
+// The party's HP and MP, to tell whether a cure took.
+long party_points() {
+    long sum = 0;
+    for (int s = 1; s <= party_size(); ++s)
+        sum += 100000L * hp_at(s) + get_int(key("now_mp%d", member_at(s)));
+    return sum;
 }
 
 }  // namespace
@@ -258,10 +355,9 @@ bool Runner::revive() {
 
 bool Runner::equip_best() {
     if (!settle() || !wait_place(60)) return false;
-    if (!press(ml.menu_btn)) return fail("no menu button in " + g_.where());
-    frame(10);
-    MenuLayer* menu = ml.layer;
-    if (!menu || !press(ml.com_btn[4]) || menu->cno != MenuLayer::kEquipment)
+    MenuLayer* menu = open_menu();
+    if (!menu) return false;
+    if (!press(ml.com_btn[4]) || menu->cno != MenuLayer::kEquipment)
         return fail("the menu's equipment page did not open in " + g_.where());
     int changed = 0;
     for (int m = 1; m < menu->pc_end; ++m) {
@@ -290,11 +386,94 @@ bool Runner::equip_best() {
             if (menu->cno != MenuLayer::kEquipment) press(ml.back_btn);
         }
     }
-    for (int k = 0; k < 4 && shown(ml.back_btn) && !shown(ml.menu_btn); ++k) press(ml.back_btn);
-    frame(10);
+    close_menu();
     if (!settle()) return false;
     note("menu", "equipped " + std::to_string(changed) + " pieces");
     return true;
+}
+
+MenuLayer* Runner::open_menu() {
+    if (!press(ml.menu_btn)) return fail("no menu button in " + g_.where()), nullptr;
+    frame(10);
+    MenuLayer* menu = ml.layer;
+    if (!menu || menu->cno != MenuLayer::kTop) return fail("the menu did not open in " + g_.where()), nullptr;
+    return menu;
+}
+
+void Runner::close_menu() {
+    for (int k = 0; k < 4 && shown(ml.back_btn) && !shown(ml.menu_btn); ++k) press(ml.back_btn);
+    frame(10);
+}
+
+void Runner::menu_pick(bool spell, int user, int pos) {
+    MenuLayer* menu = ml.layer;
+    press(ml.com_btn[spell ? 2 : 1]);
+    if (menu->pc_sel != user) press(ml.win_btn[static_cast<size_t>(user)]);
+    for (int page = 0; page < pos / 5; ++page) press(ml.next_btn);
+    const auto row = static_cast<size_t>(pos % 5);
+    press(ml.row_btn[row]);
+    press(ml.row_btn[row]);
+    if (!spell && menu->cno == MenuLayer::kItemActions) press(ml.use_btn);
+}
+
+bool Runner::heal(bool on_the_way) {
+    if (!next_cure()) return true;
+    // A battle's return may go on with a talk of its own: read first; a question left open is the
+    // route's to answer.
+    if (!settle() || !wait_place(60)) return false;
+    if (on_the_way && question_open()) return true;
+    if (on_the_way && !shown(ml.menu_btn)) return true;
+    MenuLayer* menu = open_menu();
+    if (!menu) return false;
+    int cures = 0;
+    std::string why;
+    for (int k = 0; k < 40 && why.empty(); ++k) {
+        const std::optional<Cure> c = next_cure();
+        if (!c) break;
+        const long before = party_points();
+        menu_pick(c->spell, c->user, c->spell ? spell_place(member_at(c->user), c->what) : c->what - 1);
+        if (menu->cno == MenuLayer::kItemUseOn || menu->cno == MenuLayer::kSpellTarget)
+            press(ml.sc_btn[static_cast<size_t>(c->target)]);
+        if (menu->cno == MenuLayer::kItemDone || menu->cno == MenuLayer::kSpellDone) tap_on();  // the message
+        if (party_points() != before)
+            ++cures;
+        else if (c->spell)
+            why = "spell " + std::to_string(c->what) + " did nothing (menu step " + std::to_string(menu->cno) + ")";
+        else
+            why = "the item in bag place " + std::to_string(c->what) + " did nothing (menu step " +
+                  std::to_string(menu->cno) + ")";
+        for (int b = 0; b < 4 && menu->cno != MenuLayer::kTop && shown(ml.back_btn); ++b) press(ml.back_btn);
+    }
+    close_menu();
+    if (!why.empty()) return fail("curing from the menu in " + g_.where() + ": " + why);
+    if (!settle()) return false;
+    note("menu", "cured " + std::to_string(cures) + (cures == 1 ? " time" : " times") + " in " + g_.where());
+    return true;
+}
+
+bool Runner::escape() {
+    if (!settle() || !wait_place(60)) return false;
+    const std::string from = g_.where();
+    const int caster = caster_of(kEscapeSpell);
+    const auto [holder, at] = bag_with(kEscapeGem);
+    // With neither, the way out is walked: the next goal's.
+    if (!caster && !holder) return note("menu", "no escape from " + from + ": no one has the spell's MP, nor its gem"), true;
+    MenuLayer* menu = open_menu();
+    if (!menu) return false;
+    menu_pick(caster != 0, caster ? caster : holder, caster ? spell_place(member_at(caster), kEscapeSpell) : at - 1);
+    if (menu->cno == MenuLayer::kSpellDone || menu->cno == MenuLayer::kItemEscape) tap_on();  // the touch that goes
+    if (menu->cno != MenuLayer::kLeaving) {
+        const int step = menu->cno;
+        for (int k = 0; k < 6 && !shown(ml.menu_btn); ++k) {
+            if (shown(ml.back_btn)) press(ml.back_btn); else tap_on();
+        }
+        return fail("the escape went nowhere in " + from + " (menu step " + std::to_string(step) + ")");
+    }
+    for (int k = 0; k < 600 && g_.place() && g_.where() == from; ++k) frame();
+    if (!wait_place(120)) return false;
+    if (g_.where() == from) return fail("the escape left the party in " + from);
+    note("menu", "escaped from " + from + " to " + g_.where());
+    return settle();
 }
 
 }  // namespace ril::route
