@@ -47,7 +47,7 @@ TEST(Placeholder, SizeFollowsTheNameFamily) {
         int w, h;
     } cases[] = {
         {"pc1_1.png", 45, 90},    {"pc12_16.png", 45, 90},  {"npc34_5.png", 45, 90},
-        {"npc2.png", 90, 360},    {"npc48.png", 90, 360},   {"area17.jpg", 640, 1136},
+        {"npc2.png", 90, 360},    {"npc48.png", 90, 360},   {"area17.jpg", 1280, 2272},
         {"area21.png", 640, 1136}, {"title1_eng.png", 350, 100}, {"tcoupon3.jpg", 200, 200}, {"coupon_img1.jpg", 640, 1136},
         {"yes.png", 120, 60}, {"pc1_event.png", 120, 60},
         {"pc7.png", 120, 60},

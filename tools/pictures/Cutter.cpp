@@ -155,6 +155,8 @@ Style style_of(const std::string& s) {
     if (s == "button") return {{58, 84, 138, 255}, {210, 190, 120, 255}, {255, 255, 255, 255}};
     if (s == "red") return {{200, 40, 40, 255}, {60, 10, 10, 255}, {255, 255, 255, 255}};
     if (s == "blue") return {{40, 90, 220, 255}, {10, 20, 60, 255}, {255, 255, 255, 255}};
+    // The opaque cover the maps fade in: black to its edge.
+    if (s == "cover") return {{0, 0, 0, 255}, {0, 0, 0, 255}, {255, 255, 255, 255}};
     if (s == "plate") return {{92, 52, 36, 255}, {210, 190, 120, 255}, {255, 240, 200, 255}};
     return {{24, 30, 64, 235}, {200, 200, 220, 255}, {255, 255, 255, 255}};  // window
 }
@@ -245,7 +247,8 @@ std::optional<Table> parse_table(const std::string& text, std::string& error) {
             } else if (s.find(':') != std::string::npos) {
                 if (!parse_cell(s, c)) return fail("bad cell \"" + s + "\" (sheet.png:x,y or sheet.png:x,y,w,h)");
                 r.cells.push_back(c);
-            } else if (s == "window" || s == "light" || s == "button" || s == "plate" || s == "red" || s == "blue") {
+            } else if (s == "window" || s == "light" || s == "button" || s == "plate" || s == "red" || s == "blue" ||
+                       s == "cover") {
                 r.style = s;
             } else {
                 return fail("cannot read \"" + s + "\"");
@@ -256,7 +259,7 @@ std::optional<Table> parse_table(const std::string& text, std::string& error) {
         if (needs_cell && r.cells.empty()) return fail("no cell");
         if (r.kind != "ground" && r.cells.size() > 1) return fail("one cell only");
         if (r.kind == "panel" && (r.w == 0 || r.style.empty())) return fail("a panel needs a size and a style");
-        if (r.w > 2048 || r.h > 2048) return fail("at most 2048 x 2048 points");
+        if (r.w > 4096 || r.h > 4096) return fail("at most 4096 x 4096 points");
         if (r.kind == "figure" && r.name.rfind("pc", 0) != 0) return fail("a figure is named pcN");
         int number;
         if (r.kind == "enemy" && !whole(r.name, number)) return fail("an enemy is named by its number");

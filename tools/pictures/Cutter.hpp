@@ -45,7 +45,7 @@ struct Row {
     bool dark = false;            // pictures: a darker copy (an opened chest)
     bool named = false;           // backdrops: the game's name over the ground
     int w = 0, h = 0;             // panels
-    std::string style;            // panels: "window", "light", "button", "plate", "red", "blue"
+    std::string style;            // panels: "window", "light", "button", "plate", "red", "blue", "cover"
     std::string english, japanese;
 };
 

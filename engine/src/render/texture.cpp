@@ -188,8 +188,10 @@ void TextureCache::placeholder_size(std::string_view name, int& w, int& h) {
         {[](const std::string& n) { return starts(n, "tcoupon"); }, 200, 200},
         // The coupon book's close button sits in its footer strip.
         {[](const std::string& n) { return starts(n, "cou_end"); }, 200, 50},
-        // Battle backgrounds and critical-hit pictures fill the upper band where the enemies stand;
-        // "area17.jpg" is the blackout cover of the maps and stays full-screen.
+        // The blackout cover of the maps is placed on the leader, who stands off centre where the
+        // view meets a map's edge: twice the screen covers it from anywhere on screen.
+        {[](const std::string& n) { return n == "area17.jpg"; }, 1280, 2272},
+        // Battle backgrounds and critical-hit pictures fill the upper band where the enemies stand.
         {[](const std::string& n) {
              return (starts(n, "area") && ends(n, ".jpg") && n != "area17.jpg") || numbered_sheet(n, "critical");
          },
