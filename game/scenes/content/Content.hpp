@@ -269,6 +269,7 @@ struct FigureDef {
     int part = 0;
     Point2 at;
     std::string picture;  // a walk sheet "pc5_%d.png" with `code`, or one picture
+    std::string caption;  // a text of `texts:` drawn as a white label, made clear for a fade
     int code = 0;
     int walk = 0;         // 2: four walk frames, 3: two, 0: still
     int z = 3;

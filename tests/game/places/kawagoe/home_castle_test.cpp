@@ -1,7 +1,8 @@
 // The second party's home castle: which part, map, start and music each entry and stage build,
 // who stands there at which stage, the chests, the townspeople's talks by stage, the talk-to-all
 // gate of the first day, the end of the queue (85), the inn, the church, the girl at the shrine
-// (86, 87) and the hall's people with the king's sword.
+// (86, 87), the hall's people with the king's sword, and the story from the first morning (83)
+// through the council, the collision and the saint's arrival to the party of two (88).
 #include <string>
 
 #include "../nishi/nishi_fixture.hpp"
@@ -22,6 +23,15 @@ protected:
     }
     place::ContentPlace* castle(int stage, int entry) {
         return static_cast<place::ContentPlace*>(build("Map62_1", stage, entry));
+    }
+    // The story talk a trigger of the first tick opens: its number, lines and voice scene, the
+    // map held.
+    void expect_story_talk(place::ContentPlace* p, int no, int lines, int voice) {
+        g.advance_seconds(0.3);
+        ASSERT_EQ(p->kaiwa_no, no);
+        EXPECT_EQ(p->kaiwa_max, lines);
+        EXPECT_EQ(get_int("voice_event"), voice);
+        EXPECT_EQ(get_int("eventstop"), 1);
     }
     static bool stands(place::ContentPlace* p, int n) {
         const auto& hum = p->rec().hum;
@@ -105,7 +115,7 @@ TEST_F(HomeCastle, PeopleAndFiguresFollowTheStage) {
         EXPECT_EQ(p->figure("parade1") != nullptr, c.stage == 85);
     }
     // Off their stages the princess's spots give no mark and no talk.
-    for (int stage : {83, 85, 88}) {
+    for (int stage : {121, 85, 88}) {
         auto* p = castle(stage, 0);
         face_up_to(p, 2587, 1305);
         EXPECT_EQ(p->kaiwa_no, 0) << stage;
@@ -179,18 +189,18 @@ TEST_F(HomeCastle, ChestsOpenOnceItemChestsWaitForRoom) {
 }
 
 TEST_F(HomeCastle, TheTownsTalksGiveTheirLinesByStage) {
-    // Stages 84, 86, 100 and 83 stand for the four phases of the chapter.
+    // Stages 84, 86, 100 and 121 stand for the four phases of the chapter.
     struct Case { int no, x, y; bool from_left; int lines[4]; } cases[] = {
         {2, 3307, 1755, false, {3, 3, 1, 1}},  {24, 1912, 2115, false, {4, 3, 1, 1}},
         {3, 3127, 2025, false, {2, 2, 2, 1}},  {11, 2587, 1395, false, {2, 2, 2, 1}},
         {15, 2812, 2070, true, {1, 1, 9, 9}}, {4, 3217, 2475, false, {3, 1, 1, 2}},
         {43, 922, 3555, false, {3, 2, 1, 1}},  {66, 1732, 3465, false, {1, 1, 1, 1}},
     };
-    const int stages[] = {84, 86, 100, 83};
+    const int stages[] = {84, 86, 100, 121};
     for (const Case& c : cases) {
         for (int i = 0; i < 4; ++i) {
             SCOPED_TRACE("person " + std::to_string(c.no) + " stage " + std::to_string(stages[i]));
-            auto* p = castle(stages[i], stages[i] == 83 ? 6 : 0);
+            auto* p = castle(stages[i], 0);
             if (c.from_left)
                 look(p, c.x - 45, c.y, 13);
             else
@@ -275,8 +285,8 @@ TEST_F(HomeCastle, TheInnTakesFifteenFromTheSecondPurseAndTheChurchOpensLater) {
         if (n.rested) EXPECT_EQ(g.music(), "bgm_f2.mp3");
         EXPECT_EQ(get_int("eventstop"), 0);
     }
-    for (int stage : {83, 100}) {
-        auto* p = castle(stage, stage == 83 ? 6 : 0);
+    for (int stage : {121, 100}) {
+        auto* p = castle(stage, 0);
         face_up_to(p, 922, 3555);
         ASSERT_EQ(p->kaiwa_no, 43);
         ok();
@@ -400,6 +410,148 @@ TEST_F(HomeCastle, WestOfTheShrineAt85TheQueueEndsBeforeTheGirlsTurn) {
     EXPECT_EQ(get_int("story_flg"), 86);
     EXPECT_EQ(get_int("eventstop"), 0);
     EXPECT_EQ(g.music(), "bgm_f2.mp3");
+}
+
+TEST_F(HomeCastle, TheFirstMorningWalksUpToTheHallUnderTheCover) {
+    auto* p = castle(83, 6);
+    expect_story_talk(p, 67, 11, 116);
+    tap_to(p, 11);
+    ASSERT_EQ(p->kaiwa_cnt, 11);
+    // The pan and the walk to the gate hold every tap.
+    for (int i = 0; i < 5; ++i) next();
+    EXPECT_EQ(p->kaiwa_cnt, 11);
+    g.advance_seconds(16.5);
+    engine::Node* caption = g.find_text("ザリバ城 王の間");
+    ASSERT_TRUE(g.shown(caption));
+    EXPECT_GT(caption->opacity(), 0);
+    EXPECT_TRUE(scene_requests().empty());
+    ASSERT_TRUE(until_request(6));
+    EXPECT_EQ(last_request(), (SceneRequest{"Map62_1", 7, 0.0f})) << "no transition";
+}
+
+TEST_F(HomeCastle, TheCouncilHidesItsWalksAndSendsThePrinceIntoTown) {
+    auto* p = castle(83, 7);
+    engine::Node* cover = p->figure("dark");
+    ASSERT_NE(cover, nullptr);
+    EXPECT_EQ(cover->opacity(), 255) << "the hall opens under the cover";
+    EXPECT_FALSE(stands(p, 7));
+    expect_story_talk(p, 7, 93, 117);
+    EXPECT_TRUE(stands(p, 7)) << "the prince stands by the king";
+    EXPECT_FALSE(p->record().pc_sprite(0)->visible());
+    g.advance_seconds(3.5);
+    EXPECT_EQ(cover->opacity(), 0);
+    for (int hidden : {34, 46, 51, 74, 82}) {
+        SCOPED_TRACE(hidden);
+        tap_to(p, hidden);
+        ASSERT_EQ(p->kaiwa_cnt, hidden);
+        for (int i = 0; i < 4; ++i) next();
+        EXPECT_EQ(p->kaiwa_cnt, hidden) << "taps wait for the walk or the cover";
+        g.advance_seconds(8.5);
+        EXPECT_TRUE(p->rec().mes_window->visible());
+    }
+    EXPECT_EQ(g.music(), "bgm_f2.mp3");
+    tap_to(p, 92);
+    ASSERT_EQ(p->kaiwa_cnt, 92);
+    EXPECT_EQ(get_int("story_flg"), 83);
+    tap_out(p);
+    EXPECT_EQ(get_int("story_flg"), 84);
+    EXPECT_EQ(last_request(), (SceneRequest{"Map62_1", 2, 0.0f})) << "no transition";
+}
+
+TEST_F(HomeCastle, TheCouncilsEnglishSoldiersAreThreeAndItsJapaneseOne) {
+    struct Plate { int line; const char* ja; const char* en; } plates[] = {
+        {2, "兵士", "Soldier"}, {37, "兵士", "Soldier B"}, {54, "兵士", "Soldier C"}, {14, "王", "King"},
+    };
+    for (bool english : {false, true}) {
+        set_int("english", english ? 1 : 0);
+        auto* p = castle(83, 7);
+        g.advance_seconds(0.3);
+        for (const Plate& pl : plates) {
+            if (pl.line < p->kaiwa_cnt) {
+                p = castle(83, 7);
+                g.advance_seconds(0.3);
+            }
+            SCOPED_TRACE(pl.line);
+            for (int i = 0; i < 400 && p->kaiwa_cnt < pl.line; ++i) {
+                next();
+                g.advance_seconds(0.1);
+                if (!p->rec().mes_window->visible()) g.advance_seconds(8.5);
+            }
+            ASSERT_EQ(p->kaiwa_cnt, pl.line);
+            EXPECT_EQ(p->rec().name_label->text(), english ? pl.en : pl.ja);
+        }
+    }
+}
+
+TEST_F(HomeCastle, TheCollisionWaitsOutItsPauseAndQuickTapsChangeNothing) {
+    auto* p = castle(84, 8);
+    g.advance_seconds(0.3);
+    EXPECT_EQ(get_int("eventstop"), 1);
+    EXPECT_FALSE(p->record().pc_sprite(0)->visible());
+    // Taps during the two seconds before line 1 count for nothing.
+    for (int i = 0; i < 6; ++i) {
+        next();
+        g.advance_seconds(0.2);
+    }
+    EXPECT_EQ(p->kaiwa_cnt, 0);
+    g.advance_seconds(1);
+    ASSERT_EQ(p->kaiwa_no, 68);
+    EXPECT_EQ(p->kaiwa_cnt, 1);
+    EXPECT_EQ(p->kaiwa_max, 13);
+    EXPECT_EQ(get_int("voice_event"), 118);
+    for (int hidden : {3, 4, 10}) {
+        SCOPED_TRACE(hidden);
+        tap_to(p, hidden);
+        ASSERT_EQ(p->kaiwa_cnt, hidden);
+        for (int i = 0; i < 4; ++i) next();
+        EXPECT_EQ(p->kaiwa_cnt, hidden);
+        g.advance_seconds(5);
+        EXPECT_TRUE(p->rec().mes_window->visible());
+    }
+    EXPECT_EQ(g.music(), "bgm_f2.mp3");
+    EXPECT_TRUE(g.played("play_effect", "se_syoutotu.mp3"));
+    EXPECT_FALSE(p->figure("saint")->visible()) << "she has run off";
+    tap_out(p);
+    EXPECT_EQ(get_int("story_flg"), 85);
+    EXPECT_EQ(last_request(), (SceneRequest{"Map62_1", 8, 3.0f}));
+}
+
+TEST_F(HomeCastle, TheSaintArrivesAndJoinsThePrince) {
+    for (int line = 1; line <= 117; ++line) g.put_data_file("event121_" + std::to_string(line) + ".mp3");
+    for (bool english : {false, true}) {
+        SCOPED_TRACE(english ? "en" : "ja");
+        set_int("english", english ? 1 : 0);
+        set_int("member", 1);
+        clear_scene_requests();
+        g.clear_audio();
+        auto* p = castle(87, 2);
+        expect_story_talk(p, 8, 117, 121);
+        for (int i = 0; i < 400 && p->kaiwa_cnt != 0 && p->kaiwa_cnt < 117; ++i) {
+            if (!p->rec().mes_window->visible()) {
+                // A hidden line: taps wait until the walk ends.
+                int at = p->kaiwa_cnt;
+                next();
+                EXPECT_EQ(p->kaiwa_cnt, at);
+                g.advance_seconds(6);
+                continue;
+            }
+            next();
+            g.advance_seconds(0.1);
+        }
+        ASSERT_EQ(p->kaiwa_cnt, 117);
+        for (int i = 0; i < 5; ++i) next();
+        EXPECT_EQ(p->kaiwa_cnt, 117) << "the joining's fanfare holds taps";
+        EXPECT_TRUE(scene_requests().empty());
+        ASSERT_TRUE(until_request(8));
+        EXPECT_EQ(last_request(), (SceneRequest{"Map62_1", 2, 3.0f}));
+        EXPECT_EQ(get_int("story_flg"), 88);
+        EXPECT_EQ(get_int("member"), 2);
+        // The king and the minister speak unvoiced; in English the prince takes lines 9 and 95.
+        for (int line : {9, 95})
+            EXPECT_EQ(g.played("play_effect", g.data_folder() + "event121_" + std::to_string(line) + ".mp3"), english) << line;
+        EXPECT_TRUE(g.played("play_effect", g.data_folder() + "event121_1.mp3"));
+        EXPECT_FALSE(g.played("play_effect", g.data_folder() + "event121_2.mp3"));
+    }
 }
 
 }  // namespace
