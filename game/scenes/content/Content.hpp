@@ -26,7 +26,7 @@ enum class Op {
     Place, Move, Hide, Show, Turn, Picture, Cover, Wait, LevelSet, SnapView, Reload, Open, Window, Close, Talk,
     Chain, Hook, Hold, PeopleTimer, Leader, StandParty, Teleport, CenterView, Pad, GameHall, CheckIn, View,
     VoiceButton, Cycle, Teach, Give, Refill, Stand, Counter, CoinGame, Record, Stay, Coupon,
-    Order, Fade, SetFlag, Anime, Steps, Loop, EndLoop, Money
+    Order, Fade, SetFlag, Anime, Steps, Loop, EndLoop, Money, Menu
 };
 
 struct KeyValue {

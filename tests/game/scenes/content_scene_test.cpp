@@ -92,6 +92,8 @@ chains:
   card:
     - [{fade_in: card, seconds: 1}]
     - [{set: {map10flg3: 7}}]
+  shut:
+    - [{menu: close}]
   sign:
     - [{fade_in: sign, seconds: 1}]
     - [{fade_out: sign, seconds: 1}]
@@ -296,6 +298,22 @@ TEST_F(ContentSceneTest, ACaptionWaitsClearInTheLanguageInForceAndFadesInAndOut)
         g.advance_seconds(1.3);
         EXPECT_EQ(sign->opacity(), 0);
     }
+}
+
+TEST_F(ContentSceneTest, AnOpenPartyMenuClosesForTheStory) {
+    ContentProbe* p = open<ContentProbe>(0, 0);
+    g.advance_seconds(0.5);
+    ASSERT_TRUE(g.tap_picture("menu.png"));
+    g.advance();
+    ASSERT_EQ(get_int("menu"), 1);
+    p->run_chain("shut");
+    g.advance_seconds(0.5);
+    EXPECT_EQ(get_int("menu"), 0);
+    EXPECT_TRUE(g.shown(g.find_picture("menu.png"))) << "back to its button";
+    // Closed already, it changes nothing.
+    set_int("eventstop", 1);
+    p->run_chain("shut");
+    EXPECT_EQ(get_int("eventstop"), 1);
 }
 
 TEST(ContentCaptions, ACaptionNamesAKnownTextAndIsNoPicture) {

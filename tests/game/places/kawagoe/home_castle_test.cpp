@@ -412,6 +412,22 @@ TEST_F(HomeCastle, WestOfTheShrineAt85TheQueueEndsBeforeTheGirlsTurn) {
     EXPECT_EQ(g.music(), "bgm_f2.mp3");
 }
 
+TEST_F(HomeCastle, ThePartyMenuOpenWestOfTheShrineClosesForTheQueue) {
+    auto* p = castle(85, 0);
+    stand(p, 922, 1395, 5);
+    g.advance_seconds(0.5);
+    ASSERT_TRUE(g.tap_picture("menu.png"));
+    g.advance();
+    ASSERT_EQ(get_int("menu"), 1);
+    stand(p, 832, 1395, 5);
+    g.advance_seconds(0.3);
+    ASSERT_EQ(p->kaiwa_no, 69);
+    EXPECT_EQ(get_int("menu"), 0);
+    EXPECT_EQ(get_int("eventstop"), 1);
+    tap_to(p, 2);
+    EXPECT_EQ(p->kaiwa_cnt, 2) << "taps reach the talk";
+}
+
 TEST_F(HomeCastle, TheFirstMorningWalksUpToTheHallUnderTheCover) {
     auto* p = castle(83, 6);
     expect_story_talk(p, 67, 11, 116);
