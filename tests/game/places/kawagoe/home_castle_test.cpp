@@ -428,6 +428,44 @@ TEST_F(HomeCastle, ThePartyMenuOpenWestOfTheShrineClosesForTheQueue) {
     EXPECT_EQ(p->kaiwa_cnt, 2) << "taps reach the talk";
 }
 
+TEST_F(HomeCastle, TheReturnsStepsOpenAtTheirPlacesAndMoveTheStoryOn) {
+    // Where the leader stands (or faces from below, for the staircase) at each stage.
+    struct Case { int stage, x, y; bool spot; int no, lines, voice; } cases[] = {
+        {106, 3037, 2790, false, 71, 12, 153}, {108, 832, 945, false, 73, 11, 155},
+        {109, 922, 1575, true, 74, 5, 156},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stage);
+        auto* p = castle(c.stage, 0);
+        // One step short, nothing opens.
+        stand(p, c.spot ? c.x - 90 : c.x - 45, c.spot ? c.y - 45 : c.y - (c.stage == 106 ? 45 * 2 : 0), 9);
+        g.advance_seconds(0.3);
+        EXPECT_EQ(p->kaiwa_cnt, 0);
+        if (c.spot) {
+            face_up_to(p, c.x, c.y);
+            ASSERT_EQ(p->kaiwa_no, c.no);
+            EXPECT_TRUE(g.shown(g.find_picture("bikuri.png")));
+            EXPECT_FALSE(p->figure("stairs")->visible());
+            ok();
+            EXPECT_TRUE(p->figure("stairs")->visible()) << "found in the running scene";
+            for (int i = 0; i < 4; ++i) next();
+            EXPECT_EQ(p->kaiwa_cnt, 1) << "the find holds taps";
+            g.advance_seconds(2.2);
+            EXPECT_EQ(g.music(), "bgm_f2.mp3");
+        } else {
+            stand(p, c.x, c.y, 9);
+            g.advance_seconds(0.3);
+            ASSERT_EQ(p->kaiwa_no, c.no);
+        }
+        EXPECT_EQ(p->kaiwa_max, c.lines);
+        EXPECT_EQ(get_int("voice_event"), c.voice);
+        EXPECT_EQ(get_int("eventstop"), 1);
+        tap_out(p);
+        EXPECT_EQ(get_int("story_flg"), c.stage + 1);
+        EXPECT_EQ(get_int("eventstop"), 0);
+    }
+}
+
 TEST_F(HomeCastle, TheFirstMorningWalksUpToTheHallUnderTheCover) {
     auto* p = castle(83, 6);
     expect_story_talk(p, 67, 11, 116);
