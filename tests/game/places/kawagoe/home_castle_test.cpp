@@ -428,6 +428,45 @@ TEST_F(HomeCastle, ThePartyMenuOpenWestOfTheShrineClosesForTheQueue) {
     EXPECT_EQ(p->kaiwa_cnt, 2) << "taps reach the talk";
 }
 
+TEST_F(HomeCastle, TheWoundedReturnOpensTheRoomsAndTheDreamSendsThemToTheMausoleum) {
+    for (bool english : {false, true}) {
+        SCOPED_TRACE(english ? "en" : "ja");
+        set_int("english", english ? 1 : 0);
+        clear_scene_requests();
+        auto* p = castle(105, 9);
+        expect_story_talk(p, 70, 5, 150);
+        EXPECT_FALSE(stands(p, 37));
+        EXPECT_FALSE(p->record().pc_sprite(0)->visible());
+        for (int i = 0; i < 4; ++i) next();
+        EXPECT_EQ(p->kaiwa_cnt, 1) << "the townspeople run first";
+        g.advance_seconds(7);
+        ASSERT_TRUE(p->rec().mes_window->visible());
+        EXPECT_EQ(p->rec().name_label->text(), english ? "" : "街の人");
+        tap_to(p, 5);
+        ASSERT_EQ(p->kaiwa_cnt, 5);
+        ASSERT_TRUE(until_request(5));
+        EXPECT_EQ(last_request(), (SceneRequest{"Map62_1", 10, 2.0f}));
+        EXPECT_EQ(get_int("story_flg"), 105);
+    }
+    auto* p = castle(107, 0);
+    stand(p, 3622, 3285, 9);
+    expect_story_talk(p, 72, 43, 154);
+    for (int hidden : {4, 12, 19}) {
+        SCOPED_TRACE(hidden);
+        tap_to(p, hidden);
+        ASSERT_EQ(p->kaiwa_cnt, hidden);
+        for (int i = 0; i < 4; ++i) next();
+        EXPECT_EQ(p->kaiwa_cnt, hidden);
+        g.advance_seconds(3.5);
+        EXPECT_TRUE(p->rec().mes_window->visible());
+    }
+    EXPECT_EQ(g.music(), "bgm_e9.mp3");
+    tap_out(p);
+    EXPECT_EQ(get_int("story_flg"), 108);
+    EXPECT_TRUE(p->record().pc_sprite(0)->visible());
+    EXPECT_EQ(g.music(), "bgm_f2.mp3");
+}
+
 TEST_F(HomeCastle, TheReturnsStepsOpenAtTheirPlacesAndMoveTheStoryOn) {
     // Where the leader stands (or faces from below, for the staircase) at each stage.
     struct Case { int stage, x, y; bool spot; int no, lines, voice; } cases[] = {
