@@ -467,6 +467,30 @@ TEST_F(HomeCastle, TheWoundedReturnOpensTheRoomsAndTheDreamSendsThemToTheMausole
     EXPECT_EQ(g.music(), "bgm_f2.mp3");
 }
 
+TEST_F(HomeCastle, TheRoomsWakingsReloadTheRoomsOnlyFromTheRooms) {
+    struct Waking { int stage, entry, no, lines, voice, next; float fade; } wakings[] = {
+        {105, 10, 1, 10, 151, 11, 0.0f}, {120, 0, 4, 8, 175, 15, 0.1f}, {120, 99, 4, 8, 175, 15, 0.1f},
+    };
+    for (const Waking& w : wakings) {
+        SCOPED_TRACE("stage " + std::to_string(w.stage) + " entry " + std::to_string(w.entry));
+        clear_scene_requests();
+        auto* p = castle(w.stage, w.entry);
+        ASSERT_EQ(p->part, 3);
+        expect_story_talk(p, w.no, w.lines, w.voice);
+        EXPECT_FALSE(p->rec().mes_window->visible()) << "a silent beat first";
+        tap_out(p);
+        ASSERT_TRUE(until_request(1));
+        EXPECT_EQ(last_request(), (SceneRequest{"Map62_1", w.next, w.fade}));
+    }
+    // The priest's talk belongs to the rooms: the hall at 120, and the rooms at their own reload,
+    // open nothing of it.
+    for (int entry : {2, 15}) {
+        auto* p = castle(120, entry);
+        g.advance_seconds(0.3);
+        EXPECT_NE(p->kaiwa_no, 4) << entry;
+    }
+}
+
 TEST_F(HomeCastle, TheReturnsStepsOpenAtTheirPlacesAndMoveTheStoryOn) {
     // Where the leader stands (or faces from below, for the staircase) at each stage.
     struct Case { int stage, x, y; bool spot; int no, lines, voice; } cases[] = {
