@@ -33,6 +33,24 @@ protected:
         EXPECT_EQ(get_int("voice_event"), voice);
         EXPECT_EQ(get_int("eventstop"), 1);
     }
+    // The voice files of `lines` lines of a voice scene, so a played one is heard.
+    void put_voices(int scene, int lines) {
+        for (int line = 1; line <= lines; ++line)
+            g.put_data_file("event" + std::to_string(scene) + "_" + std::to_string(line) + ".mp3");
+    }
+    bool voiced(int scene, int line) const {
+        return g.played("play_effect", g.data_folder() + "event" + std::to_string(scene) + "_" + std::to_string(line) + ".mp3");
+    }
+    // Faces the spot (x, y) from below and opens its talk: number, lines and voice scene, the
+    // map held.
+    void open_spot_talk(place::ContentPlace* p, int x, int y, int no, int lines, int voice) {
+        face_up_to(p, x, y);
+        ASSERT_EQ(p->kaiwa_no, no);
+        EXPECT_EQ(p->kaiwa_max, lines);
+        ok();
+        EXPECT_EQ(get_int("voice_event"), voice);
+        EXPECT_EQ(get_int("eventstop"), 1);
+    }
     static bool stands(place::ContentPlace* p, int n) {
         const auto& hum = p->rec().hum;
         return static_cast<int>(hum.size()) > n && hum[n] && hum[n]->figure()->visible();
@@ -295,14 +313,9 @@ TEST_F(HomeCastle, TheInnTakesFifteenFromTheSecondPurseAndTheChurchOpensLater) {
 }
 
 TEST_F(HomeCastle, TheGirlAtTheShrineQuarrelsOnceThenOnlyMunches) {
-    for (int line = 1; line <= 43; ++line) g.put_data_file("event120_" + std::to_string(line) + ".mp3");
+    put_voices(120, 43);
     auto* p = castle(86, 0);
-    face_up_to(p, 607, 2655);
-    ASSERT_EQ(p->kaiwa_no, 53);
-    EXPECT_EQ(p->kaiwa_max, 43);
-    ok();
-    EXPECT_EQ(get_int("voice_event"), 120);
-    EXPECT_EQ(get_int("eventstop"), 1);
+    open_spot_talk(p, 607, 2655, 53, 43, 120);
     EXPECT_EQ(g.music(), "bgm_e10.mp3");
     tap_to(p, 9);
     EXPECT_EQ(g.music(), "bgm_e12.mp3");
@@ -312,9 +325,7 @@ TEST_F(HomeCastle, TheGirlAtTheShrineQuarrelsOnceThenOnlyMunches) {
     EXPECT_EQ(get_int("story_flg"), 87);
     EXPECT_EQ(get_int("eventstop"), 0);
     EXPECT_EQ(g.music(), "bgm_f2.mp3");
-    for (int line = 1; line <= 43; ++line)
-        EXPECT_EQ(g.played("play_effect", g.data_folder() + "event120_" + std::to_string(line) + ".mp3"), line <= 42)
-            << line;
+    for (int line = 1; line <= 43; ++line) EXPECT_EQ(voiced(120, line), line <= 42) << line;
 
     // At 87 two plain lines, as often as she is asked, and the stage stays.
     for (int again = 0; again < 2; ++again) {
@@ -491,6 +502,31 @@ TEST_F(HomeCastle, TheRoomsWakingsReloadTheRoomsOnlyFromTheRooms) {
     }
 }
 
+TEST_F(HomeCastle, TheFlameBelowTheStairsSpeaksGoesOutAndMovesTheStoryOn) {
+    put_voices(157, 90);
+    auto* p = castle(110, 5);
+    open_spot_talk(p, 787, 1980, 1, 90, 157);
+    EXPECT_EQ(g.music(), "bgm_e2.mp3");
+    EXPECT_FALSE(g.shown(g.find_picture("bikuri.png")));
+    tap_to(p, 58);
+    EXPECT_TRUE(stands(p, 1));
+    tap_to(p, 59);
+    EXPECT_FALSE(stands(p, 1)) << "the flame goes out";
+    EXPECT_EQ(g.music(), "bgm_e4.mp3");
+    tap_to(p, 74);
+    EXPECT_EQ(g.music(), "bgm_f6.mp3");
+    tap_out(p);
+    EXPECT_EQ(get_int("story_flg"), 111);
+    EXPECT_EQ(get_int("eventstop"), 0);
+    // The king's soul is not voiced; the two are.
+    for (int line : {1, 5, 9, 89})
+        EXPECT_EQ(voiced(157, line), line != 5 && line != 9) << line;
+    // The next day the flame and its spot are gone.
+    p = castle(111, 5);
+    face_up_to(p, 787, 1980);
+    EXPECT_EQ(p->kaiwa_no, 0);
+}
+
 TEST_F(HomeCastle, TheReturnsStepsOpenAtTheirPlacesAndMoveTheStoryOn) {
     // Where the leader stands (or faces from below, for the staircase) at each stage.
     struct Case { int stage, x, y; bool spot; int no, lines, voice; } cases[] = {
@@ -634,7 +670,7 @@ TEST_F(HomeCastle, TheCollisionWaitsOutItsPauseAndQuickTapsChangeNothing) {
 }
 
 TEST_F(HomeCastle, TheSaintArrivesAndJoinsThePrince) {
-    for (int line = 1; line <= 117; ++line) g.put_data_file("event121_" + std::to_string(line) + ".mp3");
+    put_voices(121, 117);
     for (bool english : {false, true}) {
         SCOPED_TRACE(english ? "en" : "ja");
         set_int("english", english ? 1 : 0);
@@ -664,10 +700,9 @@ TEST_F(HomeCastle, TheSaintArrivesAndJoinsThePrince) {
         EXPECT_EQ(get_int("story_flg"), 88);
         EXPECT_EQ(get_int("member"), 2);
         // The king and the minister speak unvoiced; in English the prince takes lines 9 and 95.
-        for (int line : {9, 95})
-            EXPECT_EQ(g.played("play_effect", g.data_folder() + "event121_" + std::to_string(line) + ".mp3"), english) << line;
-        EXPECT_TRUE(g.played("play_effect", g.data_folder() + "event121_1.mp3"));
-        EXPECT_FALSE(g.played("play_effect", g.data_folder() + "event121_2.mp3"));
+        for (int line : {9, 95}) EXPECT_EQ(voiced(121, line), english) << line;
+        EXPECT_TRUE(voiced(121, 1));
+        EXPECT_FALSE(voiced(121, 2));
     }
 }
 
