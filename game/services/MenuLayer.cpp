@@ -374,6 +374,14 @@ void MenuLayer::close_menu() {
     menu_rules::Menu_Close();
 }
 
+void MenuLayer::close_open_menu() {
+    if (!ml.layer || get_int(stored::menu) != 1) return;
+    ml.layer->Mes_Window_Visible(false);
+    ml.layer->hide_rows();
+    ml.layer->to_top();
+    ml.layer->close_menu();
+}
+
 void MenuLayer::back_from_list() {
     cno = kTop;
     row_sel = -1;

@@ -113,6 +113,9 @@ public:
     void PushBack(engine::Node* sender);
     // The way back of each mode.
     void close_menu();
+    // The live menu, open in any mode, back to its closed button ("menu" 0); nothing while none
+    // is open.
+    static void close_open_menu();
     void back_from_list();
     void back_to_bag();
     void back_to_item_actions();

@@ -53,6 +53,8 @@ public:
         for (const FigureDef& f : c_.figures) {
             condition(f.line, f.when);
             sheet(f.line, f.picture);
+            if (!f.caption.empty() && !c_.texts.count(f.caption))
+                error(f.line, "figure " + f.name + " names text \"" + f.caption + "\", which does not exist");
         }
         // A wall's tile map file is one the part rows choose (a shell's own chooser has no rows).
         for (const WallDef& w : c_.walls)

@@ -26,7 +26,7 @@ enum class Op {
     Place, Move, Hide, Show, Turn, Picture, Cover, Wait, LevelSet, SnapView, Reload, Open, Window, Close, Talk,
     Chain, Hook, Hold, PeopleTimer, Leader, StandParty, Teleport, CenterView, Pad, GameHall, CheckIn, View,
     VoiceButton, Cycle, Teach, Give, Refill, Stand, Counter, CoinGame, Record, Stay, Coupon,
-    Order, Fade, SetFlag, Anime, Steps, Loop, EndLoop, Money, Rest
+    Order, Fade, SetFlag, Anime, Steps, Loop, EndLoop, Money, Rest, Menu
 };
 
 struct KeyValue {
@@ -270,6 +270,7 @@ struct FigureDef {
     int part = 0;
     Point2 at;
     std::string picture;  // a walk sheet "pc5_%d.png" with `code`, or one picture
+    std::string caption;  // a text of `texts:` drawn as a white label, made clear for a fade
     int code = 0;
     int walk = 0;         // 2: four walk frames, 3: two, 0: still
     int z = 3;

@@ -54,6 +54,7 @@ const std::vector<OpDef>& ops() {
         {"level_set", Op::LevelSet, Arg::Number, {}},
         {"snap_view", Op::SnapView, Arg::Flag, {}},
         {"pad", Op::Pad, Arg::Text, {}, {"hide", "show"}},
+        {"menu", Op::Menu, Arg::Text, {}, {"close"}},
         {"money", Op::Money, Arg::Text, {}, {"hide", "show"}},
         {"center_view", Op::CenterView, Arg::Flag, {"at"}},
         {"reload", Op::Reload, Arg::Number, {"fade", "white"}},

@@ -67,6 +67,9 @@ people:
 figures:
   - {name: walker, at: [517, 900], picture: "pc5_%d.png", code: 1, walk: 2}
   - {name: statue, at: [877, 900], picture: statue.png}
+  - {name: sign, at: [697, 990], caption: sign, z: 8}
+texts:
+  sign: {ja: 茶屋, en: Tea house}
 spots:
   - {no: 1, at: [697, 900], talk: later, when: "story_flg >= 5"}
   - {no: 1, at: [697, 900], talk: early}
@@ -123,9 +126,21 @@ chains:
   card:
     - [{fade_in: card, seconds: 1}]
     - [{set: {map10flg3: 7}}]
+  shut:
+    - [{menu: close}]
+  sign:
+    - [{fade_in: sign, seconds: 1}]
+    - [{fade_out: sign, seconds: 1}]
 records:
   - {chara: 12, values: {pw: 16, lv: 14}, bag: [107, 203], clear_spells: 3, spells: [1], blessing: true}
 )";
+
+// True when one of `faults` says `what`.
+bool has_fault(const std::vector<std::string>& faults, const std::string& what) {
+    for (const std::string& f : faults)
+        if (f.find(what) != std::string::npos) return true;
+    return false;
+}
 
 class ContentSceneTest : public TalkSceneTest {
 protected:
@@ -348,6 +363,53 @@ TEST_F(ContentSceneTest, ANodeTheShellNamesFadesByItsName) {
     EXPECT_EQ(get_int("map10flg3"), 7);
 }
 
+TEST_F(ContentSceneTest, ACaptionWaitsClearInTheLanguageInForceAndFadesInAndOut) {
+    for (bool english : {false, true}) {
+        set_int("english", english ? 1 : 0);
+        ContentProbe* p = open<ContentProbe>(0, 0);
+        engine::Node* sign = g.find_text(english ? "Tea house" : "茶屋");
+        ASSERT_NE(sign, nullptr);
+        EXPECT_EQ(sign->opacity(), 0);
+        EXPECT_EQ(sign->position(), (engine::Vec2{697, 990}));
+        p->run_chain("sign");
+        g.advance_seconds(0.9);
+        EXPECT_GT(sign->opacity(), 200);
+        EXPECT_TRUE(g.shown(sign));
+        g.advance_seconds(1.3);
+        EXPECT_EQ(sign->opacity(), 0);
+    }
+}
+
+TEST_F(ContentSceneTest, AnOpenPartyMenuClosesForTheStory) {
+    ContentProbe* p = open<ContentProbe>(0, 0);
+    g.advance_seconds(0.5);
+    ASSERT_TRUE(g.tap_picture("menu.png"));
+    g.advance();
+    ASSERT_EQ(get_int("menu"), 1);
+    p->run_chain("shut");
+    g.advance_seconds(0.5);
+    EXPECT_EQ(get_int("menu"), 0);
+    EXPECT_TRUE(g.shown(g.find_picture("menu.png"))) << "back to its button";
+    // Closed already, it changes nothing.
+    set_int("eventstop", 1);
+    p->run_chain("shut");
+    EXPECT_EQ(get_int("eventstop"), 1);
+}
+
+TEST(ContentCaptions, ACaptionNamesAKnownTextAndIsNoPicture) {
+    content::PlaceContent c = content::parse_content("game/places/world/Map1.yaml", R"(class: Map1
+texts:
+  sign: {ja: 茶屋, en: Tea house}
+figures:
+  - {name: a, at: [0, 0], caption: nowhere}
+  - {name: b, at: [0, 0], caption: sign, picture: x.png}
+)");
+    std::vector<std::string> faults = content::check_content(c);
+    auto has = [&](const std::string& what) { return has_fault(faults, what); };
+    EXPECT_TRUE(has(":5: figure a names text \"nowhere\", which does not exist"));
+    EXPECT_TRUE(has(":6: a figure is a picture or a caption, not both"));
+}
+
 TEST_F(ContentSceneTest, AStepWalkGoesThroughTheLockedDoorAndOverTheExitAtItsPace) {
     ContentProbe* p = open<ContentProbe>(0, 0);
     g.advance_seconds(0.3);
@@ -437,11 +499,7 @@ chains:
     - [{record: 13}]
 )");
     std::vector<std::string> faults = content::check_content(c);
-    auto has = [&](const std::string& what) {
-        for (const std::string& f : faults)
-            if (f.find(what) != std::string::npos) return true;
-        return false;
-    };
+    auto has = [&](const std::string& what) { return has_fault(faults, what); };
     EXPECT_TRUE(has(":3: unknown key \"nonsense12\""));
     EXPECT_TRUE(has(":6: no record of character 13"));
 }

@@ -9,6 +9,7 @@
 #include "game/core/KeyNames.hpp"
 #include "game/core/Keys.hpp"
 #include "game/scenes/GoldLayer.hpp"
+#include "game/services/MenuLayer.hpp"
 #include "game/scenes/registry/SceneRegistry.hpp"
 #include "game/scenes/place/talk/TalkScene.hpp"
 
@@ -267,6 +268,12 @@ struct EffectSteps {
     static bool pad(TalkPlace& p, const CEffect& e, EffectCursor&) {
         p.show(Overlay::Pad, e.name == "show");
         p.show(Overlay::Menu, e.name == "show");
+        return false;
+    }
+    // A story trigger that fires while the party menu is open closes it first: its talk would
+    // hide the menu with "menu" still 1, and no tap could reach either.
+    static bool menu(TalkPlace&, const CEffect&, EffectCursor&) {
+        MenuLayer::close_open_menu();
         return false;
     }
     // The money display over the map, as the inn's own lines show and hide it.
@@ -559,7 +566,7 @@ struct EffectSteps {
             {Op::Shop, shop},             {Op::Church, shop},         {Op::GameHall, stand_in_screen},
             {Op::CheckIn, stand_in_screen}, {Op::Counter, counter},   {Op::Ask, ask},
             {Op::Choose, ask},            {Op::VoiceButton, voice_button}, {Op::Window, window},
-            {Op::Close, close},           {Op::Talk, talk},           {Op::Pad, pad},
+            {Op::Close, close},           {Op::Talk, talk},           {Op::Pad, pad},           {Op::Menu, menu},
             {Op::Money, money},
             {Op::SelfClose, self_close},  {Op::Jingle, jingle},       {Op::Coupon, coupon},
             {Op::Stay, stay},             {Op::Rest, rest},           {Op::Place, place},         {Op::Hide, show_hide},

@@ -401,6 +401,18 @@ void TalkPlace::make_content_cast() {
     for (const content::FigureDef& d : content_->figures) {
         if (d.part != 0 && d.part != layer_.part) continue;
         if (!d.when.holds(v)) continue;
+        if (!d.caption.empty()) {
+            // A caption waits clear until a fade brings it in.
+            auto* label = engine::Label::create(content_->text(d.caption, english_now()), "Verdana-Bold",
+                                                static_cast<float>(get_int(stored::msize)));
+            label->set_anchor({0, 0});
+            label->set_color({255, 255, 255, 255});
+            label->set_opacity(0);
+            label->set_position(static_cast<float>(d.at.x), static_cast<float>(d.at.y));
+            layer_.record().field_layer->add_child(label, d.z);
+            name_node(d.name, label);
+            continue;
+        }
         Figure& f = figures_[d.name];
         f.sheet = d.picture;
         f.code = d.code;

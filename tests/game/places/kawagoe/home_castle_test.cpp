@@ -1,7 +1,8 @@
 // The second party's home castle: which part, map, start and music each entry and stage build,
 // who stands there at which stage, the chests, the townspeople's talks by stage, the talk-to-all
 // gate of the first day, the end of the queue (85), the inn, the church, the girl at the shrine
-// (86, 87) and the hall's people with the king's sword.
+// (86, 87), the hall's people with the king's sword, and the story from the first morning (83)
+// through the council, the collision and the saint's arrival to the party of two (88).
 #include <string>
 
 #include "../nishi/nishi_fixture.hpp"
@@ -22,6 +23,33 @@ protected:
     }
     place::ContentPlace* castle(int stage, int entry) {
         return static_cast<place::ContentPlace*>(build("Map62_1", stage, entry));
+    }
+    // The story talk a trigger of the first tick opens: its number, lines and voice scene, the
+    // map held.
+    void expect_story_talk(place::ContentPlace* p, int no, int lines, int voice) {
+        g.advance_seconds(0.3);
+        ASSERT_EQ(p->kaiwa_no, no);
+        EXPECT_EQ(p->kaiwa_max, lines);
+        EXPECT_EQ(get_int("voice_event"), voice);
+        EXPECT_EQ(get_int("eventstop"), 1);
+    }
+    // The voice files of `lines` lines of a voice scene, so a played one is heard.
+    void put_voices(int scene, int lines) {
+        for (int line = 1; line <= lines; ++line)
+            g.put_data_file("event" + std::to_string(scene) + "_" + std::to_string(line) + ".mp3");
+    }
+    bool voiced(int scene, int line) const {
+        return g.played("play_effect", g.data_folder() + "event" + std::to_string(scene) + "_" + std::to_string(line) + ".mp3");
+    }
+    // Faces the spot (x, y) from below and opens its talk: number, lines and voice scene, the
+    // map held.
+    void open_spot_talk(place::ContentPlace* p, int x, int y, int no, int lines, int voice) {
+        face_up_to(p, x, y);
+        ASSERT_EQ(p->kaiwa_no, no);
+        EXPECT_EQ(p->kaiwa_max, lines);
+        ok();
+        EXPECT_EQ(get_int("voice_event"), voice);
+        EXPECT_EQ(get_int("eventstop"), 1);
     }
     static bool stands(place::ContentPlace* p, int n) {
         const auto& hum = p->rec().hum;
@@ -105,7 +133,7 @@ TEST_F(HomeCastle, PeopleAndFiguresFollowTheStage) {
         EXPECT_EQ(p->figure("parade1") != nullptr, c.stage == 85);
     }
     // Off their stages the princess's spots give no mark and no talk.
-    for (int stage : {83, 85, 88}) {
+    for (int stage : {121, 85, 88}) {
         auto* p = castle(stage, 0);
         face_up_to(p, 2587, 1305);
         EXPECT_EQ(p->kaiwa_no, 0) << stage;
@@ -179,18 +207,18 @@ TEST_F(HomeCastle, ChestsOpenOnceItemChestsWaitForRoom) {
 }
 
 TEST_F(HomeCastle, TheTownsTalksGiveTheirLinesByStage) {
-    // Stages 84, 86, 100 and 83 stand for the four phases of the chapter.
+    // Stages 84, 86, 100 and 121 stand for the four phases of the chapter.
     struct Case { int no, x, y; bool from_left; int lines[4]; } cases[] = {
         {2, 3307, 1755, false, {3, 3, 1, 1}},  {24, 1912, 2115, false, {4, 3, 1, 1}},
         {3, 3127, 2025, false, {2, 2, 2, 1}},  {11, 2587, 1395, false, {2, 2, 2, 1}},
         {15, 2812, 2070, true, {1, 1, 9, 9}}, {4, 3217, 2475, false, {3, 1, 1, 2}},
         {43, 922, 3555, false, {3, 2, 1, 1}},  {66, 1732, 3465, false, {1, 1, 1, 1}},
     };
-    const int stages[] = {84, 86, 100, 83};
+    const int stages[] = {84, 86, 100, 121};
     for (const Case& c : cases) {
         for (int i = 0; i < 4; ++i) {
             SCOPED_TRACE("person " + std::to_string(c.no) + " stage " + std::to_string(stages[i]));
-            auto* p = castle(stages[i], stages[i] == 83 ? 6 : 0);
+            auto* p = castle(stages[i], 0);
             if (c.from_left)
                 look(p, c.x - 45, c.y, 13);
             else
@@ -275,8 +303,8 @@ TEST_F(HomeCastle, TheInnTakesFifteenFromTheSecondPurseAndTheChurchOpensLater) {
         if (n.rested) EXPECT_EQ(g.music(), "bgm_f2.mp3");
         EXPECT_EQ(get_int("eventstop"), 0);
     }
-    for (int stage : {83, 100}) {
-        auto* p = castle(stage, stage == 83 ? 6 : 0);
+    for (int stage : {121, 100}) {
+        auto* p = castle(stage, 0);
         face_up_to(p, 922, 3555);
         ASSERT_EQ(p->kaiwa_no, 43);
         ok();
@@ -285,14 +313,9 @@ TEST_F(HomeCastle, TheInnTakesFifteenFromTheSecondPurseAndTheChurchOpensLater) {
 }
 
 TEST_F(HomeCastle, TheGirlAtTheShrineQuarrelsOnceThenOnlyMunches) {
-    for (int line = 1; line <= 43; ++line) g.put_data_file("event120_" + std::to_string(line) + ".mp3");
+    put_voices(120, 43);
     auto* p = castle(86, 0);
-    face_up_to(p, 607, 2655);
-    ASSERT_EQ(p->kaiwa_no, 53);
-    EXPECT_EQ(p->kaiwa_max, 43);
-    ok();
-    EXPECT_EQ(get_int("voice_event"), 120);
-    EXPECT_EQ(get_int("eventstop"), 1);
+    open_spot_talk(p, 607, 2655, 53, 43, 120);
     EXPECT_EQ(g.music(), "bgm_e10.mp3");
     tap_to(p, 9);
     EXPECT_EQ(g.music(), "bgm_e12.mp3");
@@ -302,9 +325,7 @@ TEST_F(HomeCastle, TheGirlAtTheShrineQuarrelsOnceThenOnlyMunches) {
     EXPECT_EQ(get_int("story_flg"), 87);
     EXPECT_EQ(get_int("eventstop"), 0);
     EXPECT_EQ(g.music(), "bgm_f2.mp3");
-    for (int line = 1; line <= 43; ++line)
-        EXPECT_EQ(g.played("play_effect", g.data_folder() + "event120_" + std::to_string(line) + ".mp3"), line <= 42)
-            << line;
+    for (int line = 1; line <= 43; ++line) EXPECT_EQ(voiced(120, line), line <= 42) << line;
 
     // At 87 two plain lines, as often as she is asked, and the stage stays.
     for (int again = 0; again < 2; ++again) {
@@ -400,6 +421,289 @@ TEST_F(HomeCastle, WestOfTheShrineAt85TheQueueEndsBeforeTheGirlsTurn) {
     EXPECT_EQ(get_int("story_flg"), 86);
     EXPECT_EQ(get_int("eventstop"), 0);
     EXPECT_EQ(g.music(), "bgm_f2.mp3");
+}
+
+TEST_F(HomeCastle, ThePartyMenuOpenWestOfTheShrineClosesForTheQueue) {
+    auto* p = castle(85, 0);
+    stand(p, 922, 1395, 5);
+    g.advance_seconds(0.5);
+    ASSERT_TRUE(g.tap_picture("menu.png"));
+    g.advance();
+    ASSERT_EQ(get_int("menu"), 1);
+    stand(p, 832, 1395, 5);
+    g.advance_seconds(0.3);
+    ASSERT_EQ(p->kaiwa_no, 69);
+    EXPECT_EQ(get_int("menu"), 0);
+    EXPECT_EQ(get_int("eventstop"), 1);
+    tap_to(p, 2);
+    EXPECT_EQ(p->kaiwa_cnt, 2) << "taps reach the talk";
+}
+
+TEST_F(HomeCastle, TheWoundedReturnOpensTheRoomsAndTheDreamSendsThemToTheMausoleum) {
+    for (bool english : {false, true}) {
+        SCOPED_TRACE(english ? "en" : "ja");
+        set_int("english", english ? 1 : 0);
+        clear_scene_requests();
+        auto* p = castle(105, 9);
+        expect_story_talk(p, 70, 5, 150);
+        EXPECT_FALSE(stands(p, 37));
+        EXPECT_FALSE(p->record().pc_sprite(0)->visible());
+        for (int i = 0; i < 4; ++i) next();
+        EXPECT_EQ(p->kaiwa_cnt, 1) << "the townspeople run first";
+        g.advance_seconds(7);
+        ASSERT_TRUE(p->rec().mes_window->visible());
+        EXPECT_EQ(p->rec().name_label->text(), english ? "" : "街の人");
+        tap_to(p, 5);
+        ASSERT_EQ(p->kaiwa_cnt, 5);
+        ASSERT_TRUE(until_request(5));
+        EXPECT_EQ(last_request(), (SceneRequest{"Map62_1", 10, 2.0f}));
+        EXPECT_EQ(get_int("story_flg"), 105);
+    }
+    auto* p = castle(107, 0);
+    stand(p, 3622, 3285, 9);
+    expect_story_talk(p, 72, 43, 154);
+    for (int hidden : {4, 12, 19}) {
+        SCOPED_TRACE(hidden);
+        tap_to(p, hidden);
+        ASSERT_EQ(p->kaiwa_cnt, hidden);
+        for (int i = 0; i < 4; ++i) next();
+        EXPECT_EQ(p->kaiwa_cnt, hidden);
+        g.advance_seconds(3.5);
+        EXPECT_TRUE(p->rec().mes_window->visible());
+    }
+    EXPECT_EQ(g.music(), "bgm_e9.mp3");
+    tap_out(p);
+    EXPECT_EQ(get_int("story_flg"), 108);
+    EXPECT_TRUE(p->record().pc_sprite(0)->visible());
+    EXPECT_EQ(g.music(), "bgm_f2.mp3");
+}
+
+TEST_F(HomeCastle, TheRoomsWakingsReloadTheRoomsOnlyFromTheRooms) {
+    struct Waking { int stage, entry, no, lines, voice, next; float fade; } wakings[] = {
+        {105, 10, 1, 10, 151, 11, 0.0f}, {120, 0, 4, 8, 175, 15, 0.1f}, {120, 99, 4, 8, 175, 15, 0.1f},
+    };
+    for (const Waking& w : wakings) {
+        SCOPED_TRACE("stage " + std::to_string(w.stage) + " entry " + std::to_string(w.entry));
+        clear_scene_requests();
+        auto* p = castle(w.stage, w.entry);
+        ASSERT_EQ(p->part, 3);
+        expect_story_talk(p, w.no, w.lines, w.voice);
+        EXPECT_FALSE(p->rec().mes_window->visible()) << "a silent beat first";
+        tap_out(p);
+        ASSERT_TRUE(until_request(1));
+        EXPECT_EQ(last_request(), (SceneRequest{"Map62_1", w.next, w.fade}));
+    }
+    // The priest's talk belongs to the rooms: the hall at 120, and the rooms at their own reload,
+    // open nothing of it.
+    for (int entry : {2, 15}) {
+        auto* p = castle(120, entry);
+        g.advance_seconds(0.3);
+        EXPECT_NE(p->kaiwa_no, 4) << entry;
+    }
+}
+
+TEST_F(HomeCastle, TheFlameBelowTheStairsSpeaksGoesOutAndMovesTheStoryOn) {
+    put_voices(157, 90);
+    auto* p = castle(110, 5);
+    open_spot_talk(p, 787, 1980, 1, 90, 157);
+    EXPECT_EQ(g.music(), "bgm_e2.mp3");
+    EXPECT_FALSE(g.shown(g.find_picture("bikuri.png")));
+    tap_to(p, 58);
+    EXPECT_TRUE(stands(p, 1));
+    tap_to(p, 59);
+    EXPECT_FALSE(stands(p, 1)) << "the flame goes out";
+    EXPECT_EQ(g.music(), "bgm_e4.mp3");
+    tap_to(p, 74);
+    EXPECT_EQ(g.music(), "bgm_f6.mp3");
+    tap_out(p);
+    EXPECT_EQ(get_int("story_flg"), 111);
+    EXPECT_EQ(get_int("eventstop"), 0);
+    // The king's soul is not voiced; the two are.
+    for (int line : {1, 5, 9, 89})
+        EXPECT_EQ(voiced(157, line), line != 5 && line != 9) << line;
+    // The next day the flame and its spot are gone.
+    p = castle(111, 5);
+    face_up_to(p, 787, 1980);
+    EXPECT_EQ(p->kaiwa_no, 0);
+}
+
+TEST_F(HomeCastle, TheReturnsStepsOpenAtTheirPlacesAndMoveTheStoryOn) {
+    // Where the leader stands (or faces from below, for the staircase) at each stage.
+    struct Case { int stage, x, y; bool spot; int no, lines, voice; } cases[] = {
+        {106, 3037, 2790, false, 71, 12, 153}, {108, 832, 945, false, 73, 11, 155},
+        {109, 922, 1575, true, 74, 5, 156},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stage);
+        auto* p = castle(c.stage, 0);
+        // One step short, nothing opens.
+        stand(p, c.spot ? c.x - 90 : c.x - 45, c.spot ? c.y - 45 : c.y - (c.stage == 106 ? 45 * 2 : 0), 9);
+        g.advance_seconds(0.3);
+        EXPECT_EQ(p->kaiwa_cnt, 0);
+        if (c.spot) {
+            face_up_to(p, c.x, c.y);
+            ASSERT_EQ(p->kaiwa_no, c.no);
+            EXPECT_TRUE(g.shown(g.find_picture("bikuri.png")));
+            EXPECT_FALSE(p->figure("stairs")->visible());
+            ok();
+            EXPECT_TRUE(p->figure("stairs")->visible()) << "found in the running scene";
+            for (int i = 0; i < 4; ++i) next();
+            EXPECT_EQ(p->kaiwa_cnt, 1) << "the find holds taps";
+            g.advance_seconds(2.2);
+            EXPECT_EQ(g.music(), "bgm_f2.mp3");
+        } else {
+            stand(p, c.x, c.y, 9);
+            g.advance_seconds(0.3);
+            ASSERT_EQ(p->kaiwa_no, c.no);
+        }
+        EXPECT_EQ(p->kaiwa_max, c.lines);
+        EXPECT_EQ(get_int("voice_event"), c.voice);
+        EXPECT_EQ(get_int("eventstop"), 1);
+        tap_out(p);
+        EXPECT_EQ(get_int("story_flg"), c.stage + 1);
+        EXPECT_EQ(get_int("eventstop"), 0);
+    }
+}
+
+TEST_F(HomeCastle, TheFirstMorningWalksUpToTheHallUnderTheCover) {
+    auto* p = castle(83, 6);
+    expect_story_talk(p, 67, 11, 116);
+    tap_to(p, 11);
+    ASSERT_EQ(p->kaiwa_cnt, 11);
+    // The pan and the walk to the gate hold every tap.
+    for (int i = 0; i < 5; ++i) next();
+    EXPECT_EQ(p->kaiwa_cnt, 11);
+    g.advance_seconds(16.5);
+    engine::Node* caption = g.find_text("ザリバ城 王の間");
+    ASSERT_TRUE(g.shown(caption));
+    EXPECT_GT(caption->opacity(), 0);
+    EXPECT_TRUE(scene_requests().empty());
+    ASSERT_TRUE(until_request(6));
+    EXPECT_EQ(last_request(), (SceneRequest{"Map62_1", 7, 0.0f})) << "no transition";
+}
+
+TEST_F(HomeCastle, TheCouncilHidesItsWalksAndSendsThePrinceIntoTown) {
+    auto* p = castle(83, 7);
+    engine::Node* cover = p->figure("dark");
+    ASSERT_NE(cover, nullptr);
+    EXPECT_EQ(cover->opacity(), 255) << "the hall opens under the cover";
+    EXPECT_FALSE(stands(p, 7));
+    expect_story_talk(p, 7, 93, 117);
+    EXPECT_TRUE(stands(p, 7)) << "the prince stands by the king";
+    EXPECT_FALSE(p->record().pc_sprite(0)->visible());
+    g.advance_seconds(3.5);
+    EXPECT_EQ(cover->opacity(), 0);
+    for (int hidden : {34, 46, 51, 74, 82}) {
+        SCOPED_TRACE(hidden);
+        tap_to(p, hidden);
+        ASSERT_EQ(p->kaiwa_cnt, hidden);
+        for (int i = 0; i < 4; ++i) next();
+        EXPECT_EQ(p->kaiwa_cnt, hidden) << "taps wait for the walk or the cover";
+        g.advance_seconds(8.5);
+        EXPECT_TRUE(p->rec().mes_window->visible());
+    }
+    EXPECT_EQ(g.music(), "bgm_f2.mp3");
+    tap_to(p, 92);
+    ASSERT_EQ(p->kaiwa_cnt, 92);
+    EXPECT_EQ(get_int("story_flg"), 83);
+    tap_out(p);
+    EXPECT_EQ(get_int("story_flg"), 84);
+    EXPECT_EQ(last_request(), (SceneRequest{"Map62_1", 2, 0.0f})) << "no transition";
+}
+
+TEST_F(HomeCastle, TheCouncilsEnglishSoldiersAreThreeAndItsJapaneseOne) {
+    struct Plate { int line; const char* ja; const char* en; } plates[] = {
+        {2, "兵士", "Soldier"}, {37, "兵士", "Soldier B"}, {54, "兵士", "Soldier C"}, {14, "王", "King"},
+    };
+    for (bool english : {false, true}) {
+        set_int("english", english ? 1 : 0);
+        auto* p = castle(83, 7);
+        g.advance_seconds(0.3);
+        for (const Plate& pl : plates) {
+            if (pl.line < p->kaiwa_cnt) {
+                p = castle(83, 7);
+                g.advance_seconds(0.3);
+            }
+            SCOPED_TRACE(pl.line);
+            for (int i = 0; i < 400 && p->kaiwa_cnt < pl.line; ++i) {
+                next();
+                g.advance_seconds(0.1);
+                if (!p->rec().mes_window->visible()) g.advance_seconds(8.5);
+            }
+            ASSERT_EQ(p->kaiwa_cnt, pl.line);
+            EXPECT_EQ(p->rec().name_label->text(), english ? pl.en : pl.ja);
+        }
+    }
+}
+
+TEST_F(HomeCastle, TheCollisionWaitsOutItsPauseAndQuickTapsChangeNothing) {
+    auto* p = castle(84, 8);
+    g.advance_seconds(0.3);
+    EXPECT_EQ(get_int("eventstop"), 1);
+    EXPECT_FALSE(p->record().pc_sprite(0)->visible());
+    // Taps during the two seconds before line 1 count for nothing.
+    for (int i = 0; i < 6; ++i) {
+        next();
+        g.advance_seconds(0.2);
+    }
+    EXPECT_EQ(p->kaiwa_cnt, 0);
+    g.advance_seconds(1);
+    ASSERT_EQ(p->kaiwa_no, 68);
+    EXPECT_EQ(p->kaiwa_cnt, 1);
+    EXPECT_EQ(p->kaiwa_max, 13);
+    EXPECT_EQ(get_int("voice_event"), 118);
+    for (int hidden : {3, 4, 10}) {
+        SCOPED_TRACE(hidden);
+        tap_to(p, hidden);
+        ASSERT_EQ(p->kaiwa_cnt, hidden);
+        for (int i = 0; i < 4; ++i) next();
+        EXPECT_EQ(p->kaiwa_cnt, hidden);
+        g.advance_seconds(5);
+        EXPECT_TRUE(p->rec().mes_window->visible());
+    }
+    EXPECT_EQ(g.music(), "bgm_f2.mp3");
+    EXPECT_TRUE(g.played("play_effect", "se_syoutotu.mp3"));
+    EXPECT_FALSE(p->figure("saint")->visible()) << "she has run off";
+    tap_out(p);
+    EXPECT_EQ(get_int("story_flg"), 85);
+    EXPECT_EQ(last_request(), (SceneRequest{"Map62_1", 8, 3.0f}));
+}
+
+TEST_F(HomeCastle, TheSaintArrivesAndJoinsThePrince) {
+    put_voices(121, 117);
+    for (bool english : {false, true}) {
+        SCOPED_TRACE(english ? "en" : "ja");
+        set_int("english", english ? 1 : 0);
+        set_int("member", 1);
+        clear_scene_requests();
+        g.clear_audio();
+        auto* p = castle(87, 2);
+        expect_story_talk(p, 8, 117, 121);
+        for (int i = 0; i < 400 && p->kaiwa_cnt != 0 && p->kaiwa_cnt < 117; ++i) {
+            if (!p->rec().mes_window->visible()) {
+                // A hidden line: taps wait until the walk ends.
+                int at = p->kaiwa_cnt;
+                next();
+                EXPECT_EQ(p->kaiwa_cnt, at);
+                g.advance_seconds(6);
+                continue;
+            }
+            next();
+            g.advance_seconds(0.1);
+        }
+        ASSERT_EQ(p->kaiwa_cnt, 117);
+        for (int i = 0; i < 5; ++i) next();
+        EXPECT_EQ(p->kaiwa_cnt, 117) << "the joining's fanfare holds taps";
+        EXPECT_TRUE(scene_requests().empty());
+        ASSERT_TRUE(until_request(8));
+        EXPECT_EQ(last_request(), (SceneRequest{"Map62_1", 2, 3.0f}));
+        EXPECT_EQ(get_int("story_flg"), 88);
+        EXPECT_EQ(get_int("member"), 2);
+        // The king and the minister speak unvoiced; in English the prince takes lines 9 and 95.
+        for (int line : {9, 95}) EXPECT_EQ(voiced(121, line), english) << line;
+        EXPECT_TRUE(voiced(121, 1));
+        EXPECT_FALSE(voiced(121, 2));
+    }
 }
 
 }  // namespace
