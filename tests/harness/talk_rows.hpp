@@ -42,18 +42,20 @@ inline bool ends_talk(const content::LineRow& r) {
     return false;
 }
 
-// True while the row showing is the last a player reads: it ends the talk, or only action rows
+// True when line `line` of `t` is the last a player reads: it ends the talk, or only action rows
 // follow it up to one that does (rows after that are reached by answers alone).
-inline bool on_last_line(place::PlaceLayer* l) {
-    const content::TalkDef* t = open_talk(l);
-    const content::LineRow* r = t && l->kaiwa_cnt > 0 ? t->row_at(l->kaiwa_cnt, english()) : nullptr;
+inline bool last_line_of(const content::TalkDef* t, int line) {
+    const content::LineRow* r = t && line > 0 ? t->row_at(line, english()) : nullptr;
     if (!r) return false;
-    for (int n = l->kaiwa_cnt + 1; !ends_talk(*r); ++n) {
+    for (int n = line + 1; !ends_talk(*r); ++n) {
         r = t->row_at(n, english());
         if (!r) return true;
         if (r->has_text) return false;
     }
     return true;
 }
+
+// True while the row showing is the last a player reads.
+inline bool on_last_line(place::PlaceLayer* l) { return last_line_of(open_talk(l), l->kaiwa_cnt); }
 
 }  // namespace ril::test
