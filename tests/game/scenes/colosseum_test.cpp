@@ -33,9 +33,6 @@ protected:
         hold(1, 0.3);
         return e;
     }
-    void tap_until(place::PlaceLayer* l, int line) {
-        for (int i = 0; i < 300 && l->kaiwa_cnt != line && l->kaiwa_cnt != 0; ++i) next();
-    }
     bool requested(const char* cls, int entry, float fade) const {
         for (const SceneRequest& r : scene_requests())
             if (r == SceneRequest{cls, entry, fade}) return true;
@@ -65,7 +62,7 @@ TEST_F(ColosseumTest, YesRegistersAndRebuildsAtTheHallDoorNoOnlyHints) {
         ASSERT_TRUE(e->rec().yes_no_menu->visible()) << e->kaiwa_no << " " << e->kaiwa_cnt;
         ASSERT_TRUE(g.tap_picture("no.png"));
         g.advance();
-        EXPECT_EQ(e->kaiwa_cnt, 3);
+        EXPECT_EQ(row_id(e), "declined");
         next();
         EXPECT_EQ(e->kaiwa_cnt, 0);
         EXPECT_EQ(get_int("eventstop"), 0);
@@ -78,8 +75,8 @@ TEST_F(ColosseumTest, YesRegistersAndRebuildsAtTheHallDoorNoOnlyHints) {
     next();
     ASSERT_TRUE(g.tap_picture("yes.png"));
     g.advance();
-    EXPECT_EQ(e->kaiwa_cnt, 5);
-    tap_until(e, 11);
+    EXPECT_EQ(row_id(e), "agreed");
+    ASSERT_TRUE(step_to(e, "lou_leaves"));
     EXPECT_FALSE(e->rec().pc_sprite2->visible());
     next();
     ASSERT_TRUE(requested("Map24_1", 2, 3.0f));
@@ -174,7 +171,7 @@ TEST_F(ColosseumTest, TheHallMovesOnToMatchOneOnceAndPlaysTheReunionByTheFinal) 
         g.advance_seconds(2.2);
         EXPECT_EQ(h->kaiwa_no, 2) << v;
         EXPECT_EQ(get_int("voice_event"), v == 9 ? 62 : 61);
-        tap_until(h, 15);
+        ASSERT_TRUE(step_to_last(h));
         next();
         EXPECT_EQ(get_int("story_flg"), 38);
         ASSERT_TRUE(requested("Map24_2", 1, 1.0f)) << v;
@@ -248,7 +245,7 @@ TEST_F(ColosseumTest, TheGatekeeperTheHiddenMoneyAndTheFreeInn) {
     next();
     ASSERT_TRUE(g.tap_picture("yes.png"));
     g.advance();
-    EXPECT_EQ(l->kaiwa_cnt, 3);
+    EXPECT_EQ(row_id(l), "agreed");
     next();
     EXPECT_TRUE(requested("Map24_3", 2, 2.0f));
     g.finish_transition();
@@ -322,7 +319,7 @@ TEST_F(ColosseumTest, EachMatchIsAnnouncedThenFoughtWithTheValueRaised) {
     EXPECT_EQ(a->kaiwa_no, 5);
     EXPECT_EQ(a->kaiwa_max, 20);
     EXPECT_EQ(get_int("voice_event"), 58);
-    tap_until(a, 20);
+    ASSERT_TRUE(step_to_last(a));
     next();
     EXPECT_EQ(get_int("map24flg"), 7);
     EXPECT_TRUE(requested("Battle", 0, 3.0f));
@@ -343,9 +340,9 @@ TEST_F(ColosseumTest, TheCeremonyNamesTheWinnerAndPaysSidOnce) {
         EXPECT_EQ(a->kaiwa_no, 6);
         EXPECT_TRUE(g.played("play_effect", "se_kansei.mp3"));
         tap();
-        EXPECT_EQ(a->kaiwa_cnt, 1);  // the crowd cheers first
+        EXPECT_EQ(row_id(a), "cheer") << "the crowd cheers first";
         g.advance_seconds(3.1);
-        tap_until(a, 7);
+        ASSERT_TRUE(step_to_last(a));
         next();
         EXPECT_EQ(get_int("gold"), v == 8 ? 10500 : 500);
         EXPECT_TRUE(requested("Map24_3", 1, 3.0f));
@@ -358,7 +355,7 @@ TEST_F(ColosseumTest, TheCeremonyNamesTheWinnerAndPaysSidOnce) {
     g.advance(10);
     tap();
     g.advance_seconds(3.1);
-    tap_until(a, 7);
+    ASSERT_TRUE(step_to_last(a));
     next();
     EXPECT_EQ(get_int("gold"), 99999);
 
@@ -388,21 +385,20 @@ TEST_F(ColosseumTest, TheFarewellPlaysOnceByTheFinal) {
         EXPECT_TRUE(l->rec().mes_window->visible());
         if (v == 7) {
             g.clear_audio();
-            tap_until(l, 21);
+            ASSERT_TRUE(step_to(l, "holy_stone"));
             EXPECT_TRUE(g.played("play_effect", "se_rare.mp3"));
             EXPECT_EQ(g.music(), "");
             g.advance_seconds(6.5);
             tap();
             tap();
-            EXPECT_EQ(l->kaiwa_cnt, 21);
+            EXPECT_EQ(row_id(l), "holy_stone") << "taps wait for the jingle";
             g.advance_seconds(0.7);
         } else {
-            tap_until(l, 28);
+            ASSERT_TRUE(step_to(l, "stone_owned"));
             EXPECT_EQ(g.music(), "");
             EXPECT_FALSE(g.played("play_effect", "se_rare.mp3"));
         }
-        int last = v == 7 ? 48 : 56;
-        tap_until(l, last);
+        ASSERT_TRUE(step_to_last(l));
         g.advance_seconds(1.6);
         EXPECT_EQ(l->figure("dyze")->position(), (engine::Vec2{832, 1485}));
         EXPECT_FALSE(l->figure("dyze")->visible());

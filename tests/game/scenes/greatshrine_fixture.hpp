@@ -29,7 +29,25 @@ protected:
     // Taps on until line `n` shows, waiting while a fade or a pause holds the taps.
     template <class L>
     void read_to(L* layer, int n) {
-        for (int i = 0; i < 400 && layer->kaiwa_cnt != 0 && layer->kaiwa_cnt < n; ++i) {
+        read_while(layer, [&] { return layer->kaiwa_cnt < n; });
+    }
+    // The same, on to row `id` of the open talk.
+    ::testing::AssertionResult read_to(place::PlaceLayer* layer, std::string_view id) {
+        read_while(layer, [&] { return this->layer() == layer && row_id(layer) != id && line_of(layer, id) > layer->kaiwa_cnt; });
+        if (this->layer() != layer) return ::testing::AssertionFailure() << "the scene was left before row " << id;
+        if (row_id(layer) == id) return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "row " << id << " not reached: at line " << layer->kaiwa_cnt;
+    }
+    // The same, on to the talk's last line.
+    ::testing::AssertionResult read_to_last(place::PlaceLayer* layer) {
+        read_while(layer, [&] { return this->layer() == layer && !on_last_line(layer); });
+        if (this->layer() != layer) return ::testing::AssertionFailure() << "the scene was left before the last line";
+        if (on_last_line(layer)) return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "the last line not reached: at line " << layer->kaiwa_cnt;
+    }
+    template <class L, class More>
+    void read_while(L* layer, More more) {
+        for (int i = 0; i < 400 && layer->kaiwa_cnt != 0 && more(); ++i) {
             if (get_int("animestop") == 1) {
                 g.advance_seconds(0.5);
                 continue;

@@ -114,7 +114,7 @@ TEST_F(StoryPlacesTest, TheTowersStoryFromTheFirstWorryToTheEscape) {
     EXPECT_EQ(get_int("animestop"), 0);
     set_int("member1", 1);
     set_int("lv1", 30);
-    read_to(top, 55);
+    ASSERT_TRUE(read_to_last(top));
     next();
     EXPECT_EQ(get_int("event_battle"), 1);
     EXPECT_EQ(get_int("battle_flg"), 1);
@@ -138,11 +138,10 @@ TEST_F(StoryPlacesTest, TheTowersStoryFromTheFirstWorryToTheEscape) {
     EXPECT_EQ(after->kaiwa_no, 8);
     EXPECT_EQ(after->kaiwa_max, 18);
     EXPECT_TRUE(after->figure("monster")->visible());
-    read_to(after, 13);
-    next();
+    ASSERT_TRUE(read_to(after, "light_magic"));
     g.advance_seconds(3.5);
     EXPECT_FALSE(after->rec().pc_sprite1->visible());
-    read_to(after, 17);
+    ASSERT_TRUE(read_to_last(after));
     next();
     EXPECT_EQ(get_int("member"), 2);
     EXPECT_EQ(get_int("map13flg"), 4);
@@ -199,7 +198,7 @@ TEST_F(StoryPlacesTest, TheHolyWaterShrineByStage) {
     approach(shrine, 832, 1980, 1);
     EXPECT_EQ(shrine->kaiwa_max, 8);
     ok();
-    read_to(shrine, 7);
+    ASSERT_TRUE(read_to_last(shrine));
     next();
     EXPECT_EQ(get_int("story_flg"), 21);
     EXPECT_EQ(shrine->kaiwa_cnt, 0);

@@ -210,7 +210,7 @@ TEST_F(Town, TheKidnappingBringsDyzeIntoTheParty) {
     ok();
     ASSERT_EQ(town->kaiwa_no, 10);
     EXPECT_EQ(town->kaiwa_max, 55);
-    read_to(town, 9);
+    ASSERT_TRUE(read_to(town, "save_her"));
     engine::Sprite* dyze = town->figure("dyze");
     ASSERT_NE(dyze, nullptr);
     EXPECT_TRUE(dyze->visible());
@@ -218,7 +218,7 @@ TEST_F(Town, TheKidnappingBringsDyzeIntoTheParty) {
     // Taps wait for Dyze's walk.
     next();
     next();
-    EXPECT_EQ(town->kaiwa_cnt, 9);
+    EXPECT_EQ(row_id(town), "save_her");
     wait_out(6.0);
     EXPECT_EQ(dyze->position(), (engine::Vec2{787, 1440}));
     EXPECT_EQ(get_int("animestop"), 0);

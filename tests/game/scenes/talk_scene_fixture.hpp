@@ -10,6 +10,7 @@
 #include "game/scenes/registry/SceneRegistry.hpp"
 #include "harness/harness.hpp"
 #include "harness/places.hpp"
+#include "harness/talk_rows.hpp"
 
 namespace ril::test {
 
@@ -88,6 +89,40 @@ protected:
         tap();
         tap();
         g.advance();
+    }
+    // The place layer of the running scene (null when it is none).
+    place::PlaceLayer* layer() const {
+        if (!g.scene() || g.scene()->children().empty()) return nullptr;
+        return dynamic_cast<place::PlaceLayer*>(g.scene()->children()[0]);
+    }
+    // Taps the open talk of `l` on to its row `id` (waiting `pause` seconds after each tap, for
+    // lines that stage something); fails when the talk closes, the scene is left or an answer
+    // leads past it first.
+    ::testing::AssertionResult step_to(place::PlaceLayer* l, std::string_view id, int limit = 200, double pause = 0) {
+        for (int i = 0; i < limit && layer() == l && l->kaiwa_cnt != 0 && row_id(l) != id; ++i) {
+            const int at = line_of(l, id);
+            if (at == 0 || l->kaiwa_cnt > at) break;
+            next();
+            g.advance_seconds(pause);
+        }
+        if (layer() == l && l->kaiwa_cnt != 0 && row_id(l) == id) return ::testing::AssertionSuccess();
+        if (layer() != l) return ::testing::AssertionFailure() << "the scene was left before row " << id;
+        return ::testing::AssertionFailure() << "row " << id << " not reached: at line " << l->kaiwa_cnt << " (row \""
+                                             << row_id(l) << "\", line_of " << line_of(l, id) << ")";
+    }
+    // Taps the open talk of `l` on to the last line a player reads (see on_last_line); a last line
+    // that leaves the scene counts as reached.
+    ::testing::AssertionResult step_to_last(place::PlaceLayer* l, int limit = 200, double pause = 0) {
+        bool next_is_last = false;
+        for (int i = 0; i < limit && layer() == l && l->kaiwa_cnt != 0 && !on_last_line(l); ++i) {
+            next_is_last = last_line_of(open_talk(l), l->kaiwa_cnt + 1);
+            next();
+            g.advance_seconds(pause);
+        }
+        if (layer() != l && next_is_last) return ::testing::AssertionSuccess();
+        if (layer() == l && on_last_line(l)) return ::testing::AssertionSuccess();
+        if (layer() != l) return ::testing::AssertionFailure() << "the scene was left before the last line";
+        return ::testing::AssertionFailure() << "the last line not reached: at line " << l->kaiwa_cnt;
     }
     harness::Game g;
 };

@@ -61,6 +61,8 @@ public:
     // The conversation built from a talk of the file (null when it has none of that name).
     const Conversation* content_talk(const std::string& name);
     const content::PlaceContent* content() const { return content_; }
+    // The file's talk that conversation `no` plays now (null: none of the file's).
+    const content::TalkDef* talk_def(int no) { return content_ ? content_->talk(talk_for(no)) : nullptr; }
     // A story figure of the content (null until placed).
     engine::Sprite* figure(const std::string& name) const;
     // A person named "person N" (null when there is none).

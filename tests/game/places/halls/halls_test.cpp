@@ -7,6 +7,7 @@
 #include "game/scenes/fields_b_fixture.hpp"
 #include "game/scenes/place/PlaceScene.hpp"
 #include "game/scenes/place/talk/TalkScene.hpp"
+#include "harness/talk_rows.hpp"
 
 namespace ril::test {
 namespace {
@@ -280,17 +281,17 @@ TEST_F(Halls, CrackJoinsAtStageFortyAndTheHallIsBuiltAgainWithAPartyOfThree) {
     EXPECT_EQ(l->kaiwa_max, 31);
     ok();
     EXPECT_EQ(get_int("voice_event"), 67);
-    while (l->kaiwa_cnt < 27) next();
-    ASSERT_EQ(l->kaiwa_cnt, 27);
+    for (int i = 0; i < 60 && l->kaiwa_cnt != 0 && row_id(l) != "crack_joins"; ++i) next();
+    ASSERT_EQ(row_id(l), "crack_joins");
     EXPECT_EQ(get_int("animestop"), 1);
     for (int i = 0; i < 6; ++i) {
         g.advance_seconds(1.0);
         next();
     }
-    EXPECT_EQ(l->kaiwa_cnt, 27);  // taps do nothing through the pause
+    EXPECT_EQ(row_id(l), "crack_joins") << "taps do nothing through the pause";
     g.advance_seconds(1.2);
     next();
-    EXPECT_EQ(l->kaiwa_cnt, 28);
+    EXPECT_EQ(row_id(l), "one_more_thing");
     EXPECT_EQ(g.music(), "bgm_f8.mp3");
     while (l->kaiwa_cnt != 0 && scene_requests().empty()) next();
     ASSERT_EQ(scene_requests().size(), 1u);

@@ -28,8 +28,7 @@ TEST_F(HomelandStory, TheLumberjackTellsOfTheAltarOnceAtStageThree) {
     EXPECT_EQ(hut->kaiwa_max, 49);
     EXPECT_EQ(g.music(), "bgm_e2.mp3");
     EXPECT_EQ(get_int("voice_event"), 13);
-    tap_to(hut, 48);
-    EXPECT_EQ(hut->kaiwa_cnt, 48);
+    ASSERT_TRUE(step_to_last(hut));
     next();
     EXPECT_EQ(hut->kaiwa_cnt, 0);
     EXPECT_EQ(get_int("map3flg"), 1);
@@ -65,11 +64,12 @@ TEST_F(HomelandStory, TheEmptyHutPlaysOnceAndTheLeaderStopsMarkingTimeWhenItEnds
     tap();
     tap();
     g.advance();
-    EXPECT_EQ(hut->kaiwa_cnt, 2) << "taps wait for the walk";
+    EXPECT_EQ(row_id(hut), "to_door") << "taps wait for the walk";
     g.advance_seconds(0.7);
     EXPECT_EQ(r.pc_sprite1->position(), (engine::Vec2{832, 900}));
     EXPECT_TRUE(r.mes_window->visible());
-    tap_to(hut, 7);
+    ASSERT_TRUE(step_to_last(hut));
+    next();
     EXPECT_EQ(hut->kaiwa_cnt, 0);
     EXPECT_EQ(get_int("map3flg"), 2);
     EXPECT_EQ(hut->pc_x, 832);
@@ -90,7 +90,7 @@ protected:
         look(p, 922, 1575, 9);
         EXPECT_EQ(p->kaiwa_no, 1);
         ok();
-        tap_to(p, 2);
+        EXPECT_TRUE(step_to(p, "ask"));
         answer(p, yes);
         return p;
     }
@@ -101,8 +101,7 @@ TEST_F(PharmacyErrand, SidTurnsDownInTheCostumeSetsSheet) {
     set_int("member1_dlc1", 7);
     flush();
     Map4* p = ask_head(true);
-    tap_to(p, 9);
-    ASSERT_EQ(p->kaiwa_cnt, 9);
+    ASSERT_TRUE(step_to(p, "monsters_reach"));
     EXPECT_EQ(p->rec().pc_sprite1->picture(), "pc7_1.png");
     EXPECT_EQ(p->pc_dir, 1);
 }
@@ -111,24 +110,22 @@ TEST_F(PharmacyErrand, TheHeadSendsThePartyForTheHerbThenTellsAgainWhatIsMissing
     set_int("map4flg", 0);
     flush();
     Map4* p = ask_head(true);
-    EXPECT_EQ(p->kaiwa_cnt, 5);
+    EXPECT_EQ(row_id(p), "agreed");
     EXPECT_EQ(get_int("voice_event"), 12);
-    tap_to(p, 23);
-    ASSERT_EQ(p->kaiwa_cnt, 23);
+    ASSERT_TRUE(step_to_last(p));
     EXPECT_EQ(get_int("map4flg"), 0);
     next();
     EXPECT_EQ(p->kaiwa_cnt, 0);
     EXPECT_EQ(get_int("map4flg"), 1);
 
     p = ask_head(true);
-    tap_to(p, 8);
-    ASSERT_EQ(p->kaiwa_cnt, 8);
+    ASSERT_TRUE(step_to_last(p));
     next();
-    EXPECT_EQ(p->kaiwa_cnt, 0) << "ends after line 8";
+    EXPECT_EQ(p->kaiwa_cnt, 0) << "ends after its last line";
     EXPECT_EQ(get_int("map4flg"), 1);
 
     p = ask_head(false);
-    EXPECT_EQ(p->kaiwa_cnt, 3);
+    EXPECT_EQ(row_id(p), "declined");
     EXPECT_TRUE(g.played("play_effect", "battle_return.mp3"));
     next();
     EXPECT_EQ(p->kaiwa_cnt, 0);
@@ -161,10 +158,10 @@ TEST_F(PharmacyErrand, TheCavesHerbAndTheHeadsFanfareMakeTheMedicine) {
     look(p, 922, 1575, 9);
     ok();
     next();
-    ASSERT_EQ(p->kaiwa_cnt, 2);
+    ASSERT_TRUE(on_last_line(p)) << "the jingle's line";
     EXPECT_EQ(get_int("animestop"), 1);
     g.advance_seconds(6.8);
-    EXPECT_EQ(p->kaiwa_cnt, 2);
+    EXPECT_TRUE(on_last_line(p)) << "held";
     g.advance_seconds(0.4);
     EXPECT_EQ(p->kaiwa_cnt, 0);
     EXPECT_EQ(get_int("map4flg"), 3);
@@ -176,13 +173,13 @@ TEST_F(PharmacyErrand, TheHeadFillsTheBagsUpToThreeTonics) {
         const char* what;
         int members, max_item;
         int bag1, tonics1, bag2, tonics2;  // entries, of them Vital Tonic
-        int line;                          // 5 given, 7 bags full, 9 three already
+        const char* row;
         int after1, after2;                // Vital Tonic carried afterwards
     } cases[] = {
-        {"owned 2, room 1", 1, 10, 9, 2, 0, 0, 5, 3, 0},
-        {"owned 0, room 2", 1, 10, 8, 0, 0, 0, 7, 0, 0},
-        {"three over two bags", 2, 10, 4, 2, 3, 1, 9, 2, 1},
-        {"member 1's bag first", 2, 10, 9, 1, 0, 0, 5, 2, 1},
+        {"owned 2, room 1", 1, 10, 9, 2, 0, 0, "give", 3, 0},
+        {"owned 0, room 2", 1, 10, 8, 0, 0, 0, "bag_full", 0, 0},
+        {"three over two bags", 2, 10, 4, 2, 3, 1, "three_carried", 2, 1},
+        {"member 1's bag first", 2, 10, 9, 1, 0, 0, "give", 2, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -195,7 +192,7 @@ TEST_F(PharmacyErrand, TheHeadFillsTheBagsUpToThreeTonics) {
         for (int i = 1; i <= c.tonics2; ++i) set_int(key("pc2_item%d", i), kVitalTonic);
         flush();
         Map4* p = ask_head(true);
-        EXPECT_EQ(p->kaiwa_cnt, c.line);
+        EXPECT_EQ(row_id(p), c.row);
         next();
         EXPECT_EQ(p->kaiwa_cnt, 0);
         EXPECT_EQ(carried(1, kVitalTonic), c.after1);
@@ -226,8 +223,7 @@ TEST_F(HomelandStory, TheNightArrivalPlaysOnceAndEndsInAFreeRest) {
     EXPECT_EQ(p->kaiwa_max, 46);
     EXPECT_EQ(get_int("voice_event"), 11);
     EXPECT_EQ(g.music(), "bgm_e2.mp3");
-    tap_to(p, 46);
-    ASSERT_EQ(p->kaiwa_cnt, 46);
+    ASSERT_TRUE(step_to_last(p));
     EXPECT_EQ(get_int("map4flg2"), 2);
     g.advance_seconds(8.5);
     EXPECT_EQ(p->kaiwa_cnt, 0);

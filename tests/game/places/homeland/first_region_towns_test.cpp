@@ -149,15 +149,14 @@ TEST_F(HomelandTowns, APartnerGivesHerCouponOnceWithTheFanfare) {
         ok();
         EXPECT_EQ(s->kaiwa_max, c.lines);
         g.clear_audio();
-        tap_to(s, c.lines);
-        ASSERT_EQ(s->kaiwa_cnt, c.lines);
+        ASSERT_TRUE(step_to_last(s));
         EXPECT_EQ(get_int(key("coupon_get%d", c.coupon)), 1);
         EXPECT_EQ(g.music(), "");
         EXPECT_TRUE(g.played("play_effect", "se_hb_win.mp3"));
         tap();
         tap();
         g.advance_seconds(3.8);
-        EXPECT_EQ(s->kaiwa_cnt, c.lines) << "the window waits for nobody's tap";
+        EXPECT_TRUE(on_last_line(s)) << "the window waits for nobody's tap";
         g.advance_seconds(0.3);
         EXPECT_EQ(s->kaiwa_cnt, 0);
         EXPECT_EQ(g.music(), c.music);

@@ -49,10 +49,6 @@ protected:
         for (int f = 0; f < static_cast<int>(seconds * 60) && scene_requests().empty(); ++f) g.advance();
         return !scene_requests().empty();
     }
-    place::PlaceLayer* layer() const {
-        if (!g.scene() || g.scene()->children().empty()) return nullptr;
-        return dynamic_cast<place::PlaceLayer*>(g.scene()->children()[0]);
-    }
     place::PlaceLayer* open_class(const std::string& cls, int start_pos, int entry) {
         set_int("start_pos", start_pos);
         flush();

@@ -135,16 +135,13 @@ TEST_F(Map9_1Test, TheSwordSceneInBothVersionsEndsTheEscort) {
         g.advance_seconds(4.5);  // the cover in and out
         EXPECT_EQ(altar->figure("chest5")->picture(), "takara2.png");
         EXPECT_EQ(get_int("animestop"), 0);
-        int sword_line = c.lines - 33;
-        tap_to(altar, sword_line);
-        ASSERT_EQ(altar->kaiwa_cnt, sword_line);
+        ASSERT_TRUE(step_to(altar, "sword_found"));
         EXPECT_TRUE(g.played("play_effect", "se_rare.mp3"));
         next();
-        EXPECT_EQ(altar->kaiwa_cnt, sword_line);  // taps wait for the jingle
+        EXPECT_EQ(row_id(altar), "sword_found") << "taps wait for the jingle";
         g.advance_seconds(7.2);
         EXPECT_EQ(g.music(), "bgm_e2.mp3");
-        tap_to(altar, c.lines);
-        EXPECT_EQ(altar->kaiwa_cnt, c.lines) << c.voice;
+        EXPECT_TRUE(step_to_last(altar)) << c.voice;
         ASSERT_TRUE(until_request(8.0)) << c.voice;
         EXPECT_EQ(scene_requests()[0], (SceneRequest{"Map9_1", 5, 3.0f}));
         EXPECT_EQ(get_int("story_flg"), 4);
@@ -170,9 +167,9 @@ TEST_F(Map9_1Test, TheSwordSceneInBothVersionsEndsTheEscort) {
     set_int("map4flg", 2);
     Map9_1* altar = at_the_chest();
     g.advance_seconds(4.5);
-    tap_to(altar, 22);
+    ASSERT_TRUE(step_to(altar, "sword_found"));
     g.advance_seconds(7.2);
-    tap_to(altar, 55);
+    ASSERT_TRUE(step_to_last(altar));
     ASSERT_TRUE(until_request(8.0));
     EXPECT_EQ(get_int("map4flg"), 2);
 }
@@ -241,8 +238,7 @@ TEST_F(Map9_1Test, StageEightTheSecondFightTheAutoFightAndTheGuests) {
     g.advance_seconds(0.3);
     EXPECT_EQ(altar->kaiwa_no, 10);
     EXPECT_EQ(altar->kaiwa_max, 18);
-    tap_to(altar, 18);
-    ASSERT_EQ(altar->kaiwa_cnt, 18);
+    ASSERT_TRUE(step_to_last(altar));
     g.advance_seconds(3.7);
     EXPECT_EQ(altar->figure("soldier2")->position(), (engine::Vec2{877, 2295}));
     EXPECT_TRUE(scene_requests().empty());
@@ -280,8 +276,7 @@ TEST_F(Map9_1Test, StageEightTheSecondFightTheAutoFightAndTheGuests) {
     EXPECT_FALSE(altar->rec().pc_sprite1->visible());
     g.advance_seconds(0.3);
     EXPECT_EQ(altar->kaiwa_no, 12);
-    tap_to(altar, 3);
-    ASSERT_EQ(altar->kaiwa_cnt, 3);
+    ASSERT_TRUE(step_to_last(altar));
     g.advance_seconds(4.6);
     EXPECT_EQ(altar->figure("soldier2")->position(), (engine::Vec2{877, 2385}));
     EXPECT_EQ(altar->figure("soldier3")->position(), (engine::Vec2{967, 2385}));

@@ -33,14 +33,6 @@ protected:
         place::PlaceLayer* next = layer();
         return next ? engine::Vec2{static_cast<float>(next->pc_x), static_cast<float>(next->pc_y)} : engine::Vec2{-1, -1};
     }
-    // Taps on, giving each line a little time (the action lines hold taps while they move),
-    // until the conversation of `p` shows line `line` or has closed.
-    void lines_to(place::PlaceLayer* p, int line) {
-        for (int i = 0; i < 400 && layer() == p && p->kaiwa_cnt != 0 && p->kaiwa_cnt < line; ++i) {
-            next();
-            g.advance_seconds(0.1);
-        }
-    }
     // The only scene asked for since the last clear.
     SceneRequest request() const {
         const auto& r = scene_requests();

@@ -157,35 +157,33 @@ TEST_F(Fort, TheArrivalTalkHoldsTapsThroughTheRunsAndTheCurtain) {
     EXPECT_EQ(get_int("voice_event"), 83);
     EXPECT_EQ(get_int("eventstop"), 1);
     struct Run {
-        int line;
+        std::string row;
         const char* runner;
         engine::Vec2 to;
         const char* plate;
-    } runs[] = {{16, "figure2", {1057, 1980}, "Knight B"}, {21, "figure1", {1057, 2115}, "Knight C"}};
+    } runs[] = {{"south_alarm", "figure2", {1057, 1980}, "Knight B"}, {"north_alarm", "figure1", {1057, 2115}, "Knight C"}};
     for (const Run& r : runs) {
-        SCOPED_TRACE(r.line);
-        tap_to(p, r.line);
-        ASSERT_EQ(p->kaiwa_cnt, r.line);
+        SCOPED_TRACE(r.row);
+        ASSERT_TRUE(step_to(p, r.row));
         EXPECT_FALSE(p->rec().mes_window->visible());
         EXPECT_TRUE(p->figure(r.runner)->visible());
         tap_through(2.8);
-        EXPECT_EQ(p->kaiwa_cnt, r.line);
+        EXPECT_EQ(row_id(p), r.row);
         g.advance_seconds(0.4);
         EXPECT_EQ(p->figure(r.runner)->position(), r.to);
         EXPECT_TRUE(p->rec().mes_window->visible());
         EXPECT_EQ(plate(p), r.plate);
-        if (r.line == 16) {
+        if (r.row == "south_alarm") {
             EXPECT_EQ(g.music(), "bgm_e7.mp3");
         }
     }
-    tap_to(p, 33);
+    ASSERT_TRUE(step_to(p, "bright_side"));
     EXPECT_EQ(g.music(), "");
-    tap_to(p, 35);
+    ASSERT_TRUE(step_to(p, "monsters_come"));
     EXPECT_EQ(g.music(), "bgm_e6.mp3");
-    tap_to(p, 45);
-    ASSERT_EQ(p->kaiwa_cnt, 45);
+    ASSERT_TRUE(step_to_last(p));
     tap_through(2.8);
-    EXPECT_EQ(p->kaiwa_cnt, 45);
+    EXPECT_TRUE(on_last_line(p)) << "taps held through the curtain";
     EXPECT_EQ(get_int("story_flg"), 53);
     g.advance_seconds(0.4);
     EXPECT_EQ(get_int("story_flg"), 54);
@@ -215,9 +213,9 @@ protected:
 TEST_F(Readiness, NoEndsTheTalkAfterTwoLines) {
     place::ContentPlace* p = ask();
     answer(p, false);
-    EXPECT_EQ(p->kaiwa_cnt, 3);
+    EXPECT_EQ(row_id(p), "not_yet");
     next();
-    EXPECT_EQ(p->kaiwa_cnt, 4);
+    EXPECT_TRUE(on_last_line(p));
     next();
     EXPECT_EQ(p->kaiwa_cnt, 0);
     EXPECT_EQ(get_int("eventstop"), 0);
@@ -236,14 +234,14 @@ TEST_F(Readiness, TheSplitThenTheGuestsThenTheSiege) {
         set_int("max_hp12", 1);
         place::ContentPlace* p = ask(8);  // a lost battle left the chain at 8: it starts again
         answer(p, true);
-        EXPECT_EQ(p->kaiwa_cnt, 6);
+        EXPECT_EQ(row_id(p), "split");
         next();
         // Another button first; "no" at "Is it OK?" shows the buttons again.
         press(std::string(c.button) == "sc_btn2.png" ? "sc_btn4.png" : "sc_btn2.png");
-        EXPECT_EQ(p->kaiwa_cnt, 8);
+        EXPECT_EQ(row_id(p), "confirm");
         next();
         answer(p, false);
-        EXPECT_EQ(p->kaiwa_cnt, 6);
+        EXPECT_EQ(row_id(p), "split");
         next();
         ASSERT_NE(g.find_picture(c.button), nullptr);
         press(c.button);
@@ -252,13 +250,12 @@ TEST_F(Readiness, TheSplitThenTheGuestsThenTheSiege) {
         EXPECT_EQ(get_int("event36_pc4"), c.pc4);
         next();
         answer(p, true);
-        EXPECT_EQ(p->kaiwa_cnt, 10);
-        tap_to(p, 13);
+        EXPECT_EQ(row_id(p), "go");
         // The guests walk in; the line is Minamo's once both have arrived.
-        ASSERT_EQ(p->kaiwa_cnt, 13);
+        ASSERT_TRUE(step_to(p, "guests"));
         EXPECT_FALSE(p->rec().mes_window->visible());
         tap_through(4.6);
-        EXPECT_EQ(p->kaiwa_cnt, 13);
+        EXPECT_EQ(row_id(p), "guests");
         EXPECT_FALSE(p->rec().mes_window->visible());
         g.advance_seconds(0.9);
         EXPECT_TRUE(p->rec().mes_window->visible());
@@ -268,7 +265,7 @@ TEST_F(Readiness, TheSplitThenTheGuestsThenTheSiege) {
         next();
         EXPECT_EQ(plate(p), "Sayo");
         next();
-        EXPECT_EQ(p->kaiwa_cnt, 15);
+        EXPECT_TRUE(on_last_line(p)) << "the curtain's line";
         EXPECT_EQ(get_int("map36flg"), 1);
         EXPECT_EQ(get_int("lv12"), 28);
         EXPECT_EQ(get_int("lv13"), 28);
@@ -339,8 +336,7 @@ TEST_F(Fort, TheVictoryEndsTheSiegeInTheRunningYard) {
         EXPECT_EQ(get_int("voice_event"), 84);
         EXPECT_TRUE(p->figure("figure7")->visible());
         EXPECT_EQ(p->figure("figure8")->position(), (engine::Vec2{967, 2025}));
-        tap_to(p, 22);
-        ASSERT_EQ(p->kaiwa_cnt, 22);
+        ASSERT_TRUE(step_to_last(p));
         tap_through(5.2);
         EXPECT_EQ(get_int("story_flg"), 54);
         g.advance_seconds(0.8);

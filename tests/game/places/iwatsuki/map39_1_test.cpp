@@ -211,8 +211,7 @@ TEST_F(BesiegedCastle, TheAudienceStartsOnlyUpTheCentralCorridor) {
     for (int s = 1; s <= 4; ++s) EXPECT_EQ(member(p, s)->position(), formation[s - 1]) << "slot " << s;
     g.advance_seconds(2.2);
     EXPECT_EQ(get_int("animestop"), 0);
-    tap_to(p, 46);
-    ASSERT_EQ(p->kaiwa_cnt, 46);
+    ASSERT_TRUE(step_to_last(p));
     EXPECT_EQ(get_int("story_flg"), 57);
     EXPECT_EQ(g.music(), "bgm_f7.mp3");
     next();
@@ -264,7 +263,7 @@ TEST_F(BesiegedCastle, TheFallPlaysTheArrivalAtEveryBuildAndTheKnightFurtherIn) 
     g.advance_seconds(0.3);
     ASSERT_EQ(p->kaiwa_no, 45);
     EXPECT_EQ(get_int("voice_event"), 93);
-    tap_to(p, 5);
+    ASSERT_TRUE(step_to(p, "to_the_knight"));
     // An action line: window, plate and portrait put away while Dyze runs to the knight.
     EXPECT_FALSE(p->rec().name_window->visible());
     EXPECT_FALSE(p->rec().pc_event->visible());
@@ -273,8 +272,7 @@ TEST_F(BesiegedCastle, TheFallPlaysTheArrivalAtEveryBuildAndTheKnightFurtherIn) 
     for (int s = 1; s <= 4; ++s) EXPECT_FALSE(member(p, s)->visible()) << "slot " << s;
     for (const char* f : {"ev_pc1", "ev_pc2", "ev_pc3"}) EXPECT_TRUE(p->figure(f)->visible()) << f;
     EXPECT_EQ(p->position(), (engine::Vec2{-1322, -1637}));
-    lines_to(p, 67);
-    ASSERT_EQ(p->kaiwa_cnt, 67);
+    ASSERT_TRUE(step_to_last(p, 400, 0.1));
     EXPECT_FALSE(p->figure("ev_pc4")->visible()) << "Dyze has run off";
     set_int("max_hp1", 320);
     set_int("now_hp1", 5);

@@ -105,12 +105,12 @@ TEST_F(UrawaTown, TheAudienceRunsToStageSeventyOne) {
     EXPECT_EQ(get_int("voice_event"), 106);
     EXPECT_EQ(g.music(), "bgm_e2.mp3");
     g.advance_seconds(2.1);
-    tap_to(p, 17);
-    ASSERT_EQ(p->kaiwa_cnt, 17);
-    next();  // and again behind line 17's curtain
-    EXPECT_EQ(p->kaiwa_cnt, 17);
+    ASSERT_TRUE(step_to(p, "monsters_violent"));
+    next();  // and again behind this line's curtain
+    EXPECT_EQ(row_id(p), "monsters_violent");
     g.advance_seconds(4.2);
-    tap_to(p, 74);
+    ASSERT_TRUE(step_to_last(p));
+    next();
     EXPECT_EQ(p->kaiwa_cnt, 0);
     EXPECT_EQ(get_int("story_flg"), 71);
     EXPECT_EQ(g.music(), "bgm_f2.mp3");
@@ -131,11 +131,12 @@ TEST_F(UrawaTown, TheKingsOwnSpotAtSeventyStartsTheWholeAudience) {
     ok();
     EXPECT_EQ(get_int("eventstop"), 1);
     next();
-    EXPECT_EQ(p->kaiwa_cnt, 2) << "the audience goes on";
+    EXPECT_EQ(row_id(p), "lou_greets") << "the audience goes on";
     g.advance_seconds(0.5);
-    tap_to(p, 17);
+    ASSERT_TRUE(step_to(p, "monsters_violent"));
     g.advance_seconds(4.2);
-    tap_to(p, 74);
+    ASSERT_TRUE(step_to_last(p));
+    next();
     EXPECT_EQ(get_int("story_flg"), 71);
     EXPECT_EQ(g.music(), "bgm_f2.mp3");
 }

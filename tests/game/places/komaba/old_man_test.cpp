@@ -44,14 +44,14 @@ TEST_F(OldMansHouse, TheOldMansSceneEndsInTheQuietRoom) {
     walk(p, 2, 1);
     EXPECT_EQ(p->pc_x, 607);
     EXPECT_EQ(p->pc_y, 765);
-    tap_to(p, 4);
-    ASSERT_EQ(p->kaiwa_cnt, 4);
+    ASSERT_TRUE(step_to(p, "body_cold"));
     next();  // taps wait while the curtain falls
-    EXPECT_EQ(p->kaiwa_cnt, 4);
+    EXPECT_EQ(row_id(p), "body_cold");
     g.advance_seconds(2.2);
     EXPECT_EQ(p->pc_x, 742);
     EXPECT_EQ(p->pc_y, 1035);
-    tap_to(p, 57);
+    ASSERT_TRUE(step_to_last(p));
+    next();
     EXPECT_EQ(get_int("story_flg"), 76);
     EXPECT_EQ(only_request(), (SceneRequest{"Map54_1", 3, 2.0f}));
     auto* room = static_cast<place::ContentPlace*>(arrived());

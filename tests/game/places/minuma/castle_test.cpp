@@ -116,18 +116,16 @@ TEST_F(MinumaCastle, TheAudienceHoldsTheMapAndEndsInTheRebuild) {
     EXPECT_EQ(p->kaiwa_cnt, 1);
     EXPECT_EQ(get_int("eventstop"), 1);
     EXPECT_EQ(get_int("voice_event"), 97);
-    tap_to(p, 28);
-    ASSERT_EQ(p->kaiwa_cnt, 28);
+    ASSERT_TRUE(step_to(p, "enemy_named"));
     // The curtain: taps wait 2 s, then the king speaks again.
     EXPECT_FALSE(p->record().mes_window->visible());
     g.advance_seconds(1.5);
     next();
-    EXPECT_EQ(p->kaiwa_cnt, 28);
+    EXPECT_EQ(row_id(p), "enemy_named");
     g.advance_seconds(0.7);
     EXPECT_TRUE(p->record().mes_window->visible());
     EXPECT_EQ(get_int("animestop"), 0);
-    tap_to(p, 61);
-    ASSERT_EQ(p->kaiwa_cnt, 61);
+    ASSERT_TRUE(step_to(p, "soldier_runs_in"));
     EXPECT_EQ(get_int("eventstop"), 1);
     // The soldier runs in: left to the hall's middle, then up to the king; taps wait.
     engine::Sprite* soldier = p->figure("soldier");
@@ -135,13 +133,13 @@ TEST_F(MinumaCastle, TheAudienceHoldsTheMapAndEndsInTheRebuild) {
     g.advance_seconds(1.05);
     EXPECT_EQ(soldier->position().x, 967);
     next();
-    EXPECT_EQ(p->kaiwa_cnt, 61);
+    EXPECT_EQ(row_id(p), "soldier_runs_in");
     g.advance_seconds(0.6);
     EXPECT_EQ(soldier->position(), (engine::Vec2{967, 1035}));
     EXPECT_EQ(get_int("animestop"), 0);
     EXPECT_TRUE(soldier->picture() == "npc4_5.png" || soldier->picture() == "npc4_6.png") << soldier->picture();
     clear_scene_requests();
-    tap_to(p, 65);
+    ASSERT_TRUE(step_to_last(p));
     EXPECT_EQ(get_int("map43flg"), 1);
     ASSERT_EQ(scene_requests().size(), 1u);
     EXPECT_EQ(scene_requests()[0], (SceneRequest{"Map43_1", 9, 3.0f}));
@@ -162,9 +160,9 @@ TEST_F(MinumaCastle, TheVanishedWaterRunsThroughTheWorldMapAndBack) {
     EXPECT_EQ(p->kaiwa_cnt, 1);
     g.advance_seconds(0.6);
     next();
-    EXPECT_EQ(p->kaiwa_cnt, 2);
+    EXPECT_EQ(row_id(p), "lakes_dried");
     clear_scene_requests();
-    tap_to(p, 4);
+    ASSERT_TRUE(step_to_last(p));
     EXPECT_EQ(get_int("map43flg"), 2);
     ASSERT_EQ(scene_requests().size(), 1u);
     EXPECT_EQ(scene_requests()[0], (SceneRequest{"Field7", 0, 3.0f}));

@@ -126,8 +126,7 @@ TEST_F(DragonShrine, TheFluteCutSceneEndsInARebuildThroughWhite) {
     EXPECT_EQ(p->kaiwa_cnt, 1);
     EXPECT_TRUE(p->figure("dragon")->visible());
     g.advance_seconds(2.0);
-    tap_to(p, 5);
-    ASSERT_EQ(p->kaiwa_cnt, 5);
+    ASSERT_TRUE(step_to(p, "flute_flies"));
     // The flute flies from (787, 1395) to the dragon; then the white cover. No tap counts.
     engine::Sprite* flute = p->figure("flute");
     EXPECT_TRUE(flute->visible());
@@ -136,7 +135,7 @@ TEST_F(DragonShrine, TheFluteCutSceneEndsInARebuildThroughWhite) {
     for (int f = 0; f < 6 * 60 && scene_requests().empty(); ++f) {
         if (f % 30 == 29) {
             next();
-            ASSERT_EQ(p->kaiwa_cnt, 5);
+            ASSERT_EQ(row_id(p), "flute_flies");
         }
         g.advance();
     }
@@ -168,30 +167,28 @@ TEST_F(DragonShrine, TheDragonsTalkGivesTheCrestThenTheStage) {
     EXPECT_FALSE(p->record().mes_window->visible());
     next();
     EXPECT_TRUE(p->record().mes_window->visible());
-    tap_to(p, 4);
+    ASSERT_TRUE(step_to(p, "in_time"));
     EXPECT_EQ(g.music(), "bgm_e2.mp3");
-    // Line 43: Sid's account behind the cover; taps wait for the fade-back.
-    tap_to(p, 43);
-    ASSERT_EQ(p->kaiwa_cnt, 43);
+    // Sid's account behind the cover; taps wait for the fade-back.
+    ASSERT_TRUE(step_to(p, "account"));
     g.advance_seconds(3.0);
     next();
-    EXPECT_EQ(p->kaiwa_cnt, 43);
+    EXPECT_EQ(row_id(p), "account");
     g.advance_seconds(1.5);
     next();
-    EXPECT_EQ(p->kaiwa_cnt, 44);
-    tap_to(p, 106);
-    ASSERT_EQ(p->kaiwa_cnt, 106);
+    EXPECT_EQ(row_id(p), "castle_fell");
+    ASSERT_TRUE(step_to(p, "crest_given"));
     EXPECT_EQ(get_int("hmj3"), 1);
     EXPECT_EQ(get_int("story_flg"), 69);
     EXPECT_TRUE(g.played("play_effect", "se_rare.mp3"));
     EXPECT_EQ(g.music(), "");
     g.advance_seconds(6.5);
     next();
-    EXPECT_EQ(p->kaiwa_cnt, 106);
+    EXPECT_EQ(row_id(p), "crest_given") << "taps wait for the jingle";
     g.advance_seconds(0.6);
     EXPECT_EQ(g.music(), "bgm_f6.mp3");
     next();
-    EXPECT_EQ(p->kaiwa_cnt, 107);
+    EXPECT_EQ(row_id(p), "the_reason");
     tap_out(p);
     EXPECT_EQ(get_int("story_flg"), 70);
     EXPECT_EQ(get_int("eventstop"), 0);

@@ -41,7 +41,7 @@ protected:
     void to_the_question(Map113_1* s) {
         for (int i = 0; i < 40 && !s->record().yes_no_menu->visible(); ++i) next();
         ASSERT_TRUE(s->record().yes_no_menu->visible());
-        EXPECT_EQ(s->kaiwa_cnt, 11);
+        EXPECT_EQ(row_id(s), "question");
     }
 };
 
@@ -280,7 +280,7 @@ TEST_F(Map113_1Test, TheSwordSceneDeclinedLeavesTheSwordAndPlaysAgainOnTheNextSt
 
     answer(s, false);
     EXPECT_TRUE(g.played("play_effect", "battle_return.mp3"));
-    EXPECT_EQ(s->kaiwa_cnt, 12);
+    EXPECT_EQ(row_id(s), "declined");
     next();
     EXPECT_EQ(s->kaiwa_cnt, 0);
     EXPECT_EQ(g.music(), "bgm_d1.mp3");

@@ -162,16 +162,14 @@ TEST_F(Castle, TheAudienceEndsWithCrowleyGoneAndTheCastleBuiltAgain) {
     EXPECT_FALSE(g.played("play_effect", voice(2)));
     lines(2);  // step 4: Crowley
     EXPECT_TRUE(g.played("play_effect", voice(4)));
-    lines(31);  // step 35
-    ASSERT_EQ(p->kaiwa_cnt, 35);
+    ASSERT_TRUE(step_to(p, "crowley_silent"));
     EXPECT_FALSE(m25_1->pc_face->visible()) << "no face in Japanese";
-    lines(2);  // step 37: the curtain
-    ASSERT_EQ(p->kaiwa_cnt, 37);
+    ASSERT_TRUE(step_to(p, "curtain"));
     EXPECT_EQ(get_int("animestop"), 1);
     tap();
     g.advance_seconds(2.5);
     tap();
-    EXPECT_EQ(p->kaiwa_cnt, 37) << "taps are ignored under the cover";
+    EXPECT_EQ(row_id(p), "curtain") << "taps are ignored under the cover";
     g.advance_seconds(1.0);
     EXPECT_EQ(m25_1->pc_sprite1->position(), (engine::Vec2{1237, 1755}));
     EXPECT_EQ(m25_1->pc_sprite(1)->position(), (engine::Vec2{1282, 1710}));
@@ -179,8 +177,8 @@ TEST_F(Castle, TheAudienceEndsWithCrowleyGoneAndTheCastleBuiltAgain) {
     EXPECT_EQ(p->pc_x, 1237);
     EXPECT_EQ(p->pc_y, 1755);
     EXPECT_EQ(get_int("animestop"), 0);
-    lines(26);  // step 63
-    ASSERT_EQ(p->kaiwa_cnt, 63);
+    ASSERT_TRUE(step_to_last(p));
+    next();
     EXPECT_EQ(get_int("story_flg"), 40);
     EXPECT_EQ(get_int("member"), 2);
     EXPECT_EQ(get_int("member3"), 5) << "the slots are kept";
@@ -201,8 +199,7 @@ TEST_F(Castle, StepThirtyFiveShowsAFaceOnlyInEnglish) {
     Map25_1* p = enter(0);
     put(p, 1282, 2160, 9);
     ok();
-    lines(34);
-    ASSERT_EQ(p->kaiwa_cnt, 35);
+    ASSERT_TRUE(step_to(p, "crowley_silent"));
     EXPECT_TRUE(m25_1->pc_face->visible());
     EXPECT_EQ(m25_1->pc_face->picture(), "face5_14.png");
 }

@@ -20,14 +20,9 @@ protected:
         set_string("job3", "Brother of Grand Sorcerer");
         flush();
     }
-    // Taps (waiting out each staging) until line `line` of the open conversation shows.
-    void tap_to(Map28_1* p, int line, double limit = 60) {
-        for (int f = 0; f < static_cast<int>(limit * 10) && live<Map28_1>() == p && p->kaiwa_cnt != 0 && p->kaiwa_cnt < line; ++f) {
-            tap();
-            tap();
-            g.advance_seconds(0.1);
-        }
-    }
+    // Taps (waiting out each staging) until row `id` / the last line of the open conversation shows.
+    ::testing::AssertionResult tap_to(Map28_1* p, const char* id) { return step_to(p, id, 600, 0.1); }
+    ::testing::AssertionResult tap_to_last(Map28_1* p) { return step_to_last(p, 600, 0.1); }
     int plays(const std::string& name) const {
         int n = 0;
         for (const engine::AudioEvent& a : g.audio()) n += a.kind == "play_effect" && a.name == name;
@@ -79,8 +74,7 @@ TEST_F(Temple, StageFortySevenCrowleysVisitFromTheWorldMapsEvent) {
     EXPECT_EQ(get_int("lastmap"), 403) << "a continue now opens the world map";
     next();
     EXPECT_EQ(get_int("voice_event"), 76);
-    tap_to(p, 8);
-    ASSERT_EQ(p->kaiwa_cnt, 8);
+    ASSERT_TRUE(tap_to(p, "down_stairs"));
     clear_scene_requests();
     g.advance_seconds(4.5);  // down the hidden stairs
     EXPECT_TRUE(p->figure("stairs")->visible());
@@ -97,7 +91,7 @@ TEST_F(Temple, StageFortySevenCrowleysVisitFromTheWorldMapsEvent) {
     EXPECT_EQ(p->figure("jewel")->picture(), "takara1.png");
     EXPECT_EQ(get_int("lastmap"), 403);
     next();
-    ASSERT_EQ(p->kaiwa_cnt, 2);
+    ASSERT_EQ(row_id(p), "jewel_found");
     g.advance_seconds(1.6);
     EXPECT_EQ(p->figure("jewel")->picture(), "takara2.png");
     EXPECT_TRUE(g.played("play_effect", "se_rare.mp3"));
@@ -105,7 +99,7 @@ TEST_F(Temple, StageFortySevenCrowleysVisitFromTheWorldMapsEvent) {
         tap();
         g.advance_seconds(1.0);
     }
-    EXPECT_EQ(p->kaiwa_cnt, 2);
+    EXPECT_EQ(row_id(p), "jewel_found");
     EXPECT_EQ(get_int("map28flg"), 2);
     clear_scene_requests();
     g.advance_seconds(3.0);
@@ -122,8 +116,7 @@ TEST_F(Temple, StageFortySevenCrowleysVisitFromTheWorldMapsEvent) {
     EXPECT_EQ(get_int("lastmap"), 403);
     EXPECT_TRUE(p->figure("stairs")->visible());
     clear_scene_requests();
-    tap_to(p, 49);
-    ASSERT_EQ(p->kaiwa_cnt, 49);
+    ASSERT_TRUE(tap_to_last(p));
     EXPECT_TRUE(p->figure("ihssane")->visible());
     EXPECT_TRUE(p->figure("solvite")->visible());
     EXPECT_EQ(get_int("story_flg"), 48);
@@ -145,13 +138,13 @@ TEST_F(Temple, StageFortyEightTheArrivalTheFlashesAndTheFightAfterTheAwakening) 
     EXPECT_EQ(p->figure("crack")->position(), (engine::Vec2{877, 990}));
     EXPECT_EQ(p->position(), (engine::Vec2{-557, -422}));
     next();
-    ASSERT_EQ(p->kaiwa_cnt, 2);
+    ASSERT_EQ(row_id(p), "crowley_hurt");
     next();  // Crack: the look of his journey until the fight is won
     EXPECT_EQ(p->rec().pc_event->picture(), "pc3_event2.png");
     EXPECT_EQ(p->rec().pc_face->picture(), "face10_7.png");
     int before = plays("efse35.mp3");
     next();
-    ASSERT_EQ(p->kaiwa_cnt, 4);
+    ASSERT_EQ(row_id(p), "flashes");
     g.advance_seconds(1.5);
     EXPECT_EQ(plays("efse35.mp3") - before, 3) << "three flashes";
     EXPECT_EQ(p->figure("flash")->opacity(), 0);
@@ -159,8 +152,7 @@ TEST_F(Temple, StageFortyEightTheArrivalTheFlashesAndTheFightAfterTheAwakening) 
     next();
     g.advance_seconds(3.2);  // Crowley fades away
     EXPECT_EQ(p->figure("crowley")->opacity(), 0);
-    tap_to(p, 56);
-    ASSERT_EQ(p->kaiwa_cnt, 56);
+    ASSERT_TRUE(tap_to(p, "magic_learned"));
     EXPECT_TRUE(p->figure("circle")->visible());
     EXPECT_EQ(get_int("pc3_mahoucnt"), 17);
     EXPECT_EQ(get_string("job3"), "魔道士");
@@ -170,7 +162,7 @@ TEST_F(Temple, StageFortyEightTheArrivalTheFlashesAndTheFightAfterTheAwakening) 
         g.advance_seconds(0.5);
     }
     EXPECT_TRUE(scene_requests().empty());
-    EXPECT_EQ(p->kaiwa_cnt, 56);
+    EXPECT_EQ(row_id(p), "magic_learned");
     EXPECT_NE(p->figure("circle")->picture(), "kaku1.png") << "the circle turns";
     g.advance_seconds(0.6);
     ASSERT_EQ(scene_requests().size(), 1u);
@@ -257,8 +249,7 @@ TEST_F(Temple, AWonFightLeadsToTheFarewellALostOneUndoesTheAwakening) {
     EXPECT_EQ(p->rec().pc_event->picture(), "pc3_event.png") << "Crack's own look after the fight";
     EXPECT_EQ(p->rec().pc_face->picture(), "face3_9.png");
     clear_scene_requests();
-    tap_to(p, 24);
-    ASSERT_EQ(p->kaiwa_cnt, 24);
+    ASSERT_TRUE(tap_to_last(p));
     EXPECT_EQ(get_int("story_flg"), 49);
     ASSERT_EQ(scene_requests().size(), 1u);
     EXPECT_EQ(scene_requests()[0], (SceneRequest{"Map28_1", 4, 3.0f}));
@@ -275,7 +266,7 @@ TEST_F(Temple, AWonFightLeadsToTheFarewellALostOneUndoesTheAwakening) {
     set_int("old_mp3", 0);
     flush();
     p = walk_in();
-    tap_to(p, 56);
+    ASSERT_TRUE(tap_to(p, "magic_learned"));
     ASSERT_EQ(get_int("pc3_mahoucnt"), 2);
     ASSERT_GT(get_int("max_mp3"), 0);
     g.advance_seconds(8.5);

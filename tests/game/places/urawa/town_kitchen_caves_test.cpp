@@ -92,24 +92,23 @@ TEST_F(Urawa, TheHolyStoneTalkAtStageFiftyOnly) {
     EXPECT_EQ(p->kaiwa_max, 57);
     ok();
     EXPECT_EQ(get_int("voice_event"), 80);
-    lines(14);  // step 15: the cover
-    ASSERT_EQ(p->kaiwa_cnt, 15);
+    ASSERT_TRUE(step_to(p, "cover"));
     EXPECT_FALSE(p->record().mes_window->visible());
     g.advance_seconds(2.0);
     tap();
-    EXPECT_EQ(p->kaiwa_cnt, 15);
+    EXPECT_EQ(row_id(p), "cover");
     g.advance_seconds(4.5);
     EXPECT_TRUE(p->record().mes_window->visible());
     EXPECT_EQ(get_int("animestop"), 0);
-    lines(15);  // step 30: 7 s of ignored taps
-    ASSERT_EQ(p->kaiwa_cnt, 30);
+    ASSERT_TRUE(step_to(p, "stone_found"));  // 7 s of ignored taps
     g.advance_seconds(6.0);
     tap();
     tap();
-    EXPECT_EQ(p->kaiwa_cnt, 30);
+    EXPECT_EQ(row_id(p), "stone_found");
     g.advance_seconds(1.5);
     EXPECT_EQ(get_int("animestop"), 0);
-    lines(27);
+    ASSERT_TRUE(step_to_last(p));
+    next();
     EXPECT_EQ(get_int("story_flg"), 51);
     EXPECT_EQ(p->kaiwa_cnt, 0);
     // From 51 the head says his ordinary line.
@@ -133,9 +132,9 @@ TEST_F(Urawa, KitchenRequestCookingAndChamu) {
     g.advance_seconds(0.3);
     ASSERT_EQ(k->kaiwa_no, 5);
     ok();
-    tap_to(k, 6);
+    ASSERT_TRUE(step_to(k, "ask_listen"));
     answer(k, true);
-    tap_to(k, 14);
+    ASSERT_TRUE(step_to(k, "ask_fetch"));
     answer(k, true);
     tap_out(k);
     EXPECT_EQ(get_int("map32flg"), 0);
@@ -144,16 +143,14 @@ TEST_F(Urawa, KitchenRequestCookingAndChamu) {
     flush();
     g.advance_seconds(0.3);
     ok();
-    tap_to(k, 4);
-    ASSERT_EQ(k->kaiwa_cnt, 4);
+    ASSERT_TRUE(step_to(k, "dish_made"));
     EXPECT_EQ(get_int("animestop"), 1);
     g.advance_seconds(4.5);
     EXPECT_EQ(get_int("animestop"), 0);
-    tap_to(k, 8);
-    ASSERT_EQ(k->kaiwa_cnt, 8);
+    ASSERT_TRUE(step_to(k, "chamu_learned"));
     g.advance_seconds(6.0);
     tap();
-    EXPECT_EQ(k->kaiwa_cnt, 8);
+    EXPECT_EQ(row_id(k), "chamu_learned");
     g.advance_seconds(1.5);
     EXPECT_EQ(get_int("map32flg"), 2);
     EXPECT_EQ(k->kaiwa_cnt, 0);
@@ -176,7 +173,7 @@ TEST_F(Urawa, KitchenRequestCookingAndChamu) {
         stand(k, 877, 1350, 9);
         g.advance_seconds(0.3);
         ok();
-        tap_to(k, 2);
+        ASSERT_TRUE(step_to(k, "ask"));
         answer(k, true);
         tap_out(k);
         EXPECT_EQ(get_int("pc1_item_cnt"), before1 + c.given1) << c.held;
