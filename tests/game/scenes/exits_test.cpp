@@ -102,6 +102,7 @@ std::vector<ExitCase> exit_cases() {
     const std::vector<Key> across = {{"story_flg", 82}, {"member", 4}, {"map59flg", 2}};  // the guard beaten
     const std::vector<Key> spoken = {{"story_flg", 82}, {"member", 4}, {"map61flg", 1}};  // Bikuni has spoken
     const std::vector<Key> shrine = {{"story_flg", 117}, {"member", 2}};  // Kaya gone ahead to the castle
+    const std::vector<Key> third = {{"story_flg", 127}, {"member", 4}};  // the first party in the third chapter
     // A new place's rows go in this table, under a comment naming the place, not in a file of their own.
     return {
         // Field1: the village's door is shut on the snow map.
@@ -1097,6 +1098,12 @@ std::vector<ExitCase> exit_cases() {
         {"Map88_1", 0, {{"story_flg", 121}}, {337, 855, kLeft}, "Field12", 0, stairs, 2, {{"start_pos", 0}}},
         {"Map88_1", 0, {{"story_flg", 121}}, {2407, 855, kRight}, "Field12", 0, stairs, 2, {{"start_pos", 0}}},
         {"Map88_1", 0, {{"story_flg", 118}}, {1372, 720, kDown}, nullptr},
+        // The third chapter's magic square: its three edges, the stairs up to the chamber and back.
+        {"Map94_1", 0, third, {337, 765, kLeft}, "Field13_1", 4, stairs, 2, {{"start_pos", 4}}},
+        {"Map94_1", 0, third, {1507, 765, kRight}, "Field13_1", 4, stairs, 2, {{"start_pos", 4}}},
+        {"Map94_1", 0, third, {922, 675, kDown, 2}, "Field13_1", 4, stairs, 2, {{"start_pos", 4}}},
+        {"Map94_1", 5, third, {1462, 1530, kUp}, "Map94_1", 6, hush, 2, {{"start_pos", 6}}},
+        {"Map94_1", 6, third, {832, 900, kDown}, "Map94_1", 5, hush, 2, {{"start_pos", 5}}, Square{1462, 1485}},
     };
 }
 
