@@ -1104,6 +1104,17 @@ std::vector<ExitCase> exit_cases() {
         {"Map94_1", 0, third, {922, 675, kDown, 2}, "Field13_1", 4, stairs, 2, {{"start_pos", 4}}},
         {"Map94_1", 5, third, {1462, 1530, kUp}, "Map94_1", 6, hush, 2, {{"start_pos", 6}}},
         {"Map94_1", 6, third, {832, 900, kDown}, "Map94_1", 5, hush, 2, {{"start_pos", 5}}, Square{1462, 1485}},
+        // The four-floor cave: out past the mouth at any x, the stairs of its four floors.
+        {"Map96_1", 0, third, {1192, 720, kDown}, "Field13_1", 3, stairs, 2, {{"start_pos", 3}}},
+        {"Map96_1", 0, third, {1192, 765, kDown}, nullptr},
+        {"Map96_1", 1, third, {697, 810, kDown}, "Map96_1", 3, hush, 2, {{"start_pos", 3}}},
+        {"Map96_1", 2, third, {1192, 1845, kDown}, "Map96_1", 4, hush, 2, {{"start_pos", 4}}},
+        {"Map96_1", 3, third, {967, 810, kRight}, "Map96_1", 1, hush, 2, {{"start_pos", 1}}},
+        {"Map96_1", 4, third, {1462, 1935, kUp}, "Map96_1", 2, hush, 2, {{"start_pos", 2}}},
+        {"Map96_1", 5, third, {877, 1620, kUp}, "Map96_1", 7, hush, 2, {{"start_pos", 7}}},
+        {"Map96_1", 6, third, {1597, 1260, kRight}, "Map96_1", 8, hush, 2, {{"start_pos", 8}}},
+        {"Map96_1", 7, third, {787, 810, kRight}, "Map96_1", 5, hush, 2, {{"start_pos", 5}}},
+        {"Map96_1", 8, third, {1417, 810, kRight}, "Map96_1", 6, hush, 2, {{"start_pos", 6}}},
     };
 }
 
