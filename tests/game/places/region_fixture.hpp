@@ -2,9 +2,11 @@
 // What the regions after the first share on the harness: a party of given characters at given
 // strength, their bags filled, and the battle a trapped chest leaves behind.
 #include <initializer_list>
+#include <string>
 #include <vector>
 
 #include "game/places/homeland/first_region_fixture.hpp"
+#include "game/services/ShopLayer.hpp"
 #include "harness/places.hpp"
 
 namespace ril::test {
@@ -92,6 +94,29 @@ protected:
         for (int i = 0; i < 300 && p->kaiwa_cnt != 0 && p->kaiwa_cnt < line; ++i) {
             if (get_int("animestop") == 1) g.advance_seconds(0.5);
             else next();
+        }
+    }
+    // One served across a counter or face to face: the church (kind 0) or the shop of `kind` on
+    // `stock` that talk `spot` of `p` opens, faced from `below` points under (x, y).
+    struct ServiceCase {
+        const char* cls;
+        int stage, spot, x, y, kind, stock, below = 90;
+    };
+    template <class Build>
+    void check_services(const std::vector<ServiceCase>& cases, Build build) {
+        for (const ServiceCase& c : cases) {
+            SCOPED_TRACE(std::string(c.cls) + " " + std::to_string(c.spot));
+            place::PlaceLayer* p = build(c);
+            look(p, c.x, c.y - c.below, 9);
+            ASSERT_EQ(p->kaiwa_no, c.spot);
+            ok();
+            if (c.kind == 0) {
+                EXPECT_TRUE(p->record().church_layer->visible());
+                continue;
+            }
+            EXPECT_TRUE(p->record().shop_layer->visible());
+            EXPECT_EQ(sh.kind, c.kind);
+            EXPECT_EQ(sh.stock_id, c.stock);
         }
     }
     // The enemies a trapped chest sets before its battle.

@@ -102,6 +102,7 @@ std::vector<ExitCase> exit_cases() {
     const std::vector<Key> across = {{"story_flg", 82}, {"member", 4}, {"map59flg", 2}};  // the guard beaten
     const std::vector<Key> spoken = {{"story_flg", 82}, {"member", 4}, {"map61flg", 1}};  // Bikuni has spoken
     const std::vector<Key> shrine = {{"story_flg", 117}, {"member", 2}};  // Kaya gone ahead to the castle
+    const std::vector<Key> third = {{"story_flg", 127}, {"member", 4}};  // the first party in the third chapter
     // A new place's rows go in this table, under a comment naming the place, not in a file of their own.
     return {
         // Field1: the village's door is shut on the snow map.
@@ -1097,6 +1098,23 @@ std::vector<ExitCase> exit_cases() {
         {"Map88_1", 0, {{"story_flg", 121}}, {337, 855, kLeft}, "Field12", 0, stairs, 2, {{"start_pos", 0}}},
         {"Map88_1", 0, {{"story_flg", 121}}, {2407, 855, kRight}, "Field12", 0, stairs, 2, {{"start_pos", 0}}},
         {"Map88_1", 0, {{"story_flg", 118}}, {1372, 720, kDown}, nullptr},
+        // The third chapter's magic square: its three edges, the stairs up to the chamber and back.
+        {"Map94_1", 0, third, {337, 765, kLeft}, "Field13_1", 4, stairs, 2, {{"start_pos", 4}}},
+        {"Map94_1", 0, third, {1507, 765, kRight}, "Field13_1", 4, stairs, 2, {{"start_pos", 4}}},
+        {"Map94_1", 0, third, {922, 675, kDown, 2}, "Field13_1", 4, stairs, 2, {{"start_pos", 4}}},
+        {"Map94_1", 5, third, {1462, 1530, kUp}, "Map94_1", 6, hush, 2, {{"start_pos", 6}}},
+        {"Map94_1", 6, third, {832, 900, kDown}, "Map94_1", 5, hush, 2, {{"start_pos", 5}}, Square{1462, 1485}},
+        // The four-floor cave: out past the mouth at any x, the stairs of its four floors.
+        {"Map96_1", 0, third, {1192, 720, kDown}, "Field13_1", 3, stairs, 2, {{"start_pos", 3}}},
+        {"Map96_1", 0, third, {1192, 765, kDown}, nullptr},
+        {"Map96_1", 1, third, {697, 810, kDown}, "Map96_1", 3, hush, 2, {{"start_pos", 3}}},
+        {"Map96_1", 2, third, {1192, 1845, kDown}, "Map96_1", 4, hush, 2, {{"start_pos", 4}}},
+        {"Map96_1", 3, third, {967, 810, kRight}, "Map96_1", 1, hush, 2, {{"start_pos", 1}}},
+        {"Map96_1", 4, third, {1462, 1935, kUp}, "Map96_1", 2, hush, 2, {{"start_pos", 2}}},
+        {"Map96_1", 5, third, {877, 1620, kUp}, "Map96_1", 7, hush, 2, {{"start_pos", 7}}},
+        {"Map96_1", 6, third, {1597, 1260, kRight}, "Map96_1", 8, hush, 2, {{"start_pos", 8}}},
+        {"Map96_1", 7, third, {787, 810, kRight}, "Map96_1", 5, hush, 2, {{"start_pos", 5}}},
+        {"Map96_1", 8, third, {1417, 810, kRight}, "Map96_1", 6, hush, 2, {{"start_pos", 6}}},
     };
 }
 

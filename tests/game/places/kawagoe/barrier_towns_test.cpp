@@ -1,0 +1,184 @@
+// The third chapter's towns on the way to the barrier: what each build writes and where it
+// stands the party, the inns, the churches and shops, the finds, and the magic square's crest
+// ceremony in its inner chamber.
+#include <string>
+
+#include "kawagoe_fixture.hpp"
+
+namespace ril::test {
+namespace {
+
+class BarrierTowns : public NishiTest {
+protected:
+    void SetUp() override {
+        NishiTest::SetUp();
+        set_int("story_flg", 127);
+        flush();
+    }
+    static int sid_knows(int spell) {
+        int n = 0;
+        for (int i = 1; i <= get_int("pc1_mahoucnt"); ++i) n += get_int(key("pc1_mahou%d", i)) == spell;
+        return n;
+    }
+    // The chamber built, the leader stepping onto the circle's centre from below.
+    place::ContentPlace* onto_the_circle() {
+        auto* p = static_cast<place::ContentPlace*>(build("Map94_1", 127, 6));
+        stand(p, 922, 1800, 9);
+        walk(p, 1, 1);
+        EXPECT_EQ(p->pc_y, 1845);
+        g.advance_seconds(0.2);
+        return p;
+    }
+};
+
+TEST_F(BarrierTowns, EveryBuildRecordsThePlaceAndStandsThePartyByEntry) {
+    struct Case {
+        const char* cls;
+        int entry, part, x, y, code, view_x, view_y;
+        const char* tmx;
+        int death_return, warp, map_id;
+    } cases[] = {
+        {"Map94_1", 0, 1, 922, 765, 9, -602, -197, "map94_1.tmx", 25, 28, 223},
+        {"Map94_1", 7, 1, 922, 765, 9, -602, -197, "map94_1.tmx", 25, 28, 223},
+        {"Map94_1", 5, 1, 1462, 1485, 1, -1142, -917, "map94_1.tmx", 25, 28, 223},
+        {"Map94_1", 6, 2, 832, 945, 9, -512, -377, "map64_4.tmx", 25, 28, 223},
+        {"Map94_1", 99, 1, 1282, 1845, 9, -962, -1277, "map94_1.tmx", 25, 28, 223},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.cls) + " " + std::to_string(c.entry));
+        set_int("death_return", 1);
+        for (int w = 25; w <= 31; ++w) set_int(key("ruura_check%d", w), 0);
+        place::PlaceLayer* p = build(c.cls, 127, c.entry);
+        EXPECT_EQ(p->part, c.part);
+        EXPECT_EQ(p->pc_x, c.x);
+        EXPECT_EQ(p->pc_y, c.y);
+        EXPECT_EQ(p->record().pc_sprite(0)->picture(), leader_picture(c.code));
+        EXPECT_EQ(p->position(), (engine::Vec2{float(c.view_x), float(c.view_y)}));
+        EXPECT_EQ(p->tmx, c.tmx);
+        EXPECT_EQ(get_int("death_return"), c.death_return);
+        for (int w = 25; w <= 31; ++w) EXPECT_EQ(get_int(key("ruura_check%d", w)), w == c.warp) << w;
+        EXPECT_EQ(get_int("lastmap"), c.map_id);
+    }
+}
+
+TEST_F(BarrierTowns, TheInnsTakeTheirPriceFromTheGoldOrTurnThePartyAway) {
+    struct Inn { const char* cls; int stage, spot, x, y; const char* music; } inns[] = {
+        {"Map94_1", 127, 4, 1192, 1215, "bgm_f4.mp3"},
+    };
+    for (const Inn& inn : inns) {
+        // The price exactly, one short, and no.
+        struct Night { int gold; bool yes; int line, gold_after; } nights[] = {
+            {150, true, 8, 0}, {149, true, 6, 149}, {500, false, 4, 500},
+        };
+        for (const Night& n : nights) {
+            SCOPED_TRACE(std::string(inn.cls) + " " + std::to_string(n.gold) + (n.yes ? " yes" : " no"));
+            set_int("gold", n.gold);
+            set_int("now_hp1", 3);
+            set_int("now_hp2", 0);
+            place::PlaceLayer* p = build(inn.cls, inn.stage, 0);
+            look(p, inn.x, inn.y, 9);
+            ASSERT_EQ(p->kaiwa_no, inn.spot);
+            ok();
+            next();
+            next();
+            answer(p, n.yes);
+            EXPECT_EQ(p->kaiwa_cnt, n.line);
+            tap_out(p);
+            g.advance_seconds(8.5);
+            const bool stays = n.line == 8;
+            EXPECT_EQ(get_int("gold"), n.gold_after);
+            EXPECT_EQ(get_int("now_hp1"), stays ? 300 : 3);
+            EXPECT_EQ(get_int("now_hp2"), 0) << "the fallen stay down";
+            if (stays) EXPECT_EQ(g.music(), inn.music);
+            EXPECT_EQ(get_int("eventstop"), 0);
+            EXPECT_EQ(get_int("animestop"), 0);
+        }
+    }
+}
+
+// Kind 0: the church.
+TEST_F(BarrierTowns, TheChurchesAndShopsOpenOnTheirTownsStock) {
+    check_services({{"Map94_1", 127, 7, 1282, 1935, 0, 0}},
+                   [this](const ServiceCase& c) { return build(c.cls, c.stage, 0); });
+}
+
+TEST_F(BarrierTowns, HiddenFindsGiveOnceAndAnItemWaitsForRoom) {
+    check_chests({{"Map94_1", 127, 0, 652, 1980, 21, "item94_1_1", 2300, 0},
+                  {"Map94_1", 127, 0, 1147, 1080, 22, "item94_1_2", 0, 14}});
+}
+
+// The first carried crest of "hmj2", "hmj3", "hmj4" becomes Sid's spell, once a build, taps
+// waiting through the whole ceremony.
+TEST_F(BarrierTowns, ACarriedCrestOnTheCircleTeachesSidOnceABuild) {
+    struct Case {
+        int hmj2, hmj3, hmj4;
+        int spell;  // 0: nothing fires
+        int after2, after3, after4;
+    } cases[] = {
+        {1, 1, 0, 6, 2, 1, 0},  {2, 1, 0, 46, 2, 2, 0}, {2, 2, 1, 45, 2, 2, 2},
+        {0, 0, 0, 0, 0, 0, 0},  {2, 2, 2, 0, 2, 2, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.hmj2) + std::to_string(c.hmj3) + std::to_string(c.hmj4));
+        engine::set_store(engine::make_memory_store());
+        SetUp();
+        set_int("hmj2", c.hmj2);
+        set_int("hmj3", c.hmj3);
+        set_int("hmj4", c.hmj4);
+        set_int("pc1_mahoucnt", 0);
+        flush();
+        place::ContentPlace* p = onto_the_circle();
+        if (c.spell == 0) {
+            EXPECT_EQ(p->kaiwa_cnt, 0);
+            continue;
+        }
+        ASSERT_EQ(p->kaiwa_no, 14);
+        EXPECT_EQ(p->record().pc_sprite(0)->z(), 102) << "the leader above the cover";
+        // 3 s darkening, 3 s circle, 3 s its fade, 7 s the line, 3 s brightening.
+        for (int i = 0; i < 6; ++i) {
+            g.advance_seconds(3);
+            next();
+            EXPECT_EQ(p->kaiwa_cnt, 1) << "taps wait for the ceremony";
+        }
+        EXPECT_EQ(sid_knows(c.spell), 0);
+        g.advance_seconds(1.5);
+        EXPECT_EQ(p->kaiwa_cnt, 0);
+        EXPECT_EQ(sid_knows(c.spell), 1);
+        EXPECT_EQ(get_int("hmj2"), c.after2);
+        EXPECT_EQ(get_int("hmj3"), c.after3);
+        EXPECT_EQ(get_int("hmj4"), c.after4);
+        EXPECT_EQ(get_int("animestop"), 0);
+        EXPECT_EQ(get_int("eventstop"), 0);
+        EXPECT_EQ(g.music(), "bgm_f4.mp3");
+        walk(p, 2, 1);
+        walk(p, 1, 1);
+        g.advance_seconds(0.5);
+        EXPECT_EQ(p->kaiwa_cnt, 0) << "once a build";
+        if (c.after3 != 1) continue;
+        p = onto_the_circle();  // a rebuild turns the next one
+        EXPECT_EQ(p->kaiwa_no, 14);
+    }
+}
+
+// The spots are faced in either part, so the chamber reaches none of the town's, and the
+// circle's centre is a wall in the town.
+TEST_F(BarrierTowns, TheChamberFacesNoTownSpotAndTheTownHasNoCircle) {
+    place::PlaceLayer* p = build("Map94_1", 127, 6);
+    std::vector<std::pair<int, int>> cells;
+    for (int y = 945; y <= 1845; y += 45) cells.push_back({832, y});
+    for (int x = 877; x <= 1012; x += 45)
+        for (int y = 1800; y <= 1890; y += 45) cells.push_back({x, y});
+    for (auto [x, y] : cells)
+        for (int dir : {1, 5, 9, 13}) {
+            SCOPED_TRACE(std::to_string(x) + " " + std::to_string(y) + " facing " + std::to_string(dir));
+            look(p, x, y, dir);
+            EXPECT_EQ(p->kaiwa_no, 0);
+        }
+    p = build("Map94_1", 127, 99);
+    stand(p, 922, 1800, 9);
+    walk(p, 1, 1);
+    EXPECT_EQ(p->pc_y, 1800) << "no circle to stand on in the town";
+}
+
+}  // namespace
+}  // namespace ril::test
