@@ -94,6 +94,18 @@ protected:
             else next();
         }
     }
+    // From the inn's greeting: on to the price, yes, and through the night to the talk's end
+    // (the purse may refuse it on the way).
+    void take_the_room(place::PlaceLayer* p) {
+        next();
+        next();
+        ASSERT_TRUE(p->record().yes_no_menu->visible());
+        ASSERT_TRUE(g.tap_picture("yes.png"));
+        g.advance();
+        next();
+        g.advance_seconds(8.5);
+        tap_out(p);
+    }
     // A flooded way's turn-back at its arrival (x, y): the talk opens before any step and holds
     // the map, the voice of scene `voice` on its first line, and its third sends the party to
     // `field` at entry 3 (2 s).

@@ -1119,6 +1119,13 @@ std::vector<ExitCase> exit_cases() {
         {"Map100_1", 11, coast, {1057, 1530, kUp}, nullptr},
         {"Map100_1", 12, coast, {967, 1575, kUp}, "Map100_1", 11, hush, 2, {{"start_pos", 11}}, {{967, 1395}}},
         {"Map100_1", 6, coast, {1057, 1125, kUp}, nullptr},  // floor 1's stairs are not floor 3's
+        // The third chapter's research-office town: its south gate, either side edge on any row,
+        // the north edge.
+        {"Map101_1", 0, coast, {652, 675, kDown}, "Field13_2", 3, stairs, 2, {{"start_pos", 3}}, {{1282, 1845}}},
+        {"Map101_1", 0, coast, {607, 675, kDown}, "Field13_2", 3, stairs, 2, {{"start_pos", 3}}, {{1282, 1845}}},
+        {"Map101_1", 0, coast, {337, 1080, kLeft}, "Field13_2", 3, stairs, 2, {{"start_pos", 3}}},
+        {"Map101_1", 0, coast, {1552, 1080, kRight}, "Field13_2", 3, stairs, 2, {{"start_pos", 3}}},
+        {"Map101_1", 1, coast, {1282, 3150, kUp}, "Field13_3", 0, stairs, 2, {{"start_pos", 0}}, {{3262, 2520}}},
         // The third chapter's beach cave: out at the mouth of floor 1, and the stairs of its four floors.
         {"Map103_1", 0, coast, {2047, 675, kDown}, "Field13_3", 1, stairs, 2, {{"start_pos", 1}}, {{3217, 720}}},
         {"Map103_1", 1, coast, {1507, 1935, kUp}, "Map103_1", 2, hush, 2, {{"start_pos", 2}}, {{1327, 1575}}},

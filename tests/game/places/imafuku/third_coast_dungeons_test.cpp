@@ -5,6 +5,7 @@
 #include <string>
 
 #include "../komaba/komaba_fixture.hpp"
+#include "game/scenes/place/FormRules.hpp"
 
 namespace ril::test {
 namespace {
@@ -206,6 +207,17 @@ TEST_F(CoastDungeons, RareFindsStopTheMusicHoldTapsSevenSecondsAndBringItBack) {
         EXPECT_EQ(get_int("eventstop"), 0);
         EXPECT_TRUE(g.shown(g.find_picture("takara2.png")));
     }
+}
+
+// The English typewriter takes "“" as one step in the tower and the town, byte by byte in the
+// cave and the passage.
+TEST(ThirdCoastTypewriter, TheOpenQuoteRuleByPlace) {
+    using place::talk::QuoteRule;
+    struct Case { const char* cls; QuoteRule rule; } cases[] = {
+        {"Map100_1", QuoteRule::WithOpenQuote}, {"Map101_1", QuoteRule::WithOpenQuote},
+        {"Map103_1", QuoteRule::WithoutOpenQuote}, {"Map104_1", QuoteRule::WithoutOpenQuote},
+    };
+    for (const Case& c : cases) EXPECT_EQ(place::form_talk_rules(c.cls).quotes, c.rule) << c.cls;
 }
 
 }  // namespace
