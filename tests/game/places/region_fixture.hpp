@@ -119,6 +119,39 @@ protected:
             EXPECT_EQ(sh.stock_id, c.stock);
         }
     }
+    // From the inn's greeting: on to the price, yes, and through the night to the talk's end
+    // (the purse may refuse it on the way).
+    void take_the_room(place::PlaceLayer* p) {
+        next();
+        next();
+        ASSERT_TRUE(p->record().yes_no_menu->visible());
+        ASSERT_TRUE(g.tap_picture("yes.png"));
+        g.advance();
+        next();
+        g.advance_seconds(8.5);
+        tap_out(p);
+    }
+    // A flooded way's turn-back at its arrival (x, y): the talk opens before any step and holds
+    // the map, the voice of scene `voice` on its first line, and its third sends the party to
+    // `field` at entry 3 (2 s).
+    void check_turned_back(place::PlaceLayer* p, int x, int y, int voice, const char* field) {
+        clear_scene_requests();
+        g.advance_seconds(0.3);
+        EXPECT_EQ(p->kaiwa_no, 1) << "the talk opens before any step";
+        EXPECT_EQ(p->pc_x, x);
+        EXPECT_EQ(p->pc_y, y);
+        EXPECT_EQ(get_int("eventstop"), 1);
+        EXPECT_EQ(get_int("voice_event"), voice);
+        hold(1, 0.5);
+        EXPECT_EQ(p->pc_y, y) << "held while the talk runs";
+        next();
+        EXPECT_EQ(p->kaiwa_cnt, 2);
+        EXPECT_TRUE(scene_requests().empty());
+        next();
+        ASSERT_TRUE(until_request(0.5));
+        ASSERT_EQ(scene_requests().size(), 1u);
+        EXPECT_EQ(scene_requests()[0], (SceneRequest{field, 3, 2.0f}));
+    }
     // The enemies a trapped chest sets before its battle.
     struct ChestBattle {
         int eno5, eno6, eno7, egr1, egr2, egr3, count;

@@ -103,6 +103,8 @@ std::vector<ExitCase> exit_cases() {
     const std::vector<Key> spoken = {{"story_flg", 82}, {"member", 4}, {"map61flg", 1}};  // Bikuni has spoken
     const std::vector<Key> shrine = {{"story_flg", 117}, {"member", 2}};  // Kaya gone ahead to the castle
     const std::vector<Key> third = {{"story_flg", 127}, {"member", 4}};  // the first party in the third chapter
+    const std::vector<Key> coast = {{"story_flg", 127}, {"member", 4}, {"map99flg", 1}};  // the third chapter's coast
+    const std::vector<Key> passage_open = {{"story_flg", 127}, {"member", 4}, {"map102flg", 1}};  // after the village's night
     // A new place's rows go in this table, under a comment naming the place, not in a file of their own.
     return {
         // Field1: the village's door is shut on the snow map.
@@ -1115,6 +1117,45 @@ std::vector<ExitCase> exit_cases() {
         {"Map96_1", 6, third, {1597, 1260, kRight}, "Map96_1", 8, hush, 2, {{"start_pos", 8}}},
         {"Map96_1", 7, third, {787, 810, kRight}, "Map96_1", 5, hush, 2, {{"start_pos", 5}}},
         {"Map96_1", 8, third, {1417, 810, kRight}, "Map96_1", 6, hush, 2, {{"start_pos", 6}}},
+        // The third chapter's south tower: floor 1's door row, then every stair (floor 5's answers
+        // along its row).
+        {"Map100_1", 0, coast, {967, 720, kDown}, "Field13_2", 2, stairs, 2, {{"start_pos", 2}}, {{1687, 1125}}},
+        {"Map100_1", 0, coast, {1012, 720, kDown}, "Field13_2", 2, stairs, 2, {{"start_pos", 2}}, {{1687, 1125}}},
+        {"Map100_1", 1, coast, {1057, 1125, kRight}, "Map100_1", 3, hush, 2, {{"start_pos", 3}}, {{1102, 1125}}},
+        {"Map100_1", 2, coast, {877, 1485, kLeft}, "Map100_1", 4, hush, 2, {{"start_pos", 4}}, {{832, 1485}}},
+        {"Map100_1", 3, coast, {1057, 1125, kLeft}, "Map100_1", 1, hush, 2, {{"start_pos", 1}}, {{1012, 1125}}},
+        {"Map100_1", 4, coast, {877, 1485, kRight}, "Map100_1", 2, hush, 2, {{"start_pos", 2}}, {{922, 1485}}},
+        {"Map100_1", 5, coast, {1102, 1305, kLeft}, "Map100_1", 6, hush, 2, {{"start_pos", 6}}, {{1102, 1260}}},
+        {"Map100_1", 6, coast, {1102, 1305, kUp}, "Map100_1", 5, hush, 2, {{"start_pos", 5}}, {{1147, 1305}}},
+        {"Map100_1", 7, coast, {832, 1305, kUp}, "Map100_1", 8, hush, 2, {{"start_pos", 8}}, {{787, 1305}}},
+        {"Map100_1", 8, coast, {832, 1305, kRight}, "Map100_1", 7, hush, 2, {{"start_pos", 7}}, {{832, 1260}}},
+        {"Map100_1", 9, coast, {562, 990, kLeft}, "Map100_1", 10, hush, 2, {{"start_pos", 10}}, {{652, 990}}},
+        {"Map100_1", 10, coast, {607, 990, kLeft}, "Map100_1", 9, hush, 2, {{"start_pos", 9}}, {{607, 990}}},
+        {"Map100_1", 11, coast, {922, 1530, kUp}, "Map100_1", 12, hush, 2, {{"start_pos", 12}}, {{967, 1530}}},
+        {"Map100_1", 11, coast, {967, 1530, kUp}, "Map100_1", 12, hush, 2, {{"start_pos", 12}}, {{967, 1530}}},
+        {"Map100_1", 11, coast, {1012, 1530, kUp}, "Map100_1", 12, hush, 2, {{"start_pos", 12}}, {{967, 1530}}},
+        {"Map100_1", 11, coast, {1057, 1530, kUp}, nullptr},
+        {"Map100_1", 12, coast, {967, 1575, kUp}, "Map100_1", 11, hush, 2, {{"start_pos", 11}}, {{967, 1395}}},
+        {"Map100_1", 6, coast, {1057, 1125, kUp}, nullptr},  // floor 1's stairs are not floor 3's
+        // The third chapter's research-office town: its south gate, either side edge on any row,
+        // the north edge.
+        {"Map101_1", 0, coast, {652, 675, kDown}, "Field13_2", 3, stairs, 2, {{"start_pos", 3}}, {{1282, 1845}}},
+        {"Map101_1", 0, coast, {607, 675, kDown}, "Field13_2", 3, stairs, 2, {{"start_pos", 3}}, {{1282, 1845}}},
+        {"Map101_1", 0, coast, {337, 1080, kLeft}, "Field13_2", 3, stairs, 2, {{"start_pos", 3}}},
+        {"Map101_1", 0, coast, {1552, 1080, kRight}, "Field13_2", 3, stairs, 2, {{"start_pos", 3}}},
+        {"Map101_1", 1, coast, {1282, 3150, kUp}, "Field13_3", 0, stairs, 2, {{"start_pos", 0}}, {{3262, 2520}}},
+        // The third chapter's beach cave: out at the mouth of floor 1, and the stairs of its four floors.
+        {"Map103_1", 0, coast, {2047, 675, kDown}, "Field13_3", 1, stairs, 2, {{"start_pos", 1}}, {{3217, 720}}},
+        {"Map103_1", 1, coast, {1507, 1935, kUp}, "Map103_1", 2, hush, 2, {{"start_pos", 2}}, {{1327, 1575}}},
+        {"Map103_1", 2, coast, {1372, 1575, kRight}, "Map103_1", 1, hush, 2, {{"start_pos", 1}}, {{1507, 1890}}},
+        {"Map103_1", 3, coast, {1687, 1845, kRight}, "Map103_1", 4, hush, 2, {{"start_pos", 4}}, {{1597, 1440}}},
+        {"Map103_1", 4, coast, {1597, 1485, kUp}, "Map103_1", 3, hush, 2, {{"start_pos", 3}}, {{1642, 1845}}},
+        {"Map103_1", 5, coast, {427, 945, kLeft}, "Map103_1", 6, hush, 2, {{"start_pos", 6}}, {{967, 1620}}},
+        {"Map103_1", 6, coast, {967, 1665, kUp}, "Map103_1", 5, hush, 2, {{"start_pos", 5}}, {{472, 945}}},
+        // The third chapter's shrine passage, drained: its southern stair (any height up the
+        // column) and its northern one; flooded, the stairs are never reached.
+        {"Map104_1", 0, passage_open, {1057, 945, kDown}, "Field13_3", 3, stairs, 2, {{"start_pos", 3}}, {{1417, 2115}}},
+        {"Map104_1", 1, passage_open, {607, 1260, kUp}, "Field13_4", 0, stairs, 2, {{"start_pos", 0}}, {{2002, 315}}},
     };
 }
 
@@ -1251,6 +1292,8 @@ TEST_F(ExitTable, EdgesHoldToTheirLine) {
         {"Map54_1", 1, 1, 427, 765, nullptr},         {"Map54_1", 1, 1, 1147, 1575, nullptr},
         {"Map57_1", 1, 1, 832, 766, nullptr},         {"Map58_1", 1, 1, 1642, 721, nullptr},
         {"Map58_1", 1, 1, 1642, 2249, nullptr},
+        {"Map104_1", 1, 2, 1057, 945, "Field13_3", 3}, {"Map104_1", 1, 2, 1057, 90, "Field13_3", 3},
+        {"Map104_1", 1, 2, 1102, 945, nullptr},
     };
     for (const Probe& p : probes) {
         SCOPED_TRACE(std::string(p.cls) + " part " + std::to_string(p.part) + " map " + std::to_string(p.map_no) +
@@ -1280,6 +1323,7 @@ protected:
         set_int("story_flg", stage);
         // A place whose story scene holds every build until its key is settled.
         if (GetParam() == "Map59_1") set_int("map59flg", 2);  // the guard beaten
+        if (GetParam() == "Map104_1") set_int("map102flg", 1);  // the passage drained
         flush();
     }
     int stage = 0;

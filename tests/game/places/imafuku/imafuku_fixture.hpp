@@ -13,18 +13,6 @@ protected:
         NishiTest::SetUp();
         second_party();
     }
-    // From the inn's greeting: on to the price, yes, and through the night to the talk's end
-    // (the purse may refuse it on the way).
-    void take_the_room(place::PlaceLayer* p) {
-        next();
-        next();
-        ASSERT_TRUE(p->record().yes_no_menu->visible());
-        ASSERT_TRUE(g.tap_picture("yes.png"));
-        g.advance();
-        next();
-        g.advance_seconds(8.5);
-        tap_out(p);
-    }
     // Person `n` of the part shown stands there, visible.
     static bool person_shown(place::ContentPlace* p, int n) {
         const auto& hum = p->rec().hum;

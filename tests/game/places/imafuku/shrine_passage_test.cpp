@@ -13,24 +13,10 @@ TEST_F(ShrinePassage, FloodedStairsSendThePartyBackFromEitherEnd) {
     struct Case { int entry, x, y; } cases[] = {{0, 1057, 990}, {1, 607, 1215}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.entry);
-        clear_scene_requests();
         auto* p = static_cast<place::ContentPlace*>(build("Map74_1", 101, c.entry));
         ASSERT_NE(p, nullptr);
         EXPECT_EQ(p->tmx, "map74_1.tmx");
-        g.advance_seconds(0.3);
-        EXPECT_EQ(p->kaiwa_no, 1) << "the talk opens before any step";
-        EXPECT_EQ(p->pc_x, c.x);
-        EXPECT_EQ(p->pc_y, c.y);
-        EXPECT_EQ(get_int("eventstop"), 1);
-        EXPECT_EQ(get_int("voice_event"), 145);
-        hold(1, 0.5);
-        EXPECT_EQ(p->pc_y, c.y) << "held while he speaks";
-        next();
-        EXPECT_EQ(p->kaiwa_cnt, 2);
-        EXPECT_TRUE(scene_requests().empty());
-        next();
-        ASSERT_TRUE(until_request(0.5));
-        expect_opened("Field10_3", 3, 2.0f);
+        check_turned_back(p, c.x, c.y, 145, "Field10_3");
     }
 }
 
