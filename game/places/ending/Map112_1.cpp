@@ -12,6 +12,8 @@ constexpr int kReviewZ = 100;
 constexpr int kReviewMenuZ = 110;
 constexpr float kReviewBelow = 140;
 constexpr float kTitleFade = 3.0f;
+constexpr int kTempleStage = 5;
+constexpr int kReunionStage = 7;
 }  // namespace
 
 const place::PlaceDef& Map112_1::data() {
@@ -34,6 +36,12 @@ Map112_1::Map112_1() {
     for (const char* name : {"sr1", "sr2", "sr3", "last"})
         register_hook(std::string("music_") + name, [this, file = std::string(name) + ".mp3"] { common.bgm_ending(file); });
     register_hook("review", [this] { show_review(); });
+}
+
+std::string Map112_1::party_picture(int slot, int code, bool at_build) {
+    const int stage = place::PlaceCore::start_no;
+    if (slot == 1 && !at_build && (stage == kTempleStage || stage == kReunionStage)) return key("pc1_%d.png", code);
+    return TalkScene::party_picture(slot, code, at_build);
 }
 
 void Map112_1::show_review() {

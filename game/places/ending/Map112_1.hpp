@@ -23,6 +23,10 @@ public:
     // The review prompt's buttons: 1 opens the store page and stays; any other, the title.
     void PushSelect(int tag) override;
 
+protected:
+    // Sid walks in place as himself in the temple and at the reunion, whoever leads the party.
+    std::string party_picture(int slot, int code, bool at_build) override;
+
 private:
     void show_review();
 };

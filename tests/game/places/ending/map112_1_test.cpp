@@ -113,6 +113,16 @@ TEST_F(Ending, EveryStageStartsItsTalkOnItsFirstTickOnceAndOnlyTheSummitTakesTap
     }
 }
 
+TEST_F(Ending, SidStepsInPlaceAsHimselfWhoeverLeads) {
+    set_int("member1", 2);
+    flush();
+    for (int s : {5, 7}) {
+        Map112_1* p = stage(s);
+        g.advance_seconds(1.2);
+        EXPECT_EQ(p->rec().pc_sprite1->picture().rfind("pc1_", 0), 0u) << s << " " << p->rec().pc_sprite1->picture();
+    }
+}
+
 TEST_F(Ending, EachStageHandsOverToTheNextAtItsTime) {
     struct Case {
         int stage;
@@ -131,11 +141,13 @@ TEST_F(Ending, EachStageHandsOverToTheNextAtItsTime) {
         EXPECT_NEAR(t, c.seconds, 0.6);
         ASSERT_FALSE(scene_requests().empty());
         EXPECT_EQ(scene_requests().front(), (SceneRequest{"Map112_1", c.next, c.fade}));
-        EXPECT_EQ(scene_requests().size(), 1u);
         g.finish_transition();
+        g.advance_seconds(1);
+        EXPECT_EQ(scene_requests().size(), 1u) << "one hand-over";
         Map112_1* n = live<Map112_1>();
         ASSERT_NE(n, nullptr);
         EXPECT_EQ(n->place::PlaceCore::start_no, c.next);
+        EXPECT_EQ(n->kaiwa_no, c.next) << "the next stage has started";
         EXPECT_EQ(get_int("lastmap"), 256);
     }
 }
