@@ -278,10 +278,19 @@ TEST_F(Ending, TheStaffRollsShowTheirPicturesInTurn) {
 TEST_F(Ending, TheFinaleClearsTheGameAndThePromptOpensThePageOrTheTitle) {
     set_string("reviewurl", "https://example.org/review");
     for (int button : {2, 3}) {
+        g.put_data_file("event214_1.mp3");
         Map112_1* p = stage(7);
-        g.advance_seconds(69.9 + 0.2);
+        g.advance_seconds(15.3);
+        // Loussier's first line is voiced without the replay button.
+        EXPECT_EQ(p->kaiwa_cnt, 1);
+        EXPECT_TRUE(harness::Game::shown(p->nodes.mes_window));
+        EXPECT_TRUE(g.played("play_effect", g.data_folder() + "event214_1.mp3"));
+        EXPECT_FALSE(harness::Game::shown(p->nodes.voice_menu));
+        g.advance_seconds(69.9 + 0.2 - 15.3);
         EXPECT_EQ(p->figure("caption1")->picture(), "ed17_1.png");
         EXPECT_EQ(g.music(), "sr3.mp3");
+        for (const engine::AudioEvent& e : g.audio())
+            if (e.kind == "play_music") EXPECT_FALSE(e.loop) << e.name << " plays once";
         g.advance_seconds(84.96 - 0.5);
         EXPECT_EQ(get_int("gameclear"), 0) << "not before the prompt";
         EXPECT_FALSE(harness::Game::shown(p->rec().review_menu));
