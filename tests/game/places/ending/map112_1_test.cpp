@@ -153,9 +153,7 @@ TEST_F(Ending, EachStageHandsOverToTheNextAtItsTime) {
 }
 
 TEST_F(Ending, TheSummitIsTappedThroughAndTheGuestsLeaveBeforeDyzeSpeaks) {
-    for (int i = 1; i <= 2; ++i) g.put_data_file("event210_" + std::to_string(i * 51 - 39) + ".mp3");
-    g.put_data_file("event210_51.mp3");
-    g.put_data_file("event210_13.mp3");
+    for (int line : {12, 13, 51}) g.put_data_file("event210_" + std::to_string(line) + ".mp3");
     for (bool en : {false, true}) {
         SCOPED_TRACE(en ? "en" : "ja");
         Map112_1* p = stage(3, en);
@@ -187,6 +185,7 @@ TEST_F(Ending, TheSummitIsTappedThroughAndTheGuestsLeaveBeforeDyzeSpeaks) {
         EXPECT_EQ(p->nodes.pc_event->picture(), "pc4_event.png");
         EXPECT_EQ(p->nodes.pc_face->picture(), "face4_1.png");
         EXPECT_TRUE(g.played("play_effect", g.data_folder() + "event210_51.mp3"));
+        EXPECT_TRUE(harness::Game::shown(p->nodes.voice_menu)) << "the summit's voices can be played again";
         EXPECT_EQ(g.music(), "bgm_e2.mp3");
         tap_to(p, 78);
         EXPECT_EQ(g.music(), "bgm_e3.mp3");
