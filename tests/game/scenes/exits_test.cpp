@@ -103,7 +103,7 @@ std::vector<ExitCase> exit_cases() {
     const std::vector<Key> spoken = {{"story_flg", 82}, {"member", 4}, {"map61flg", 1}};  // Bikuni has spoken
     const std::vector<Key> shrine = {{"story_flg", 117}, {"member", 2}};  // Kaya gone ahead to the castle
     // Kaya Shrine: on the way down, after a lost second last fight, after it won.
-    const std::vector<Key> way_down = {{"story_flg", 128}, {"member", 4}, {"map111flg", 2}};
+    const std::vector<Key> way_down = {{"story_flg", 128}, {"member", 4}, {"map111flg", 2}, {"map111flg2", 1}};
     const std::vector<Key> second_lost = {{"story_flg", 128}, {"member", 4}, {"map111flg", 3}};
     const std::vector<Key> second_won = {{"story_flg", 128}, {"member", 4}, {"map111flg", 4}};
     // A new place's rows go in this table, under a comment naming the place, not in a file of their own.

@@ -5,6 +5,7 @@
 
 #include "../nishi/nishi_fixture.hpp"
 #include "engine/audio.hpp"
+#include "game/battle/rules/Formations.hpp"
 
 namespace ril::test {
 namespace {
@@ -242,6 +243,77 @@ TEST_F(FinalDungeon, AContinueAfterTheLastFightWonOpensItsEndAgain) {
         EXPECT_EQ(p->pc_x, c.floor_x);
         EXPECT_EQ(p->pc_y, c.floor_y);
         EXPECT_EQ(get_int("lastmap"), c.flg == 4 ? 270 : 256);
+    }
+}
+
+TEST_F(FinalDungeon, TheLastFloorsFoeSpeaksOnceThePartyComesUpToItAndFightsWithoutALineUp) {
+    // Twice: a lost first fight leaves the step as it was, and the talk starts again from line 1.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        SCOPED_TRACE(attempt);
+        clear_scene_requests();
+        set_int("eventstop", 0);
+        set_int("start_pos", 38);
+        for (const char* k : {"event_battle", "battle_flg", "bposx", "bposy", "bmove"}) set_int(k, 0);
+        flush();
+        place::ContentPlace* p = shrine(38);
+        ASSERT_NE(p->figure("foe"), nullptr);
+        stand(p, 1102, 2160, 9);
+        walk(p, 1, 1);
+        g.advance_seconds(0.2);
+        EXPECT_EQ(p->kaiwa_no, 0) << "short of the row";
+        walk(p, 1, 1);
+        g.advance_seconds(0.2);
+        ASSERT_EQ(p->kaiwa_no, 23);
+        EXPECT_EQ(p->kaiwa_cnt, 1);
+        EXPECT_EQ(get_int("voice_event"), 206);
+        // Line 1 waits for the party's walk in; touches meanwhile count for nothing.
+        EXPECT_EQ(get_int("animestop"), 1);
+        next();
+        EXPECT_EQ(p->kaiwa_cnt, 1);
+        g.advance_seconds(1.6);
+        EXPECT_EQ(get_int("animestop"), 0);
+        EXPECT_EQ(p->pc_y, 2475);
+        // The beats of lines 117 and 136 hold touches the same way.
+        for (int beat : {117, 136}) {
+            SCOPED_TRACE(beat);
+            tap_to(p, beat);
+            ASSERT_EQ(p->kaiwa_cnt, beat);
+            EXPECT_EQ(get_int("animestop"), 1);
+            next();
+            EXPECT_EQ(p->kaiwa_cnt, beat);
+            wait_out_action(3);
+            EXPECT_EQ(get_int("animestop"), 0);
+        }
+        EXPECT_EQ(g.music(), "bgm_e6.mp3");
+        tap_to(p, 139);
+        set_int("start_pos", 77);
+        next();
+        EXPECT_EQ(get_int("event_battle"), 1);
+        EXPECT_EQ(get_int("battle_flg"), 1);
+        EXPECT_EQ(get_int("bposx"), 1102);
+        EXPECT_EQ(get_int("bposy"), 2520);
+        EXPECT_EQ(get_int("bmove"), 9);
+        EXPECT_EQ(get_int("start_pos"), 77) << "the fight's return is the story's, not the floor's";
+        EXPECT_EQ(get_int("lastmap"), 270);
+        ASSERT_TRUE(until_request(3.5));
+        EXPECT_EQ(last_request(), (SceneRequest{"Battle", 0, 3.0f}));
+        EXPECT_EQ(battle::story_lineup(128, 270), (battle::Lineup{224, 0, 0}));
+        EXPECT_EQ(get_int("map111flg"), 2);
+    }
+}
+
+TEST_F(FinalDungeon, TheFoesLineFiftyFourPlaysItsVoiceWithoutAPortrait) {
+    for (int line = 52; line <= 55; ++line) g.put_data_file("event206_" + std::to_string(line) + ".mp3");
+    place::ContentPlace* p = shrine(38);
+    stand(p, 1102, 2205, 9);
+    walk(p, 1, 1);
+    g.advance_seconds(2);
+    struct Case { int line; bool voiced; } cases[] = {{52, false}, {53, false}, {54, true}, {55, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        tap_to(p, c.line);
+        ASSERT_EQ(p->kaiwa_cnt, c.line);
+        EXPECT_EQ(g.shown(p->record().voice_menu), c.voiced);
     }
 }
 
