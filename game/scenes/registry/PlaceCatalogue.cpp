@@ -127,7 +127,7 @@ constexpr PlaceRow kPlaces[] = {
     {"Map108_1",  "imafuku",         253, 253, Zero,   nullptr,           Zero,   0,  0,   false, false},
     {"Map109_1",  "imafuku",         254, 254, Zero,   nullptr,           Zero,   0,  0,   false, false},
     {"Map110_1",  "imafuku",         255, 255, Zero,   nullptr,           Zero,   0,  0,   false, false},
-    {"Map111_1",  "yono",            256, 270, Zero,   nullptr,           Zero,   0,  0,   true,  false},
+    {"Map111_1",  "yono",            256, 270, Zero,   nullptr,           Zero,   0,  0,   true,  true},
     {"Map112_1",  "ending",          0,   0,   Zero,   nullptr,           Zero,   0,  0,   false, true},
     {"Map113_1",  "neverendingcave", 500, 532, Zero,   nullptr,           Zero,   0,  0,   true,  true},
     {"Map114_1",  "ending",          0,   0,   Zero,   nullptr,           Zero,   0,  0,   false, true},

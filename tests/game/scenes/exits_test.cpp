@@ -105,6 +105,10 @@ std::vector<ExitCase> exit_cases() {
     const std::vector<Key> third = {{"story_flg", 127}, {"member", 4}};  // the first party in the third chapter
     const std::vector<Key> coast = {{"story_flg", 127}, {"member", 4}, {"map99flg", 1}};  // the third chapter's coast
     const std::vector<Key> passage_open = {{"story_flg", 127}, {"member", 4}, {"map102flg", 1}};  // after the village's night
+    // Kaya Shrine: on the way down, after a lost second last fight, after it won.
+    const std::vector<Key> way_down = {{"story_flg", 128}, {"member", 4}, {"map111flg", 2}, {"map111flg2", 1}};
+    const std::vector<Key> second_lost = {{"story_flg", 128}, {"member", 4}, {"map111flg", 3}};
+    const std::vector<Key> second_won = {{"story_flg", 128}, {"member", 4}, {"map111flg", 4}};
     // A new place's rows go in this table, under a comment naming the place, not in a file of their own.
     return {
         // Field1: the village's door is shut on the snow map.
@@ -1156,6 +1160,53 @@ std::vector<ExitCase> exit_cases() {
         // column) and its northern one; flooded, the stairs are never reached.
         {"Map104_1", 0, passage_open, {1057, 945, kDown}, "Field13_3", 3, stairs, 2, {{"start_pos", 3}}, {{1417, 2115}}},
         {"Map104_1", 1, passage_open, {607, 1260, kUp}, "Field13_4", 0, stairs, 2, {{"start_pos", 0}}, {{2002, 315}}},
+        // Kaya Shrine: out of floor 1's north edge (any x), down from its south edge, back up from
+        // floor 2's north edge, every stair between the fifteen floors, floor 11's row 1305 at any
+        // x, and the stairs to the last floor that set the confrontation again (never after the
+        // second fight won, when they lead to its end).
+        {"Map111_1", 0, way_down, {967, 675, kDown, 2}, "Field8", 6, stairs, 2, {{"start_pos", 6}}},
+        {"Map111_1", 0, way_down, {1012, 675, kDown, 2}, "Field8", 6, stairs, 2, {{"start_pos", 6}}},
+        {"Map111_1", 1, way_down, {967, 2205, kUp, 2}, "Map111_1", 2, hush, 2, {{"start_pos", 2}}},
+        {"Map111_1", 2, way_down, {1417, 675, kDown, 2}, "Map111_1", 1, hush, 2, {{"start_pos", 1}}},
+        {"Map111_1", 31, way_down, {3037, 1305, kDown, 2}, "Map111_1", 28, hush, 2, {{"start_pos", 28}}},
+        {"Map111_1", 31, way_down, {3082, 1305, kDown, 2}, "Map111_1", 28, hush, 2, {{"start_pos", 28}}},
+        {"Map111_1", 36, way_down, {1372, 1890, kUp}, "Map111_1", 38, hush, 2, {{"map111flg", 2}, {"start_pos", 38}}},
+        {"Map111_1", 36, second_lost, {1372, 1890, kUp}, "Map111_1", 38, hush, 2, {{"map111flg", 2}, {"start_pos", 38}}},
+        {"Map111_1", 36, second_won, {1372, 1890, kUp}, "Map111_1", 40, hush, 2, {{"map111flg", 4}, {"start_pos", 40}}},
+        {"Map111_1", 3, way_down, {1372, 1845, kUp}, "Map111_1", 4, hush, 2, {{"start_pos", 4}}},
+        {"Map111_1", 4, way_down, {1507, 2115, kUp}, "Map111_1", 3, hush, 2, {{"start_pos", 3}}},
+        {"Map111_1", 5, way_down, {2272, 2070, kLeft}, "Map111_1", 13, hush, 2, {{"start_pos", 13}}},
+        {"Map111_1", 6, way_down, {1237, 1350, kLeft}, "Map111_1", 15, hush, 2, {{"start_pos", 15}}},
+        {"Map111_1", 7, way_down, {517, 900, kDown}, "Map111_1", 9, hush, 2, {{"start_pos", 9}}},
+        {"Map111_1", 8, way_down, {1147, 2070, kUp}, "Map111_1", 23, hush, 2, {{"start_pos", 23}}},
+        {"Map111_1", 11, way_down, {1147, 855, kDown}, "Map111_1", 20, hush, 2, {{"start_pos", 20}}},
+        {"Map111_1", 9, way_down, {472, 1485, kLeft}, "Map111_1", 7, hush, 2, {{"start_pos", 7}}},
+        {"Map111_1", 10, way_down, {1822, 1485, kRight}, "Map111_1", 24, hush, 2, {{"start_pos", 24}}},
+        {"Map111_1", 12, way_down, {562, 3420, kLeft}, "Map111_1", 26, hush, 2, {{"start_pos", 26}}},
+        {"Map111_1", 13, way_down, {3082, 3420, kUp}, "Map111_1", 5, hush, 2, {{"start_pos", 5}}},
+        {"Map111_1", 14, way_down, {1417, 2700, kUp}, "Map111_1", 22, hush, 2, {{"start_pos", 22}}},
+        {"Map111_1", 15, way_down, {2047, 2700, kUp}, "Map111_1", 6, hush, 2, {{"start_pos", 6}}},
+        {"Map111_1", 16, way_down, {2902, 2070, kLeft}, "Map111_1", 25, hush, 2, {{"start_pos", 25}}},
+        {"Map111_1", 17, way_down, {1687, 1800, kUp}, "Map111_1", 27, hush, 2, {{"start_pos", 27}}},
+        {"Map111_1", 18, way_down, {2587, 1125, kLeft}, "Map111_1", 29, hush, 2, {{"start_pos", 29}}},
+        {"Map111_1", 19, way_down, {1147, 990, kUp}, "Map111_1", 21, hush, 2, {{"start_pos", 21}}},
+        {"Map111_1", 20, way_down, {1372, 1620, kUp}, "Map111_1", 11, hush, 2, {{"start_pos", 11}}},
+        {"Map111_1", 21, way_down, {697, 855, kDown, 2}, "Map111_1", 19, hush, 2, {{"start_pos", 19}}},
+        {"Map111_1", 22, way_down, {1372, 1620, kUp}, "Map111_1", 14, hush, 2, {{"start_pos", 14}}},
+        {"Map111_1", 23, way_down, {922, 810, kDown, 2}, "Map111_1", 8, hush, 2, {{"start_pos", 8}}},
+        {"Map111_1", 24, way_down, {472, 1620, kUp}, "Map111_1", 10, hush, 2, {{"start_pos", 10}}},
+        {"Map111_1", 25, way_down, {1372, 855, kRight}, "Map111_1", 16, hush, 2, {{"start_pos", 16}}},
+        {"Map111_1", 26, way_down, {472, 2115, kUp}, "Map111_1", 12, hush, 2, {{"start_pos", 12}}},
+        {"Map111_1", 27, way_down, {2092, 900, kRight}, "Map111_1", 17, hush, 2, {{"start_pos", 17}}},
+        {"Map111_1", 29, way_down, {787, 1035, kDown, 2}, "Map111_1", 18, hush, 2, {{"start_pos", 18}}},
+        {"Map111_1", 28, way_down, {787, 1665, kUp}, "Map111_1", 31, hush, 2, {{"start_pos", 31}}},
+        {"Map111_1", 30, way_down, {922, 3645, kUp}, "Map111_1", 32, hush, 2, {{"start_pos", 32}}},
+        {"Map111_1", 32, way_down, {922, 1710, kUp}, "Map111_1", 30, hush, 2, {{"start_pos", 30}}},
+        {"Map111_1", 33, way_down, {3172, 900, kRight}, "Map111_1", 35, hush, 2, {{"start_pos", 35}}},
+        {"Map111_1", 35, way_down, {787, 1260, kUp}, "Map111_1", 33, hush, 2, {{"start_pos", 33}}},
+        {"Map111_1", 34, way_down, {1462, 2970, kRight}, "Map111_1", 37, hush, 2, {{"start_pos", 37}}},
+        {"Map111_1", 37, way_down, {1372, 765, kDown}, "Map111_1", 34, hush, 2, {{"start_pos", 34}}},
+        {"Map111_1", 38, way_down, {1102, 990, kDown, 2}, "Map111_1", 36, hush, 2, {{"start_pos", 36}}},
     };
 }
 
@@ -1324,6 +1375,7 @@ protected:
         // A place whose story scene holds every build until its key is settled.
         if (GetParam() == "Map59_1") set_int("map59flg", 2);  // the guard beaten
         if (GetParam() == "Map104_1") set_int("map102flg", 1);  // the passage drained
+        if (GetParam() == "Map111_1") set_int("map111flg", 2);  // the shrine's arrival talk seen
         flush();
     }
     int stage = 0;
