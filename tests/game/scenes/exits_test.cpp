@@ -102,6 +102,8 @@ std::vector<ExitCase> exit_cases() {
     const std::vector<Key> across = {{"story_flg", 82}, {"member", 4}, {"map59flg", 2}};  // the guard beaten
     const std::vector<Key> spoken = {{"story_flg", 82}, {"member", 4}, {"map61flg", 1}};  // Bikuni has spoken
     const std::vector<Key> shrine = {{"story_flg", 117}, {"member", 2}};  // Kaya gone ahead to the castle
+    const std::vector<Key> third = {{"story_flg", 126}, {"member", 4}};  // the first party's third chapter
+    const std::vector<Key> gate_open = {{"story_flg", 127}, {"member", 4}, {"map95flg", 1}};
     // A new place's rows go in this table, under a comment naming the place, not in a file of their own.
     return {
         // Field1: the village's door is shut on the snow map.
@@ -1097,6 +1099,23 @@ std::vector<ExitCase> exit_cases() {
         {"Map88_1", 0, {{"story_flg", 121}}, {337, 855, kLeft}, "Field12", 0, stairs, 2, {{"start_pos", 0}}},
         {"Map88_1", 0, {{"story_flg", 121}}, {2407, 855, kRight}, "Field12", 0, stairs, 2, {{"start_pos", 0}}},
         {"Map88_1", 0, {{"story_flg", 118}}, {1372, 720, kDown}, nullptr},
+        // The railway line into the third chapter: out of the entrance hall's box to the world
+        // map (one square inside each bound stays), the stairs between the parts, the line's east end.
+        {"Map97_1", 0, third, {247, 810, kLeft}, "Field13_1", 2, stairs, 2, {{"start_pos", 2}}},
+        {"Map97_1", 0, third, {292, 810, kLeft}, nullptr},
+        {"Map97_1", 0, third, {1597, 810, kRight}, "Field13_1", 2, stairs, 2, {{"start_pos", 2}}},
+        {"Map97_1", 0, third, {1552, 810, kRight}, nullptr},
+        {"Map97_1", 0, third, {922, 675, kDown}, "Field13_1", 2, stairs, 2, {{"start_pos", 2}}},
+        {"Map97_1", 0, third, {922, 720, kDown}, nullptr},
+        {"Map97_1", 1, third, {922, 2430, kUp}, "Map97_1", 2, hush, 2, {{"start_pos", 2}}, Square{877, 1035}},
+        {"Map97_1", 2, third, {877, 990, kDown}, "Map97_1", 1, hush, 2, {{"start_pos", 1}}, Square{922, 2385}},
+        {"Map97_1", 3, third, {2857, 1935, kRight}, "Map61_1", 4, stairs, 2, {{"start_pos", 4}}},
+        {"Map97_1", 3, third, {2812, 1935, kRight}, nullptr},
+        // The barrier gate, open: north to the first world map, south to the second.
+        {"Map98_1", 0, gate_open, {832, 1665, kUp}, "Field13_1", 6, stairs, 2, {{"start_pos", 6}}},
+        {"Map98_1", 0, gate_open, {832, 1620, kUp}, nullptr},
+        {"Map98_1", 1, gate_open, {832, 630, kDown}, "Field13_2", 1, stairs, 2, {{"start_pos", 1}}},
+        {"Map98_1", 1, gate_open, {832, 675, kDown}, nullptr},
     };
 }
 
