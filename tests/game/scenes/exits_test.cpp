@@ -103,6 +103,7 @@ std::vector<ExitCase> exit_cases() {
     const std::vector<Key> spoken = {{"story_flg", 82}, {"member", 4}, {"map61flg", 1}};  // Bikuni has spoken
     const std::vector<Key> shrine = {{"story_flg", 117}, {"member", 2}};  // Kaya gone ahead to the castle
     const std::vector<Key> third = {{"story_flg", 126}, {"member", 4}};  // the first party's third chapter
+    const std::vector<Key> received = {{"story_flg", 127}, {"member", 4}};  // the king has received the party
     const std::vector<Key> gate_open = {{"story_flg", 127}, {"member", 4}, {"map95flg", 1}};
     // A new place's rows go in this table, under a comment naming the place, not in a file of their own.
     return {
@@ -1099,6 +1100,17 @@ std::vector<ExitCase> exit_cases() {
         {"Map88_1", 0, {{"story_flg", 121}}, {337, 855, kLeft}, "Field12", 0, stairs, 2, {{"start_pos", 0}}},
         {"Map88_1", 0, {{"story_flg", 121}}, {2407, 855, kRight}, "Field12", 0, stairs, 2, {{"start_pos", 0}}},
         {"Map88_1", 0, {{"story_flg", 118}}, {1372, 720, kDown}, nullptr},
+        // The third chapter's castle town: its three ways out to the world map (leaving
+        // "start_pos" 0), and the stairs and doors between its four parts.
+        {"Map92_1", 0, received, {3037, 1305, kDown, 2}, "Field13_1", 0, stairs, 2, {{"start_pos", 0}}},
+        {"Map92_1", 0, received, {2992, 3375, kUp}, "Field13_1", 0, stairs, 2, {{"start_pos", 0}}},
+        {"Map92_1", 0, received, {3802, 3105, kRight}, "Field13_1", 0, stairs, 2, {{"start_pos", 0}}},
+        {"Map92_1", 1, received, {2272, 3510, kUp}, "Map92_1", 2, hush, 2, {{"start_pos", 2}}, Square{697, 945}},
+        {"Map92_1", 6, received, {967, 1530, kRight}, "Map92_1", 5, hush, 2, {{"start_pos", 5}}, Square{787, 1035}},
+        {"Map92_1", 2, received, {697, 900, kDown}, "Map92_1", 1, hush, 2, {{"start_pos", 1}}, Square{2227, 3420}},
+        {"Map92_1", 3, received, {697, 1665, kUp}, "Map92_1", 4, hush, 2, {{"start_pos", 4}}, Square{472, 1035}},
+        {"Map92_1", 4, received, {472, 1080, kUp}, "Map92_1", 3, hush, 2, {{"start_pos", 3}}, Square{697, 1620}},
+        {"Map92_1", 5, received, {787, 990, kDown}, "Map92_1", 6, hush, 2, {{"start_pos", 6}}, Square{922, 1530}},
         // The railway line into the third chapter: out of the entrance hall's box to the world
         // map (one square inside each bound stays), the stairs between the parts, the line's east end.
         {"Map97_1", 0, third, {247, 810, kLeft}, "Field13_1", 2, stairs, 2, {{"start_pos", 2}}},
