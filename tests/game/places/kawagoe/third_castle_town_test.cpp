@@ -121,6 +121,29 @@ TEST_F(ThirdCastleTown, TheAudiencesMusicChangesAndItsEndRebuildsTheHallForGood)
     EXPECT_EQ(p->kaiwa_no, 1);
 }
 
+// The party speak with their portrait, the face over it above face 0, and their voice of scene
+// 185; the king with his plate alone and no voice.
+TEST_F(ThirdCastleTown, ThePartySpeakWithPortraitFaceAndVoiceTheKingWithHisPlateAlone) {
+    for (int line = 1; line <= 16; ++line) g.put_data_file("event185_" + std::to_string(line) + ".mp3");
+    place::ContentPlace* p = audience();
+    g.advance_seconds(3);
+    struct Case { int line; const char* portrait; const char* face; bool voice; } cases[] = {
+        {2, "pc2_event.png", "face2_1.png", true}, {5, nullptr, nullptr, false},
+        {13, "pc1_event.png", nullptr, true},     {16, "pc4_event.png", "face4_1.png", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        g.clear_audio();
+        to_line(p, c.line);
+        ASSERT_EQ(p->kaiwa_cnt, c.line);
+        EXPECT_EQ(g.played("play_effect", g.data_folder() + "event185_" + std::to_string(c.line) + ".mp3"), c.voice);
+        EXPECT_EQ(p->nodes.voice_menu->visible(), c.voice);
+        if (c.portrait) EXPECT_TRUE(g.shown(g.find_picture(c.portrait)));
+        else EXPECT_EQ(p->rec().name_label->text(), "王");
+        if (c.face) EXPECT_TRUE(g.shown(g.find_picture(c.face)));
+    }
+}
+
 TEST_F(ThirdCastleTown, AQuitDuringTheAudienceLeavesTheStageAndItStartsAgain) {
     place::ContentPlace* p = audience();
     g.advance_seconds(3);
@@ -198,6 +221,30 @@ TEST_F(ThirdCastleTown, SomePeopleAreReachedFromTwoSquaresOff) {
         look(p, c.x, c.y, c.dir);
         EXPECT_EQ(p->kaiwa_no, c.talk);
         EXPECT_EQ(p->record().bikuri->picture(), "hanasu.png");
+    }
+}
+
+// The party menu freezes the people of the part shown; closing it starts each under its first
+// animation again.
+TEST_F(ThirdCastleTown, ClosingTheMenuRestartsEveryPersonOfThePart) {
+    struct Case { int entry; std::size_t people; int n; const char* anime; } cases[] = {
+        {0, 59, 6, "RIGHT6"}, {0, 59, 42, "LEFT42"}, {0, 59, 14, "BACK14"}, {2, 5, 1, "FRONT1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.n);
+        place::ContentPlace* p = town(127, c.entry);
+        const auto& hum = p->rec().hum;
+        set_int("menu", 1);
+        flush();
+        g.advance_seconds(0.3);
+        EXPECT_EQ(hum[c.n]->anime(), "") << "frozen under the menu";
+        set_int("menu", 0);
+        flush();
+        g.advance_seconds(0.3);
+        std::size_t running = 0;
+        for (const Human* h : hum) running += h && !h->anime().empty();
+        EXPECT_EQ(running, c.people);
+        EXPECT_EQ(hum[c.n]->anime(), c.anime);
     }
 }
 
