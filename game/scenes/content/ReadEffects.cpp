@@ -70,7 +70,7 @@ const std::vector<OpDef>& ops() {
         {"end_loop", Op::EndLoop, Arg::Text, {}},
         {"hook", Op::Hook, Arg::Text, {}},
         {"hold", Op::Hold, Arg::Flag, {}},
-        {"people_timer", Op::PeopleTimer, Arg::Text, {"party"}, {"start", "stop"}},
+        {"people_timer", Op::PeopleTimer, Arg::Text, {"party", "cast"}, {"start", "stop"}},
         {"leader", Op::Leader, Arg::Text, {}},
         {"stay", Op::Stay, Arg::Number, {"uncover"}},
         {"rest", Op::Rest, Arg::Number, {}},
@@ -273,6 +273,7 @@ struct EffectReader {
         if (e["music_back"]) f.music_back = r.text(e["music_back"], "music_back");
         if (e["white"]) f.white = r.flag(e["white"], "white");
         if (e["uncover"]) f.uncover = r.flag(e["uncover"], "uncover", true);
+        if (e["cast"]) f.cast = r.flag(e["cast"], "cast");
     }
 
     // What one effect's arguments say together.

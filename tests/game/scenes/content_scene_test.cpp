@@ -101,6 +101,9 @@ chains:
     - [{record: 12}, {turn: member2, code: 9, at: [607, 720]}, {people_timer: start, party: 2}]
     - [{turn: member2, code: 1}, {move: member2, to: [607, 900], seconds: 0.5}]
     - [{hide: member2}, {people_timer: stop}]
+  cast:
+    - [{people_timer: start, party: 2, cast: true}, {turn: leader, code: 9, walk: 2}, {turn: member2, code: 13}]
+    - [{people_timer: stop}, {turn: leader, code: 1}, {turn: member2, code: 1}]
   vocab:
     - [{anime: person 1, play: LEFT1}, {set_flag: {door_key3: true}}, {add: {gold: 500}},
        {set: {encount_bkup: encount_cancel, encount_cancel: 0}}]
@@ -255,6 +258,30 @@ TEST_F(ContentSceneTest, ARecordIsWrittenWholeAndAMemberStandsApartFacingItsWalk
     EXPECT_EQ(member->position(), (engine::Vec2{607, 900}));
     EXPECT_EQ(p->pc_dir2 / 4, 0);  // faced down all the way
     EXPECT_FALSE(member->visible());
+}
+
+// A scene staged for the first party draws slot k as character k while its timer runs, whoever
+// the members are, and the members' own sheets once it stops.
+TEST_F(ContentSceneTest, ACastTimerDrawsEachSlotAsItsCharacterUntilItStops) {
+    set_int("member", 2);
+    set_int("member1", 6);
+    set_int("member2", 7);
+    flush();
+    ContentProbe* p = open<ContentProbe>(0, 0);
+    set_int("eventstop", 1);
+    flush();
+    p->run_chain("cast");
+    engine::Sprite* leader = p->record().pc_sprite(0);
+    engine::Sprite* member = p->record().pc_sprite(1);
+    EXPECT_EQ(leader->picture(), "pc1_9.png");
+    EXPECT_EQ(member->picture(), "pc2_13.png");
+    g.advance_seconds(1.1);
+    EXPECT_EQ(leader->picture(), key("pc1_%d.png", p->pc_dir));
+    EXPECT_EQ(member->picture(), key("pc2_%d.png", p->pc_dir2));
+    EXPECT_EQ(p->pc_dir / 4, 9 / 4) << "marking time facing up";
+    p->run_chain("cast");
+    EXPECT_EQ(leader->picture(), "pc6_1.png");
+    EXPECT_EQ(member->picture(), "pc7_1.png");
 }
 
 TEST_F(ContentSceneTest, APersonsAnimationAFlagMoneyHeldToTheCapAndAKeyCopiedBeforeItIsCleared) {

@@ -109,6 +109,9 @@ std::vector<ExitCase> exit_cases() {
     const std::vector<Key> way_down = {{"story_flg", 128}, {"member", 4}, {"map111flg", 2}, {"map111flg2", 1}};
     const std::vector<Key> second_lost = {{"story_flg", 128}, {"member", 4}, {"map111flg", 3}};
     const std::vector<Key> second_won = {{"story_flg", 128}, {"member", 4}, {"map111flg", 4}};
+    const std::vector<Key> opening = {{"story_flg", 126}, {"member", 4}};  // the first party's third chapter
+    const std::vector<Key> received = {{"story_flg", 127}, {"member", 4}};  // the king has received the party
+    const std::vector<Key> gate_open = {{"story_flg", 127}, {"member", 4}, {"map95flg", 1}};
     // A new place's rows go in this table, under a comment naming the place, not in a file of their own.
     return {
         // Field1: the village's door is shut on the snow map.
@@ -1207,6 +1210,34 @@ std::vector<ExitCase> exit_cases() {
         {"Map111_1", 34, way_down, {1462, 2970, kRight}, "Map111_1", 37, hush, 2, {{"start_pos", 37}}},
         {"Map111_1", 37, way_down, {1372, 765, kDown}, "Map111_1", 34, hush, 2, {{"start_pos", 34}}},
         {"Map111_1", 38, way_down, {1102, 990, kDown, 2}, "Map111_1", 36, hush, 2, {{"start_pos", 36}}},
+        // The third chapter's castle town: its three ways out to the world map (leaving
+        // "start_pos" 0), and the stairs and doors between its four parts.
+        {"Map92_1", 0, received, {3037, 1305, kDown, 2}, "Field13_1", 0, stairs, 2, {{"start_pos", 0}}},
+        {"Map92_1", 0, received, {2992, 3375, kUp}, "Field13_1", 0, stairs, 2, {{"start_pos", 0}}},
+        {"Map92_1", 0, received, {3802, 3105, kRight}, "Field13_1", 0, stairs, 2, {{"start_pos", 0}}},
+        {"Map92_1", 1, received, {2272, 3510, kUp}, "Map92_1", 2, hush, 2, {{"start_pos", 2}}, Square{697, 945}},
+        {"Map92_1", 6, received, {967, 1530, kRight}, "Map92_1", 5, hush, 2, {{"start_pos", 5}}, Square{787, 1035}},
+        {"Map92_1", 2, received, {697, 900, kDown}, "Map92_1", 1, hush, 2, {{"start_pos", 1}}, Square{2227, 3420}},
+        {"Map92_1", 3, received, {697, 1665, kUp}, "Map92_1", 4, hush, 2, {{"start_pos", 4}}, Square{472, 1035}},
+        {"Map92_1", 4, received, {472, 1080, kUp}, "Map92_1", 3, hush, 2, {{"start_pos", 3}}, Square{697, 1620}},
+        {"Map92_1", 5, received, {787, 990, kDown}, "Map92_1", 6, hush, 2, {{"start_pos", 6}}, Square{922, 1530}},
+        // The railway line into the third chapter: out of the entrance hall's box to the world
+        // map (one square inside each bound stays), the stairs between the parts, the line's east end.
+        {"Map97_1", 0, opening, {247, 810, kLeft}, "Field13_1", 2, stairs, 2, {{"start_pos", 2}}},
+        {"Map97_1", 0, opening, {292, 810, kLeft}, nullptr},
+        {"Map97_1", 0, opening, {1597, 810, kRight}, "Field13_1", 2, stairs, 2, {{"start_pos", 2}}},
+        {"Map97_1", 0, opening, {1552, 810, kRight}, nullptr},
+        {"Map97_1", 0, opening, {922, 675, kDown}, "Field13_1", 2, stairs, 2, {{"start_pos", 2}}},
+        {"Map97_1", 0, opening, {922, 720, kDown}, nullptr},
+        {"Map97_1", 1, opening, {922, 2430, kUp}, "Map97_1", 2, hush, 2, {{"start_pos", 2}}, Square{877, 1035}},
+        {"Map97_1", 2, opening, {877, 990, kDown}, "Map97_1", 1, hush, 2, {{"start_pos", 1}}, Square{922, 2385}},
+        {"Map97_1", 3, opening, {2857, 1935, kRight}, "Map61_1", 4, stairs, 2, {{"start_pos", 4}}},
+        {"Map97_1", 3, opening, {2812, 1935, kRight}, nullptr},
+        // The barrier gate, open: north to the first world map, south to the second.
+        {"Map98_1", 0, gate_open, {832, 1665, kUp}, "Field13_1", 6, stairs, 2, {{"start_pos", 6}}},
+        {"Map98_1", 0, gate_open, {832, 1620, kUp}, nullptr},
+        {"Map98_1", 1, gate_open, {832, 630, kDown}, "Field13_2", 1, stairs, 2, {{"start_pos", 1}}},
+        {"Map98_1", 1, gate_open, {832, 675, kDown}, nullptr},
     };
 }
 

@@ -105,6 +105,7 @@ protected:
     virtual void turn_member(int slot, int code) = 0;
     // Party slot `slot`'s picture at walk code `code` by the place's party rule.
     virtual std::string member_picture(int slot, int code) = 0;
+    bool party_cast_ = false;  // while the people timer runs, slot k shows character k (a scene staged for the first party)
     // A figure's picture: a walk sheet ("pc5_%d.png") drawn at `code`, one picture, or "party N":
     // party slot N's own sheet by the place's party rule (so a costume set shows in cut-scenes too).
     std::string sheet_picture(const std::string& sheet, int code);
@@ -280,9 +281,11 @@ protected:
         if (slot < 0 || slot > 3) return;
         int* codes[4] = {&this->pc_dir, &this->pc_dir2, &this->pc_dir3, &this->pc_dir4};
         *codes[slot] = code;
-        this->record().pc_sprite(slot)->set_texture(this->party_picture(slot + 1, code, false));
+        this->record().pc_sprite(slot)->set_texture(member_picture(slot + 1, code));
     }
-    std::string member_picture(int slot, int code) override { return this->party_picture(slot, code, false); }
+    std::string member_picture(int slot, int code) override {
+        return party_cast_ ? key("pc%d_%d.png", slot, code) : this->party_picture(slot, code, false);
+    }
     int member_code(int slot) const override {
         const int codes[4] = {this->pc_dir, this->pc_dir2, this->pc_dir3, this->pc_dir4};
         return slot >= 0 && slot < 4 ? codes[slot] : 0;
