@@ -121,7 +121,7 @@ constexpr PlaceRow kPlaces[] = {
     {"Map102_1",  "imafuku",         239, 239, Zero,   nullptr,           Zero,   29, 239, false, false},
     {"Map103_1",  "imafuku",         240, 243, Zero,   nullptr,           Zero,   0,  0,   true,  false},
     {"Map104_1",  "imafuku",         244, 244, Zero,   nullptr,           Zero,   0,  0,   false, false},
-    {"Map105_1",  "imafuku",         245, 245, Zero,   nullptr,           Zero,   30, 245, false, false},
+    {"Map105_1",  "imafuku",         245, 245, Zero,   nullptr,           Zero,   30, 245, false, true},
     {"Map106_1",  "imafuku",         246, 246, Zero,   nullptr,           Zero,   0,  0,   false, false},
     {"Map107_1",  "imafuku",         247, 252, Zero,   nullptr,           Zero,   0,  0,   true,  false},
     {"Map108_1",  "imafuku",         253, 253, Zero,   nullptr,           Zero,   0,  0,   false, false},

@@ -999,6 +999,10 @@ std::vector<ExitCase> exit_cases() {
         {"Map80_1", 30, castle_won, {742, 2970, kUp}, "Map80_1", 32, hush, 2, {{"start_pos", 32}, {"map80flg", 0}}},
         {"Map80_1", 31, castle_won, {742, 720, kDown}, "Map80_1", 27, hush, 2, {{"start_pos", 27}}},
         {"Map80_1", 32, castle_won, {922, 945, kRight}, "Map80_1", 30, hush, 2, {{"start_pos", 30}}},
+        // Water Park: its gates by x alone, on any row.
+        {"Map105_1", 0, {{"story_flg", 127}, {"member", 4}}, {3847, 1260, kRight}, "Field13_4", 1, stairs, 2, {{"start_pos", 1}}},
+        {"Map105_1", 0, {{"story_flg", 127}, {"member", 4}}, {3802, 1260, kRight}, nullptr},
+        {"Map105_1", 1, {{"story_flg", 127}, {"member", 4}}, {562, 1305, kLeft}, "Field13_4", 2, stairs, 2, {{"start_pos", 2}}},
         // The shrine across the water: out past either outer part's edge (the float target), and
         // the stairs of its three parts.
         {"Map59_1", 0, across, {697, 675, kDown, 2}, "Field9", 5, stairs, 2, {{"start_pos", 5}}},
