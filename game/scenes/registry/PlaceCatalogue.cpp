@@ -122,7 +122,7 @@ constexpr PlaceRow kPlaces[] = {
     {"Map103_1",  "imafuku",         240, 243, Zero,   nullptr,           Zero,   0,  0,   true,  false},
     {"Map104_1",  "imafuku",         244, 244, Zero,   nullptr,           Zero,   0,  0,   false, false},
     {"Map105_1",  "imafuku",         245, 245, Zero,   nullptr,           Zero,   30, 245, false, true},
-    {"Map106_1",  "imafuku",         246, 246, Zero,   nullptr,           Zero,   0,  0,   false, false},
+    {"Map106_1",  "imafuku",         246, 246, Zero,   nullptr,           Zero,   0,  0,   false, true},
     {"Map107_1",  "imafuku",         247, 252, Zero,   nullptr,           Zero,   0,  0,   true,  false},
     {"Map108_1",  "imafuku",         253, 253, Zero,   nullptr,           Zero,   0,  0,   false, false},
     {"Map109_1",  "imafuku",         254, 254, Zero,   nullptr,           Zero,   0,  0,   false, false},

@@ -1003,6 +1003,10 @@ std::vector<ExitCase> exit_cases() {
         {"Map105_1", 0, {{"story_flg", 127}, {"member", 4}}, {3847, 1260, kRight}, "Field13_4", 1, stairs, 2, {{"start_pos", 1}}},
         {"Map105_1", 0, {{"story_flg", 127}, {"member", 4}}, {3802, 1260, kRight}, nullptr},
         {"Map105_1", 1, {{"story_flg", 127}, {"member", 4}}, {562, 1305, kLeft}, "Field13_4", 2, stairs, 2, {{"start_pos", 2}}},
+        // The sealed temple of the third chapter: out of the hall on either side or at its south end.
+        {"Map106_1", 0, {{"story_flg", 127}, {"member", 4}, {"map106flg", 1}}, {337, 945, kLeft}, "Field13_4", 3, stairs, 2, {{"start_pos", 3}}},
+        {"Map106_1", 0, {{"story_flg", 127}, {"member", 4}, {"map106flg", 1}}, {1327, 945, kRight}, "Field13_4", 3, stairs, 2, {{"start_pos", 3}}},
+        {"Map106_1", 0, {{"story_flg", 127}, {"member", 4}, {"map106flg", 1}}, {832, 810, kDown}, "Field13_4", 3, stairs, 2, {{"start_pos", 3}}},
         // The shrine across the water: out past either outer part's edge (the float target), and
         // the stairs of its three parts.
         {"Map59_1", 0, across, {697, 675, kDown, 2}, "Field9", 5, stairs, 2, {{"start_pos", 5}}},
@@ -1266,6 +1270,7 @@ protected:
         set_int("story_flg", stage);
         // A place whose story scene holds every build until its key is settled.
         if (GetParam() == "Map59_1") set_int("map59flg", 2);  // the guard beaten
+        if (GetParam() == "Map106_1") set_int("map106flg", 1);  // the temple's first visit heard
         flush();
     }
     int stage = 0;
