@@ -123,7 +123,7 @@ constexpr PlaceRow kPlaces[] = {
     {"Map104_1",  "imafuku",         244, 244, Zero,   nullptr,           Zero,   0,  0,   false, false},
     {"Map105_1",  "imafuku",         245, 245, Zero,   nullptr,           Zero,   30, 245, false, true},
     {"Map106_1",  "imafuku",         246, 246, Zero,   nullptr,           Zero,   0,  0,   false, true},
-    {"Map107_1",  "imafuku",         247, 252, Zero,   nullptr,           Zero,   0,  0,   true,  false},
+    {"Map107_1",  "imafuku",         247, 252, Zero,   nullptr,           Zero,   0,  0,   true,  true},
     {"Map108_1",  "imafuku",         253, 253, Zero,   nullptr,           Zero,   0,  0,   false, false},
     {"Map109_1",  "imafuku",         254, 254, Zero,   nullptr,           Zero,   0,  0,   false, false},
     {"Map110_1",  "imafuku",         255, 255, Zero,   nullptr,           Zero,   0,  0,   false, false},

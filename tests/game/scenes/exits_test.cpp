@@ -1007,6 +1007,23 @@ std::vector<ExitCase> exit_cases() {
         {"Map106_1", 0, {{"story_flg", 127}, {"member", 4}, {"map106flg", 1}}, {337, 945, kLeft}, "Field13_4", 3, stairs, 2, {{"start_pos", 3}}},
         {"Map106_1", 0, {{"story_flg", 127}, {"member", 4}, {"map106flg", 1}}, {1327, 945, kRight}, "Field13_4", 3, stairs, 2, {{"start_pos", 3}}},
         {"Map106_1", 0, {{"story_flg", 127}, {"member", 4}, {"map106flg", 1}}, {832, 810, kDown}, "Field13_4", 3, stairs, 2, {{"start_pos", 3}}},
+        // The way to the sanctuary of the third chapter: its two mouths and the stairs of its six
+        // floors (floor 4's way down on row 720 alone, its way up on any square of the north-east).
+        {"Map107_1", 0, {{"story_flg", 127}, {"member", 4}}, {922, 900, kDown}, "Field13_4", 4, stairs, 2, {{"start_pos", 4}}},
+        {"Map107_1", 1, {{"story_flg", 127}, {"member", 4}}, {1282, 2520, kUp}, "Map107_1", 2, hush, 2, {{"start_pos", 2}}},
+        {"Map107_1", 2, {{"story_flg", 127}, {"member", 4}}, {562, 675, kDown}, "Map107_1", 1, hush, 2, {{"start_pos", 1}}},
+        {"Map107_1", 3, {{"story_flg", 127}, {"member", 4}}, {2092, 1845, kUp}, "Map107_1", 4, hush, 2, {{"start_pos", 4}}},
+        {"Map107_1", 4, {{"story_flg", 127}, {"member", 4}}, {967, 675, kDown}, "Map107_1", 3, hush, 2, {{"start_pos", 3}}},
+        {"Map107_1", 5, {{"story_flg", 127}, {"member", 4}}, {562, 1935, kUp}, "Map107_1", 6, hush, 2, {{"start_pos", 6}}},
+        {"Map107_1", 6, {{"story_flg", 127}, {"member", 4}}, {517, 720, kDown}, "Map107_1", 5, hush, 2, {{"start_pos", 5}}},
+        {"Map107_1", 6, {{"story_flg", 127}, {"member", 4}}, {472, 720, kLeft}, "Map107_1", 5, hush, 2, {{"start_pos", 5}}},
+        {"Map107_1", 6, {{"story_flg", 127}, {"member", 4}}, {517, 765, kUp}, nullptr},
+        {"Map107_1", 7, {{"story_flg", 127}, {"member", 4}}, {1462, 720, kDown}, "Map107_1", 8, hush, 2, {{"start_pos", 8}}},
+        {"Map107_1", 7, {{"story_flg", 127}, {"member", 4}}, {1507, 765, kRight}, "Map107_1", 8, hush, 2, {{"start_pos", 8}}},
+        {"Map107_1", 8, {{"story_flg", 127}, {"member", 4}}, {1327, 1935, kUp}, "Map107_1", 7, hush, 2, {{"start_pos", 7}}},
+        {"Map107_1", 9, {{"story_flg", 127}, {"member", 4}}, {562, 675, kDown}, "Map107_1", 10, hush, 2, {{"start_pos", 10}}},
+        {"Map107_1", 10, {{"story_flg", 127}, {"member", 4}}, {877, 2250, kUp}, "Map107_1", 9, hush, 2, {{"start_pos", 9}}},
+        {"Map107_1", 11, {{"story_flg", 127}, {"member", 4}}, {877, 765, kDown}, "Field13_5", 0, stairs, 2, {{"start_pos", 0}}},
         // The shrine across the water: out past either outer part's edge (the float target), and
         // the stairs of its three parts.
         {"Map59_1", 0, across, {697, 675, kDown, 2}, "Field9", 5, stairs, 2, {{"start_pos", 5}}},
