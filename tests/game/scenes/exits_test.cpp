@@ -1019,7 +1019,7 @@ std::vector<ExitCase> exit_cases() {
         {"Map107_1", 6, {{"story_flg", 127}, {"member", 4}}, {472, 720, kLeft}, "Map107_1", 5, hush, 2, {{"start_pos", 5}}},
         {"Map107_1", 6, {{"story_flg", 127}, {"member", 4}}, {517, 765, kUp}, nullptr},
         {"Map107_1", 7, {{"story_flg", 127}, {"member", 4}}, {1462, 720, kDown}, "Map107_1", 8, hush, 2, {{"start_pos", 8}}},
-        {"Map107_1", 7, {{"story_flg", 127}, {"member", 4}}, {1507, 765, kRight}, "Map107_1", 8, hush, 2, {{"start_pos", 8}}},
+        {"Map107_1", 7, {{"story_flg", 127}, {"member", 4}}, {1507, 720, kDown}, "Map107_1", 8, hush, 2, {{"start_pos", 8}}},
         {"Map107_1", 8, {{"story_flg", 127}, {"member", 4}}, {1327, 1935, kUp}, "Map107_1", 7, hush, 2, {{"start_pos", 7}}},
         {"Map107_1", 9, {{"story_flg", 127}, {"member", 4}}, {562, 675, kDown}, "Map107_1", 10, hush, 2, {{"start_pos", 10}}},
         {"Map107_1", 10, {{"story_flg", 127}, {"member", 4}}, {877, 2250, kUp}, "Map107_1", 9, hush, 2, {{"start_pos", 9}}},
