@@ -1024,6 +1024,17 @@ std::vector<ExitCase> exit_cases() {
         {"Map107_1", 9, {{"story_flg", 127}, {"member", 4}}, {562, 675, kDown}, "Map107_1", 10, hush, 2, {{"start_pos", 10}}},
         {"Map107_1", 10, {{"story_flg", 127}, {"member", 4}}, {877, 2250, kUp}, "Map107_1", 9, hush, 2, {{"start_pos", 9}}},
         {"Map107_1", 11, {{"story_flg", 127}, {"member", 4}}, {877, 765, kDown}, "Field13_5", 0, stairs, 2, {{"start_pos", 0}}},
+        // The north fountain of the third chapter: any step out of the clearing.
+        {"Map108_1", 0, {{"story_flg", 127}, {"member", 4}}, {697, 675, kDown}, "Field13_5", 1, stairs, 2, {{"start_pos", 1}}},
+        {"Map108_1", 0, {{"story_flg", 127}, {"member", 4}}, {337, 990, kLeft}, "Field13_5", 1, stairs, 2, {{"start_pos", 1}}},
+        {"Map108_1", 0, {{"story_flg", 127}, {"member", 4}}, {1057, 990, kRight}, "Field13_5", 1, stairs, 2, {{"start_pos", 1}}},
+        {"Map108_1", 0, {{"story_flg", 127}, {"member", 4}}, {697, 1440, kUp}, "Field13_5", 1, stairs, 2, {{"start_pos", 1}}},
+        // The sanctuary's seal of the third chapter: the hall's door and stairs, the seal room's
+        // way down, the second seal room's door; the music plays on through each.
+        {"Map109_1", 0, {{"story_flg", 127}, {"member", 4}}, {832, 720, kDown}, "Field13_5", 2, stairs, 2, {{"start_pos", 2}}},
+        {"Map109_1", 1, {{"story_flg", 127}, {"member", 4}}, {832, 1575, kUp}, "Map109_1", 2, stairs, 2, {{"start_pos", 2}}},
+        {"Map109_1", 2, {{"story_flg", 127}, {"member", 4}}, {697, 630, kDown}, "Map109_1", 1, stairs, 2, {{"start_pos", 1}}},
+        {"Map109_1", 4, {{"story_flg", 127}, {"member", 4}}, {697, 720, kDown}, "Field13_5", 3, stairs, 2, {{"start_pos", 3}}},
         // The shrine across the water: out past either outer part's edge (the float target), and
         // the stairs of its three parts.
         {"Map59_1", 0, across, {697, 675, kDown, 2}, "Field9", 5, stairs, 2, {{"start_pos", 5}}},
