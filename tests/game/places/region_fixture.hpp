@@ -45,6 +45,18 @@ protected:
             next();
         }
     }
+    // From the inn's spot: greeting, price, yes, and the night to the talk's end; the line the
+    // yes led to (8: the night, 6: too little money).
+    int say_yes_to_the_inn(place::PlaceLayer* p) {
+        ok();
+        next();
+        next();
+        answer(p, true);
+        const int line = p->kaiwa_cnt;
+        tap_out(p);
+        g.advance_seconds(8.5);
+        return line;
+    }
     // Faces (x, y) from the square below it and lets a walk tick find the spot.
     void face_up_to(place::PlaceLayer* l, int x, int y) { look(l, x, y - 45, 9); }
     // One chest: where the leader faces it from below, its talk number, key and content.

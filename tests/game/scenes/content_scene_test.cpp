@@ -126,6 +126,8 @@ chains:
     - [{cover: in, seconds: 0.1}, {stay: 0, uncover: false}, {set: {map10flg3: 8}}]
   spring:
     - [{rest: 20}]
+  handed:
+    - [{give: 146, chara: 0}]
   card:
     - [{fade_in: card, seconds: 1}]
     - [{set: {map10flg3: 7}}]
@@ -321,6 +323,21 @@ TEST_F(ContentSceneTest, ARestOnTheSpotRestoresTheLivingAndTakesItsPrice) {
     EXPECT_EQ(get_int("now_mp2"), 4);
     EXPECT_EQ(get_int("gold"), 80);
     EXPECT_FALSE(g.played("play_effect", "yado.mp3")) << "no night";
+}
+
+TEST_F(ContentSceneTest, AGiftToThePartyGoesToTheFirstMemberWithRoom) {
+    set_int("member", 2);
+    set_int("member1", 1);
+    set_int("member2", 2);
+    set_int("max_item", 15);
+    set_int("pc1_item_cnt", 15);
+    set_int("pc2_item_cnt", 3);
+    flush();
+    ContentProbe* p = open<ContentProbe>(0, 0);
+    p->run_chain("handed");
+    EXPECT_EQ(get_int("pc1_item_cnt"), 15) << "a full bag is passed over";
+    EXPECT_EQ(get_int("pc2_item_cnt"), 4);
+    EXPECT_EQ(get_int("pc2_item4"), 146);
 }
 
 TEST_F(ContentSceneTest, TheWindowRaisedOverTheCoverIsDrawnAboveIt) {

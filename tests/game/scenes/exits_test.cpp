@@ -1009,6 +1009,42 @@ std::vector<ExitCase> exit_cases() {
         {"Map80_1", 30, castle_won, {742, 2970, kUp}, "Map80_1", 32, hush, 2, {{"start_pos", 32}, {"map80flg", 0}}},
         {"Map80_1", 31, castle_won, {742, 720, kDown}, "Map80_1", 27, hush, 2, {{"start_pos", 27}}},
         {"Map80_1", 32, castle_won, {922, 945, kRight}, "Map80_1", 30, hush, 2, {{"start_pos", 30}}},
+        // Water Park: its gates by x alone, on any row.
+        {"Map105_1", 0, {{"story_flg", 127}, {"member", 4}}, {3847, 1260, kRight}, "Field13_4", 1, stairs, 2, {{"start_pos", 1}}},
+        {"Map105_1", 0, {{"story_flg", 127}, {"member", 4}}, {3802, 1260, kRight}, nullptr},
+        {"Map105_1", 1, {{"story_flg", 127}, {"member", 4}}, {562, 1305, kLeft}, "Field13_4", 2, stairs, 2, {{"start_pos", 2}}},
+        // The sealed temple of the third chapter: out of the hall on either side or at its south end.
+        {"Map106_1", 0, {{"story_flg", 127}, {"member", 4}, {"map106flg", 1}}, {337, 945, kLeft}, "Field13_4", 3, stairs, 2, {{"start_pos", 3}}},
+        {"Map106_1", 0, {{"story_flg", 127}, {"member", 4}, {"map106flg", 1}}, {1327, 945, kRight}, "Field13_4", 3, stairs, 2, {{"start_pos", 3}}},
+        {"Map106_1", 0, {{"story_flg", 127}, {"member", 4}, {"map106flg", 1}}, {832, 810, kDown}, "Field13_4", 3, stairs, 2, {{"start_pos", 3}}},
+        // The way to the sanctuary of the third chapter: its two mouths and the stairs of its six
+        // floors (floor 4's way down on row 720 alone, its way up on any square of the north-east).
+        {"Map107_1", 0, {{"story_flg", 127}, {"member", 4}}, {922, 900, kDown}, "Field13_4", 4, stairs, 2, {{"start_pos", 4}}},
+        {"Map107_1", 1, {{"story_flg", 127}, {"member", 4}}, {1282, 2520, kUp}, "Map107_1", 2, hush, 2, {{"start_pos", 2}}},
+        {"Map107_1", 2, {{"story_flg", 127}, {"member", 4}}, {562, 675, kDown}, "Map107_1", 1, hush, 2, {{"start_pos", 1}}},
+        {"Map107_1", 3, {{"story_flg", 127}, {"member", 4}}, {2092, 1845, kUp}, "Map107_1", 4, hush, 2, {{"start_pos", 4}}},
+        {"Map107_1", 4, {{"story_flg", 127}, {"member", 4}}, {967, 675, kDown}, "Map107_1", 3, hush, 2, {{"start_pos", 3}}},
+        {"Map107_1", 5, {{"story_flg", 127}, {"member", 4}}, {562, 1935, kUp}, "Map107_1", 6, hush, 2, {{"start_pos", 6}}},
+        {"Map107_1", 6, {{"story_flg", 127}, {"member", 4}}, {517, 720, kDown}, "Map107_1", 5, hush, 2, {{"start_pos", 5}}},
+        {"Map107_1", 6, {{"story_flg", 127}, {"member", 4}}, {472, 720, kLeft}, "Map107_1", 5, hush, 2, {{"start_pos", 5}}},
+        {"Map107_1", 6, {{"story_flg", 127}, {"member", 4}}, {517, 765, kUp}, nullptr},
+        {"Map107_1", 7, {{"story_flg", 127}, {"member", 4}}, {1462, 720, kDown}, "Map107_1", 8, hush, 2, {{"start_pos", 8}}},
+        {"Map107_1", 7, {{"story_flg", 127}, {"member", 4}}, {1507, 720, kDown}, "Map107_1", 8, hush, 2, {{"start_pos", 8}}},
+        {"Map107_1", 8, {{"story_flg", 127}, {"member", 4}}, {1327, 1935, kUp}, "Map107_1", 7, hush, 2, {{"start_pos", 7}}},
+        {"Map107_1", 9, {{"story_flg", 127}, {"member", 4}}, {562, 675, kDown}, "Map107_1", 10, hush, 2, {{"start_pos", 10}}},
+        {"Map107_1", 10, {{"story_flg", 127}, {"member", 4}}, {877, 2250, kUp}, "Map107_1", 9, hush, 2, {{"start_pos", 9}}},
+        {"Map107_1", 11, {{"story_flg", 127}, {"member", 4}}, {877, 765, kDown}, "Field13_5", 0, stairs, 2, {{"start_pos", 0}}},
+        // The north fountain of the third chapter: any step out of the clearing.
+        {"Map108_1", 0, {{"story_flg", 127}, {"member", 4}}, {697, 675, kDown}, "Field13_5", 1, stairs, 2, {{"start_pos", 1}}},
+        {"Map108_1", 0, {{"story_flg", 127}, {"member", 4}}, {337, 990, kLeft}, "Field13_5", 1, stairs, 2, {{"start_pos", 1}}},
+        {"Map108_1", 0, {{"story_flg", 127}, {"member", 4}}, {1057, 990, kRight}, "Field13_5", 1, stairs, 2, {{"start_pos", 1}}},
+        {"Map108_1", 0, {{"story_flg", 127}, {"member", 4}}, {697, 1440, kUp}, "Field13_5", 1, stairs, 2, {{"start_pos", 1}}},
+        // The sanctuary's seal of the third chapter: the hall's door and stairs, the seal room's
+        // way down, the second seal room's door; the music plays on through each.
+        {"Map109_1", 0, {{"story_flg", 127}, {"member", 4}}, {832, 720, kDown}, "Field13_5", 2, stairs, 2, {{"start_pos", 2}}},
+        {"Map109_1", 1, {{"story_flg", 127}, {"member", 4}}, {832, 1575, kUp}, "Map109_1", 2, stairs, 2, {{"start_pos", 2}}},
+        {"Map109_1", 2, {{"story_flg", 127}, {"member", 4}}, {697, 630, kDown}, "Map109_1", 1, stairs, 2, {{"start_pos", 1}}},
+        {"Map109_1", 4, {{"story_flg", 127}, {"member", 4}}, {697, 720, kDown}, "Field13_5", 3, stairs, 2, {{"start_pos", 3}}},
         // The shrine across the water: out past either outer part's edge (the float target), and
         // the stairs of its three parts.
         {"Map59_1", 0, across, {697, 675, kDown, 2}, "Field9", 5, stairs, 2, {{"start_pos", 5}}},
@@ -1407,6 +1443,7 @@ protected:
         if (GetParam() == "Map59_1") set_int("map59flg", 2);  // the guard beaten
         if (GetParam() == "Map104_1") set_int("map102flg", 1);  // the passage drained
         if (GetParam() == "Map111_1") set_int("map111flg", 2);  // the shrine's arrival talk seen
+        if (GetParam() == "Map106_1") set_int("map106flg", 1);  // the temple's first visit heard
         flush();
     }
     int stage = 0;

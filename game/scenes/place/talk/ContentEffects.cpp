@@ -136,7 +136,13 @@ struct EffectSteps {
         p.talk.common().sido_mahou_check(e.chara, e.number);
         return false;
     }
-    static bool give(TalkPlace&, const CEffect& e, EffectCursor& c) {
+    static bool give(TalkPlace& p, const CEffect& e, EffectCursor& c) {
+        // Character 0: the first member with room, as a chest gives (its line unshown).
+        if (e.chara == 0) {
+            c.flush_now();
+            p.talk.common().takarabako(e.number);
+            return false;
+        }
         // The next slot of the character's bag, and only while the bag has room.
         std::string count = key("pc%d_item_cnt", e.chara);
         int n = get_int(count);

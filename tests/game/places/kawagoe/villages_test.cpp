@@ -81,13 +81,7 @@ TEST_F(Villages, ANightFromTheSecondPurseAndTheFallenStayDown) {
             place::PlaceLayer* p = build(inn.cls, 94, 0);
             look(p, inn.x, inn.y, 9);  // from below (across the counter where there is one)
             ASSERT_EQ(p->kaiwa_no, inn.spot);
-            ok();
-            next();
-            next();
-            answer(p, true);
-            EXPECT_EQ(p->kaiwa_cnt, n.stays ? 8 : 6);
-            tap_out(p);
-            g.advance_seconds(8.5);
+            EXPECT_EQ(say_yes_to_the_inn(p), n.stays ? 8 : 6);
             EXPECT_EQ(get_int("gold2"), n.gold2_after);
             EXPECT_EQ(get_int("gold"), 999);
             EXPECT_EQ(get_int("now_hp6"), n.stays ? 300 : 3);
