@@ -33,6 +33,8 @@ struct KeyValue {
     std::string key;
     int value = 0;
     std::string from;  // set: the stored key whose value is written instead of `value`
+    KeyValue() = default;
+    KeyValue(std::string k, int v, std::string f = {}) : key(std::move(k)), value(v), from(std::move(f)) {}
 };
 
 // One leg of a stepped walk: whole steps to `to`, or `stay` steps standing where it is.

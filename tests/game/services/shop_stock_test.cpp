@@ -63,7 +63,7 @@ TEST(ShopStock, EveryGoodExistsHasAPriceAndFitsItsShop) {
             EXPECT_EQ(std::set<int>(goods->begin(), goods->end()).size(), goods->size()) << "a good listed twice";
             for (int good : *goods) {
                 EXPECT_GT(buy_price(good), 0) << good << " has no shop price";
-                if (id != kGameHall) EXPECT_TRUE(fits(kind, good)) << good << " does not belong in this shop";
+                if (id != kGameHall) { EXPECT_TRUE(fits(kind, good)) << good << " does not belong in this shop"; }
             }
         }
         EXPECT_TRUE(any) << "stock " << id << " has no shop";

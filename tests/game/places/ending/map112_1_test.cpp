@@ -266,11 +266,12 @@ TEST_F(Ending, TheStaffRollsShowTheirPicturesInTurn) {
     ASSERT_EQ(starts.size(), 16u);
     for (std::size_t k = 0; k < starts.size(); ++k) {
         EXPECT_EQ(starts[k].picture, "sr2_" + std::to_string(k + 1));
-        if (k > 0) EXPECT_NEAR(starts[k].from - starts[k - 1].from, 7.8, 0.05) << k;
+        if (k > 0) { EXPECT_NEAR(starts[k].from - starts[k - 1].from, 7.8, 0.05) << k; }
     }
     for (std::size_t i = 1; i + 1 < shots.size(); ++i)
-        if (same_picture(shots[i - 1], shots[i]) && same_picture(shots[i], shots[i + 1]))
+        if (same_picture(shots[i - 1], shots[i]) && same_picture(shots[i], shots[i + 1])) {
             EXPECT_NEAR(shots[i + 1].from - shots[i].from, 0.5, 0.05) << shots[i].picture;
+        }
     EXPECT_EQ(scene_requests().size(), 1u);
 }
 
@@ -289,7 +290,7 @@ TEST_F(Ending, TheFinaleClearsTheGameAndThePromptOpensThePageOrTheTitle) {
         EXPECT_EQ(p->figure("caption1")->picture(), "ed17_1.png");
         EXPECT_EQ(g.music(), "sr3.mp3");
         for (const engine::AudioEvent& e : g.audio())
-            if (e.kind == "play_music") EXPECT_FALSE(e.loop) << e.name << " plays once";
+            if (e.kind == "play_music") { EXPECT_FALSE(e.loop) << e.name << " plays once"; }
         g.advance_seconds(84.96 - 0.5);
         EXPECT_EQ(get_int("gameclear"), 0) << "not before the prompt";
         EXPECT_FALSE(harness::Game::shown(p->rec().review_menu));

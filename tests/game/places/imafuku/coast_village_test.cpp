@@ -150,7 +150,7 @@ TEST_F(CoastVillage, TheVillagersSpeakByTheVillagesMood) {
             place::ContentPlace* p = village(moods[m].stage, moods[m].flag, c.entry);
             look(p, c.x, c.y, 9);
             EXPECT_EQ(p->kaiwa_no, lines[m] ? c.talk : 0);
-            if (lines[m]) EXPECT_EQ(p->kaiwa_max, lines[m]);
+            if (lines[m]) { EXPECT_EQ(p->kaiwa_max, lines[m]); }
         }
     }
 }

@@ -122,7 +122,7 @@ TEST_F(ResearchTown, TheInnShowsThePurseAndTakesExactlyItsPrice) {
         EXPECT_EQ(get_int("now_hp1"), c.stays ? 300 : 3);
         EXPECT_EQ(get_int("gold"), c.stays ? 0 : c.gold);
         EXPECT_EQ(g.music(), "bgm_f4.mp3");
-        if (c.stays) EXPECT_TRUE(g.played("play_effect", "yado.mp3"));
+        if (c.stays) { EXPECT_TRUE(g.played("play_effect", "yado.mp3")); }
     }
 }
 

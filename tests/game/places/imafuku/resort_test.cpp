@@ -64,7 +64,7 @@ TEST_F(Resort, OnlyTheShelterRowsTwoSquaresStartTheMeeting) {
         walk(p, c.move, 1);
         g.advance_seconds(0.3);
         EXPECT_EQ(p->kaiwa_no == 2, c.starts) << p->pc_x << "," << p->pc_y;
-        if (c.starts) EXPECT_EQ(get_int("voice_event"), 148);
+        if (c.starts) { EXPECT_EQ(get_int("voice_event"), 148); }
     }
 }
 
@@ -181,7 +181,7 @@ TEST_F(Resort, EnglishTownspeopleSpeakWithoutAPlate) {
         tap_to(p, 2);
         ASSERT_EQ(p->kaiwa_cnt, 2);
         EXPECT_EQ(g.shown(p->record().name_window), english == 0);
-        if (english == 0) EXPECT_EQ(p->record().name_label->text(), "村人");
+        if (english == 0) { EXPECT_EQ(p->record().name_label->text(), "村人"); }
     }
 }
 

@@ -41,7 +41,7 @@ TEST_F(SanctuaryBuilds, EachEntryStandsThePartyAndEveryBuildWritesItsKeys) {
         EXPECT_EQ(p->record().pc_sprite(0)->picture(), "pc6_" + std::to_string(c.dir) + ".png");
         EXPECT_EQ(p->position(), (engine::Vec2{float(c.view_x), float(c.view_y)}));
         EXPECT_EQ(get_int("lastmap"), c.lastmap);
-        if (c.warp) EXPECT_EQ(get_int(c.warp), 1);
+        if (c.warp) { EXPECT_EQ(get_int(c.warp), 1); }
         EXPECT_EQ(get_int("ruura_check108") + get_int("ruura_check109"), c.warp ? 1 : 0) << "no other warp point";
         EXPECT_EQ(get_int("death_return"), 23) << "no revival town here";
     }

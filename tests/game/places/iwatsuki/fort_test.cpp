@@ -98,7 +98,7 @@ TEST_F(Fort, TheYardsPeopleAndTheCaptainsTalksFollowTheStage) {
             const int x = 607 + 90 * (no - 17);
             p = fort(0, c.stage);
             EXPECT_EQ(talk_at(p, x, 1755, 9), c.wounded ? no : 0) << no;
-            if (c.wounded) EXPECT_EQ(p->kaiwa_max, 1) << no;
+            if (c.wounded) { EXPECT_EQ(p->kaiwa_max, 1) << no; }
         }
     }
 }

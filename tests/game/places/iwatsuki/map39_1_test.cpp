@@ -46,7 +46,7 @@ TEST_F(BesiegedCastle, ItsLookMusicAndPeopleFollowTheStory) {
         EXPECT_EQ(get_int("lastmap"), 97);
         EXPECT_EQ(get_int("ruura_check19"), 1);
         EXPECT_EQ(get_int("death_return"), 3) << "no revival town";
-        if (c.entry == 7) EXPECT_EQ(member(p, 1)->position(), at(1327, 855));
+        if (c.entry == 7) { EXPECT_EQ(member(p, 1)->position(), at(1327, 855)); }
     }
 }
 

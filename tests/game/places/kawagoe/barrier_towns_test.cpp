@@ -89,7 +89,7 @@ TEST_F(BarrierTowns, TheInnsTakeTheirPriceFromTheGoldOrTurnThePartyAway) {
             EXPECT_EQ(get_int("gold"), n.gold_after);
             EXPECT_EQ(get_int("now_hp1"), stays ? 300 : 3);
             EXPECT_EQ(get_int("now_hp2"), 0) << "the fallen stay down";
-            if (stays) EXPECT_EQ(g.music(), inn.music);
+            if (stays) { EXPECT_EQ(g.music(), inn.music); }
             EXPECT_EQ(get_int("eventstop"), 0);
             EXPECT_EQ(get_int("animestop"), 0);
         }

@@ -300,7 +300,7 @@ TEST_F(HomeCastle, TheInnTakesFifteenFromTheSecondPurseAndTheChurchOpensLater) {
         EXPECT_EQ(get_int("gold2"), n.after);
         EXPECT_EQ(get_int("gold"), 500);
         EXPECT_EQ(get_int("now_hp6"), n.rested ? 300 : 3);
-        if (n.rested) EXPECT_EQ(g.music(), "bgm_f2.mp3");
+        if (n.rested) { EXPECT_EQ(g.music(), "bgm_f2.mp3"); }
         EXPECT_EQ(get_int("eventstop"), 0);
     }
     for (int stage : {121, 100}) {

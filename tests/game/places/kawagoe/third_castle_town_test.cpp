@@ -140,7 +140,7 @@ TEST_F(ThirdCastleTown, ThePartySpeakWithPortraitFaceAndVoiceTheKingWithHisPlate
         EXPECT_EQ(p->nodes.voice_menu->visible(), c.voice);
         if (c.portrait) EXPECT_TRUE(g.shown(g.find_picture(c.portrait)));
         else EXPECT_EQ(p->rec().name_label->text(), "王");
-        if (c.face) EXPECT_TRUE(g.shown(g.find_picture(c.face)));
+        if (c.face) { EXPECT_TRUE(g.shown(g.find_picture(c.face))); }
     }
 }
 

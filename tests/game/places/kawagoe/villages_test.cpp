@@ -86,7 +86,7 @@ TEST_F(Villages, ANightFromTheSecondPurseAndTheFallenStayDown) {
             EXPECT_EQ(get_int("gold"), 999);
             EXPECT_EQ(get_int("now_hp6"), n.stays ? 300 : 3);
             EXPECT_EQ(get_int("now_hp7"), 0);
-            if (n.stays) EXPECT_EQ(g.music(), inn.music);
+            if (n.stays) { EXPECT_EQ(g.music(), inn.music); }
             EXPECT_EQ(get_int("eventstop"), 0);
             EXPECT_EQ(get_int("animestop"), 0);
             EXPECT_TRUE(scene_requests().empty());

@@ -18,7 +18,7 @@ TEST_F(MinumaCastle, BuildsByStageAndEventStep) {
         const char* music;
         const char* tmx;
         Soldier soldier;
-        int sx, sy;
+        int sx = 0, sy = 0;
     } cases[] = {
         {64, 0, 0, 1, "bgm_f2.mp3", "map43_1.tmx", Hidden, 1327, 855},
         {64, 0, 8, 1, "bgm_f2.mp3", "map43_5.tmx", Hidden, 1327, 855},

@@ -62,7 +62,7 @@ TEST_F(DragonShrine, BuildsByStageAndFlag) {
         EXPECT_EQ(p->figure("dragon") != nullptr, c.dragon == Flapping);
         Human* dragon = p->person_of("person 1");
         EXPECT_EQ(dragon != nullptr, c.dragon == Standing);
-        if (dragon) EXPECT_EQ(dragon->figure()->position(), (engine::Vec2{787, 1665}));
+        if (dragon) { EXPECT_EQ(dragon->figure()->position(), (engine::Vec2{787, 1665})); }
     }
     // Entry 1 is the rebuild below the dragon.
     set_int("map46flg", 0);

@@ -69,7 +69,7 @@ TEST_F(MinumaServices, AHundredANightAndTheStagesMusicAfter) {
         g.advance_seconds(8.5);
         EXPECT_EQ(get_int("gold"), n.gold_after);
         EXPECT_EQ(get_int("now_hp1"), n.music ? 300 : 3);
-        if (n.music) EXPECT_EQ(g.music(), n.music);
+        if (n.music) { EXPECT_EQ(g.music(), n.music); }
         EXPECT_EQ(get_int("eventstop"), 0);
         EXPECT_EQ(get_int("animestop"), 0);
     }

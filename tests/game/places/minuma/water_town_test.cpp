@@ -36,7 +36,7 @@ TEST_F(WaterTown, StagesChooseTheLookAndTheRuffian) {
         face_up_to(p, kRuffianX, kRuffianY);
         const int want_no[] = {0, 0, 20, 20}, want_max[] = {0, 0, 23, 2};
         EXPECT_EQ(p->kaiwa_no, want_no[c.ruffian]);
-        if (c.ruffian >= Story) EXPECT_EQ(p->kaiwa_max, want_max[c.ruffian]);
+        if (c.ruffian >= Story) { EXPECT_EQ(p->kaiwa_max, want_max[c.ruffian]); }
         if (c.ruffian != Story) continue;
         ok();
         EXPECT_EQ(get_int("eventstop"), 1);

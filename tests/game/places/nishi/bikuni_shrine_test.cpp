@@ -30,7 +30,7 @@ TEST_F(BikuniShrine, SheTalksOnlyInHerRoomAndOnlyBeforeTheLetter) {
         EXPECT_EQ(g.shown(g.find_picture("hanasu.png")), c.talks);
         ok();
         EXPECT_EQ(p->kaiwa_cnt != 0, c.talks);
-        if (!c.talks) EXPECT_EQ(get_int("story_flg"), c.stage);
+        if (!c.talks) { EXPECT_EQ(get_int("story_flg"), c.stage); }
     }
 }
 

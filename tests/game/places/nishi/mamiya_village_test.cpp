@@ -65,7 +65,7 @@ TEST_F(MamiyaVillage, TheInnsTakeAHundredAndFiftyAndGiveTheTownsMusicBack) {
             g.advance_seconds(8.5);
             EXPECT_EQ(get_int("gold"), n.gold_after);
             EXPECT_EQ(get_int("now_hp1"), n.rested ? 300 : 3);
-            if (n.rested) EXPECT_EQ(g.music(), inn.music);
+            if (n.rested) { EXPECT_EQ(g.music(), inn.music); }
             EXPECT_EQ(get_int("eventstop"), 0);
             EXPECT_EQ(get_int("animestop"), 0);
         }

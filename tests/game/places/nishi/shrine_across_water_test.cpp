@@ -25,7 +25,7 @@ TEST_F(ShrineAcrossWater, TheGuardMeetsThePartyInAColumnAndItsFightComesBackToPa
         const auto& r = p->record();
         for (int i = 0; i < 4; ++i) {
             EXPECT_EQ(r.pc_sprite(i)->position(), at(697, 900 - 45 * i)) << "member " << i + 1;
-            if (i) EXPECT_LT(r.pc_sprite(i - 1)->z(), r.pc_sprite(i)->z()) << "the last member in front";
+            if (i) { EXPECT_LT(r.pc_sprite(i - 1)->z(), r.pc_sprite(i)->z()) << "the last member in front"; }
         }
         EXPECT_EQ(p->position(), (engine::Vec2{-377, -420}));
         EXPECT_EQ(get_int("eventstop"), 1);

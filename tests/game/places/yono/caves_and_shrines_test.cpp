@@ -98,7 +98,7 @@ TEST_F(CavesAndShrines, OnlyTheCavesRollAndNeverWhileEncountersAreOff) {
             walk(p, 2, 1);
         }
         EXPECT_EQ(!scene_requests().empty(), c.rolls);
-        if (c.rolls) EXPECT_EQ(last_request(), (SceneRequest{"Battle", 0, 3.0f}));
+        if (c.rolls) { EXPECT_EQ(last_request(), (SceneRequest{"Battle", 0, 3.0f})); }
         clear_scene_requests();
     }
 }

@@ -229,7 +229,7 @@ TEST_F(FinalDungeon, TheLastFloorRollsNoBattleWhereTheFloorAboveDoes) {
             walk(p, 1, 1);
         }
         EXPECT_EQ(!scene_requests().empty(), c.rolls);
-        if (c.rolls) EXPECT_EQ(get_int("start_pos"), c.entry);
+        if (c.rolls) { EXPECT_EQ(get_int("start_pos"), c.entry); }
     }
 }
 

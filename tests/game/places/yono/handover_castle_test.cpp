@@ -113,7 +113,7 @@ TEST_F(HandoverCastle, TheHomecomingsPeopleLeaveAfter118AndAnswerOnlyWhileTheySt
         for (int n : {5, 12, 21}) EXPECT_TRUE(stands(p, n)) << n;
         for (int n : {24, 25}) EXPECT_EQ(stands(p, n), c.court) << n;
         EXPECT_EQ(stands(p, 22), c.court || c.farewell);
-        if (c.farewell) EXPECT_EQ(p->rec().hum[22]->figure()->position(), (engine::Vec2{1327, 1845}));
+        if (c.farewell) { EXPECT_EQ(p->rec().hum[22]->figure()->position(), (engine::Vec2{1327, 1845})); }
     }
     // A hidden person's spot gives no mark and no talk; the Queen receives only at 118.
     struct Spot { int stage, x, y, no; } spots[] = {
