@@ -11,8 +11,8 @@ namespace {
 
 class CastleDungeon : public ImafukuTest {
 protected:
-    place::ContentPlace* castle(int stage, int entry) {
-        return static_cast<place::ContentPlace*>(build("Map80_1", stage, entry));
+    place::PlaceLayer* castle(int stage, int entry) {
+        return build("Map80_1", stage, entry);
     }
     // Faces the chest whose spot is (x, y) from the square below it.
     void face_chest(place::PlaceLayer* p, int x, int y) { face_up_to(p, x, y); }
@@ -28,7 +28,7 @@ TEST_F(CastleDungeon, MonsterChestsPayAndStayOpenedWhateverTheirFightGives) {
         clear_scene_requests();
         set_int("gold2", 100);
         set_int("eventstop", 0);
-        place::ContentPlace* p = castle(115, r.entry);
+        place::PlaceLayer* p = castle(115, r.entry);
         face_chest(p, r.x, r.y);
         ASSERT_EQ(p->kaiwa_no, r.talk);
         ok();
@@ -68,7 +68,7 @@ TEST_F(CastleDungeon, BackFromABattleBeforeAChestNothingTalksUntilThePartyFacesI
 }
 
 TEST_F(CastleDungeon, TheSwordsFanfareHoldsTouchesSevenSeconds) {
-    place::ContentPlace* p = castle(115, 26);
+    place::PlaceLayer* p = castle(115, 26);
     face_chest(p, 607, 2070);
     ASSERT_EQ(p->kaiwa_no, 13);
     ok();
@@ -106,7 +106,7 @@ TEST_F(CastleDungeon, TheSearchBeginsWhereverThePartyFirstReachesTheRow1845) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.entry);
         set_int("eventstop", 0);
-        place::ContentPlace* p = castle(114, c.entry);
+        place::PlaceLayer* p = castle(114, c.entry);
         g.advance_seconds(0.3);
         EXPECT_EQ(p->kaiwa_no == 16, c.at_once);
         if (!c.at_once) continue;
@@ -124,8 +124,8 @@ TEST_F(CastleDungeon, SolvitesFightComesOnceThePartyComesUpTheHallAndAgainAfterA
         clear_scene_requests();
         set_int("map80flg", 0);
         set_int("eventstop", 0);
-        place::ContentPlace* p = castle(115, 32);
-        ASSERT_NE(p->figure("solvite"), nullptr);
+        place::PlaceLayer* p = castle(115, 32);
+        ASSERT_NE(dynamic_cast<place::talk::TalkPlace&>(*p).figure("solvite"), nullptr);
         g.advance_seconds(0.5);
         EXPECT_EQ(p->kaiwa_no, 0) << "free to walk from the door";
         look(p, 877, 1350, 9);
@@ -154,7 +154,7 @@ TEST_F(CastleDungeon, AfterTheWonFightTheCrestSpellAndTheWayOutHealThePrinceAndK
     set_int("bposx", 787);
     set_int("bposy", 1440);
     set_int("bmove", 9);
-    place::ContentPlace* p = castle(115, 33);
+    place::PlaceLayer* p = castle(115, 33);
     EXPECT_EQ(g.music(), "bgm_e7.mp3");
     EXPECT_EQ(p->pc_x, 787);
     EXPECT_EQ(p->pc_y, 1440);

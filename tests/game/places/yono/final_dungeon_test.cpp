@@ -19,8 +19,8 @@ protected:
         set_int("map111flg", 2);
         flush();
     }
-    place::ContentPlace* shrine(int entry) {
-        return static_cast<place::ContentPlace*>(build("Map111_1", 128, entry));
+    place::PlaceLayer* shrine(int entry) {
+        return build("Map111_1", 128, entry);
     }
 };
 
@@ -255,8 +255,8 @@ TEST_F(FinalDungeon, TheLastFloorsFoeSpeaksOnceThePartyComesUpToItAndFightsWitho
         set_int("start_pos", 38);
         for (const char* k : {"event_battle", "battle_flg", "bposx", "bposy", "bmove"}) set_int(k, 0);
         flush();
-        place::ContentPlace* p = shrine(38);
-        ASSERT_NE(p->figure("foe"), nullptr);
+        place::PlaceLayer* p = shrine(38);
+        ASSERT_NE(dynamic_cast<place::talk::TalkPlace&>(*p).figure("foe"), nullptr);
         stand(p, 1102, 2160, 9);
         walk(p, 1, 1);
         g.advance_seconds(0.2);
@@ -304,7 +304,7 @@ TEST_F(FinalDungeon, TheLastFloorsFoeSpeaksOnceThePartyComesUpToItAndFightsWitho
 
 TEST_F(FinalDungeon, TheFoesLineFiftyFourPlaysItsVoiceWithoutAPortrait) {
     for (int line = 52; line <= 55; ++line) g.put_data_file("event206_" + std::to_string(line) + ".mp3");
-    place::ContentPlace* p = shrine(38);
+    place::PlaceLayer* p = shrine(38);
     stand(p, 1102, 2205, 9);
     walk(p, 1, 1);
     g.advance_seconds(2);
