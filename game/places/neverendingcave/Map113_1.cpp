@@ -29,9 +29,6 @@ void Map113_1::kaihuku(int mode) {
     }
 }
 
-// Floors 20, 31 and 32 are quiet: the roll never turns into a battle there.
-bool Map113_1::encounter_allowed() const { return part != 20 && part != 31 && part != 32; }
-
 RIL_PLACE_SHELL(Map113_1)
 
 }  // namespace ril

@@ -13,9 +13,6 @@ public:
     // The spots' service: HP (mode 1) or MP (any other mode) of every living member to its
     // maximum; a member at 0 HP is not revived. Every slot's labels are refreshed.
     static void kaihuku(int mode);
-
-protected:
-    bool encounter_allowed() const override;
 };
 
 }  // namespace ril

@@ -145,6 +145,12 @@ void read_form(const Node& n, FormDef& f, const std::function<void(int, const st
                 std::string name = choice(o, "overlay_order", {"gold", "shop", "church", "casino"});
                 if (!name.empty()) f.overlay_order.push_back(name);
             }
+        } else if (k == "quiet_parts") {
+            if (!v.IsSequence()) {
+                error(line(v), "form quiet_parts should be a list of parts such as [12]");
+                continue;
+            }
+            for (const Node& q : v) f.quiet_parts.push_back(number(q, "quiet_parts"));
         } else if (k == "pictures" || k == "step_pictures") {
             (k == "pictures" ? f.pictures : f.step_pictures) = choice(v, k.c_str(), {"shared", "slot_keys"});
         } else if (k == "party_size") {
@@ -261,6 +267,7 @@ PlaceDef place_def_of(const FormDef& f) {
     if (f.gate == "warp2") d.gate = SpellGate::Warp2;
     if (f.gate == "escape") d.gate = SpellGate::Escape;
     if (f.gate == "rebuild") d.gate = SpellGate::Rebuild;
+    d.quiet_parts = f.quiet_parts;
     if (f.overlay_at) d.overlay_at = Pos{f.overlay_at->x, f.overlay_at->y};
     for (const std::string& o : f.overlay_order) {
         Overlay which = overlay_named(o);

@@ -41,6 +41,7 @@ struct FormDef {
     std::vector<std::pair<std::string, bool>> flags;  // named switches (talk_plates: false ...)
     std::string pictures, step_pictures, party_size;  // "" keeps the kind's
     int build_leader_chara = -1;                      // -1 keeps the kind's
+    std::vector<int> quiet_parts;  // parts where the encounter roll never turns into a battle
     int factory_entries = 0;  // entries 0..N-1 the factory reads itself (a room, an entrance)
     // The talk rules.
     std::string quotes, portraits;

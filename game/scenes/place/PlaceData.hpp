@@ -173,6 +173,7 @@ struct PlaceDef {
     bool encounters = false;
     // Before a battle "start_pos" := the entry of the build, so the return opens the same part.
     bool battle_keeps_part = true;
+    std::vector<int> quiet_parts;  // parts where the roll never turns into a battle (a boss's floor)
     // Rebuilt after a battle at the battle position (world maps, dungeons, story-battle places).
     bool battle_return = false;
     // view_init on every build, also after a battle (world maps and a few places).
