@@ -43,6 +43,9 @@ TEST_F(BarrierTowns, EveryBuildRecordsThePlaceAndStandsThePartyByEntry) {
         {"Map94_1", 5, 1, 1462, 1485, 1, -1142, -917, "map94_1.tmx", 25, 28, 223},
         {"Map94_1", 6, 2, 832, 945, 9, -512, -377, "map64_4.tmx", 25, 28, 223},
         {"Map94_1", 99, 1, 1282, 1845, 9, -962, -1277, "map94_1.tmx", 25, 28, 223},
+        // The mall: every entry at the north gate; no revival town (the 1 put before stays).
+        {"Map93_1", 0, 1, 922, 900, 9, -602, -332, "map93_1.tmx", 1, 27, 222},
+        {"Map93_1", 99, 1, 922, 900, 9, -602, -332, "map93_1.tmx", 1, 27, 222},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.cls) + " " + std::to_string(c.entry));
@@ -64,6 +67,7 @@ TEST_F(BarrierTowns, EveryBuildRecordsThePlaceAndStandsThePartyByEntry) {
 TEST_F(BarrierTowns, TheInnsTakeTheirPriceFromTheGoldOrTurnThePartyAway) {
     struct Inn { const char* cls; int stage, spot, x, y; const char* music; } inns[] = {
         {"Map94_1", 127, 4, 1192, 1215, "bgm_f4.mp3"},
+        {"Map93_1", 128, 5, 697, 1080, "bgm_f5.mp3"},
     };
     for (const Inn& inn : inns) {
         // The price exactly, one short, and no.
@@ -98,13 +102,72 @@ TEST_F(BarrierTowns, TheInnsTakeTheirPriceFromTheGoldOrTurnThePartyAway) {
 
 // Kind 0: the church.
 TEST_F(BarrierTowns, TheChurchesAndShopsOpenOnTheirTownsStock) {
-    check_services({{"Map94_1", 127, 7, 1282, 1935, 0, 0}},
+    check_services({{"Map94_1", 127, 7, 1282, 1935, 0, 0},
+                    {"Map93_1", 128, 8, 1147, 1260, 0, 0},
+                    {"Map93_1", 128, 9, 697, 1845, 1, 222},
+                    {"Map93_1", 128, 10, 1147, 1845, 2, 222},
+                    {"Map93_1", 128, 11, 1147, 2115, 3, 222},
+                    {"Map93_1", 128, 12, 697, 2115, 4, 222}},
                    [this](const ServiceCase& c) { return build(c.cls, c.stage, 0); });
 }
 
 TEST_F(BarrierTowns, HiddenFindsGiveOnceAndAnItemWaitsForRoom) {
     check_chests({{"Map94_1", 127, 0, 652, 1980, 21, "item94_1_1", 2300, 0},
                   {"Map94_1", 127, 0, 1147, 1080, 22, "item94_1_2", 0, 14}});
+    // The mall's money lies in the closed mall and the open one alike, and pays once in all.
+    for (int stage : {127, 128}) {
+        set_int("item93_1_1", 0);
+        check_chests({{"Map93_1", stage, 0, 562, 1260, 20, "item93_1_1", 1550, 0}});
+    }
+    set_int("item93_1_1", 0);
+    place::PlaceLayer* p = build("Map93_1", 127, 0);
+    face_up_to(p, 562, 1260);
+    ok();
+    tap_out(p);
+    p = build("Map93_1", 128, 0);
+    face_up_to(p, 562, 1260);
+    EXPECT_EQ(p->kaiwa_no, 0) << "taken in the closed mall, gone from the open one";
+}
+
+// Below stage 128 the mall is closed: one person, whose one line is all there is to hear; from
+// 128 it is open with thirteen people and their talks.
+TEST_F(BarrierTowns, TheMallOpensWithTheStoryStage) {
+    auto shown = [](place::PlaceLayer* p) {
+        int n = 0;
+        for (const auto* h : static_cast<place::ContentPlace*>(p)->rec().hum) n += h && h->figure()->visible();
+        return n;
+    };
+    struct Talk { int x, y, no, lines; } open[] = {
+        {967, 1125, 1, 1}, {877, 1575, 2, 2}, {742, 1395, 3, 1}, {652, 1395, 4, 1},
+        {517, 1170, 6, 1}, {517, 1080, 7, 1},
+    };
+    place::PlaceLayer* p = build("Map93_1", 127, 0);
+    EXPECT_EQ(shown(p), 1);
+    look(p, 922, 1395, 9);
+    EXPECT_EQ(p->kaiwa_no, 1);
+    EXPECT_EQ(p->kaiwa_max, 1);
+    for (const Talk& t : open) {
+        look(p, t.x, t.y - 45, 9);
+        EXPECT_EQ(p->kaiwa_no, 0) << t.no << ": nobody there while the mall is closed";
+    }
+    p = build("Map93_1", 128, 0);
+    EXPECT_EQ(p->tmx, "map93_2.tmx");
+    EXPECT_EQ(shown(p), 13);
+    for (const Talk& t : open) {
+        SCOPED_TRACE(t.no);
+        look(p, t.x, t.y - 45, 9);
+        EXPECT_EQ(p->kaiwa_no, t.no);
+        EXPECT_EQ(p->kaiwa_max, t.lines);
+    }
+    // The lottery clerk, reached from two squares to his right: three lines in Japanese, one in
+    // English.
+    for (int english : {0, 1}) {
+        set_int("english", english);
+        p = build("Map93_1", 128, 0);
+        look(p, 832, 1215, 5);
+        EXPECT_EQ(p->kaiwa_no, 13);
+        EXPECT_EQ(p->kaiwa_max, english ? 1 : 3);
+    }
 }
 
 // The first carried crest of "hmj2", "hmj3", "hmj4" becomes Sid's spell, once a build, taps
