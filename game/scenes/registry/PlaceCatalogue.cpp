@@ -111,7 +111,7 @@ constexpr PlaceRow kPlaces[] = {
     {"Map92_1",   "kawagoe",         221, 221, Zero,   nullptr,           Zero,   24, 0,   false, true},
     {"Map93_1",   "kawagoe",         222, 222, Zero,   nullptr,           Zero,   0,  222, false, true},
     {"Map94_1",   "kawagoe",         223, 223, Zero,   nullptr,           Zero,   25, 0,   false, true},
-    {"Map95_1",   "kawagoe",         224, 224, Zero,   nullptr,           Zero,   26, 224, false, false},
+    {"Map95_1",   "kawagoe",         224, 224, Zero,   nullptr,           Zero,   26, 224, false, true},
     {"Map96_1",   "kawagoe",         225, 228, Zero,   nullptr,           Zero,   0,  0,   true,  true},
     {"Map97_1",   "kawagoe",         229, 229, Zero,   nullptr,           Zero,   0,  0,   false, true},
     {"Map98_1",   "kawagoe",         230, 230, Zero,   nullptr,           Zero,   0,  0,   false, true},

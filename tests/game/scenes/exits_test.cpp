@@ -1159,6 +1159,10 @@ std::vector<ExitCase> exit_cases() {
         {"Map93_1", 0, third, {922, 855, kDown}, nullptr},
         {"Map93_1", 0, third, {922, 2250, kUp}, "Field13_1", 1, stairs, 2, {{"start_pos", 1}}},
         {"Map93_1", 0, third, {922, 2205, kUp}, nullptr},
+        // The village before the barrier: the south gate and the south-east path.
+        {"Map95_1", 0, third, {742, 1170, kDown, 2}, "Field13_1", 5, stairs, 2, {{"start_pos", 5}}},
+        {"Map95_1", 0, third, {742, 1215, kDown}, nullptr},
+        {"Map95_1", 0, third, {2767, 990, kDown}, "Field13_1", 5, stairs, 2, {{"start_pos", 5}}},
         // The four-floor cave: out past the mouth at any x, the stairs of its four floors.
         {"Map96_1", 0, third, {1192, 720, kDown}, "Field13_1", 3, stairs, 2, {{"start_pos", 3}}},
         {"Map96_1", 0, third, {1192, 765, kDown}, nullptr},
