@@ -126,7 +126,7 @@ constexpr PlaceRow kPlaces[] = {
     {"Map107_1",  "imafuku",         247, 252, Zero,   nullptr,           Zero,   0,  0,   true,  true},
     {"Map108_1",  "imafuku",         253, 253, Zero,   nullptr,           Zero,   0,  0,   false, true},
     {"Map109_1",  "imafuku",         254, 254, Zero,   nullptr,           Zero,   0,  0,   false, true},
-    {"Map110_1",  "imafuku",         255, 255, Zero,   nullptr,           Zero,   0,  0,   false, false},
+    {"Map110_1",  "imafuku",         255, 255, Zero,   nullptr,           Zero,   0,  0,   false, true},
     {"Map111_1",  "yono",            256, 270, Zero,   nullptr,           Zero,   0,  0,   true,  true},
     {"Map112_1",  "ending",          0,   0,   Zero,   nullptr,           Zero,   0,  0,   false, true},
     {"Map113_1",  "neverendingcave", 500, 532, Zero,   nullptr,           Zero,   0,  0,   true,  true},

@@ -1045,6 +1045,18 @@ std::vector<ExitCase> exit_cases() {
         {"Map109_1", 1, {{"story_flg", 127}, {"member", 4}}, {832, 1575, kUp}, "Map109_1", 2, stairs, 2, {{"start_pos", 2}}},
         {"Map109_1", 2, {{"story_flg", 127}, {"member", 4}}, {697, 630, kDown}, "Map109_1", 1, stairs, 2, {{"start_pos", 1}}},
         {"Map109_1", 4, {{"story_flg", 127}, {"member", 4}}, {697, 720, kDown}, "Field13_5", 3, stairs, 2, {{"start_pos", 3}}},
+        // The crest sanctuary: out of the hall past either side or its south edge (not the row
+        // above it), both squares of each stair pair up to the crest room, and its stairs down.
+        {"Map110_1", 0, {{"story_flg", 127}, {"member", 4}}, {337, 765, kLeft}, "Field13_5", 4, stairs, 2, {{"start_pos", 4}}},
+        {"Map110_1", 0, {{"story_flg", 127}, {"member", 4}}, {1507, 765, kRight}, "Field13_5", 4, stairs, 2, {{"start_pos", 4}}},
+        {"Map110_1", 0, {{"story_flg", 127}, {"member", 4}}, {922, 675, kDown, 2}, "Field13_5", 4, stairs, 2, {{"start_pos", 4}}},
+        {"Map110_1", 0, {{"story_flg", 127}, {"member", 4}}, {922, 720, kDown}, nullptr},
+        {"Map110_1", 1, {{"story_flg", 127}, {"member", 4}}, {697, 2115, kUp, 2}, "Map110_1", 3, stairs, 2, {{"start_pos", 3}}},
+        {"Map110_1", 1, {{"story_flg", 127}, {"member", 4}}, {652, 2115, kUp}, "Map110_1", 3, stairs, 2, {{"start_pos", 3}}},
+        {"Map110_1", 2, {{"story_flg", 127}, {"member", 4}}, {1147, 2115, kUp, 2}, "Map110_1", 4, stairs, 2, {{"start_pos", 4}}},
+        {"Map110_1", 2, {{"story_flg", 127}, {"member", 4}}, {1192, 2115, kUp}, "Map110_1", 4, stairs, 2, {{"start_pos", 4}}},
+        {"Map110_1", 3, {{"story_flg", 127}, {"member", 4}}, {472, 945, kLeft}, "Map110_1", 1, stairs, 2, {{"start_pos", 1}}},
+        {"Map110_1", 4, {{"story_flg", 127}, {"member", 4}, {"map110flg", 1}}, {1372, 945, kRight}, "Map110_1", 2, stairs, 2, {{"start_pos", 2}}},
         // The shrine across the water: out past either outer part's edge (the float target), and
         // the stairs of its three parts.
         {"Map59_1", 0, across, {697, 675, kDown, 2}, "Field9", 5, stairs, 2, {{"start_pos", 5}}},
