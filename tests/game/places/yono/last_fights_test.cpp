@@ -131,6 +131,10 @@ TEST_F(LastFights, TheFirstWinOpensTheReunionWhoseLastPicturesLeadIntoTheSecondF
         EXPECT_EQ(get_int("start_pos"), 77) << "the fight's return writes it, not the floor";
         EXPECT_EQ(battle::story_lineup(128, 270), (battle::Lineup{225, 0, 0}));
         EXPECT_EQ(get_int("map111flg"), 3);
+        // Past its last step the chain does nothing more: one fight asked for, taps inert.
+        next();
+        g.advance_seconds(5);
+        EXPECT_EQ(scene_requests().size(), 1u);
     }
 }
 
@@ -177,6 +181,9 @@ TEST_F(LastFights, TheSecondWinOpensTheFarewellWhoseDarknessGoesUntilLoussierRun
     EXPECT_EQ(get_int("start_pos"), 1);
     EXPECT_EQ(get_int("map111flg"), 4) << "the step is kept for a continue";
     EXPECT_EQ(g.music(), "");
+    next();
+    g.advance_seconds(5);
+    EXPECT_EQ(scene_requests().size(), 1u) << "nothing runs after the hand-over";
 }
 
 TEST_F(LastFights, ALossOrAContinueFindsTheFightsWhereTheStepLeftThem) {
