@@ -769,6 +769,23 @@ TEST_F(HomeCastle, TheReturnsStepsOpenAtTheirPlacesAndMoveTheStoryOn) {
     }
 }
 
+// The staircase is found in the scene the mausoleum's talk moved to 109, not only in one built
+// at 109.
+TEST_F(HomeCastle, TheStaircaseShowsInTheSceneTheMausoleumsTalkRanIn) {
+    auto* p = castle(108, 12);
+    ASSERT_NE(p->figure("stairs"), nullptr);
+    EXPECT_FALSE(p->figure("stairs")->visible());
+    stand(p, 832, 990, 1);
+    g.advance_seconds(0.3);
+    ASSERT_EQ(p->kaiwa_no, 73);
+    tap_out(p);
+    ASSERT_EQ(get_int("story_flg"), 109);
+    face_up_to(p, 922, 1575);
+    ASSERT_EQ(p->kaiwa_no, 74);
+    ok();
+    EXPECT_TRUE(p->figure("stairs")->visible());
+}
+
 TEST_F(HomeCastle, TheFirstMorningWalksUpToTheHallUnderTheCover) {
     auto* p = castle(83, 6);
     expect_story_talk(p, 67, 11, 116);
