@@ -422,6 +422,27 @@ TEST_F(HomeCastle, TheHallsPeopleAndTheKingsSword) {
     }
 }
 
+// The king's one line follows the phase; the English copy tells only the last phase apart.
+TEST_F(HomeCastle, TheKingsOneLineFollowsThePhase) {
+    const int stages[] = {84, 86, 100, 121};  // phases 1 to 4
+    for (bool english : {false, true}) {
+        set_int("english", english ? 1 : 0);
+        std::string said[4];
+        for (int i = 0; i < 4; ++i) {
+            auto* p = castle(stages[i], 2);
+            face_up_to(p, 607, 1350);
+            ASSERT_EQ(p->kaiwa_no, 6);
+            ASSERT_EQ(p->kaiwa_max, 1);
+            ok();
+            said[i] = p->talk.text();
+            EXPECT_FALSE(said[i].empty());
+        }
+        EXPECT_EQ(said[0], said[1]) << english;
+        EXPECT_EQ(said[1] == said[2], english) << "phases 1-2 have their own line only in Japanese";
+        EXPECT_NE(said[2], said[3]) << english;
+    }
+}
+
 TEST_F(HomeCastle, TheRoomsAt105GiveTheSwordOnceOrLeaveItWithTheKing) {
     struct Case {
         const char* name;
