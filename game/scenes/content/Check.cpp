@@ -86,6 +86,8 @@ private:
         for (const LineRow& l : t.rows) {
             speaker(l.line, l.who);
             if (l.has_en_who) speaker(l.line, l.en_who);
+            for (const LineRow::Alt& a : l.alts)
+                if (a.has_who) speaker(l.line, a.who);
             effects(l.effects);
             effects(l.en_effects);
             if (!l.id.empty() && !ids.insert(l.id).second)

@@ -120,11 +120,14 @@ struct LineRow {
     Effects en_effects;  // the English row's effects where they differ
     bool has_en_effects = false;
     bool ja_only = false, en_only = false;
-    // Another text while a condition holds (the first that holds; a language left out keeps its text).
+    // Another text while a condition holds (the first that holds; a language left out keeps its
+    // text), and another speaker where it names one.
     struct Alt {
         Expr when;
         std::string ja, en;
         bool has_ja = false, has_en = false;
+        std::string who;
+        bool has_who = false;
     };
     std::vector<Alt> alts;
 };

@@ -60,13 +60,17 @@ LineRow Reader::read_line(const Node& r) {
 
 void Reader::read_alts(const Node& n, LineRow& l) {
     for (const Node& a : n) {
-        only(a, {"when", "ja", "en"}, "a line's alt");
+        only(a, {"when", "ja", "en", "who"}, "a line's alt");
         LineRow::Alt alt;
         alt.when = condition(a["when"]);
         alt.has_ja = static_cast<bool>(a["ja"]);
         alt.has_en = static_cast<bool>(a["en"]);
         alt.ja = text(a["ja"], "ja");
         alt.en = text(a["en"], "en");
+        if (a["who"]) {
+            alt.who = text(a["who"], "who");
+            alt.has_who = true;
+        }
         l.alts.push_back(std::move(alt));
     }
 }

@@ -56,6 +56,8 @@ spawns:
 )";
 
 constexpr const char* kProbe = R"(class: ContentProbe
+speakers:
+  keeper: {ja: 番人, en: Keeper}
 spawns:
   - {entry: default, at: [697, 720], facing: 9}
 gates:
@@ -89,6 +91,9 @@ talks:
     - {ja: いらっしゃいませ。, en: Welcome., do: [{game_hall: true}]}
   check:
     - {ja: チェックイン。, en: Check in., do: [{check_in: true}]}
+  # The keeper speaks the line only while the gift stays with him.
+  gift:
+    - {ja: 剣を手に入れた。, en: Got the sword., alt: [{when: "map10flg3 == 4", who: keeper, ja: 預かっておく。, en: I'll keep it.}]}
   sleep:
     - {ja: すう。, en: Zzz., do: [{voice_scene: 9}, {voice_button: false}]}
     - {ja: むにゃ。, en: Mumble., do: [{voice_button: true}]}
@@ -122,6 +127,8 @@ chains:
     - [{teleport: true, at: [787, 720], view: [0, 0]}, {open: Map2_1, entry: 0, fade: 1, white: true}]
   murmur:
     - [{talk: sleep, no: 9}]
+  gift:
+    - [{talk: gift, no: 9}]
   night:
     - [{cover: in, seconds: 0.1}, {stay: 0, uncover: false}, {set: {map10flg3: 8}}]
   spring:
@@ -364,6 +371,23 @@ TEST_F(ContentSceneTest, AVoiceWithoutAPlateShowsItsButtonOnlyWhereTheLineAsks) 
     next();
     EXPECT_TRUE(g.played("play_effect", g.data_folder() + "event9_2.mp3"));
     EXPECT_TRUE(p->nodes.voice_menu->visible());
+}
+
+TEST_F(ContentSceneTest, ALinesAltGivesItsOwnSpeakerWhileItHolds) {
+    struct Case { int flag, english; const char* plate; } cases[] = {
+        {0, 0, ""}, {4, 0, "番人"}, {4, 1, "Keeper"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.flag);
+        set_int("map10flg3", c.flag);
+        set_int("english", c.english);
+        ContentProbe* p = open<ContentProbe>(0, 0);
+        p->run_chain("gift");
+        g.advance_seconds(0.3);
+        ASSERT_EQ(p->kaiwa_cnt, 1);
+        EXPECT_EQ(p->nodes.name_label->text(), c.plate);
+        EXPECT_EQ(p->nodes.name_window->visible(), c.flag != 0);
+    }
 }
 
 TEST_F(ContentSceneTest, ANightThatLeadsIntoAnotherSceneKeepsTheScreenDark) {

@@ -346,6 +346,10 @@ Conversation TalkPlace::build_conversation(const content::TalkDef& t) {
                 for (const content::LineRow::Alt& a : *alts) {
                     if (!a.when.holds(layer_.scene_values())) continue;
                     if (run.english ? a.has_en : a.has_ja) run.text = run.english ? a.en : a.ja;
+                    if (a.has_who) {
+                        Speaker w = speaker_of(a.who);
+                        talk.pc_event_set(w.name(run.english), w.pc, w.face);
+                    }
                     break;
                 }
                 run_effects(*list, 0, &run);

@@ -3,7 +3,10 @@
 // gate of the first day, the end of the queue (85), the inn, the church, the girl at the shrine
 // (86, 87), the hall's people with the king's sword, and the story from the first morning (83)
 // through the council, the collision and the saint's arrival to the party of two (88).
+#include <algorithm>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
 #include "../nishi/nishi_fixture.hpp"
 
@@ -50,6 +53,30 @@ protected:
         ok();
         EXPECT_EQ(get_int("voice_event"), voice);
         EXPECT_EQ(get_int("eventstop"), 1);
+    }
+    // Taps through the open talk, letting its walks, fades and fanfares run, until it asks for
+    // a scene (or closes).
+    void play_out(place::ContentPlace* p) {
+        for (int i = 0; i < 800 && scene_requests().empty() && p->kaiwa_cnt != 0; ++i) {
+            if (get_int("animestop") == 1) g.advance_seconds(0.25);
+            else next();
+        }
+        until_request(6);
+    }
+    // The store without `keys`, as a save that never wrote them.
+    static void forget(std::initializer_list<std::string_view> keys) {
+        auto fresh = engine::make_memory_store();
+        for (const engine::StoreEntry& e : engine::store().entries()) {
+            if (std::find(keys.begin(), keys.end(), e.key) != keys.end()) continue;
+            switch (e.type) {
+                case engine::ValueType::Int: fresh->set_int(e.key, std::stoi(e.value)); break;
+                case engine::ValueType::Float: fresh->set_float(e.key, std::stof(e.value)); break;
+                case engine::ValueType::Bool: fresh->set_bool(e.key, e.value == "true"); break;
+                case engine::ValueType::String: fresh->set_string(e.key, e.value); break;
+                case engine::ValueType::Double: fresh->set_double(e.key, std::stod(e.value)); break;
+            }
+        }
+        engine::set_store(std::move(fresh));
     }
     static bool stands(place::ContentPlace* p, int n) {
         const auto& hum = p->rec().hum;
@@ -377,13 +404,211 @@ TEST_F(HomeCastle, TheHallsPeopleAndTheKingsSword) {
         ASSERT_EQ(p->kaiwa_cnt, 3);
         EXPECT_EQ(carried(6, 146), 1);
         EXPECT_EQ(get_int("pc6_item_cnt"), 4);
+        EXPECT_EQ(get_int("map62flg"), 2) << "the sword and its record together";
         for (int i = 0; i < 5; ++i) next();
         EXPECT_EQ(p->kaiwa_cnt, 3) << "the fanfare holds taps";
         g.advance_seconds(7.5);
         EXPECT_EQ(g.music(), "bgm_f2.mp3");
         tap_out(p);
-        EXPECT_EQ(get_int("map62flg"), 0);
+        EXPECT_EQ(get_int("map62flg"), 2);
+        // A continue after the gift: the king has nothing left to give.
+        p = castle(100, 2);
+        face_up_to(p, 607, 1350);
+        ASSERT_EQ(p->kaiwa_no, 6);
+        EXPECT_EQ(p->kaiwa_max, 1);
+        ok();
+        tap_out(p);
         EXPECT_EQ(carried(6, 146), 1);
+    }
+}
+
+// The king's one line follows the phase; the English copy tells only the last phase apart.
+TEST_F(HomeCastle, TheKingsOneLineFollowsThePhase) {
+    const int stages[] = {84, 86, 100, 121};  // phases 1 to 4
+    for (bool english : {false, true}) {
+        set_int("english", english ? 1 : 0);
+        std::string said[4];
+        for (int i = 0; i < 4; ++i) {
+            auto* p = castle(stages[i], 2);
+            face_up_to(p, 607, 1350);
+            ASSERT_EQ(p->kaiwa_no, 6);
+            ASSERT_EQ(p->kaiwa_max, 1);
+            ok();
+            said[i] = p->talk.text();
+            EXPECT_FALSE(said[i].empty());
+        }
+        EXPECT_EQ(said[0], said[1]) << english;
+        EXPECT_EQ(said[1] == said[2], english) << "phases 1-2 have their own line only in Japanese";
+        EXPECT_NE(said[2], said[3]) << english;
+    }
+}
+
+TEST_F(HomeCastle, TheRoomsAt105GiveTheSwordOnceOrLeaveItWithTheKing) {
+    struct Case {
+        const char* name;
+        int max_item, count, leader;
+        bool given;
+    } cases[] = {
+        {"room", 15, 3, 6, true},
+        {"room, the saint leading", 15, 3, 7, true},
+        {"full", 15, 15, 6, false},
+        {"both counts absent", -1, -1, 6, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        set_int("map62flg", 0);
+        party({c.leader, c.leader == 6 ? 7 : 6}, 300, 300);
+        set_int("max_item", 15);
+        bag(6, c.count < 0 ? 0 : c.count, 2);
+        if (c.count < 0) forget({"pc6_item_cnt", "max_item"});
+        clear_scene_requests();
+        auto* p = castle(105, 11);
+        expect_story_talk(p, 2, 154, 152);
+        EXPECT_FALSE(p->record().pc_sprite(0)->visible());
+        play_to(p, 99);
+        ASSERT_EQ(p->kaiwa_cnt, 99);
+        EXPECT_EQ(carried(6, 146), c.given ? 1 : 0);
+        EXPECT_EQ(get_int("map62flg"), c.given ? 2 : 1);
+        EXPECT_EQ(p->nodes.name_window->visible(), !c.given) << "the gift unspoken, the king keeping it";
+        if (!c.given) { EXPECT_EQ(p->rec().name_label->text(), "王"); }
+        if (c.given) {
+            EXPECT_EQ(get_int("pc6_item_cnt"), c.count + 1);
+            EXPECT_EQ(get_int("pc6_item" + std::to_string(c.count + 1)), 146);
+            for (int i = 0; i < 5; ++i) next();
+            EXPECT_EQ(p->kaiwa_cnt, 99) << "the fanfare holds taps";
+            g.advance_seconds(7.2);
+            EXPECT_EQ(g.music(), "bgm_e9.mp3");
+        }
+        next();
+        EXPECT_EQ(p->kaiwa_cnt, 100);
+        // The king still walks out at 135 and the two are alone after it, room or not.
+        play_to(p, 136);
+        ASSERT_EQ(p->kaiwa_cnt, 136);
+        EXPECT_FALSE(p->figure("king")->visible());
+        EXPECT_EQ(p->rec().name_label->text(), "ロビカ");
+        if (c.given) {
+            // A continue before the stage moves on plays the rooms again: no second sword.
+            p = castle(105, 11);
+            g.advance_seconds(0.3);
+            play_to(p, 100);
+            ASSERT_EQ(p->kaiwa_cnt, 100);
+            EXPECT_EQ(carried(6, 146), 1);
+            EXPECT_EQ(get_int("pc6_item_cnt"), c.count + 1);
+        }
+        play_out(p);
+        EXPECT_EQ(last_request(), (SceneRequest{"Map62_1", 11, 2.0f}));
+        EXPECT_EQ(get_int("story_flg"), 106);
+        EXPECT_EQ(get_int("map62flg"), c.given ? 2 : 1);
+    }
+    // Back in the rooms at 106 nothing fires.
+    auto* p = castle(106, 11);
+    g.advance_seconds(1);
+    EXPECT_EQ(p->kaiwa_cnt, 0);
+    EXPECT_EQ(get_int("eventstop"), 0);
+}
+
+TEST_F(HomeCastle, EveryTalkOfTheReturnLeavesForItsNextScene) {
+    struct Case {
+        int stage, entry, no, lines, voice;
+        SceneRequest next;
+        int stage_after;
+    } cases[] = {
+        {105, 9, 70, 5, 150, {"Map62_1", 10, 2.0f}, 105},
+        {105, 10, 1, 10, 151, {"Map62_1", 11, 0.0f}, 105},
+        {105, 11, 2, 154, 152, {"Map62_1", 11, 2.0f}, 106},
+        {115, 13, 3, 13, 166, {"Map62_1", 14, 1.0f}, 115},
+        {115, 14, 9, 69, 167, {"Map67_1", 4, 3.0f}, 116},
+        {120, 0, 4, 8, 175, {"Map62_1", 15, 0.1f}, 120},
+        {120, 15, 5, 36, 176, {"Map62_1", 17, 0.1f}, 120},
+        {120, 17, 10, 48, 177, {"Map62_1", 1, 3.0f}, 121},
+    };
+    // The requests are only recorded, so the keys written for the next build stay readable.
+    set_scene_opener(nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE("stage " + std::to_string(c.stage) + " entry " + std::to_string(c.entry));
+        party({6, 7}, 300, 300);
+        clear_scene_requests();
+        auto* p = castle(c.stage, c.entry);
+        if (c.no == 10) {
+            g.advance_seconds(0.3);
+            EXPECT_EQ(p->kaiwa_cnt, 0) << "a second's pause before the news";
+            g.advance_seconds(1);
+        }
+        expect_story_talk(p, c.no, c.lines, c.voice);
+        play_out(p);
+        ASSERT_FALSE(scene_requests().empty());
+        EXPECT_EQ(last_request(), c.next);
+        EXPECT_EQ(get_int("start_pos"), c.next.entry);
+        EXPECT_EQ(get_int("story_flg"), c.stage_after);
+        if (c.no == 9) {
+            // Kaya goes on alone, whoever walked with her.
+            EXPECT_EQ(get_int("member"), 1);
+            EXPECT_EQ(get_int("member1"), 7);
+        }
+    }
+    // The hall's two talks wait for their own stage.
+    for (auto [stage, entry] : {std::pair{116, 14}, std::pair{121, 17}, std::pair{110, 17}}) {
+        auto* p = castle(stage, entry);
+        g.advance_seconds(1.5);
+        EXPECT_EQ(p->kaiwa_no, 0) << stage << " " << entry;
+    }
+}
+
+TEST_F(HomeCastle, TheDaysAfterTheSpellPassUnderTheCoverInTheLanguageInForce) {
+    for (bool english : {false, true}) {
+        set_int("english", english ? 1 : 0);
+        auto* p = castle(120, 15);
+        g.advance_seconds(0.3);
+        play_to(p, 36);
+        ASSERT_EQ(p->kaiwa_cnt, 36);
+        engine::Node* days = g.find_text(english ? "FEW DAYS LATER" : "数日後");
+        ASSERT_NE(days, nullptr);
+        EXPECT_EQ(days->opacity(), 0);
+        g.advance_seconds(3);
+        EXPECT_GT(days->opacity(), 0) << "in over the cover";
+        EXPECT_TRUE(scene_requests().empty());
+        g.advance_seconds(3.5);
+        EXPECT_EQ(days->opacity(), 0) << "and out again";
+    }
+}
+
+// The rows whose speaker, face or plate differ by language.
+TEST_F(HomeCastle, TheLanguagesDifferInTheirOwnRows) {
+    for (int scene : {151, 152}) put_voices(scene, 154);
+    struct Case {
+        int stage, entry, line;
+        bool english;
+        const char* plate;
+        const char* face;  // shown, or nullptr: no portrait
+        bool voiced;
+    } cases[] = {
+        {105, 10, 2, false, "ロビカ", nullptr, false}, {105, 10, 3, false, "ロビカ", nullptr, false},
+        {105, 10, 2, true, "", "pc6_event.png", true}, {105, 10, 3, true, "", "pc6_event.png", true},
+        {105, 11, 123, false, "ロビカ", "face6_17.png", true}, {105, 11, 125, false, "ロビカ", "face6_18.png", true},
+        {105, 11, 126, false, "カーヤ", "face7_3.png", true}, {105, 11, 128, false, "カーヤ", "face7_11.png", true},
+        {105, 11, 123, true, "Zuzize", "face6_7.png", true}, {105, 11, 128, true, "Kaya", "face7_7.png", true},
+        {115, 14, 58, false, "王", nullptr, false}, {115, 14, 58, true, "", nullptr, false},
+        {120, 17, 14, true, "Soldier", nullptr, false}, {120, 17, 25, true, "Yono Soldier", nullptr, false},
+        {120, 17, 25, false, "兵士", nullptr, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("stage " + std::to_string(c.stage) + " line " + std::to_string(c.line) + (c.english ? " en" : " ja"));
+        set_int("english", c.english ? 1 : 0);
+        set_int("max_item", 15);
+        bag(6, 3, 2);
+        set_int("map62flg", 0);
+        auto* p = castle(c.stage, c.entry);
+        g.advance_seconds(c.entry == 17 ? 1.5 : 0.3);
+        play_to(p, c.line - 1);
+        g.clear_audio();
+        play_to(p, c.line);
+        ASSERT_EQ(p->kaiwa_cnt, c.line);
+        EXPECT_EQ(p->nodes.name_window->visible(), *c.plate != '\0');
+        if (*c.plate) { EXPECT_EQ(p->rec().name_label->text(), c.plate); }
+        EXPECT_EQ(p->nodes.pc_event->visible(), c.face != nullptr);
+        if (c.face) { EXPECT_TRUE(g.shown(g.find_picture(c.face))); }
+        const int scene = c.entry == 10 ? 151 : 152;
+        EXPECT_EQ(voiced(scene, c.line), c.voiced);
     }
 }
 
@@ -563,6 +788,23 @@ TEST_F(HomeCastle, TheReturnsStepsOpenAtTheirPlacesAndMoveTheStoryOn) {
         EXPECT_EQ(get_int("story_flg"), c.stage + 1);
         EXPECT_EQ(get_int("eventstop"), 0);
     }
+}
+
+// The staircase is found in the scene the mausoleum's talk moved to 109, not only in one built
+// at 109.
+TEST_F(HomeCastle, TheStaircaseShowsInTheSceneTheMausoleumsTalkRanIn) {
+    auto* p = castle(108, 12);
+    ASSERT_NE(p->figure("stairs"), nullptr);
+    EXPECT_FALSE(p->figure("stairs")->visible());
+    stand(p, 832, 990, 1);
+    g.advance_seconds(0.3);
+    ASSERT_EQ(p->kaiwa_no, 73);
+    tap_out(p);
+    ASSERT_EQ(get_int("story_flg"), 109);
+    face_up_to(p, 922, 1575);
+    ASSERT_EQ(p->kaiwa_no, 74);
+    ok();
+    EXPECT_TRUE(p->figure("stairs")->visible());
 }
 
 TEST_F(HomeCastle, TheFirstMorningWalksUpToTheHallUnderTheCover) {
