@@ -350,5 +350,25 @@ TEST_F(RouteStory, AnExactSpotWithNoFacingIsTalkedToByStandingOnIt) {
     ASSERT_TRUE(runner.run(r.goals)) << runner.error();
 }
 
+// The second party pays from a purse of its own: the inn's note and the record's gold are its.
+TEST_F(RouteStory, TheSecondPartysNightIsPaidAndRecordedFromItsPurse) {
+    set_int("story_flg", 99);
+    set_int("member", 2);
+    set_int("member1", 6);
+    set_int("member2", 7);
+    set_int("gold", 5000);
+    set_int("gold2", 120);
+    flush();
+    ASSERT_TRUE(open_scene("Map69_1", 1, 0));
+    ASSERT_TRUE(runner.run(parse_route("rest\n").goals)) << runner.error();
+    EXPECT_EQ(get_int("gold2"), 70);
+    EXPECT_EQ(get_int("gold"), 5000);
+    auto rest = std::find_if(runner.record().rbegin(), runner.record().rend(), [](const Event& e) { return e.kind == "rest"; });
+    ASSERT_NE(rest, runner.record().rend());
+    const Event& e = *rest;
+    EXPECT_EQ(e.text, "inn of Map69_1 (50 Ril)");
+    EXPECT_EQ(e.gold, 70);
+}
+
 }  // namespace
 }  // namespace ril::route

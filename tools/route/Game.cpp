@@ -21,12 +21,13 @@ namespace ril::route {
 namespace fs = std::filesystem;
 
 namespace {
+// A place's or a battle's layer is one of its scene's own children, as the scenes are built: the
+// look stops there, since asked every frame it would otherwise walk every tile of the place.
 template <class T>
-T* find_in(engine::Node* n) {
-    if (!n) return nullptr;
-    if (auto* t = dynamic_cast<T*>(n)) return t;
-    for (engine::Node* c : n->children())
-        if (T* t = find_in<T>(c)) return t;
+T* find_in(engine::Scene* s) {
+    if (!s) return nullptr;
+    for (engine::Node* c : s->children())
+        if (auto* t = dynamic_cast<T*>(c)) return t;
     return nullptr;
 }
 }  // namespace

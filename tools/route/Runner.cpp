@@ -112,7 +112,7 @@ void Runner::note(const std::string& kind, const std::string& text) {
     // Through a fade the place is still the one being left.
     e.place = g_.in_transition() && !last_place_.empty() ? last_place_ : g_.where();
     e.levels = levels();
-    e.gold = get_int("gold");
+    e.gold = get_int(active_purse_key());
     if (o_.trace) std::fprintf(stderr, "%8.1f %-6s %s\n", e.time, kind.c_str(), text.c_str());
     record_.push_back(std::move(e));
 }
@@ -898,13 +898,13 @@ bool Runner::rest() {
     place::PlaceLayer* p = g_.place();
     const content::PlaceContent* c = content::place_content(p->def().class_name);
     if (!c || !c->inn.present) return fail("no inn in " + g_.where());
-    int gold = get_int("gold");
+    int gold = get_int(active_purse_key());
     {
         Held no_cures(cure_on_the_way_, false);  // the night gives them
         if (!talk(c->inn.talk)) return false;
     }
     if (question_open() && !answer(1)) return false;
-    note("rest", "inn of " + g_.where() + " (" + std::to_string(gold - get_int("gold")) + " Ril)");
+    note("rest", "inn of " + g_.where() + " (" + std::to_string(gold - get_int(active_purse_key())) + " Ril)");
     return true;
 }
 
