@@ -244,6 +244,14 @@ TEST_F(ScholarVillage, TheLectureLeadsThroughTheNightToTheMorning) {
             EXPECT_EQ(p->record().pc_sprite(0)->position(), (engine::Vec2{922, 1485}));
             EXPECT_TRUE(p->record().mes_window->visible()) << "line 1 at 1.5 s";
             EXPECT_EQ(get_int("animestop"), 0);
+            // The dream is told behind the cover, and the cover holds the taps too.
+            tap_to(p, 37);
+            EXPECT_EQ(get_int("animestop"), 1);
+            next();
+            EXPECT_EQ(p->kaiwa_cnt, 37);
+            g.advance_seconds(6.5);
+            EXPECT_EQ(get_int("animestop"), 0);
+            EXPECT_TRUE(p->record().mes_window->visible());
         }
         EXPECT_TRUE(p->record().mes_window->visible() || n.entry == 9) << "the silent pause of entry 9 shows none";
         to_line(p, n.lines - 1);
