@@ -3,8 +3,15 @@
 // its random battles and story fights must meet the curve's targets.
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <string>
+
 #include "engine/random.hpp"
 #include "engine/store.hpp"
+#include "game/battle/rules/EnemyTable.hpp"
+#include "game/battle/rules/Formations.hpp"
+#include "game/core/Common_data.hpp"
+#include "game/core/Keys.hpp"
 #include "tools/balance/BalanceSim.hpp"
 
 namespace ril::balance {
@@ -34,6 +41,29 @@ TEST(BalanceCurve, SampledPlacesMeetTheTargets) {
     EXPECT_LT(rows[1].levels[0], rows[2].levels[0]);
     EXPECT_LT(rows[3].levels[0], rows[4].levels[0]);
     if (HasFailure()) ADD_FAILURE() << table_text(rows);
+}
+
+// A fight named after its foe meets that foe with the stage, map and keys the journey gives it, not
+// whatever line-up the rules fall back on (the last boss's fights count only on the shrine's top
+// floor).
+TEST(BalanceCurve, EachNamedStoryFightMeetsItsOwnFoe) {
+    engine::set_store(engine::make_memory_store());
+    for (const Place& p : journey()) {
+        for (const Fight& f : p.fights) {
+            std::string name = f.label;
+            if (std::islower(static_cast<unsigned char>(name[0]))) continue;  // "arena 1", "siege 1"
+            name = name.substr(0, name.find(" x"));
+            name = name.substr(0, name.find(" ("));
+            SCOPED_TRACE(f.label);
+            Common_data::newgame_dataset();
+            for (auto [k, v] : f.keys) set_int(k, v);
+            flush();
+            const battle::Lineup l = battle::story_lineup(f.story, f.lastmap);
+            const char* foe = battle::enemy_english_name(l.e5);
+            ASSERT_NE(foe, nullptr);
+            EXPECT_EQ(foe, name);
+        }
+    }
 }
 
 }  // namespace

@@ -1045,6 +1045,18 @@ std::vector<ExitCase> exit_cases() {
         {"Map109_1", 1, {{"story_flg", 127}, {"member", 4}}, {832, 1575, kUp}, "Map109_1", 2, stairs, 2, {{"start_pos", 2}}},
         {"Map109_1", 2, {{"story_flg", 127}, {"member", 4}}, {697, 630, kDown}, "Map109_1", 1, stairs, 2, {{"start_pos", 1}}},
         {"Map109_1", 4, {{"story_flg", 127}, {"member", 4}}, {697, 720, kDown}, "Field13_5", 3, stairs, 2, {{"start_pos", 3}}},
+        // The crest sanctuary: out of the hall past either side or its south edge (not the row
+        // above it), both squares of each stair pair up to the crest room, and its stairs down.
+        {"Map110_1", 0, {{"story_flg", 127}, {"member", 4}}, {337, 765, kLeft}, "Field13_5", 4, stairs, 2, {{"start_pos", 4}}},
+        {"Map110_1", 0, {{"story_flg", 127}, {"member", 4}}, {1507, 765, kRight}, "Field13_5", 4, stairs, 2, {{"start_pos", 4}}},
+        {"Map110_1", 0, {{"story_flg", 127}, {"member", 4}}, {922, 675, kDown, 2}, "Field13_5", 4, stairs, 2, {{"start_pos", 4}}},
+        {"Map110_1", 0, {{"story_flg", 127}, {"member", 4}}, {922, 720, kDown}, nullptr},
+        {"Map110_1", 1, {{"story_flg", 127}, {"member", 4}}, {697, 2115, kUp, 2}, "Map110_1", 3, stairs, 2, {{"start_pos", 3}}},
+        {"Map110_1", 1, {{"story_flg", 127}, {"member", 4}}, {652, 2115, kUp}, "Map110_1", 3, stairs, 2, {{"start_pos", 3}}},
+        {"Map110_1", 2, {{"story_flg", 127}, {"member", 4}}, {1147, 2115, kUp, 2}, "Map110_1", 4, stairs, 2, {{"start_pos", 4}}},
+        {"Map110_1", 2, {{"story_flg", 127}, {"member", 4}}, {1192, 2115, kUp}, "Map110_1", 4, stairs, 2, {{"start_pos", 4}}},
+        {"Map110_1", 3, {{"story_flg", 127}, {"member", 4}}, {472, 945, kLeft}, "Map110_1", 1, stairs, 2, {{"start_pos", 1}}},
+        {"Map110_1", 4, {{"story_flg", 127}, {"member", 4}, {"map110flg", 1}}, {1372, 945, kRight}, "Map110_1", 2, stairs, 2, {{"start_pos", 2}}},
         // The shrine across the water: out past either outer part's edge (the float target), and
         // the stairs of its three parts.
         {"Map59_1", 0, across, {697, 675, kDown, 2}, "Field9", 5, stairs, 2, {{"start_pos", 5}}},
@@ -1149,6 +1161,20 @@ std::vector<ExitCase> exit_cases() {
         {"Map94_1", 0, third, {922, 675, kDown, 2}, "Field13_1", 4, stairs, 2, {{"start_pos", 4}}},
         {"Map94_1", 5, third, {1462, 1530, kUp}, "Map94_1", 6, hush, 2, {{"start_pos", 6}}},
         {"Map94_1", 6, third, {832, 900, kDown}, "Map94_1", 5, hush, 2, {{"start_pos", 5}}, Square{1462, 1485}},
+        // The mall: the side gates on row 1485 only, the north and south edges on any row.
+        {"Map93_1", 0, third, {517, 1485, kLeft}, "Field13_1", 1, stairs, 2, {{"start_pos", 1}}},
+        {"Map93_1", 0, third, {562, 1485, kLeft}, nullptr},
+        {"Map93_1", 0, third, {1327, 1485, kRight}, "Field13_1", 1, stairs, 2, {{"start_pos", 1}}},
+        {"Map93_1", 0, third, {1282, 1485, kRight}, nullptr},
+        {"Map93_1", 0, third, {517, 1440, kLeft}, nullptr},
+        {"Map93_1", 0, {{"story_flg", 128}, {"member", 4}}, {922, 810, kDown}, "Field13_1", 1, stairs, 2, {{"start_pos", 1}}},
+        {"Map93_1", 0, third, {922, 855, kDown}, nullptr},
+        {"Map93_1", 0, third, {922, 2250, kUp}, "Field13_1", 1, stairs, 2, {{"start_pos", 1}}},
+        {"Map93_1", 0, third, {922, 2205, kUp}, nullptr},
+        // The village before the barrier: the south gate and the south-east path.
+        {"Map95_1", 0, third, {742, 1170, kDown, 2}, "Field13_1", 5, stairs, 2, {{"start_pos", 5}}},
+        {"Map95_1", 0, third, {742, 1215, kDown}, nullptr},
+        {"Map95_1", 0, third, {2767, 990, kDown}, "Field13_1", 5, stairs, 2, {{"start_pos", 5}}},
         // The four-floor cave: out past the mouth at any x, the stairs of its four floors.
         {"Map96_1", 0, third, {1192, 720, kDown}, "Field13_1", 3, stairs, 2, {{"start_pos", 3}}},
         {"Map96_1", 0, third, {1192, 765, kDown}, nullptr},

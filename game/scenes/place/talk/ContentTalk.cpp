@@ -243,6 +243,9 @@ int TalkPlace::answer(int no, int tag) {
     if (!a) return 0;
     if (!a->hook.empty()) {
         answer_sound(*a, tag);
+        // What the hook writes may be what chose this conversation: it runs on to its end.
+        forced_talk_ = t->name;
+        forced_no_ = no;
         return t->line_of(hook_answer(*a), en);
     }
     int line = t->answer(layer_.kaiwa_cnt, tag, en, layer_.scene_values());

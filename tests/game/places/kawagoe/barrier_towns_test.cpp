@@ -43,6 +43,12 @@ TEST_F(BarrierTowns, EveryBuildRecordsThePlaceAndStandsThePartyByEntry) {
         {"Map94_1", 5, 1, 1462, 1485, 1, -1142, -917, "map94_1.tmx", 25, 28, 223},
         {"Map94_1", 6, 2, 832, 945, 9, -512, -377, "map64_4.tmx", 25, 28, 223},
         {"Map94_1", 99, 1, 1282, 1845, 9, -962, -1277, "map94_1.tmx", 25, 28, 223},
+        // The mall: every entry at the north gate; no revival town (the 1 put before stays).
+        {"Map93_1", 0, 1, 922, 900, 9, -602, -332, "map93_1.tmx", 1, 27, 222},
+        {"Map93_1", 99, 1, 922, 900, 9, -602, -332, "map93_1.tmx", 1, 27, 222},
+        {"Map95_1", 0, 1, 742, 1260, 9, -422, -692, "map95_1.tmx", 26, 29, 224},
+        {"Map95_1", 3, 1, 742, 1260, 9, -422, -692, "map95_1.tmx", 26, 29, 224},
+        {"Map95_1", 99, 1, 1237, 1890, 9, -917, -1322, "map95_1.tmx", 26, 29, 224},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.cls) + " " + std::to_string(c.entry));
@@ -64,6 +70,8 @@ TEST_F(BarrierTowns, EveryBuildRecordsThePlaceAndStandsThePartyByEntry) {
 TEST_F(BarrierTowns, TheInnsTakeTheirPriceFromTheGoldOrTurnThePartyAway) {
     struct Inn { const char* cls; int stage, spot, x, y; const char* music; } inns[] = {
         {"Map94_1", 127, 4, 1192, 1215, "bgm_f4.mp3"},
+        {"Map93_1", 128, 5, 697, 1080, "bgm_f5.mp3"},
+        {"Map95_1", 127, 7, 2452, 1800, "bgm_f3.mp3"},
     };
     for (const Inn& inn : inns) {
         // The price exactly, one short, and no.
@@ -98,13 +106,79 @@ TEST_F(BarrierTowns, TheInnsTakeTheirPriceFromTheGoldOrTurnThePartyAway) {
 
 // Kind 0: the church.
 TEST_F(BarrierTowns, TheChurchesAndShopsOpenOnTheirTownsStock) {
-    check_services({{"Map94_1", 127, 7, 1282, 1935, 0, 0}},
+    check_services({{"Map94_1", 127, 7, 1282, 1935, 0, 0},
+                    {"Map93_1", 128, 8, 1147, 1260, 0, 0},
+                    {"Map93_1", 128, 9, 697, 1845, 1, 222},
+                    {"Map93_1", 128, 10, 1147, 1845, 2, 222},
+                    {"Map93_1", 128, 11, 1147, 2115, 3, 222},
+                    {"Map93_1", 128, 12, 697, 2115, 4, 222},
+                    {"Map95_1", 127, 2, 2092, 1890, 2, 224},
+                    {"Map95_1", 127, 3, 1867, 1935, 1, 224},
+                    {"Map95_1", 127, 4, 787, 1890, 4, 224},
+                    {"Map95_1", 127, 5, 607, 1890, 3, 224},
+                    {"Map95_1", 127, 6, 1237, 1980, 0, 0}},
                    [this](const ServiceCase& c) { return build(c.cls, c.stage, 0); });
 }
 
 TEST_F(BarrierTowns, HiddenFindsGiveOnceAndAnItemWaitsForRoom) {
     check_chests({{"Map94_1", 127, 0, 652, 1980, 21, "item94_1_1", 2300, 0},
-                  {"Map94_1", 127, 0, 1147, 1080, 22, "item94_1_2", 0, 14}});
+                  {"Map94_1", 127, 0, 1147, 1080, 22, "item94_1_2", 0, 14},
+                  {"Map95_1", 127, 0, 1957, 1845, 31, "item95_1_1", 0, 16},
+                  {"Map95_1", 127, 0, 1147, 1350, 32, "item95_1_2", 0, 18}});
+    // The mall's money lies in the closed mall and the open one alike, and pays once in all.
+    for (int stage : {127, 128}) {
+        set_int("item93_1_1", 0);
+        check_chests({{"Map93_1", stage, 0, 562, 1260, 20, "item93_1_1", 1550, 0}});
+    }
+    set_int("item93_1_1", 0);
+    place::PlaceLayer* p = build("Map93_1", 127, 0);
+    face_up_to(p, 562, 1260);
+    ok();
+    tap_out(p);
+    p = build("Map93_1", 128, 0);
+    face_up_to(p, 562, 1260);
+    EXPECT_EQ(p->kaiwa_no, 0) << "taken in the closed mall, gone from the open one";
+}
+
+// Below stage 128 the mall is closed: one person, whose one line is all there is to hear; from
+// 128 it is open with thirteen people and their talks.
+TEST_F(BarrierTowns, TheMallOpensWithTheStoryStage) {
+    auto shown = [](place::PlaceLayer* p) {
+        int n = 0;
+        for (const auto* h : static_cast<place::ContentPlace*>(p)->rec().hum) n += h && h->figure()->visible();
+        return n;
+    };
+    struct Talk { int x, y, no, lines; } open[] = {
+        {967, 1125, 1, 1}, {877, 1575, 2, 2}, {742, 1395, 3, 1}, {652, 1395, 4, 1},
+        {517, 1170, 6, 1}, {517, 1080, 7, 1},
+    };
+    place::PlaceLayer* p = build("Map93_1", 127, 0);
+    EXPECT_EQ(shown(p), 1);
+    look(p, 922, 1395, 9);
+    EXPECT_EQ(p->kaiwa_no, 1);
+    EXPECT_EQ(p->kaiwa_max, 1);
+    for (const Talk& t : open) {
+        look(p, t.x, t.y - 45, 9);
+        EXPECT_EQ(p->kaiwa_no, 0) << t.no << ": nobody there while the mall is closed";
+    }
+    p = build("Map93_1", 128, 0);
+    EXPECT_EQ(p->tmx, "map93_2.tmx");
+    EXPECT_EQ(shown(p), 13);
+    for (const Talk& t : open) {
+        SCOPED_TRACE(t.no);
+        look(p, t.x, t.y - 45, 9);
+        EXPECT_EQ(p->kaiwa_no, t.no);
+        EXPECT_EQ(p->kaiwa_max, t.lines);
+    }
+    // The lottery clerk, reached from two squares to his right: three lines in Japanese, one in
+    // English.
+    for (int english : {0, 1}) {
+        set_int("english", english);
+        p = build("Map93_1", 128, 0);
+        look(p, 832, 1215, 5);
+        EXPECT_EQ(p->kaiwa_no, 13);
+        EXPECT_EQ(p->kaiwa_max, english ? 1 : 3);
+    }
 }
 
 // The first carried crest of "hmj2", "hmj3", "hmj4" becomes Sid's spell, once a build, taps
@@ -178,6 +252,103 @@ TEST_F(BarrierTowns, TheChamberFacesNoTownSpotAndTheTownHasNoCircle) {
     stand(p, 922, 1800, 9);
     walk(p, 1, 1);
     EXPECT_EQ(p->pc_y, 1800) << "no circle to stand on in the town";
+}
+
+// The scholar's account, heard to its end, opens the barrier; she then says three lines.
+TEST_F(BarrierTowns, TheScholarsAccountOpensTheBarrier) {
+    set_int("map95flg", 0);
+    place::PlaceLayer* p = build("Map95_1", 127, 0);
+    look(p, 1237, 1440, 13);  // two squares to her left
+    ASSERT_EQ(p->kaiwa_no, 10);
+    EXPECT_EQ(p->kaiwa_max, 85);
+    ok();
+    EXPECT_EQ(get_int("voice_event"), 186);
+    EXPECT_EQ(get_int("eventstop"), 1);
+    struct Music { int line; const char* playing; } music[] = {
+        {1, "bgm_e2.mp3"}, {62, "bgm_e2.mp3"}, {63, ""}, {64, "bgm_e14.mp3"}, {75, ""}, {80, "bgm_e9.mp3"}, {84, "bgm_e9.mp3"},
+    };
+    for (const Music& m : music) {
+        tap_to(p, m.line);
+        ASSERT_EQ(p->kaiwa_cnt, m.line);
+        EXPECT_EQ(g.music(), m.playing) << m.line;
+    }
+    EXPECT_EQ(get_int("map95flg"), 0) << "not before the account's end";
+    next();
+    EXPECT_EQ(p->kaiwa_cnt, 0);
+    EXPECT_EQ(get_int("map95flg"), 1);
+    EXPECT_EQ(get_int("eventstop"), 0);
+    EXPECT_EQ(g.music(), "bgm_f3.mp3");
+    look(p, 1282, 1440, 13);
+    EXPECT_EQ(p->kaiwa_max, 3);
+    auto* barrier = static_cast<place::ContentPlace*>(build("Map98_1", 127, 0));
+    EXPECT_EQ(barrier->tmx, "map98_2.tmx") << "the gate open";
+}
+
+// The confectioner's yes searches characters 1 to 4 for Chamu; one found becomes Honey Cake and
+// the sweets are recorded at once, so leaving before the talk's end never offers the first
+// exchange again.
+TEST_F(BarrierTowns, TheConfectionerTurnsChamuIntoHoneyCake) {
+    // Line 6 of the first form closes the talk at once.
+    struct Case { int made_before; bool yes, held; int line; } cases[] = {
+        {0, true, true, 9}, {0, true, false, 7}, {0, false, true, 0},
+        {1, true, true, 7}, {1, true, false, 5}, {1, false, true, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.made_before << (c.yes ? " yes" : " no") << (c.held ? " held" : " none"));
+        set_int("map95flg2", c.made_before);
+        bag(1, 3, 1);
+        bag(2, 2, c.held ? 4 : 3);
+        if (c.held) set_int("pc1_item2", 4);
+        bag(3, 0, 1);
+        bag(4, 0, 1);
+        place::PlaceLayer* p = build("Map95_1", 127, 0);
+        look(p, 3172, 1170, 9);
+        ASSERT_EQ(p->kaiwa_no, 20);
+        ASSERT_EQ(p->kaiwa_max, c.made_before ? 8 : 21);
+        ok();
+        EXPECT_EQ(get_int("eventstop"), 1);
+        tap_to(p, c.made_before ? 2 : 5);
+        answer(p, c.yes);
+        EXPECT_EQ(p->kaiwa_cnt, c.line);
+        const bool made = c.yes && c.held;
+        EXPECT_EQ(carried(1, 5), made ? 1 : 0);
+        EXPECT_EQ(carried(1, 4), c.held && !made ? 1 : 0);
+        EXPECT_EQ(carried(2, 4), c.held ? 2 : 0) << "character 1's goes first";
+        EXPECT_EQ(get_int("pc1_item_cnt"), 3);
+        EXPECT_EQ(get_int("map95flg2"), made ? 1 : c.made_before) << "the flag with the cake";
+        play_to(p, 99);  // through the cover of the first sweets
+        EXPECT_EQ(p->kaiwa_cnt, 0);
+        EXPECT_EQ(get_int("eventstop"), 0);
+    }
+    // Left after the yes: the next visit offers the eight lines.
+    set_int("map95flg2", 1);
+    place::PlaceLayer* p = build("Map95_1", 127, 0);
+    look(p, 3172, 1170, 9);
+    EXPECT_EQ(p->kaiwa_max, 8);
+}
+
+// Line 14 of the first exchange waits behind the cover, then types again from its start.
+TEST_F(BarrierTowns, TheSweetsAreMadeBehindTheCover) {
+    set_int("map95flg2", 0);
+    bag(1, 1, 4);
+    place::PlaceLayer* p = build("Map95_1", 127, 0);
+    look(p, 3172, 1170, 9);
+    ok();
+    tap_to(p, 5);
+    answer(p, true);
+    tap_to(p, 14);
+    ASSERT_EQ(p->kaiwa_cnt, 14);
+    EXPECT_EQ(get_int("animestop"), 1);
+    EXPECT_FALSE(p->record().mes_window->visible());
+    next();
+    EXPECT_EQ(p->kaiwa_cnt, 14) << "taps wait behind the cover";
+    g.advance_seconds(4.2);
+    EXPECT_EQ(get_int("animestop"), 0);
+    EXPECT_TRUE(p->record().mes_window->visible());
+    EXPECT_LT(p->mes_cnt, p->mes_len) << "typed again";
+    tap_out(p);
+    EXPECT_EQ(carried(1, 5), 1);
+    EXPECT_EQ(get_int("map95flg2"), 1);
 }
 
 }  // namespace
