@@ -78,6 +78,16 @@ TEST_F(ScholarVillage, EntriesChooseThePartMusicAndArrivalAndEveryBuildWritesThe
     }
 }
 
+// The village draws the party from the slot keys and lets no other line-up hide anyone.
+TEST_F(ScholarVillage, ThePartyIsDrawnFromItsSlotsWhateverTheOtherLineUp) {
+    set_int("dlc", 1);
+    set_int("member_dlc1", 1);
+    set_int("member1_dlc1", 6);
+    place::ContentPlace* p = village(0);
+    EXPECT_EQ(p->record().pc_sprite(0)->picture(), "pc1_13.png");
+    for (int s = 0; s < 4; ++s) EXPECT_TRUE(p->record().pc_sprite(s)->visible()) << "slot " << s + 1;
+}
+
 TEST_F(ScholarVillage, TheInnShowsThePurseAndTakesExactlyItsPrice) {
     struct Case { int gold; bool stays; } cases[] = {{150, true}, {149, false}};
     for (const Case& c : cases) {
