@@ -173,7 +173,8 @@ void read_form(const Node& n, FormDef& f, const std::function<void(int, const st
             f.marks = choice(v, "marks", {"by_kind", "always_talk", "always_bang"});
         } else if (k == "portraits") {
             f.portraits = choice(v, "portraits", {"full", "face_only", "plain_window", "no_portrait"});
-        } else if (k == "taps_read_animestop" || k == "crack_journey_look" || switch_named(k)) {
+        } else if (k == "taps_read_animestop" || k == "menu_taps_on_hold" || k == "crack_journey_look" ||
+                   switch_named(k)) {
             bool b = false;
             std::string key;
             try {
@@ -190,6 +191,8 @@ void read_form(const Node& n, FormDef& f, const std::function<void(int, const st
             }
             if (k == "taps_read_animestop") {
                 f.taps_read_animestop = b;
+            } else if (k == "menu_taps_on_hold") {
+                f.menu_taps_on_hold = b;
             } else if (k == "crack_journey_look") {
                 f.crack_journey_look = b;
                 f.crack_journey_until = key;

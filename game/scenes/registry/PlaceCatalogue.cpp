@@ -118,7 +118,7 @@ constexpr PlaceRow kPlaces[] = {
     {"Map99_1",   "kawagoe",         231, 231, Zero,   nullptr,           Zero,   27, 231, false, false},
     {"Map100_1",  "imafuku",         232, 237, Zero,   nullptr,           Zero,   0,  0,   true,  true},
     {"Map101_1",  "imafuku",         238, 238, Zero,   nullptr,           Zero,   28, 238, false, true},
-    {"Map102_1",  "imafuku",         239, 239, Zero,   nullptr,           Zero,   29, 239, false, false},
+    {"Map102_1",  "imafuku",         239, 239, Zero,   nullptr,           Zero,   29, 239, false, true},
     {"Map103_1",  "imafuku",         240, 243, Zero,   nullptr,           Zero,   0,  0,   true,  true},
     {"Map104_1",  "imafuku",         244, 244, Zero,   nullptr,           Zero,   0,  0,   false, true},
     {"Map105_1",  "imafuku",         245, 245, Zero,   nullptr,           Zero,   30, 245, false, true},

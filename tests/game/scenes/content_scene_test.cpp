@@ -45,8 +45,45 @@ public:
     }
 };
 
+// A place whose held talks take taps while the party menu is open.
+struct MenuTapProbecls : place::PlaceRecord {};
+
+class MenuTapProbe : public place::talk::TalkScene<MenuTapProbe, MenuTapProbecls> {
+public:
+    static const place::PlaceDef& data() {
+        static const place::PlaceDef d = [] {
+            place::PlaceDef d = content::place_def_of(place::content_of("MenuTapProbe").form);
+            d.class_name = "MenuTapProbe";
+            d.map_id = 3;
+            place::apply_content(d, place::content_of("MenuTapProbe"));
+            return d;
+        }();
+        return d;
+    }
+};
+
 namespace test {
 namespace {
+
+constexpr const char* kMenuTapProbe = R"(class: MenuTapProbe
+form: {kind: town, menu_taps_on_hold: true}
+spawns:
+  - {entry: default, at: [697, 720], facing: 9}
+people:
+  - {no: 1, at: [697, 765], picture: npc3.png, anime: FRONT1}
+  - {no: 2, at: [742, 720], picture: npc3.png, anime: FRONT2}
+spots:
+  - {no: 1, at: [697, 765], talk: story}
+  - {no: 2, at: [742, 720], talk: chat}
+talks:
+  story:
+    - {ja: 聞いて。, en: Listen., do: [{hold: true}]}
+    - {ja: それで。, en: And so.}
+    - {ja: おしまい。, en: The end.}
+  chat:
+    - {ja: やあ。, en: Hi.}
+    - {ja: またね。, en: Bye.}
+)";
 
 constexpr const char* kRebuildProbe = R"(class: RebuildProbe
 form: {kind: town, gate: rebuild}
@@ -640,6 +677,55 @@ TEST_F(ContentSceneTest, TheRebuildGateBuildsThePlaceAgainAtItsEntranceOnTheWarp
     EXPECT_EQ(get_int("story_flg"), 40);
     g.advance_seconds(3.5);
     EXPECT_EQ(scene_requests().size(), 1u) << "asked once";
+}
+
+// The open menu takes a tap unless the talk under it holds the map; a place without the rule
+// gives the menu every tap.
+TEST_F(ContentSceneTest, AHeldTalkAdvancesUnderTheOpenMenuWhereTheFormSaysSo) {
+    static const bool put =
+        content::put_content("MenuTapProbe", content::parse_content("probe/MenuTapProbe.yaml", kMenuTapProbe));
+    (void)put;
+    struct Case { int x, y, dir, held_line; bool advances; } cases[] = {
+        {697, 720, 9, 1, true},     // the story talk holds the map from its first line
+        {697, 720, 13, 0, false},  // the chat leaves "eventstop" at 0
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.dir);
+        MenuTapProbe* p = open<MenuTapProbe>(0, 0);
+        ASSERT_NE(p, nullptr);
+        p->pc_dir = c.dir;
+        g.advance(10);
+        ok();
+        ASSERT_EQ(p->kaiwa_cnt, 1);
+        EXPECT_EQ(get_int("eventstop"), c.held_line);
+        g.advance_seconds(0.5);  // typed whole
+        set_int("menu", 1);
+        flush();
+        tap();
+        g.advance();
+        EXPECT_EQ(p->kaiwa_cnt, c.advances ? 2 : 1);
+        set_int("menu", 0);
+        set_int("eventstop", 0);
+        flush();
+    }
+    // Without the rule, the open menu takes the tap even from a held talk.
+    ContentProbe* plain = open<ContentProbe>(0, 0);
+    for (int slot = 0; slot < 4; ++slot) {  // below the first person
+        plain->record().pc_sprite(slot)->set_position(697, 855);
+        plain->pc_pos[slot] = {697, 855};
+    }
+    plain->pc_y = 855;
+    plain->pc_dir = 9;
+    g.advance(10);
+    ok();
+    ASSERT_EQ(plain->kaiwa_cnt, 1);
+    g.advance_seconds(0.5);
+    set_int("menu", 1);
+    set_int("eventstop", 1);
+    flush();
+    tap();
+    g.advance();
+    EXPECT_EQ(plain->kaiwa_cnt, 1);
 }
 
 }  // namespace

@@ -1213,6 +1213,19 @@ std::vector<ExitCase> exit_cases() {
         {"Map101_1", 0, coast, {337, 1080, kLeft}, "Field13_2", 3, stairs, 2, {{"start_pos", 3}}},
         {"Map101_1", 0, coast, {1552, 1080, kRight}, "Field13_2", 3, stairs, 2, {{"start_pos", 3}}},
         {"Map101_1", 1, coast, {1282, 3150, kUp}, "Field13_3", 0, stairs, 2, {{"start_pos", 0}}, {{3262, 2520}}},
+        // The third chapter's village of the scholar: off any of its four edges to the field, the
+        // doors between the village, the guest house and the pub both ways.
+        {"Map102_1", 0, coast, {337, 1080, kLeft}, "Field13_3", 2, stairs, 2, {{"start_pos", 2}}, {{2182, 1800}}},
+        {"Map102_1", 0, coast, {2407, 1080, kRight}, "Field13_3", 2, stairs, 2, {{"start_pos", 2}}},
+        {"Map102_1", 0, coast, {1057, 675, kDown}, "Field13_3", 2, stairs, 2, {{"start_pos", 2}}},
+        {"Map102_1", 0, coast, {1057, 2025, kUp}, "Field13_3", 2, stairs, 2, {{"start_pos", 2}}},
+        {"Map102_1", 0, coast, {697, 1260, kUp}, "Map102_1", 3, hush, 2, {{"start_pos", 3}}, {{1012, 900}}},
+        {"Map102_1", 0, coast, {472, 1890, kUp}, "Map102_1", 5, hush, 2, {{"start_pos", 5}}, {{472, 990}}},
+        {"Map102_1", 3, coast, {1012, 855, kDown}, "Map102_1", 1, hush, 2, {{"start_pos", 1}}, {{652, 1260}}},
+        {"Map102_1", 4, coast, {472, 1665, kUp}, "Map102_1", 6, hush, 2, {{"start_pos", 6}}, {{427, 810}}},
+        {"Map102_1", 5, coast, {472, 1035, kUp}, "Map102_1", 2, hush, 2, {{"start_pos", 2}}, {{472, 1845}}},
+        {"Map102_1", 6, coast, {427, 720, kDown, 2}, "Map102_1", 4, hush, 2, {{"start_pos", 4}}, {{472, 1620}}},
+        {"Map102_1", 3, coast, {472, 1890, kDown}, nullptr},  // the village's pub door is not the guest house's
         // The third chapter's beach cave: out at the mouth of floor 1, and the stairs of its four floors.
         {"Map103_1", 0, coast, {2047, 675, kDown}, "Field13_3", 1, stairs, 2, {{"start_pos", 1}}, {{3217, 720}}},
         {"Map103_1", 1, coast, {1507, 1935, kUp}, "Map103_1", 2, hush, 2, {{"start_pos", 2}}, {{1327, 1575}}},

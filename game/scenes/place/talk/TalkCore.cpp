@@ -93,7 +93,7 @@ void TalkCore::kaiwaupdate(float) {
 }
 
 bool TalkCore::touch_began() {
-    if (get_int(stored::menu) == 1) return true;
+    if (get_int(stored::menu) == 1 && !(rules_.menu_taps_on_hold && get_int(stored::eventstop) == 1)) return true;
     if (rules_.taps_read_animestop && get_int(stored::animestop) == 1) return true;
     // Nothing of ours is on screen (no conversation, or one whose window a lead-in has not
     // opened yet): the tap is not ours to act on, and "eventstop" may belong to someone else.

@@ -69,6 +69,9 @@ struct TalkRules {
     bool end_clears_eventstop = true;
     // Taps wait while "animestop" is 1 (a few world maps only look at "menu").
     bool taps_read_animestop = true;
+    // A tap with the party menu open still counts while a talk holds the map ("eventstop" 1);
+    // otherwise the open menu takes every tap.
+    bool menu_taps_on_hold = false;
     // Crack (character 3) in the look of his journey: "pc3_event2.png" with the faces of set 10.
     bool crack_journey_look = false;
     // With a key named here, the journey look holds only while that stored int is 0 (the look
