@@ -2,6 +2,7 @@
 #include "tools/balance/Policy.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -17,6 +18,7 @@
 #include "game/core/Common_data.hpp"
 #include "game/core/Keys.hpp"
 #include "game/scenes/registry/SceneRegistry.hpp"
+#include "game/services/rules/Equipment.hpp"
 #include "game/services/rules/MenuEquipment.hpp"
 #include "game/services/rules/ShopStock.hpp"
 #include "store/cached_store.hpp"
@@ -188,56 +190,125 @@ void rest(const std::vector<int>& party) {
     flush();
 }
 
-int gear_value(int id) {
+int gear_value(int id, int c) {
     if (id >= 100 && id <= 199) return get_int(key("buki_at%i", id));
     if (id >= 200 && id <= 299) return get_int(key("yoroi_df%i", id));
     if (id >= 300 && id <= 399) return get_int(key("tate_df%i", id));
     if (id >= 400 && id <= 499) return get_int(key("kabuto_df%i", id));
+    if (id >= 500 && id <= 599) {
+        AkuseBonus a = akuse_bonus(id);
+        if (a.stat == AkuseStat::MaxMp) return 0;  // the fighters' means are their blows and their HP
+        return a.doubles_speed ? get_int(key("old_sp%i", c)) : a.value;
+    }
     return 0;
 }
 
-int gear_kind(int id) { return id / 100 - 1; }  // kWeapon .. kHelmet
+int gear_kind(int id) { return id / 100 - 1; }  // kWeapon .. kAccessory
 
 // Reachable shops: the first party's towns up to `shop`, the second party's towns only in the
 // second chapter (and again in the third).
-std::vector<int> shop_gear(int shop, int story) {
+std::vector<int> shop_goods(int shop, int story, int kind) {
     bool second = story >= 83 && story <= 124;
     std::set<int> ids;
     for (int town = 1; town <= shop; ++town) {
         if (second && town < 155) continue;
         if (!second && story < 83 && town >= 155) continue;
-        if (auto goods = shop_rules::Shop_Stock(town, shop_rules::kWeaponShop))
+        if (auto goods = shop_rules::Shop_Stock(town, kind))
             for (int id : *goods) ids.insert(id);
     }
     return {ids.begin(), ids.end()};
 }
 
-// The best gear each member can wear of what the shops sell (never worse than what it wears).
-void outfit(const std::vector<int>& party, int shop, int story) {
-    std::vector<int> goods = shop_gear(shop, story);
+const char* const kWorn[] = {"pc_buki%i", "pc_yoroi%i", "pc_tate%i", "pc_kabuto%i", "pc_akuse%i"};
+
+// Which kinds of enemy spell a piece halves for its wearer, by the battle's own rule (bit 0:
+// the common spells, bit 1: the enemies' own).
+int halving(int c, int id) {
+    std::array<int, 5> kept{};
+    for (int k = 1; k < 5; ++k) kept[static_cast<size_t>(k)] = get_int(key(kWorn[k], c));
+    for (int k = 1; k < 5; ++k) set_int(key(kWorn[k], c), k == gear_kind(id) ? id : 0);
+    BattleState b;
+    b.pc_max = 2;
+    b.pc_no[1] = c;
+    Player_Taisei_Check(b);
+    for (int k = 1; k < 5; ++k) set_int(key(kWorn[k], c), kept[static_cast<size_t>(k)]);
+    return (b.taisei[1][1] == 1 ? 1 : 0) | (b.taisei[1][2] == 1 ? 2 : 0);
+}
+
+// A piece that halves a kind of spell is worth this much defence: a player facing the casters of
+// the later story fights wears such pieces over slightly stronger plain ones.
+constexpr int kHalvingValue = 40;
+
+// The best gear each member can wear of what the shops sell and the chests found so far gave
+// (never worse than what it wears): the weapon by attack; armour, shield, helmet and accessory
+// together by their defence and stat, and the spell kinds they halve. A found piece is worn by
+// one member only, the first in the party that gains by it.
+}  // namespace
+
+void outfit(const std::vector<int>& party, const Place& p) {
+    std::vector<int> goods = shop_goods(p.shop, p.story, shop_rules::kWeaponShop);
+    // The second party's stretch is fitted without accessories: it keeps the one it starts with.
+    const bool accessories = !(p.story >= 83 && p.story <= 124);
+    const int kinds = accessories ? 5 : 4;
+    if (accessories)
+        for (int id : shop_goods(p.shop, p.story, shop_rules::kAccessoryShop)) goods.push_back(id);
+    std::set<int> finds(p.finds.begin(), p.finds.end());
     Common common;
-    static const char* worn[] = {"pc_buki%i", "pc_yoroi%i", "pc_tate%i", "pc_kabuto%i"};
     for (int c : party) {
         if (!menu_rules::Soubi_Change_Allowed(c)) continue;
-        std::array<int, 4> best{};
-        for (int k = 0; k < 4; ++k) best[static_cast<size_t>(k)] = get_int(key(worn[k], c));
-        for (int id : goods) {
+        std::array<int, 5> best{};
+        for (int k = 0; k < 5; ++k) best[static_cast<size_t>(k)] = get_int(key(kWorn[k], c));
+        // Per kind, the strongest piece of each halving pattern.
+        std::array<std::array<int, 4>, 5> by_pattern{};
+        auto consider = [&](int id) {
             int k = gear_kind(id);
-            if (k < 0 || k > 3 || common.soubi_check(c, id) != 1) continue;
-            if (gear_value(id) > gear_value(best[static_cast<size_t>(k)])) best[static_cast<size_t>(k)] = id;
-        }
+            if (k < 0 || k >= kinds || common.soubi_check(c, id) != 1) return;
+            if (k == 0) {
+                if (gear_value(id, c) > gear_value(best[0], c)) best[0] = id;
+                return;
+            }
+            int& slot = by_pattern[static_cast<size_t>(k)][static_cast<size_t>(halving(c, id))];
+            if (slot == 0 || gear_value(id, c) > gear_value(slot, c)) slot = id;
+        };
+        for (int k = 1; k < kinds; ++k)
+            if (best[static_cast<size_t>(k)] != 0) consider(best[static_cast<size_t>(k)]);
+        for (int id : goods) consider(id);
+        for (int id : finds) consider(id);
+        int best_score = -1;
+        std::array<int, 5> pick = best;
+        for (int a = 0; a < 4; ++a)
+            for (int s = 0; s < 4; ++s)
+                for (int h = 0; h < 4; ++h)
+                    for (int x = 0; x < 4; ++x) {
+                        std::array<int, 5> set{best[0], by_pattern[1][static_cast<size_t>(a)],
+                                               by_pattern[2][static_cast<size_t>(s)],
+                                               by_pattern[3][static_cast<size_t>(h)],
+                                               by_pattern[4][static_cast<size_t>(x)]};
+                        int score = 0, halves = 0;
+                        for (int k = 1; k < kinds; ++k) {
+                            int id = set[static_cast<size_t>(k)];
+                            if (id == 0) continue;
+                            score += gear_value(id, c);
+                            halves |= halving(c, id);
+                        }
+                        score += kHalvingValue * (((halves & 1) != 0) + ((halves & 2) != 0));
+                        if (score > best_score) best_score = score, pick = set;
+                    }
         // The bag holds the gear worn and the potions.
         int n = 0;
-        for (int id : best)
-            if (id != 0) set_int(key("pc%i_item%i", c, ++n), id);
+        for (int k = 0; k < kinds; ++k)
+            if (pick[static_cast<size_t>(k)] != 0) set_int(key("pc%i_item%i", c, ++n), pick[static_cast<size_t>(k)]);
         set_int(key("pc%i_item_cnt", c), n);
-        for (int k = 0; k < 4; ++k) {
-            int id = best[static_cast<size_t>(k)];
+        for (int k = 0; k < kinds; ++k) {
+            int id = pick[static_cast<size_t>(k)];
             if (id != 0) menu_rules::Soubi_Equip(k, c, id);
+            finds.erase(id);
         }
     }
     flush();
 }
+
+namespace {
 
 // ---- battles ------------------------------------------------------------------------------
 
@@ -317,7 +388,7 @@ std::vector<Row> run(const Options& o) {
             ++next_join;
         }
         set_party(p.party);
-        outfit(p.party, p.shop, p.story);
+        outfit(p.party, p);
 
         // On the way: the battles of the pace, with a rest after each.
         int battles = static_cast<int>(p.battles * o.pace + 0.5);

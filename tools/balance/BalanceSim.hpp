@@ -29,12 +29,17 @@ struct Place {
     int battles;         // pace: 0 for places that hold only story fights
     int shop;            // the highest town id whose shops are reachable
     std::vector<Fight> fights;
+    std::vector<int> finds = {};  // the chests' gear a player holds by then
 };
 
 // The journey in story order.
 const std::vector<Place>& journey();
 // The guest fighters' records of the castle (stage 10) or of the siege (stage 54).
 void write_guests(int stage);
+
+// Dresses the party (character ids) for the place: the best gear of the shops reachable there and
+// of the place's finds, each member by its own wearing rules.
+void outfit(const std::vector<int>& party, const Place& p);
 
 struct FightResult {
     std::string label;

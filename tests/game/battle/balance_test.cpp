@@ -22,7 +22,7 @@ TEST(BalanceCurve, SampledPlacesMeetTheTargets) {
     o.seed = 7;
     o.random_runs = 40;
     o.fight_runs = 20;
-    o.only = {"Map7_1", "Map20_1", "Map59_1", "Map68_1", "Map86_1", "Map103_1"};
+    o.only = {"Map7_1", "Map20_1", "Map59_1", "Map68_1", "Map86_1", "Map103_1", "Map111_1"};
     std::vector<Row> rows = run(o);
     engine::set_store(engine::make_memory_store());
     engine::set_random_source(std::make_unique<engine::SeededRandom>(7));
@@ -40,7 +40,34 @@ TEST(BalanceCurve, SampledPlacesMeetTheTargets) {
     EXPECT_LT(rows[0].levels[0], rows[1].levels[0]);
     EXPECT_LT(rows[1].levels[0], rows[2].levels[0]);
     EXPECT_LT(rows[3].levels[0], rows[4].levels[0]);
+    EXPECT_LT(rows[5].levels[0], rows[6].levels[0]);
+    EXPECT_EQ(rows[6].fights.size(), 2u);  // both last fights
     if (HasFailure()) ADD_FAILURE() << table_text(rows);
+}
+
+// Before the last fights a member wears the pieces that halve the foes' spells over stronger plain
+// ones, and a piece found in a chest is worn by one member only.
+TEST(BalanceCurve, OutfitWearsSpellHalvingGearAndEachFindOnce) {
+    engine::set_store(engine::make_memory_store());
+    Common_data::newgame_dataset();
+    set_int("story_flg", 128);
+    flush();
+    // Zuzize (6) wears by Sid's rules, so both could take the one shield found.
+    const std::vector<int> party{1, 2, 6};
+    Place shrine{"shrine", 256, 0, 128, party, 0, 245, {}, {313}};
+    outfit(party, shrine);
+    // Loussier: armour 227 (defence 78) halves both kinds of spell; 230 (99) halves none.
+    EXPECT_EQ(get_int("pc_yoroi2"), 227);
+    EXPECT_NE(get_int("pc_akuse2"), 0);  // an accessory from the shops
+    EXPECT_EQ(get_int("pc_tate1"), 313);
+    EXPECT_NE(get_int("pc_tate6"), 313);
+    EXPECT_NE(get_int("pc_tate6"), 0);
+    // Dressed again without the find, Sid keeps it, worn and in his bag.
+    outfit({1}, Place{"town", 256, 0, 128, {1}, 0, 245, {}, {}});
+    EXPECT_EQ(get_int("pc_tate1"), 313);
+    int held = 0;
+    for (int k = 1; k <= get_int("pc1_item_cnt"); ++k) held += get_int(key("pc%i_item%i", 1, k)) == 313;
+    EXPECT_EQ(held, 1);
 }
 
 // A fight named after its foe meets that foe with the stage, map and keys the journey gives it, not
