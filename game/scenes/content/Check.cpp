@@ -191,6 +191,13 @@ private:
         if (close == std::string::npos) error(line, "picture \"" + picture + "\" opens a key with { and never closes it");
         else key(line, picture.substr(open + 1, close - open - 1));
     }
+    // A figure that cycles its frames is drawn from a numbered sheet; one plain picture never turns.
+    void numbered_sheet(int line, const std::string& figure) {
+        for (const FigureDef& f : c_.figures)
+            if (f.name == figure && !f.picture.empty() && f.picture.find("%d") == std::string::npos)
+                error(line, "figure " + figure + " cycles its frames, but its picture \"" + f.picture +
+                                "\" has no %d to number them");
+    }
     void target(int line, const std::string& cls) {
         if (!find_place(cls)) error(line, "\"" + cls + "\" is not in the place catalogue");
     }
@@ -227,7 +234,9 @@ private:
         if (!ok) error(line, "hook \"" + name + "\" is not registered by " + c_.class_name);
     }
     void effects(const Effects& list) {
+        std::set<std::string> renumbered;  // figures this list has given a numbered sheet so far
         for (const Effect& e : list) {
+            if (e.op == Op::Place && e.picture.find("%d") != std::string::npos) renumbered.insert(e.name);
             for (const KeyValue& k : e.keys) {
                 key(e.line, k.key);
                 if (!k.from.empty()) key(e.line, k.from);
@@ -250,6 +259,9 @@ private:
                     if (e.name == "resume") speaker(e.line, e.who);
                     break;
                 case Op::Hook: hook(e.line, e.name); break;
+                case Op::Cycle:
+                    if (e.frames != 0 && !renumbered.count(e.name)) numbered_sheet(e.line, e.name);
+                    break;
                 default: break;
             }
         }

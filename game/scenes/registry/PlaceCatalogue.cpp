@@ -115,7 +115,7 @@ constexpr PlaceRow kPlaces[] = {
     {"Map96_1",   "kawagoe",         225, 228, Zero,   nullptr,           Zero,   0,  0,   true,  true},
     {"Map97_1",   "kawagoe",         229, 229, Zero,   nullptr,           Zero,   0,  0,   false, true},
     {"Map98_1",   "kawagoe",         230, 230, Zero,   nullptr,           Zero,   0,  0,   false, true},
-    {"Map99_1",   "kawagoe",         231, 231, Zero,   nullptr,           Zero,   27, 231, false, false},
+    {"Map99_1",   "kawagoe",         231, 231, Zero,   nullptr,           Zero,   27, 231, false, true},
     {"Map100_1",  "imafuku",         232, 237, Zero,   nullptr,           Zero,   0,  0,   true,  true},
     {"Map101_1",  "imafuku",         238, 238, Zero,   nullptr,           Zero,   28, 238, false, true},
     {"Map102_1",  "imafuku",         239, 239, Zero,   nullptr,           Zero,   29, 239, false, true},

@@ -1186,6 +1186,21 @@ std::vector<ExitCase> exit_cases() {
         {"Map96_1", 6, third, {1597, 1260, kRight}, "Map96_1", 8, hush, 2, {{"start_pos", 8}}},
         {"Map96_1", 7, third, {787, 810, kRight}, "Map96_1", 5, hush, 2, {{"start_pos", 5}}},
         {"Map96_1", 8, third, {1417, 810, kRight}, "Map96_1", 6, hush, 2, {{"start_pos", 6}}},
+        // The village beyond the barrier: its west, north and south edges, the two squares of the
+        // lane south, and the doors of the house and the hut, whose insides lead back beside them.
+        {"Map99_1", 0, third, {337, 1350, kLeft}, "Field13_2", 0, stairs, 2, {{"start_pos", 0}}},
+        {"Map99_1", 0, third, {382, 1350, kLeft}, nullptr},
+        {"Map99_1", 0, third, {1012, 2115, kUp}, "Field13_2", 0, stairs, 2, {{"start_pos", 0}}},
+        {"Map99_1", 0, third, {1012, 2070, kUp}, nullptr},
+        {"Map99_1", 0, third, {2047, 720, kDown}, "Field13_2", 0, stairs, 2, {{"start_pos", 0}}},
+        {"Map99_1", 0, third, {2002, 765, kDown}, nullptr},
+        {"Map99_1", 0, third, {1102, 945, kDown}, "Field13_2", 0, stairs, 2, {{"start_pos", 0}}},
+        {"Map99_1", 0, third, {1147, 945, kDown}, "Field13_2", 0, stairs, 2, {{"start_pos", 0}}},
+        {"Map99_1", 0, third, {1057, 945, kDown}, nullptr},
+        {"Map99_1", 0, third, {697, 2070, kUp}, "Map99_1", 3, hush, 2, {{"start_pos", 3}}, Square{1012, 900}},
+        {"Map99_1", 0, third, {472, 2070, kUp}, "Map99_1", 4, hush, 2, {{"start_pos", 4}}, Square{832, 1215}},
+        {"Map99_1", 3, third, {1012, 855, kDown}, "Map99_1", 1, hush, 2, {{"start_pos", 1}}, Square{652, 2070}},
+        {"Map99_1", 4, third, {832, 1260, kUp}, "Map99_1", 2, hush, 2, {{"start_pos", 2}}, Square{517, 2070}},
         // The third chapter's south tower: floor 1's door row, then every stair (floor 5's answers
         // along its row).
         {"Map100_1", 0, coast, {967, 720, kDown}, "Field13_2", 2, stairs, 2, {{"start_pos", 2}}, {{1687, 1125}}},

@@ -1,6 +1,7 @@
 // The sealed temple: the arrival at 111 that hides the pad at once and speaks two seconds later,
 // the altar's row at 112 whatever the column, the crest's circle that holds every touch until
 // the music returns, and the empty hall from 113.
+#include <set>
 #include <string>
 
 #include "imafuku_fixture.hpp"
@@ -80,6 +81,22 @@ TEST_F(SealedTemple, TheCircleHoldsEveryTouchUntilTheMusicReturnsThenTheHallIsBu
     EXPECT_EQ(get_int("pc6_mahoucnt"), 2) << "the spell is announced, not stored";
     ASSERT_TRUE(until_request(0.5));
     expect_opened("Map76_1", 1, 3.0f);
+}
+
+// The crest's circle turns through its fifteen pictures while it shows.
+TEST_F(SealedTemple, TheCrestsCircleTurns) {
+    place::ContentPlace* p = temple(112, 1);
+    walk(p, 1, 1);
+    g.advance_seconds(0.2);
+    ASSERT_EQ(p->kaiwa_no, 2);
+    wait_out_action();
+    tap_to(p, 6);
+    std::set<std::string> seen;
+    for (int i = 0; i < 60; ++i) {
+        if (g.shown(p->figure("circle"))) seen.insert(p->figure("circle")->picture());
+        g.advance_seconds(0.1);
+    }
+    EXPECT_EQ(seen.size(), 15u);
 }
 
 TEST_F(SealedTemple, FromStage113TheHallHasNoLightAndNoTrigger) {

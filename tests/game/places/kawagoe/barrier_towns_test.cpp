@@ -1,6 +1,7 @@
 // The third chapter's towns on the way to the barrier: what each build writes and where it
 // stands the party, the inns, the churches and shops, the finds, and the magic square's crest
 // ceremony in its inner chamber.
+#include <set>
 #include <string>
 
 #include "kawagoe_fixture.hpp"
@@ -29,6 +30,19 @@ protected:
         g.advance_seconds(0.2);
         return p;
     }
+    // A scholar's first account opened from two squares to the scholar's left (at (x, y)),
+    // its flag still 0: talk `spot`, `lines` long, voice scene `voice`, the map held.
+    place::PlaceLayer* open_account(const char* cls, const char* flag, int x, int y, int spot, int lines, int voice) {
+        set_int(flag, 0);
+        place::PlaceLayer* p = build(cls, 127, 0);
+        look(p, x, y, 13);
+        EXPECT_EQ(p->kaiwa_no, spot);
+        EXPECT_EQ(p->kaiwa_max, lines);
+        ok();
+        EXPECT_EQ(get_int("voice_event"), voice);
+        EXPECT_EQ(get_int("eventstop"), 1);
+        return p;
+    }
 };
 
 TEST_F(BarrierTowns, EveryBuildRecordsThePlaceAndStandsThePartyByEntry) {
@@ -49,6 +63,15 @@ TEST_F(BarrierTowns, EveryBuildRecordsThePlaceAndStandsThePartyByEntry) {
         {"Map95_1", 0, 1, 742, 1260, 9, -422, -692, "map95_1.tmx", 26, 29, 224},
         {"Map95_1", 3, 1, 742, 1260, 9, -422, -692, "map95_1.tmx", 26, 29, 224},
         {"Map95_1", 99, 1, 1237, 1890, 9, -917, -1322, "map95_1.tmx", 26, 29, 224},
+        // The village beyond the barrier: the world map's gate, beside both doors, inside the
+        // house and the hut, revival; an entry no caller passes is the gate's.
+        {"Map99_1", 0, 1, 2047, 765, 9, -1727, -197, "map99_1.tmx", 27, 30, 231},
+        {"Map99_1", 7, 1, 2047, 765, 9, -1727, -197, "map99_1.tmx", 27, 30, 231},
+        {"Map99_1", 1, 1, 652, 2070, 5, -332, -1502, "map99_1.tmx", 27, 30, 231},
+        {"Map99_1", 2, 1, 517, 2070, 13, -197, -1502, "map99_1.tmx", 27, 30, 231},
+        {"Map99_1", 3, 2, 1012, 900, 9, -692, -332, "map99_2.tmx", 27, 30, 231},
+        {"Map99_1", 4, 3, 832, 1215, 1, -512, -647, "map99_3.tmx", 27, 30, 231},
+        {"Map99_1", 99, 1, 922, 1890, 9, -602, -1322, "map99_1.tmx", 27, 30, 231},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.cls) + " " + std::to_string(c.entry));
@@ -72,6 +95,7 @@ TEST_F(BarrierTowns, TheInnsTakeTheirPriceFromTheGoldOrTurnThePartyAway) {
         {"Map94_1", 127, 4, 1192, 1215, "bgm_f4.mp3"},
         {"Map93_1", 128, 5, 697, 1080, "bgm_f5.mp3"},
         {"Map95_1", 127, 7, 2452, 1800, "bgm_f3.mp3"},
+        {"Map99_1", 127, 11, 607, 1845, "bgm_f3.mp3"},
     };
     for (const Inn& inn : inns) {
         // The price exactly, one short, and no.
@@ -116,7 +140,12 @@ TEST_F(BarrierTowns, TheChurchesAndShopsOpenOnTheirTownsStock) {
                     {"Map95_1", 127, 3, 1867, 1935, 1, 224},
                     {"Map95_1", 127, 4, 787, 1890, 4, 224},
                     {"Map95_1", 127, 5, 607, 1890, 3, 224},
-                    {"Map95_1", 127, 6, 1237, 1980, 0, 0}},
+                    {"Map95_1", 127, 6, 1237, 1980, 0, 0},
+                    {"Map99_1", 127, 2, 1327, 1530, 3, 231},
+                    {"Map99_1", 127, 3, 1507, 1530, 4, 231},
+                    {"Map99_1", 127, 6, 877, 1170, 2, 231, 45},
+                    {"Map99_1", 127, 7, 877, 1395, 1, 231, 45},
+                    {"Map99_1", 127, 10, 922, 1980, 0, 0}},
                    [this](const ServiceCase& c) { return build(c.cls, c.stage, 0); });
 }
 
@@ -124,7 +153,11 @@ TEST_F(BarrierTowns, HiddenFindsGiveOnceAndAnItemWaitsForRoom) {
     check_chests({{"Map94_1", 127, 0, 652, 1980, 21, "item94_1_1", 2300, 0},
                   {"Map94_1", 127, 0, 1147, 1080, 22, "item94_1_2", 0, 14},
                   {"Map95_1", 127, 0, 1957, 1845, 31, "item95_1_1", 0, 16},
-                  {"Map95_1", 127, 0, 1147, 1350, 32, "item95_1_2", 0, 18}});
+                  {"Map95_1", 127, 0, 1147, 1350, 32, "item95_1_2", 0, 18},
+                  // One in the open, one in the house, one in the hut: each key is part 1's.
+                  {"Map99_1", 127, 0, 517, 1260, 31, "item99_1_1", 0, 12},
+                  {"Map99_1", 127, 3, 922, 1260, 32, "item99_1_2", 0, 1},
+                  {"Map99_1", 127, 4, 472, 1305, 33, "item99_1_3", 0, 15}});
     // The mall's money lies in the closed mall and the open one alike, and pays once in all.
     for (int stage : {127, 128}) {
         set_int("item93_1_1", 0);
@@ -256,14 +289,7 @@ TEST_F(BarrierTowns, TheChamberFacesNoTownSpotAndTheTownHasNoCircle) {
 
 // The scholar's account, heard to its end, opens the barrier; she then says three lines.
 TEST_F(BarrierTowns, TheScholarsAccountOpensTheBarrier) {
-    set_int("map95flg", 0);
-    place::PlaceLayer* p = build("Map95_1", 127, 0);
-    look(p, 1237, 1440, 13);  // two squares to her left
-    ASSERT_EQ(p->kaiwa_no, 10);
-    EXPECT_EQ(p->kaiwa_max, 85);
-    ok();
-    EXPECT_EQ(get_int("voice_event"), 186);
-    EXPECT_EQ(get_int("eventstop"), 1);
+    place::PlaceLayer* p = open_account("Map95_1", "map95flg", 1237, 1440, 10, 85, 186);
     struct Music { int line; const char* playing; } music[] = {
         {1, "bgm_e2.mp3"}, {62, "bgm_e2.mp3"}, {63, ""}, {64, "bgm_e14.mp3"}, {75, ""}, {80, "bgm_e9.mp3"}, {84, "bgm_e9.mp3"},
     };
@@ -349,6 +375,61 @@ TEST_F(BarrierTowns, TheSweetsAreMadeBehindTheCover) {
     tap_out(p);
     EXPECT_EQ(carried(1, 5), 1);
     EXPECT_EQ(get_int("map95flg2"), 1);
+}
+
+// The second scholar's account of King Zuzize: forty lines the first time, the party's voiced
+// from scene 187 and his own not, Crack's portrait once without a face; its end records
+// "map99flg"; then his two lines.
+TEST_F(BarrierTowns, TheSecondScholarsAccountIsHeardOnce) {
+    for (int line = 1; line <= 40; ++line) g.put_data_file("event187_" + std::to_string(line) + ".mp3");
+    place::PlaceLayer* p = open_account("Map99_1", "map99flg", 607, 1350, 13, 40, 187);
+    EXPECT_EQ(g.music(), "bgm_e2.mp3");
+    const std::set<int> party = {4, 9, 14, 18, 22, 23, 24, 25, 28, 33, 35, 36, 37, 38, 39};
+    for (int line = 2; line <= 39; ++line) {
+        SCOPED_TRACE(line);
+        g.clear_audio();
+        tap_to(p, line);
+        ASSERT_EQ(p->kaiwa_cnt, line);
+        const bool voiced = party.count(line) == 1;
+        EXPECT_EQ(g.played("play_effect", g.data_folder() + "event187_" + std::to_string(line) + ".mp3"), voiced);
+        EXPECT_EQ(static_cast<place::ContentPlace*>(p)->nodes.voice_menu->visible(), voiced);
+        if (line == 37) {
+            EXPECT_TRUE(g.shown(g.find_picture("pc3_event.png")));
+            EXPECT_FALSE(g.shown(g.find_picture("face3_0.png")));
+        }
+    }
+    EXPECT_EQ(get_int("map99flg"), 0) << "not before the account's end";
+    EXPECT_EQ(g.music(), "bgm_e2.mp3");
+    next();
+    EXPECT_EQ(p->kaiwa_cnt, 0);
+    EXPECT_EQ(get_int("map99flg"), 1);
+    EXPECT_EQ(get_int("eventstop"), 0);
+    EXPECT_EQ(g.music(), "bgm_f3.mp3");
+    g.advance_seconds(0.3);
+    look(p, 697, 1305, 9);
+    EXPECT_EQ(p->kaiwa_no, 13);
+    EXPECT_EQ(p->kaiwa_max, 2);
+    ok();
+    EXPECT_EQ(get_int("eventstop"), 0) << "the remark holds nothing";
+    EXPECT_FALSE(static_cast<place::ContentPlace*>(p)->nodes.voice_menu->visible());
+}
+
+// The house's and the hut's people, by part, and their line counts.
+TEST_F(BarrierTowns, TheVillageBeyondTalksByPart) {
+    struct Talk { int entry, x, y, code, no, lines; } talks[] = {
+        {0, 2002, 990, 9, 1, 1},  {0, 1732, 1215, 9, 4, 2}, {0, 1417, 1260, 9, 5, 1},
+        {0, 1192, 1575, 9, 8, 1}, {0, 832, 1620, 9, 9, 1},  {0, 697, 1935, 9, 12, 2},
+        {0, 967, 1170, 5, 6, 1},  {0, 517, 1890, 13, 11, 9},  // the inn's tenth row is never reached
+        {3, 652, 1125, 9, 1, 1},  {3, 742, 1080, 9, 2, 2},  {3, 697, 900, 9, 3, 1},
+        {3, 607, 900, 9, 4, 1},   {4, 697, 1170, 9, 1, 3},
+    };
+    for (const Talk& t : talks) {
+        SCOPED_TRACE(std::to_string(t.entry) + " " + std::to_string(t.no));
+        place::PlaceLayer* p = build("Map99_1", 127, t.entry);
+        look(p, t.x, t.y, t.code);
+        EXPECT_EQ(p->kaiwa_no, t.no);
+        EXPECT_EQ(p->kaiwa_max, t.lines);
+    }
 }
 
 }  // namespace

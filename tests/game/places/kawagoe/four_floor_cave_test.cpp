@@ -51,6 +51,23 @@ TEST_F(FourFloorCave, ABattleOnFloorThreeComesBackThere) {
     EXPECT_EQ(get_int("lastmap"), 225);
 }
 
+// A direction still held on the pad when a floor is built, after a battle too (which skips the
+// build's usual reset), is dropped: the party stands until the pad is pressed again.
+TEST_F(FourFloorCave, APadCodeLeftFromBeforeTheBuildWalksNobody) {
+    for (bool after_battle : {false, true}) {
+        SCOPED_TRACE(after_battle ? "after a battle" : "by the stairs");
+        set_int("encount_cancel", 1);
+        if (after_battle) back_from_battle(7, 742, 855, 9);
+        set_int("move", 1);
+        flush();
+        place::PlaceLayer* p = build("Map96_1", 127, after_battle ? 0 : 7, 7);
+        EXPECT_EQ(get_int("move"), 0);
+        g.advance_seconds(1);
+        EXPECT_EQ(p->pc_x, 742);
+        EXPECT_EQ(p->pc_y, after_battle ? 855 : 810);
+    }
+}
+
 TEST_F(FourFloorCave, ItemChestsGiveOnceAndWaitWhileTheBagsAreFull) {
     check_chests({{"Map96_1", 127, 0, 1732, 945, 1, "item96_1_1", 0, 15},
                   {"Map96_1", 127, 0, 472, 1890, 2, "item96_1_2", 0, 18},

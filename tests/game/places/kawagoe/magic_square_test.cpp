@@ -86,6 +86,27 @@ TEST_F(MagicSquare, AHeldCrestOnTheCircleTeachesThePrinceOnceABuild) {
     }
 }
 
+// The learned spell's line is read in the dark: the window and its text above the cover while
+// it shows, and back at their own depth once the cover has lifted.
+TEST_F(MagicSquare, TheLearnedSpellsLineShowsOverTheCover) {
+    set_int("hmj10", 1);
+    place::ContentPlace* p = at("Map64_1", 92, 0);
+    const int window_z = p->nodes.mes_window->z();
+    stand(p, 922, 1800, 9);
+    walk(p, 1, 1);
+    g.advance_seconds(0.2);
+    ASSERT_EQ(p->kaiwa_no, 23);
+    g.advance_seconds(11);  // 3 s darkening, 3 s circle, 3 s its fade, into the line's 7 s
+    const engine::Node* cover = p->rec().overlay;
+    ASSERT_TRUE(g.shown(p->nodes.mes_window));
+    EXPECT_GE(p->nodes.mes_window->z(), cover->z());
+    EXPECT_GT(p->nodes.mes_label->z(), cover->z());
+    g.advance_seconds(9);
+    EXPECT_EQ(p->kaiwa_cnt, 0);
+    EXPECT_EQ(p->nodes.mes_window->z(), window_z);
+    EXPECT_GE(p->nodes.mes_label->z(), window_z);
+}
+
 // The keys the south tower's and the beach cave's crests leave are the ones the circle reads:
 // the tower's is taught first, the beach cave's after the next build.
 TEST_F(MagicSquare, TheCrestsOfTheTowerAndTheBeachCaveBecomeThePrincesSpells) {
