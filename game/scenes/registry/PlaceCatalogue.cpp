@@ -1,5 +1,7 @@
 #include "game/scenes/registry/PlaceCatalogue.hpp"
 
+#include <deque>
+
 #include "game/core/KeyNames.hpp"
 
 namespace ril {
@@ -170,14 +172,31 @@ int PlaceRow::from_id(FromId rule, int id) const {
 
 std::span<const PlaceRow> places() { return kPlaces; }
 
+namespace {
+// A deque, so that the rows handed out stay where they are as more are added.
+std::deque<PlaceRow>& made_up_rows() {
+    static std::deque<PlaceRow> rows;
+    return rows;
+}
+}  // namespace
+
+const PlaceRow& add_made_up_place(const PlaceRow& row) {
+    if (const PlaceRow* known = find_place(row.class_name)) return *known;
+    return made_up_rows().emplace_back(row);
+}
+
 const PlaceRow* find_place(std::string_view class_name) {
     for (const PlaceRow& r : kPlaces)
+        if (class_name == r.class_name) return &r;
+    for (const PlaceRow& r : made_up_rows())
         if (class_name == r.class_name) return &r;
     return nullptr;
 }
 
 const PlaceRow* place_of_map(int map_id) {
     for (const PlaceRow& r : kPlaces)
+        if (r.has_map(map_id)) return &r;
+    for (const PlaceRow& r : made_up_rows())
         if (r.has_map(map_id)) return &r;
     return nullptr;
 }

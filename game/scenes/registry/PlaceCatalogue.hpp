@@ -30,6 +30,9 @@ struct PlaceRow {
 };
 
 std::span<const PlaceRow> places();
+// Adds a row for a class a test makes up (never one of the game's: that row is returned as it is).
+// find_place and place_of_map see it; places() lists the game's rows alone.
+const PlaceRow& add_made_up_place(const PlaceRow& row);
 // The row of a class, or null for a class that is no place.
 const PlaceRow* find_place(std::string_view class_name);
 // The row whose map ids hold `map_id`, or null.

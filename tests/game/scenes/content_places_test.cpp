@@ -17,9 +17,9 @@
 namespace ril {
 
 // A made-up place with one piece of real logic: a bell the content rings by name.
-class Map98_1 : public place::talk::TalkScene<Map98_1> {
+class BellTower : public place::talk::TalkScene<BellTower> {
 public:
-    Map98_1() {
+    BellTower() {
         register_hook("bell", [] { set_int("map98flg", get_int("map98flg") + 1); });
     }
     static std::vector<std::string> hook_names() { return {"bell"}; }
@@ -28,9 +28,14 @@ public:
 namespace test {
 namespace {
 
-// Two made-up places on rows of the catalogue that are not built yet (their map ids are the
-// catalogue's: 231 and 230).
-constexpr const char* kHut = R"(class: Map99_1
+// Two made-up places on catalogue rows of their own (map ids 900 and 901), so that the game's places
+// keep their content for the other tests of the binary.
+void add_made_up_rows() {
+    add_made_up_place({"Hut", "kawagoe", 900, 900, FromId::Zero, nullptr, FromId::Zero, 0, 900, false, false});
+    add_made_up_place({"BellTower", "kawagoe", 901, 901, FromId::Zero, nullptr, FromId::Zero, 0, 0, false, false});
+}
+
+constexpr const char* kHut = R"(class: Hut
 form: {kind: town, yes_no: true, fade_overlay: true, overlay_at: [700, 900]}
 spawns:
   - {entry: default, at: [697, 720], facing: 9}
@@ -58,7 +63,7 @@ talks:
     - {ja: いい天気だ。, en: Fine weather.}
 )";
 
-constexpr const char* kBellTower = R"(class: Map98_1
+constexpr const char* kBellTower = R"(class: BellTower
 form: {kind: dungeon, escape: [Field5, 3], talk_plates: false}
 spawns:
   - {entry: default, at: [652, 720], facing: 13}
@@ -75,16 +80,17 @@ protected:
         TalkSceneTest::SetUp();
         // Once for the binary: a class's tables point into its content from its first build.
         static const bool put = [] {
-            content::put_content("Map99_1", content::parse_content("game/places/kawagoe/Map99_1.yaml", kHut));
-            content::put_content("Map98_1", content::parse_content("game/places/kawagoe/Map98_1.yaml", kBellTower));
+            add_made_up_rows();
+            content::put_content("Hut", content::parse_content("game/places/kawagoe/Hut.yaml", kHut));
+            content::put_content("BellTower", content::parse_content("game/places/kawagoe/BellTower.yaml", kBellTower));
             return true;
         }();
         (void)put;
     }
     void TearDown() override {
         // The rows stay unbuilt for the rest of the binary.
-        register_scene("Map99_1", nullptr);
-        register_scene("Map98_1", nullptr);
+        register_scene("Hut", nullptr);
+        register_scene("BellTower", nullptr);
         TalkSceneTest::TearDown();
     }
     place::PlaceLayer* open_by_name(const char* cls, int entry) {
@@ -100,8 +106,8 @@ protected:
 };
 
 TEST_F(ContentPlaces, APlaceWithNoCodeIsRegisteredBuiltWalkedAndLeft) {
-    place::register_content_place(find_place("Map99_1")->class_name);
-    place::PlaceLayer* hut = open_by_name("Map99_1", 0);
+    place::register_content_place(find_place("Hut")->class_name);
+    place::PlaceLayer* hut = open_by_name("Hut", 0);
     ASSERT_NE(hut, nullptr);
     auto* layer = dynamic_cast<place::ContentPlace*>(hut);
     ASSERT_NE(layer, nullptr) << "played by the content scene";
@@ -112,7 +118,7 @@ TEST_F(ContentPlaces, APlaceWithNoCodeIsRegisteredBuiltWalkedAndLeft) {
     EXPECT_NE(layer->rec().yes_no_menu, nullptr);
     ASSERT_NE(layer->rec().overlay, nullptr);
     EXPECT_EQ(layer->rec().overlay->position(), (engine::Vec2{700, 900}));
-    EXPECT_EQ(get_int("lastmap"), 231);
+    EXPECT_EQ(get_int("lastmap"), 900);
     EXPECT_EQ(hut->pc_x, 697);
 
     // A step up to the hermit, then down and out through the exit row.
@@ -131,7 +137,7 @@ TEST_F(ContentPlaces, APlaceWithNoCodeIsRegisteredBuiltWalkedAndLeft) {
     // The innkeeper chats while her own row holds and keeps the inn for the row that names it.
     for (int flag : {0, 1}) {
         set_int("map99flg", flag);
-        place::PlaceLayer* inn = open_by_name("Map99_1", 0);
+        place::PlaceLayer* inn = open_by_name("Hut", 0);
         ASSERT_NE(inn, nullptr);
         walk(inn, 3, 1);
         ASSERT_EQ(inn->kaiwa_no, 2) << flag;
@@ -142,16 +148,16 @@ TEST_F(ContentPlaces, APlaceWithNoCodeIsRegisteredBuiltWalkedAndLeft) {
 }
 
 TEST_F(ContentPlaces, AShellWithOneHookRegistersItselfAndItsContentCallsTheHook) {
-    place::ShellRegistration<Map98_1> registration("Map98_1");
-    EXPECT_EQ(scene_factory("Map98_1"), SceneFactory(&Map98_1::createScene));
-    ASSERT_NE(content::declared_hooks("Map98_1"), nullptr);
-    EXPECT_TRUE(content::check_content(*content::place_content("Map98_1")).empty());
+    place::ShellRegistration<BellTower> registration("BellTower");
+    EXPECT_EQ(scene_factory("BellTower"), SceneFactory(&BellTower::createScene));
+    ASSERT_NE(content::declared_hooks("BellTower"), nullptr);
+    EXPECT_TRUE(content::check_content(*content::place_content("BellTower")).empty());
 
-    place::PlaceLayer* tower = open_by_name("Map98_1", 0);
-    ASSERT_NE(dynamic_cast<Map98_1*>(tower), nullptr);
+    place::PlaceLayer* tower = open_by_name("BellTower", 0);
+    ASSERT_NE(dynamic_cast<BellTower*>(tower), nullptr);
     EXPECT_EQ(tower->def().form, place::Form::Dungeon);
     EXPECT_STREQ(tower->def().escape_target, "Field5");
-    EXPECT_EQ(get_int("lastmap"), 230);
+    EXPECT_EQ(get_int("lastmap"), 901);
     walk(tower, 3, 1);
     ASSERT_EQ(tower->kaiwa_no, 1);
     ok();
@@ -210,23 +216,23 @@ TEST(ContentForm, EachFaultOfTheFormIsNamedByFileAndLine) {
         {"{kind: town, party_size: crowd}", "form party_size \"crowd\" is none of"},
         {"{kind: town, portraits: huge}", "form portraits \"huge\" is none of"},
         {"{kind: town, crack_journey_look: no_such_key}", "unknown key \"no_such_key\""},
-        {"{kind: town, map_id: 12}", "map_id: the place catalogue gives Map99_1 its map ids"},
+        {"{kind: town, map_id: 12}", "map_id: the place catalogue gives Hut its map ids"},
         {"{kind: town, color: red}", "unknown field \"color\" in form"},
         {"town", "form should be a map"},
     };
     for (const Case& c : cases) {
-        std::string text = std::string("# a made-up place\nclass: Map99_1\nform: ") + c.form + "\n";
-        content::PlaceContent pc = content::parse_content("game/places/kawagoe/Map99_1.yaml", text);
+        std::string text = std::string("# a made-up place\nclass: Hut\nform: ") + c.form + "\n";
+        content::PlaceContent pc = content::parse_content("game/places/kawagoe/Hut.yaml", text);
         std::vector<std::string> faults = content::check_content(pc);
         bool found = false;
         for (const std::string& f : faults)
-            found = found || (f.rfind("game/places/kawagoe/Map99_1.yaml:3: ", 0) == 0 && f.find(c.fault) != std::string::npos);
+            found = found || (f.rfind("game/places/kawagoe/Hut.yaml:3: ", 0) == 0 && f.find(c.fault) != std::string::npos);
         EXPECT_TRUE(found) << c.form << " gave " << ::testing::PrintToString(faults);
     }
     // A form without faults.
     content::PlaceContent good = content::parse_content(
-        "game/places/kawagoe/Map99_1.yaml",
-        "class: Map99_1\nform: {kind: church_town, overlay_at: [787, 1125], crack_journey_look: map28flg2}\n");
+        "game/places/kawagoe/Hut.yaml",
+        "class: Hut\nform: {kind: church_town, overlay_at: [787, 1125], crack_journey_look: map28flg2}\n");
     EXPECT_TRUE(content::check_content(good).empty()) << ::testing::PrintToString(content::check_content(good));
 }
 
@@ -279,8 +285,14 @@ std::vector<std::string> doc_samples() {
 TEST(ContentDocs, TheSamplesOfTheGuideReadAndCheckClean) {
     std::vector<std::string> samples = doc_samples();
     ASSERT_GE(samples.size(), 2u) << "the guide shows a place of content alone and a place with a hook";
-    content::declare_hooks("Map98_1", {"bell"});
-    const char* files[] = {"game/places/kawagoe/Map99_1.yaml", "game/places/kawagoe/Map98_1.yaml"};
+    // The guide writes them on real rows; here they go on the made-up ones.
+    add_made_up_rows();
+    for (std::string& s : samples) {
+        for (auto [real, made_up] : {std::pair{"Map99_1", "Hut"}, std::pair{"Map98_1", "BellTower"}})
+            for (size_t at; (at = s.find(real)) != std::string::npos;) s.replace(at, std::string(real).size(), made_up);
+    }
+    content::declare_hooks("BellTower", {"bell"});
+    const char* files[] = {"game/places/kawagoe/Hut.yaml", "game/places/kawagoe/BellTower.yaml"};
     for (int i = 0; i < 2; ++i) {
         content::PlaceContent c = content::parse_content(files[i], samples[i]);
         EXPECT_TRUE(c.form.present) << files[i];
@@ -315,11 +327,11 @@ namespace {
 // A free rest has no short-of-money line; an inn with a price must have one.
 TEST(ContentInn, OnlyAFreeInnMayLeaveOutItsShortOfMoneyLine) {
     for (int price : {0, 10}) {
-        std::string text = "class: Map99_1\ninn:\n  talk: 2\n  price: " + std::to_string(price) +
+        std::string text = "class: Hut\ninn:\n  talk: 2\n  price: " + std::to_string(price) +
                            "\n  greeting: {ja: いらっしゃい。, en: Welcome.}\n  again: {ja: またどうぞ。, en: Come again.}\n"
                            "  rest: {ja: おやすみ。, en: Good night.}\n";
         std::vector<std::string> faults =
-            content::check_content(content::parse_content("game/places/kawagoe/Map99_1.yaml", text));
+            content::check_content(content::parse_content("game/places/kawagoe/Hut.yaml", text));
         bool short_named = false;
         for (const std::string& f : faults) short_named = short_named || f.find("no \"short\" line") != std::string::npos;
         EXPECT_EQ(short_named, price != 0) << price << ": " << ::testing::PrintToString(faults);
