@@ -197,6 +197,7 @@ TEST(ContentShells, EveryHookAShellRegistersIsNamedByItsContent) {
 }
 
 TEST(ContentForm, EachFaultOfTheFormIsNamedByFileAndLine) {
+    add_made_up_rows();
     struct Case {
         const char* form;
         const char* fault;
@@ -326,6 +327,7 @@ namespace {
 
 // A free rest has no short-of-money line; an inn with a price must have one.
 TEST(ContentInn, OnlyAFreeInnMayLeaveOutItsShortOfMoneyLine) {
+    add_made_up_rows();
     for (int price : {0, 10}) {
         std::string text = "class: Hut\ninn:\n  talk: 2\n  price: " + std::to_string(price) +
                            "\n  greeting: {ja: いらっしゃい。, en: Welcome.}\n  again: {ja: またどうぞ。, en: Come again.}\n"
