@@ -58,4 +58,12 @@ inline bool last_line_of(const content::TalkDef* t, int line) {
 // True while the row showing is the last a player reads.
 inline bool on_last_line(place::PlaceLayer* l) { return last_line_of(open_talk(l), l->kaiwa_cnt); }
 
+// The line of the last line a player reads from the row showing on (0: no talk open).
+inline int last_line(place::PlaceLayer* l) {
+    const content::TalkDef* t = open_talk(l);
+    for (int n = l->kaiwa_cnt > 0 ? l->kaiwa_cnt : 1; t && t->row_at(n, english()); ++n)
+        if (last_line_of(t, n)) return n;
+    return 0;
+}
+
 }  // namespace ril::test
