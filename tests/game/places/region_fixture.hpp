@@ -3,6 +3,7 @@
 // strength, their bags filled, and the battle a trapped chest leaves behind.
 #include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/places/homeland/first_region_fixture.hpp"
@@ -44,6 +45,14 @@ protected:
             wait_out_action();
             next();
         }
+    }
+    // Taps on to row `id` of the open conversation as play_to does.
+    ::testing::AssertionResult play_to(place::PlaceLayer* p, std::string_view id) {
+        const int line = line_of(p, id);
+        if (line == 0) return ::testing::AssertionFailure() << "no row " << id << " in the open talk";
+        play_to(p, line);
+        if (layer() == p && row_id(p) == id) return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "row " << id << " not reached: at line " << p->kaiwa_cnt;
     }
     // From the inn's spot: greeting, price, yes, and the night to the talk's end; the line the
     // yes led to (8: the night, 6: too little money).
