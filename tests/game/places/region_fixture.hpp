@@ -48,11 +48,7 @@ protected:
     }
     // Taps on to row `id` of the open conversation as play_to does.
     ::testing::AssertionResult play_to(place::PlaceLayer* p, std::string_view id) {
-        const int line = line_of(p, id);
-        if (line == 0) return ::testing::AssertionFailure() << "no row " << id << " in the open talk";
-        play_to(p, line);
-        if (layer() == p && row_id(p) == id) return ::testing::AssertionSuccess();
-        return ::testing::AssertionFailure() << "row " << id << " not reached: at line " << p->kaiwa_cnt;
+        return read_to_row(p, id, [&](int line) { return play_to(p, line), layer(); });
     }
     // From the inn's spot: greeting, price, yes, and the night to the talk's end; the line the
     // yes led to (8: the night, 6: too little money).

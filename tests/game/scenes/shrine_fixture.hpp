@@ -79,12 +79,7 @@ protected:
     }
     // Taps on to row `id` of the open conversation, as talk_to does.
     ::testing::AssertionResult talk_to(std::string_view id, double max_seconds = 60) {
-        Map10_1* s = shrine();
-        const int line = line_of(s, id);
-        if (line == 0) return ::testing::AssertionFailure() << "no row " << id << " in the open talk";
-        talk_to(line, max_seconds);
-        if (row_id(s) == id) return ::testing::AssertionSuccess();
-        return ::testing::AssertionFailure() << "row " << id << " not reached: at line " << s->kaiwa_cnt;
+        return read_to_row(shrine(), id, [&](int line) -> place::PlaceLayer* { return talk_to(line, max_seconds), shrine(); });
     }
     // Taps on to the last line a player reads of the open conversation.
     ::testing::AssertionResult talk_to_last(double max_seconds = 60) {

@@ -27,11 +27,7 @@ protected:
     }
     // Reads on to row `id`.
     ::testing::AssertionResult read_to(place::PlaceLayer* p, std::string_view id) {
-        const int line = line_of(p, id);
-        if (line == 0) return ::testing::AssertionFailure() << "no row " << id << " in the open talk";
-        read_to(p, line);
-        if (layer() == p && row_id(p) == id) return ::testing::AssertionSuccess();
-        return ::testing::AssertionFailure() << "row " << id << " not reached: at line " << p->kaiwa_cnt;
+        return read_to_row(p, id, [&](int line) { return read_to(p, line), layer(); });
     }
     // Taps for `seconds` and says whether any of them moved the conversation on.
     bool taps_count(place::PlaceLayer* p, double seconds) {
