@@ -113,6 +113,10 @@ protected:
             else next();
         }
     }
+    // The same, on to row `id`.
+    ::testing::AssertionResult to_line(place::PlaceLayer* p, std::string_view id) {
+        return read_to_row(p, id, [&](int line) { return to_line(p, line), layer(); });
+    }
     // One served across a counter or face to face: the church (kind 0) or the shop of `kind` on
     // `stock` that talk `spot` of `p` opens, faced from `below` points under (x, y).
     struct ServiceCase {
