@@ -5,6 +5,8 @@
 //   ASSERT_TRUE(step_to(p, "warp_question"));  // TalkSceneTest: taps until that row shows
 //   EXPECT_EQ(row_id(p), "warp_question") << "touches do nothing in an action line";
 //   EXPECT_TRUE(on_last_line(p));
+#include <gtest/gtest.h>
+
 #include <string>
 #include <string_view>
 
@@ -57,5 +59,25 @@ inline bool last_line_of(const content::TalkDef* t, int line) {
 
 // True while the row showing is the last a player reads.
 inline bool on_last_line(place::PlaceLayer* l) { return last_line_of(open_talk(l), l->kaiwa_cnt); }
+
+// The line of the last line a player reads from the row showing on (0: no talk open).
+inline int last_line(place::PlaceLayer* l) {
+    const content::TalkDef* t = open_talk(l);
+    for (int n = l->kaiwa_cnt > 0 ? l->kaiwa_cnt : 1; t && t->row_at(n, english()); ++n)
+        if (last_line_of(t, n)) return n;
+    return 0;
+}
+
+// Takes the open talk of `l` on to row `id` with a test's own reader: `read(line)` reads on to
+// that line and returns the place layer live after it (the row is judged only on `l` still live).
+template <class Read>
+::testing::AssertionResult read_to_row(place::PlaceLayer* l, std::string_view id, Read read) {
+    const int line = line_of(l, id);
+    if (line == 0) return ::testing::AssertionFailure() << "no row " << id << " in the open talk";
+    if (read(line) != l) return ::testing::AssertionFailure() << "the scene was left before row " << id;
+    if (row_id(l) == id) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "row " << id << " not reached: at line " << l->kaiwa_cnt << " (row \""
+                                         << row_id(l) << "\", line_of " << line << ")";
+}
 
 }  // namespace ril::test

@@ -3,6 +3,7 @@
 // strength, their bags filled, and the battle a trapped chest leaves behind.
 #include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/places/homeland/first_region_fixture.hpp"
@@ -44,6 +45,10 @@ protected:
             wait_out_action();
             next();
         }
+    }
+    // Taps on to row `id` of the open conversation as play_to does.
+    ::testing::AssertionResult play_to(place::PlaceLayer* p, std::string_view id) {
+        return read_to_row(p, id, [&](int line) { return play_to(p, line), layer(); });
     }
     // From the inn's spot: greeting, price, yes, and the night to the talk's end; the line the
     // yes led to (8: the night, 6: too little money).
@@ -107,6 +112,10 @@ protected:
             if (get_int("animestop") == 1) g.advance_seconds(0.5);
             else next();
         }
+    }
+    // The same, on to row `id`.
+    ::testing::AssertionResult to_line(place::PlaceLayer* p, std::string_view id) {
+        return read_to_row(p, id, [&](int line) { return to_line(p, line), layer(); });
     }
     // One served across a counter or face to face: the church (kind 0) or the shop of `kind` on
     // `stock` that talk `spot` of `p` opens, faced from `below` points under (x, y).

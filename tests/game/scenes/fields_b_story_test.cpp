@@ -7,6 +7,7 @@
 #include "fields_b_fixture.hpp"
 #include "game/places/world/Field10_1.hpp"
 #include "harness/places.hpp"
+#include "harness/talk_rows.hpp"
 
 namespace ril::test {
 namespace {
@@ -187,17 +188,20 @@ TEST_F(FieldsB, TheFrozenWorldTalkMovesThePartyToTheTownAndChangesTheMusic) {
     EXPECT_EQ(get_int("voice_event"), 202);
     EXPECT_EQ(line(g, l), "これは…。");
     EXPECT_EQ(name(l), "ルーシェ");
-    while (l->kaiwa_cnt != 0 && l->kaiwa_cnt < 13) {
+    const int where_to = line_of(l, "where_to");
+    ASSERT_NE(where_to, 0);
+    while (l->kaiwa_cnt != 0 && l->kaiwa_cnt < where_to) {
         g.tap(320, 300);
         g.advance();
     }
-    EXPECT_TRUE(g.music().empty());  // line 13 stops it
+    ASSERT_EQ(row_id(l), "where_to");
+    EXPECT_TRUE(g.music().empty());  // this line stops it
     g.advance_seconds(1.0);
     g.tap(320, 300);
     g.advance();
     g.tap(320, 300);
     g.advance();
-    EXPECT_EQ(l->kaiwa_cnt, 14);
+    EXPECT_EQ(row_id(l), "head_east");
     EXPECT_EQ(g.music(), "bgm_f1.mp3");
     tap_through(80);
     EXPECT_EQ(get_int("map61flg2"), 4);

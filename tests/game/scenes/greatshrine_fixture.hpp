@@ -45,6 +45,12 @@ protected:
         if (on_last_line(layer)) return ::testing::AssertionSuccess();
         return ::testing::AssertionFailure() << "the last line not reached: at line " << layer->kaiwa_cnt;
     }
+    // The same, and on past it into the rows that end the talk.
+    ::testing::AssertionResult read_through(place::PlaceLayer* layer) {
+        ::testing::AssertionResult last = read_to_last(layer);
+        if (last) read_to(layer, layer->kaiwa_cnt + 1);
+        return last;
+    }
     template <class L, class More>
     void read_while(L* layer, More more) {
         for (int i = 0; i < 400 && layer->kaiwa_cnt != 0 && more(); ++i) {

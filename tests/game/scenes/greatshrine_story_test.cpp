@@ -65,7 +65,7 @@ TEST_F(StoryPlacesTest, TheTowersStoryFromTheFirstWorryToTheEscape) {
     g.advance_seconds(2.5);
     EXPECT_EQ(tower->kaiwa_no, 6);
     EXPECT_EQ(tower->kaiwa_max, 4);
-    read_to(tower, 3);
+    ASSERT_TRUE(read_to_last(tower));
     next();
     EXPECT_EQ(get_int("map13flg"), 2);
     EXPECT_EQ(get_int("eventstop"), 0);
@@ -103,11 +103,11 @@ TEST_F(StoryPlacesTest, TheTowersStoryFromTheFirstWorryToTheEscape) {
 
     ok();
     EXPECT_EQ(get_int("eventstop"), 1);
-    read_to(top, 46);
-    // Line 47: the leader turns down in the picture of whoever leads, the monster drops in.
+    ASSERT_TRUE(read_to(top, "fit_grave"));
+    // The leader turns down in the picture of whoever leads, the monster drops in.
     set_int("member1", 3);
     next();
-    ASSERT_EQ(top->kaiwa_cnt, 47);
+    ASSERT_EQ(row_id(top), "monster_drops");
     EXPECT_EQ(top->rec().pc_sprite1->picture(), "pc3_1.png");
     g.advance_seconds(1.0);
     EXPECT_EQ(monster->position(), (engine::Vec2{832, 1125}));
@@ -213,13 +213,13 @@ TEST_F(StoryPlacesTest, TheHolyWaterShrineByStage) {
         ASSERT_EQ(shrine->kaiwa_no, 10);
         EXPECT_EQ(shrine->kaiwa_max, 46);
         ok();
-        read_to(shrine, 31);
+        ASSERT_TRUE(read_to(shrine, "the_place_was"));
         EXPECT_EQ(g.music(), "bgm_e5.mp3");
         next();
         EXPECT_EQ(g.music(), english ? "bgm_e6.mp3" : "bgm_e5.mp3");
         next();
         EXPECT_EQ(g.music(), "bgm_e6.mp3");
-        read_to(shrine, 45);
+        ASSERT_TRUE(read_to_last(shrine));
         EXPECT_EQ(get_int("story_flg"), 22);
         next();
         EXPECT_EQ(get_int("story_flg"), 23);
@@ -242,7 +242,7 @@ TEST_F(StoryPlacesTest, TheWoodsAmbushAndItsTalk) {
     EXPECT_EQ(woods->rec().bikuri->position(), (engine::Vec2{1552, 2250}));
     EXPECT_EQ(woods->rec().bikuri->picture(), "bikuri.png");
     ok();
-    read_to(woods, 8);
+    ASSERT_TRUE(read_to_last(woods));
     next();
     g.advance_seconds(2.5);
     EXPECT_EQ(get_int("map15flg"), 1);
@@ -258,7 +258,7 @@ TEST_F(StoryPlacesTest, TheWoodsAmbushAndItsTalk) {
     g.advance(10);
     EXPECT_EQ(woods->kaiwa_no, 2);
     EXPECT_EQ(woods->pc_x, 1597);
-    read_to(woods, 7);
+    ASSERT_TRUE(read_to_last(woods));
     next();
     EXPECT_EQ(get_int("story_flg"), 22);
 
@@ -297,7 +297,7 @@ TEST_F(StoryPlacesTest, TheBlackGoblinAndTheTalkAfter) {
     ASSERT_EQ(cave->kaiwa_no, 8);
     EXPECT_EQ(cave->rec().bikuri->picture(), "bikuri.png") << "the cave marks even its people with the bang";
     ok();
-    read_to(cave, 6);
+    ASSERT_TRUE(read_to_last(cave));
     next();
     EXPECT_EQ(get_int("map17flg"), 1);
     EXPECT_EQ(get_int("bposx"), 562);
@@ -326,10 +326,10 @@ TEST_F(StoryPlacesTest, TheBlackGoblinAndTheTalkAfter) {
         EXPECT_EQ(cave->kaiwa_cnt, 1);
         EXPECT_EQ(cave->pc_x, 562);
         EXPECT_EQ(cave->pc_y, 1035);
-        read_to(cave, 5);
+        ASSERT_TRUE(read_to(cave, "no_more_attacks"));
         EXPECT_TRUE(g.played("play_effect", "se_syutugen.mp3"));
         EXPECT_FALSE(cave->rec().hum[1]->figure()->visible());
-        read_to(cave, 19);
+        ASSERT_TRUE(read_to_last(cave));
         next();
         EXPECT_EQ(get_int("map17flg"), 3);
         EXPECT_EQ(get_int("story_flg"), 24);

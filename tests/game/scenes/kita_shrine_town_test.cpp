@@ -98,10 +98,10 @@ TEST_F(Town, TheLeavingWarningWalksThePartyBackOnceABuild) {
     EXPECT_EQ(town->kaiwa_no, 12);
     EXPECT_EQ(town->kaiwa_max, 2);
     EXPECT_EQ(get_int("eventstop"), 1);
-    next();  // line 2: the cover in over 3 s, the walk back, the cover out
+    next();  // its last line: the cover in over 3 s, the walk back, the cover out
     EXPECT_EQ(get_int("animestop"), 1);
     wait_out(2.5);
-    EXPECT_EQ(town->kaiwa_cnt, 2);
+    EXPECT_TRUE(on_last_line(town));
     wait_out(4.0);
     EXPECT_EQ(town->kaiwa_cnt, 0);
     EXPECT_EQ(town->rec().pc_sprite1->position(), (engine::Vec2{472, 810}));
@@ -141,7 +141,7 @@ TEST_F(Town, TheWelcomeLeavesLoussierWithNerumi) {
     ASSERT_EQ(town->kaiwa_no, 10);
     EXPECT_EQ(town->kaiwa_max, 71);
     EXPECT_EQ(get_int("voice_event"), 50);
-    read_to(town, 71);
+    ASSERT_TRUE(read_through(town));
     EXPECT_EQ(get_int("story_flg"), 30);
     EXPECT_EQ(get_int("member"), 1);
     EXPECT_EQ(last_request(), (SceneRequest{"Map19_1", 1, 3.0f}));
@@ -157,16 +157,16 @@ TEST_F(Town, TheFreeRoomAndTheSharedRoom) {
         ok();
         ASSERT_EQ(town->kaiwa_no, 4);
         EXPECT_EQ(town->kaiwa_max, 10);
-        read_to(town, 3);
+        EXPECT_TRUE(read_to(town, "ask_rest"));
     };
     to_counter();
     town->PushSelect(2);  // no: come back later
-    read_to(town, 6);
+    ASSERT_TRUE(read_through(town));
     EXPECT_EQ(town->kaiwa_cnt, 0);
     EXPECT_EQ(get_int("story_flg"), 30);
     to_counter();
     town->PushSelect(1);
-    read_to(town, 11);
+    ASSERT_TRUE(read_through(town));
     EXPECT_EQ(town->kaiwa_cnt, 0);
     EXPECT_EQ(get_int("story_flg"), 31);
     EXPECT_EQ(get_int("gold"), 20);
@@ -191,14 +191,14 @@ TEST_F(Town, TheFreeRoomAndTheSharedRoom) {
     ok();
     ASSERT_EQ(town->kaiwa_no, 9);
     EXPECT_EQ(town->kaiwa_max, 46);
-    read_to(town, 17);
+    ASSERT_TRUE(read_to(town, "dyze_hears"));
     EXPECT_EQ(get_int("animestop"), 1);
     wait_out(4.5);
     EXPECT_EQ(get_int("animestop"), 0);
     EXPECT_EQ(g.music(), "bgm_e2.mp3");
     EXPECT_FLOAT_EQ(town->rec().overlay->opacity(), 0.0f);
     EXPECT_TRUE(town->rec().mes_window->visible());
-    read_to(town, 46);
+    ASSERT_TRUE(read_through(town));
     EXPECT_EQ(get_int("story_flg"), 32);
     EXPECT_EQ(last_request(), (SceneRequest{"Map19_1", 2, 3.0f}));
 }
@@ -222,7 +222,7 @@ TEST_F(Town, TheKidnappingBringsDyzeIntoTheParty) {
     wait_out(6.0);
     EXPECT_EQ(dyze->position(), (engine::Vec2{787, 1440}));
     EXPECT_EQ(get_int("animestop"), 0);
-    read_to(town, 55);
+    ASSERT_TRUE(read_to_last(town));
     EXPECT_EQ(get_int("story_flg"), 33);
     EXPECT_EQ(get_int("member2"), 4);
     EXPECT_EQ(get_int("member"), 2);
@@ -240,7 +240,7 @@ TEST_F(Town, TheWitnessNamesTheCaveOnceThenTheShrine) {
     ok();
     ASSERT_EQ(town->kaiwa_no, 1);
     EXPECT_EQ(town->kaiwa_max, 4);
-    read_to(town, 5);
+    ASSERT_TRUE(read_through(town));
     EXPECT_EQ(town->kaiwa_cnt, 0);
     EXPECT_EQ(get_int("story_flg"), 34);
     EXPECT_EQ(get_int("voice_event"), 53);
@@ -272,7 +272,7 @@ TEST_F(Town, TheReunionAndTheFarewell) {
     EXPECT_FALSE(r.pc_sprite3->visible());
     EXPECT_TRUE(town->figure("nerumi")->visible());
     EXPECT_FALSE(r.hum[10]->figure()->visible());
-    read_to(town, 38);
+    ASSERT_TRUE(read_to(town, "we_go_too"));
     EXPECT_EQ(get_int("animestop"), 1);
     wait_out(5.0);  // Dyze has gone, Nerumi still walks
     EXPECT_FALSE(town->figure("dyze")->visible());
@@ -282,7 +282,7 @@ TEST_F(Town, TheReunionAndTheFarewell) {
     EXPECT_FALSE(town->figure("nerumi")->visible());
     EXPECT_EQ(get_int("animestop"), 0);
     EXPECT_EQ(g.music(), "bgm_e3.mp3");
-    read_to(town, 58);
+    ASSERT_TRUE(read_through(town));
     EXPECT_EQ(get_int("story_flg"), 37);
     EXPECT_EQ(get_int("member"), 2);
     EXPECT_EQ(get_int("now_hp1"), 90);

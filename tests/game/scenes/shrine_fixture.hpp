@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 
 #include "game/core/Keys.hpp"
 #include "game/places/world/Map10_1.hpp"
 #include "game/scenes/registry/SceneOpener.hpp"
 #include "game/scenes/registry/SceneRegistry.hpp"
 #include "harness/harness.hpp"
+#include "harness/talk_rows.hpp"
 
 namespace ril::test {
 
@@ -74,6 +76,19 @@ protected:
             g.advance();
         }
         for (int i = 0; i < 600 && (get_int("animestop") == 1 || s->mes_cnt < s->mes_len); ++i) g.advance();
+    }
+    // Taps on to row `id` of the open conversation, as talk_to does.
+    ::testing::AssertionResult talk_to(std::string_view id, double max_seconds = 60) {
+        return read_to_row(shrine(), id, [&](int line) -> place::PlaceLayer* { return talk_to(line, max_seconds), shrine(); });
+    }
+    // Taps on to the last line a player reads of the open conversation.
+    ::testing::AssertionResult talk_to_last(double max_seconds = 60) {
+        Map10_1* s = shrine();
+        const int line = last_line(s);
+        if (line == 0) return ::testing::AssertionFailure() << "no talk open";
+        talk_to(line, max_seconds);
+        if (on_last_line(s)) return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "the last line not reached: at line " << s->kaiwa_cnt;
     }
     std::string text() const { return m10_1->mes_label->text(); }
     bool window_shown() const { return m10_1->mes_window->visible() && m10_1->mes_label->visible(); }

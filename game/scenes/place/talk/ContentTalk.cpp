@@ -174,6 +174,19 @@ const std::vector<Chest>* TalkPlace::chest_table() const { return content_ ? &co
 
 std::string TalkPlace::talk_for(int no) {
     if (!forced_talk_.empty() && forced_no_ == no) return forced_talk_;
+    // A conversation keeps the talk it opened with: keys its lines write may change what the
+    // spot opens next time, not the rest of this one.
+    const bool playing = no == layer_.kaiwa_no && layer_.kaiwa_cnt > 0;
+    if (playing && layer_.kaiwa_cnt > 1 && opened_no_ == no) return opened_talk_;
+    std::string name = spot_talk(no);
+    if (playing && layer_.kaiwa_cnt == 1) {
+        opened_no_ = no;
+        opened_talk_ = name;
+    }
+    return name;
+}
+
+std::string TalkPlace::spot_talk(int no) {
     // The innkeeper's own rows come first: one who only chats at some stages keeps the inn for the
     // rows that name it.
     const bool inn_here = inn_ && no == content_->inn.talk && (content_->inn.part == 0 || content_->inn.part == layer_.part);

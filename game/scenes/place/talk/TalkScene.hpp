@@ -164,6 +164,8 @@ private:
     Speaker speaker_of(const std::string& who) const;
     Conversation build_conversation(const content::TalkDef& t);
     std::string talk_for(int no);
+    // The talk the file's spots give conversation `no` under the keys as they are now.
+    std::string spot_talk(int no);
 
     const content::PlaceContent* content_ = nullptr;
     std::vector<TalkSpot> content_spots_;
@@ -180,6 +182,8 @@ private:
     std::vector<char> fired_;  // trigger rows latched for the build or the step
     std::string forced_talk_;
     int forced_no_ = 0;
+    std::string opened_talk_;  // the talk conversation `opened_no_` opened with
+    int opened_no_ = 0;
     engine::Node* clock_ = nullptr;
     // The content's stepped walk under way: its legs, where the leader stands on it, and what
     // runs once it ends.

@@ -3,9 +3,12 @@
 // both staff rolls, the finale with the cleared game and the review prompt, and the continue of
 // an app closed during the ending.
 #include <sstream>
+#include <string>
+#include <string_view>
 
 #include "game/core/Newgame.hpp"
 #include "game/places/ending/Map112_1.hpp"
+#include "game/scenes/content/Content.hpp"
 #include "game/scenes/talk_scene_fixture.hpp"
 
 namespace ril::test {
@@ -50,8 +53,19 @@ protected:
             next();
         }
     }
+    // The same, on to row `id`.
+    ::testing::AssertionResult tap_to(Map112_1* p, std::string_view id) {
+        return read_to_row(p, id, [&](int line) -> place::PlaceLayer* { return tap_to(p, line), live<Map112_1>(); });
+    }
     static bool shown_figure(Map112_1* p, const char* name) { return harness::Game::shown(p->figure(name)); }
 };
+
+// The voice file of row `id` of the summit (voices are named by their line).
+std::string summit_voice(const char* id) {
+    const content::PlaceContent* c = content::place_content("Map112_1");
+    const content::TalkDef* t = c ? c->talk("c3") : nullptr;
+    return "event210_" + std::to_string(t ? t->line_of(id, false) : 0) + ".mp3";
+}
 
 TEST_F(Ending, EachStageBuildsItsMapLayerFiguresAndCaptionSlots) {
     struct Case {
@@ -153,28 +167,28 @@ TEST_F(Ending, EachStageHandsOverToTheNextAtItsTime) {
 }
 
 TEST_F(Ending, TheSummitIsTappedThroughAndTheGuestsLeaveBeforeDyzeSpeaks) {
-    for (int line : {12, 13, 51}) g.put_data_file("event210_" + std::to_string(line) + ".mp3");
+    for (const char* row : {"dyze_records", "of_use", "guests_gone"}) g.put_data_file(summit_voice(row));
     for (bool en : {false, true}) {
         SCOPED_TRACE(en ? "en" : "ja");
         Map112_1* p = stage(3, en);
         g.advance_seconds(0.2);
         EXPECT_EQ(g.music(), "bgm_f2.mp3");
         EXPECT_EQ(get_int("voice_event"), 210);
-        tap_to(p, 12);
+        ASSERT_TRUE(tap_to(p, "dyze_records"));
         EXPECT_EQ(harness::Game::shown(p->nodes.pc_event), !en) << "Dyze's portrait only in Japanese";
-        EXPECT_EQ(g.played("play_effect", g.data_folder() + "event210_12.mp3"), !en);
-        tap_to(p, 13);
-        EXPECT_EQ(g.played("play_effect", g.data_folder() + "event210_13.mp3"), !en);
-        tap_to(p, 50);
-        // The tap that opens line 51 sends the guests off; taps wait until Dyze speaks.
+        EXPECT_EQ(g.played("play_effect", g.data_folder() + summit_voice("dyze_records")), !en);
+        ASSERT_TRUE(tap_to(p, "of_use"));
+        EXPECT_EQ(g.played("play_effect", g.data_folder() + summit_voice("of_use")), !en);
+        tap_to(p, line_of(p, "guests_gone") - 1);
+        // The tap that opens the next line sends the guests off; taps wait until Dyze speaks.
         next();
-        ASSERT_EQ(p->kaiwa_cnt, 51);
+        ASSERT_EQ(row_id(p), "guests_gone");
         EXPECT_EQ(get_int("animestop"), 1);
         EXPECT_FALSE(harness::Game::shown(p->nodes.mes_window));
         g.advance_seconds(6.4);
         next();
-        EXPECT_EQ(p->kaiwa_cnt, 51) << "taps are inert while the guests leave";
-        EXPECT_FALSE(g.played("play_effect", g.data_folder() + "event210_51.mp3"));
+        EXPECT_EQ(row_id(p), "guests_gone") << "taps are inert while the guests leave";
+        EXPECT_FALSE(g.played("play_effect", g.data_folder() + summit_voice("guests_gone")));
         g.advance_seconds(0.4);
         for (const char* n : {"still3", "still4", "still7", "still8", "still9", "still10", "still11", "still12"}) {
             EXPECT_FALSE(shown_figure(p, n)) << n;
@@ -184,16 +198,15 @@ TEST_F(Ending, TheSummitIsTappedThroughAndTheGuestsLeaveBeforeDyzeSpeaks) {
         EXPECT_EQ(get_int("animestop"), 0);
         EXPECT_EQ(p->nodes.pc_event->picture(), "pc4_event.png");
         EXPECT_EQ(p->nodes.pc_face->picture(), "face4_1.png");
-        EXPECT_TRUE(g.played("play_effect", g.data_folder() + "event210_51.mp3"));
+        EXPECT_TRUE(g.played("play_effect", g.data_folder() + summit_voice("guests_gone")));
         EXPECT_TRUE(harness::Game::shown(p->nodes.voice_menu)) << "the summit's voices can be played again";
         EXPECT_EQ(g.music(), "bgm_e2.mp3");
-        tap_to(p, 78);
+        ASSERT_TRUE(tap_to(p, "sids_road"));
         EXPECT_EQ(g.music(), "bgm_e3.mp3");
-        tap_to(p, 92);
-        ASSERT_EQ(p->kaiwa_cnt, 92);
+        ASSERT_TRUE(tap_to(p, "summit_ends"));
         EXPECT_EQ(get_int("animestop"), 1);
         next();
-        EXPECT_EQ(p->kaiwa_cnt, 92) << "a tap on the last line does nothing";
+        EXPECT_EQ(row_id(p), "summit_ends") << "a tap on the last line does nothing";
         EXPECT_NEAR(until_request(4), 3.0, 0.3);
         EXPECT_EQ(scene_requests().front(), (SceneRequest{"Map112_1", 4, 0}));
     }

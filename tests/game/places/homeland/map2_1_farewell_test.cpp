@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -16,6 +17,9 @@ namespace {
 
 using KeyValues = std::vector<std::pair<std::string, int>>;
 
+// The lines of the saint's farewell (stage 10) and of the departure (stage 15).
+constexpr int kFarewellLines = 105, kDepartureLines = 44;
+
 class Map2_1FarewellTest : public Map2_1Test {
 protected:
     // The walk code a sheet picture is drawn at ("pc12_9.png" → 9).
@@ -27,13 +31,34 @@ protected:
     static int facing(const std::string& picture) { return (code_of(picture) - 1) / 4; }
     static constexpr int kDown = 0, kLeft = 1, kUp = 2, kRight = 3;
 
-    // Taps until the talk stands on line `n` (or the window is held).
-    void to_line(Map2_1* m, int n) {
+    // Taps until the talk stands on line `n`, letting a held window's moves run.
+    void tap_to(Map2_1* m, int n) {
         for (int i = 0; i < 4 * n && m->kaiwa_cnt < n; ++i) {
             next();
             if (get_int("animestop") == 1) g.advance_seconds(2.5);
         }
-        ASSERT_EQ(m->kaiwa_cnt, n);
+    }
+    // Taps until row `id` shows.
+    void to_row(Map2_1* m, std::string_view id) {
+        const int n = line_of(m, id);
+        ASSERT_NE(n, 0) << "no row " << id;
+        tap_to(m, n);
+        ASSERT_EQ(row_id(m), id);
+    }
+    // Taps until the line before row `id` shows, so that the next tap brings the row.
+    void to_before(Map2_1* m, std::string_view id) {
+        const int n = line_of(m, id);
+        ASSERT_GT(n, 1) << "no row " << id;
+        tap_to(m, n - 1);
+        ASSERT_EQ(m->kaiwa_cnt, n - 1);
+    }
+    // Taps until the last line a player reads shows.
+    void to_last(Map2_1* m) {
+        for (int i = 0; i < 400 && m->kaiwa_cnt != 0 && !on_last_line(m); ++i) {
+            next();
+            if (get_int("animestop") == 1) g.advance_seconds(2.5);
+        }
+        ASSERT_TRUE(on_last_line(m)) << "at line " << m->kaiwa_cnt;
     }
     // The stage-10 scene up to its first typed line.
     Map2_1* stage10() {
@@ -95,7 +120,7 @@ TEST_F(Map2_1FarewellTest, StageTenWalksTheHeroUpAndTurnsTheSaintBeforeTheFirstL
     Map2_1* m = castle(4, 10);
     ticks(1);
     EXPECT_EQ(m->kaiwa_no, 5);
-    EXPECT_EQ(m->kaiwa_max, 105);
+    EXPECT_EQ(m->kaiwa_max, kFarewellLines);
     EXPECT_EQ(get_int("eventstop"), 1);
     EXPECT_EQ(get_int("voice_event"), 27);
     EXPECT_EQ(g.music(), "bgm_e1.mp3");
@@ -121,15 +146,15 @@ TEST_F(Map2_1FarewellTest, StageTenWalksTheHeroUpAndTurnsTheSaintBeforeTheFirstL
 
 TEST_F(Map2_1FarewellTest, StepFiftyOneWalksTheSaintOutThenTheHeroSpeaks) {
     Map2_1* m = stage10();
-    to_line(m, 50);
+    to_before(m, "saint_leaves");
     next();
-    EXPECT_EQ(m->kaiwa_cnt, 51);
+    EXPECT_EQ(row_id(m), "saint_leaves");
     EXPECT_FALSE(window_shown(m));
     engine::Sprite* saint = m->figure("figure0");
     EXPECT_NEAR(passes(saint, {{832, 1125}, {787, 1125}}, 2), 1.2, 0.1);
     EXPECT_TRUE(saint->visible());
     next();
-    EXPECT_EQ(m->kaiwa_cnt, 51);
+    EXPECT_EQ(row_id(m), "saint_leaves");
     EXPECT_NEAR(passes(saint, {{787, 900}}, 2), 1.5, 0.1);
     g.advance(2);
     EXPECT_FALSE(saint->visible());
@@ -141,9 +166,9 @@ TEST_F(Map2_1FarewellTest, StepFiftyOneWalksTheSaintOutThenTheHeroSpeaks) {
 
 TEST_F(Map2_1FarewellTest, StepSeventyNineBringsTheGuestsInAndOnlyTheLaterReopensTheWindow) {
     Map2_1* m = stage10();
-    to_line(m, 78);
+    to_row(m, "coming");
     next();
-    EXPECT_EQ(m->kaiwa_cnt, 79);
+    EXPECT_EQ(row_id(m), "guests_enter");
     EXPECT_EQ(facing(sprite(m, 0)->picture()), kDown);
     engine::Sprite* sayo = m->figure("figure1");
     engine::Sprite* minamo = m->figure("figure2");
@@ -161,24 +186,24 @@ TEST_F(Map2_1FarewellTest, StepSeventyNineBringsTheGuestsInAndOnlyTheLaterReopen
     EXPECT_EQ(get_int("animestop"), 0);
     EXPECT_EQ(m->rec().pc_face->picture(), "face1_3.png");
     next();
-    EXPECT_EQ(m->kaiwa_cnt, 80);
+    EXPECT_EQ(row_id(m), "guests_introduced");
     EXPECT_EQ(facing(sprite(m, 0)->picture()), kUp);
 }
 
 TEST_F(Map2_1FarewellTest, StepSeventyEightPlaysItsVoiceWithoutAPortrait) {
     g.put_data_file("event27_78.mp3");
     Map2_1* m = stage10();
-    to_line(m, 77);
+    to_before(m, "coming");
     auto& nodes = m->nodes;
     next();
-    EXPECT_EQ(m->kaiwa_cnt, 78);
+    EXPECT_EQ(row_id(m), "coming");
     EXPECT_FALSE(nodes.pc_event->visible());
     EXPECT_TRUE(g.played("play_effect", g.data_folder() + "event27_78.mp3"));
     EXPECT_TRUE(nodes.voice_menu->visible());
     // Without its file the button stays hidden.
     m = stage10();
     std::remove((g.data_folder() + "event27_78.mp3").c_str());
-    to_line(m, 78);
+    to_row(m, "coming");
     EXPECT_FALSE(m->nodes.voice_menu->visible());
 }
 
@@ -186,10 +211,10 @@ TEST_F(Map2_1FarewellTest, StepOneHundredFiveWritesTheRecordsAtOnceAndRebuildsSe
     soil(sayo_record());
     soil(minamo_record());
     Map2_1* m = stage10();
-    to_line(m, 104);
+    to_before(m, "guests_joined");
     long flushes = g.store().flush_count();
     next();
-    EXPECT_EQ(m->kaiwa_cnt, 105);
+    EXPECT_EQ(row_id(m), "guests_joined");
     EXPECT_GT(g.store().flush_count(), flushes);
     for (const auto* rec : {&sayo_record(), &minamo_record()})
         for (const auto& [k, v] : *rec) EXPECT_EQ(stored(k), v) << k;
@@ -225,7 +250,7 @@ TEST_F(Map2_1FarewellTest, EachGuestRecordIsItsContentOverEveryKey) {
         const KeyValues* rec;
     } cases[] = {{"Sayo", &sayo_record()}, {"Minamo", &minamo_record()}};
     Map2_1* m = stage10();
-    to_line(m, 105);
+    to_row(m, "guests_joined");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.who);
         ASSERT_FALSE(c.rec->empty()) << "the castle records no such guest";
@@ -260,7 +285,7 @@ TEST_F(Map2_1FarewellTest, EachGuestJoinsWithGearInTheBagAndValuesTheRulesDerive
     for (const auto& v : values)
         for (const auto& row : v.table) set_int(key(v.name, row.id), row.value);
     Map2_1* m = stage10();
-    to_line(m, 105);
+    to_row(m, "guests_joined");
     for (int chara : {12, 13}) {
         SCOPED_TRACE("guest " + std::to_string(chara));
         const auto K = [chara](const char* name) { return name + std::to_string(chara); };
@@ -294,7 +319,7 @@ TEST_F(Map2_1FarewellTest, EachGuestJoinsWithGearInTheBagAndValuesTheRulesDerive
 
 TEST_F(Map2_1FarewellTest, AKillDuringTheWaitReplaysStageTenWithTheSameRecords) {
     Map2_1* m = stage10();
-    to_line(m, 105);
+    to_row(m, "guests_joined");
     g.advance_seconds(3);
     ASSERT_EQ(get_int("story_flg"), 10);
     KeyValues first;
@@ -305,7 +330,7 @@ TEST_F(Map2_1FarewellTest, AKillDuringTheWaitReplaysStageTenWithTheSameRecords) 
     // The app is gone; the next visit to the throne floor runs the whole scene again.
     m = stage10();
     EXPECT_EQ(m->kaiwa_no, 5);
-    to_line(m, 105);
+    to_row(m, "guests_joined");
     for (const auto& [k, v] : first) EXPECT_EQ(stored(k), v) << k;
     g.advance_seconds(7.2);
     EXPECT_EQ(get_int("story_flg"), 11);
@@ -318,7 +343,7 @@ TEST_F(Map2_1FarewellTest, StageThirteenShowsThirteenLinesAndItsFourteenthStepCl
     EXPECT_EQ(get_int("voice_event"), 28);
     EXPECT_EQ(get_int("eventstop"), 1);
     EXPECT_EQ(g.music(), "bgm_e1.mp3");
-    to_line(m, 13);
+    to_last(m);
     EXPECT_EQ(get_int("story_flg"), 13);
     next();
     EXPECT_EQ(m->kaiwa_cnt, 0);
@@ -352,21 +377,21 @@ TEST_F(Map2_1FarewellTest, StageFifteenStandsTheGuestsHoldsTheStoneThenWalksThem
     for (int s = 0; s < 3; ++s) EXPECT_EQ(facing(sprite(m, s)->picture()), kUp) << s;
     EXPECT_EQ(sprite(m, 1)->picture().rfind("pc12_", 0), 0u);
 
-    to_line(m, 33);
+    to_before(m, "holy_stone");
     next();
-    EXPECT_EQ(m->kaiwa_cnt, 34);
+    EXPECT_EQ(row_id(m), "holy_stone");
     EXPECT_EQ(get_int("animestop"), 1);
     EXPECT_TRUE(g.played("play_effect", "se_rare.mp3"));
     g.advance_seconds(6.8);
     next();
-    EXPECT_EQ(m->kaiwa_cnt, 34);
+    EXPECT_EQ(row_id(m), "holy_stone");
     g.advance_seconds(0.3);
     EXPECT_EQ(g.music(), "bgm_f2.mp3");
     EXPECT_EQ(get_int("animestop"), 0);
 
-    to_line(m, 43);
+    to_before(m, "guests_walk_out");
     next();
-    EXPECT_EQ(m->kaiwa_cnt, 44);
+    EXPECT_EQ(row_id(m), "guests_walk_out");
     EXPECT_FALSE(window_shown(m));
     EXPECT_EQ(get_int("animestop"), 1);
     g.advance_seconds(0.6);  // past a people tick: they still walk out facing down
@@ -399,13 +424,13 @@ TEST_F(Map2_1FarewellTest, AKillDuringTheWalkOutLeavesStageFifteenAndTheTalkRepl
     Map2_1* m = castle(4, 15);
     stand(m, 787, 1305, 9);
     talk_to(m);
-    to_line(m, 43);
+    to_before(m, "guests_walk_out");
     next();
     g.advance_seconds(1.0);
     ASSERT_EQ(get_int("story_flg"), 15);
     m = castle(4, 15);
     stand(m, 787, 1305, 9);
-    EXPECT_EQ(m->kaiwa_max, 44);
+    EXPECT_EQ(m->kaiwa_max, kDepartureLines);
     talk_to(m);
     EXPECT_EQ(get_int("voice_event"), 31);
 }
@@ -439,14 +464,15 @@ TEST_F(Map2_1FarewellTest, EnglishPlatesAndFaces) {
     Map2_1* m = stage10();
     EXPECT_EQ(m->rec().name_label->text(), "King");
     struct Face {
-        int line;
+        const char* row;
         const char* plate;
         const char* face;
-    } faces[] = {{4, "Loussier", "face2_5.png"}, {5, "Sid", "face1_0.png"}, {20, "Sid", "face1_20.png"},
-                 {52, "Sid", "face1_7.png"},     {86, "Sayo", nullptr}, {100, "Minamo", "face13_3.png"}};
+    } faces[] = {{"lou_sid", "Loussier", "face2_5.png"},     {"sid_loussier", "Sid", "face1_0.png"},
+                 {"cannot_cast_now", "Sid", "face1_20.png"}, {"sid_to_king", "Sid", "face1_7.png"},
+                 {"sayo_greets", "Sayo", nullptr},           {"minamo_cheers", "Minamo", "face13_3.png"}};
     for (const Face& f : faces) {
-        to_line(m, f.line);
-        SCOPED_TRACE(f.line);
+        to_row(m, f.row);
+        SCOPED_TRACE(f.row);
         EXPECT_EQ(m->rec().name_label->text(), f.plate);
         if (f.face && std::string(f.face) != "face1_0.png") {
             EXPECT_EQ(m->rec().pc_face->picture(), f.face);
@@ -457,14 +483,15 @@ TEST_F(Map2_1FarewellTest, EnglishPlatesAndFaces) {
 TEST_F(Map2_1FarewellTest, JapaneseFacesAndMusicWhereEnglishDiffers) {
     Map2_1* m = stage10();
     struct Row {
-        int line;
+        const char* row;
         const char* face;
         const char* music;
-    } rows[] = {{20, "face1_21.png", "bgm_e1.mp3"}, {34, nullptr, ""},        {35, nullptr, "bgm_e2.mp3"},
-                {52, "face1_8.png", "bgm_e4.mp3"},  {69, nullptr, "bgm_e2.mp3"}};
+    } rows[] = {{"cannot_cast_now", "face1_21.png", "bgm_e1.mp3"}, {"lou_falls_silent", nullptr, ""},
+                {"lou_must_go", nullptr, "bgm_e2.mp3"},            {"sid_to_king", "face1_8.png", "bgm_e4.mp3"},
+                {"however", nullptr, "bgm_e2.mp3"}};
     for (const Row& r : rows) {
-        to_line(m, r.line);
-        SCOPED_TRACE(r.line);
+        to_row(m, r.row);
+        SCOPED_TRACE(r.row);
         if (r.face) {
             EXPECT_EQ(m->rec().pc_face->picture(), r.face);
         }
@@ -479,7 +506,7 @@ TEST_F(Map2_1FarewellTest, StageFifteenStepThirtyFaceDiffersByLanguage) {
         Map2_1* m = castle(4, 15);
         stand(m, 787, 1305, 9);
         talk_to(m);
-        to_line(m, 30);
+        to_row(m, "serve_with_pride");
         EXPECT_EQ(m->rec().pc_face->picture(), english ? "face1_17.png" : "face1_18.png");
         if (english) {
             EXPECT_EQ(m->rec().name_label->text(), "Sid");

@@ -274,9 +274,9 @@ TEST_F(Map6_1Test, TheFitterGivesTheCouponOnce) {
         stand(sq, 2587, 1485, 9);
         face_and_ok(sq, 1);
         EXPECT_EQ(sq->kaiwa_no, 17);
-        tap_to(sq, 4);
+        tap_to(sq, line_of(sq, "coupon_added"));  // the second visit's talk closes there
         if (visit == 0) {
-            EXPECT_EQ(sq->kaiwa_cnt, 4);
+            EXPECT_EQ(row_id(sq), "coupon_added");
             EXPECT_EQ(get_int("coupon_get6"), 1);
             EXPECT_TRUE(g.played("play_effect", "se_hb_win.mp3"));
             g.advance_seconds(4.2);

@@ -111,7 +111,7 @@ TEST_F(CastleDungeon, TheSearchBeginsWhereverThePartyFirstReachesTheRow1845) {
         EXPECT_EQ(p->kaiwa_no == 16, c.at_once);
         if (!c.at_once) continue;
         EXPECT_EQ(get_int("voice_event"), 163);
-        tap_to(p, 4);
+        ASSERT_TRUE(step_to_last(p));
         next();
         EXPECT_EQ(get_int("story_flg"), 115);
         EXPECT_EQ(p->kaiwa_cnt, 0);
@@ -133,8 +133,7 @@ TEST_F(CastleDungeon, SolvitesFightComesOnceThePartyComesUpTheHallAndAgainAfterA
         g.advance_seconds(0.2);
         ASSERT_EQ(p->kaiwa_no, 17);
         EXPECT_EQ(get_int("voice_event"), 164);
-        tap_to(p, 14);
-        ASSERT_EQ(p->kaiwa_cnt, 14);
+        ASSERT_TRUE(step_to_last(p));
         next();
         EXPECT_EQ(get_int("event_battle"), 1);
         EXPECT_EQ(get_int("bposx"), 787);
@@ -162,16 +161,14 @@ TEST_F(CastleDungeon, AfterTheWonFightTheCrestSpellAndTheWayOutHealThePrinceAndK
     ASSERT_EQ(p->kaiwa_no, 18) << "at once, before the party can move";
     EXPECT_EQ(get_int("voice_event"), 165);
     EXPECT_FALSE(g.shown(p->record().pc_sprite(0)));
-    for (int line : {9, 19, 20}) {
-        SCOPED_TRACE(line);
-        play_to(p, line);
-        ASSERT_EQ(p->kaiwa_cnt, line);
+    for (const char* row : {"foe_struck", "kaya_screams", "castle_falls"}) {
+        SCOPED_TRACE(row);
+        ASSERT_TRUE(play_to(p, row));
         EXPECT_EQ(get_int("animestop"), 1);
         next();
-        EXPECT_EQ(p->kaiwa_cnt, line) << "taps wait for the action";
+        EXPECT_EQ(row_id(p), row) << "taps wait for the action";
     }
-    play_to(p, 21);
-    ASSERT_EQ(p->kaiwa_cnt, 21);
+    ASSERT_TRUE(play_to(p, "escape"));
     EXPECT_TRUE(scene_requests().empty());
     ASSERT_TRUE(until_request(15));
     EXPECT_EQ(last_request(), (SceneRequest{"Map62_1", 13, 3.0f}));

@@ -2,6 +2,7 @@
 // the potato shop bringing the night, Kaya asleep, leaving the room and in the bar, Zuzize waking
 // alone, the bar talk with its free rest, and the morning mending the party at stage 102.
 #include <string>
+#include <string_view>
 
 #include "game/core/Continue.hpp"
 #include "game/services/rules/MenuSpells.hpp"
@@ -27,13 +28,12 @@ protected:
         g.advance_seconds(0.3);
         return next_scene;
     }
-    // Taps to `line`, where a walk holds taps until it gives the window back.
-    void walk_at(place::PlaceLayer* p, int line, double seconds) {
-        tap_to(p, line);
-        ASSERT_EQ(p->kaiwa_cnt, line);
+    // Taps to row `id`, where a walk holds taps until it gives the window back.
+    void walk_at(place::PlaceLayer* p, std::string_view id, double seconds) {
+        ASSERT_TRUE(step_to(p, id));
         EXPECT_EQ(get_int("animestop"), 1);
         next();
-        EXPECT_EQ(p->kaiwa_cnt, line) << "taps wait for the walk";
+        EXPECT_EQ(row_id(p), id) << "taps wait for the walk";
         g.advance_seconds(seconds);
         EXPECT_EQ(get_int("animestop"), 0);
     }
@@ -52,9 +52,8 @@ TEST_F(CoastNight, TheEveningArrivalSplitsThePartyAndReopensTheVillage) {
     g.advance_seconds(2.0);
     ASSERT_EQ(p->kaiwa_no, 22);
     EXPECT_EQ(get_int("voice_event"), 139);
-    walk_at(p, 18, 3.2);
-    tap_to(p, 19);
-    EXPECT_EQ(p->kaiwa_cnt, 19);
+    walk_at(p, "kaya_strange", 3.2);
+    ASSERT_TRUE(step_to_last(p));
     EXPECT_EQ(get_int("story_flg"), 100);
     next();
     place::PlaceLayer* v = reopened(0, 3.0f, 0.5);
@@ -77,11 +76,10 @@ TEST_F(CoastNight, ThePotatoShopBringsTheNightUntilZuzizeWakesAlone) {
     ASSERT_EQ(p->kaiwa_no, 11);
     ok();
     EXPECT_EQ(get_int("eventstop"), 1);
-    tap_to(p, 6);
-    ASSERT_EQ(p->kaiwa_cnt, 6);
+    ASSERT_TRUE(step_to_last(p));
     EXPECT_EQ(get_int("map72flg"), 0);
     next();
-    EXPECT_EQ(p->kaiwa_cnt, 0) << "the 7th touch closes";
+    EXPECT_EQ(p->kaiwa_cnt, 0) << "the touch after the last line closes";
     EXPECT_EQ(get_int("map72flg"), 1);
     EXPECT_EQ(get_int("eventstop"), 0);
     // At once the seller has only the night's two lines.
@@ -98,24 +96,27 @@ TEST_F(CoastNight, ThePotatoShopBringsTheNightUntilZuzizeWakesAlone) {
     ASSERT_EQ(room->kaiwa_no, 5);
     ok();
     EXPECT_EQ(get_int("voice_event"), 140);
-    tap_to(room, 7);
+    ASSERT_TRUE(step_to_last(room));
+    next();
     EXPECT_TRUE(scene_requests().empty());
     place::PlaceLayer* leaving = reopened(7, 2.0f, 3.5);
     EXPECT_EQ(leaving->kaiwa_no, 6);
     EXPECT_FALSE(leaving->record().pc_sprite(0)->visible());
     EXPECT_EQ(g.music(), "") << "silence";
-    tap_to(leaving, 3);
+    ASSERT_TRUE(step_to_last(leaving));
+    next();
     place::PlaceLayer* bar = reopened(8, 2.0f, 6.5);
     EXPECT_EQ(bar->kaiwa_no, 4);
     EXPECT_EQ(get_int("voice_event"), 141);
     EXPECT_EQ(g.music(), "bgm_f6.mp3");
     EXPECT_EQ(get_int("animestop"), 1) << "Kaya walks to the counter";
     g.advance_seconds(4.5);
-    tap_to(bar, 9);
+    ASSERT_TRUE(step_to_last(bar));
+    next();
     place::PlaceLayer* waking = reopened(9, 2.0f, 0.5);
     EXPECT_EQ(waking->kaiwa_no, 7);
     EXPECT_EQ(get_int("voice_event"), 142);
-    tap_to(waking, 3);
+    ASSERT_TRUE(step_to_last(waking));
     EXPECT_EQ(get_int("map72flg"), 1);
     next();
     EXPECT_EQ(waking->kaiwa_cnt, 0);
@@ -139,15 +140,19 @@ TEST_F(CoastNight, TheBarTalkEndsInAFreeRestAndTheMorningMendsTheParty) {
         ok();
         EXPECT_EQ(get_int("eventstop"), 1);
         EXPECT_EQ(get_int("voice_event"), 143);
-        struct Music { int line; const char* music; } music[] = {
-            {10, "bgm_f6.mp3"}, {11, "bgm_e2.mp3"}, {66, "bgm_e3.mp3"}, {81, "bgm_e4.mp3"}, {96, "bgm_e2.mp3"},
+        tap_to(bar, line_of(bar, "meddling") - 1);
+        EXPECT_EQ(g.music(), "bgm_f6.mp3") << "up to the line before the hostess's advice";
+        struct Music { const char* row; const char* music; } music[] = {
+            {"meddling", "bgm_e2.mp3"},
+            {"not_that", "bgm_e3.mp3"},
+            {"king_to_be", "bgm_e4.mp3"},
+            {"heart_pounding", "bgm_e2.mp3"},
         };
         for (const Music& m : music) {
-            tap_to(bar, m.line);
-            EXPECT_EQ(g.music(), m.music) << m.line;
+            ASSERT_TRUE(step_to(bar, m.row));
+            EXPECT_EQ(g.music(), m.music) << m.row;
         }
-        tap_to(bar, 111);
-        ASSERT_EQ(bar->kaiwa_cnt, 111);
+        ASSERT_TRUE(step_to_last(bar));
         next();
         g.advance_seconds(5.5);
         EXPECT_TRUE(scene_requests().empty()) << "the night is still dark";
@@ -161,9 +166,10 @@ TEST_F(CoastNight, TheBarTalkEndsInAFreeRestAndTheMorningMendsTheParty) {
     EXPECT_EQ(get_int("voice_event"), 144);
     EXPECT_EQ(g.music(), "bgm_e11.mp3");
     EXPECT_FALSE(room->record().pc_sprite(0)->visible()) << "the figures play the party";
-    walk_at(room, 7, 4.2);
-    walk_at(room, 21, 4.2);
-    tap_to(room, 24);
+    walk_at(room, "good_morning", 4.2);
+    walk_at(room, "you_know", 4.2);
+    ASSERT_TRUE(step_to_last(room));
+    next();
     EXPECT_EQ(get_int("story_flg"), 101);
     place::PlaceLayer* v = reopened(1, 3.0f, 4.0);
     EXPECT_EQ(get_int("story_flg"), 102);
@@ -198,14 +204,19 @@ TEST_F(CoastNight, AContinueDuringTheNightRestartsItAtThePotatoShopWithThePartyS
 
 TEST_F(CoastNight, TheBarTalksSpeakersAndSleepingVoicesByLanguage) {
     for (int n = 1; n <= 113; ++n) g.put_data_file("event143_" + std::to_string(n) + ".mp3");
-    // Every one of these lines plays its voice with the button in Japanese; in English line 21
-    // has no speaker (so no voice) and the sleep-talk after line 87 plays without the button.
-    struct Row { int line; const char* ja; const char* en; bool en_button, en_voiced; } rows[] = {
-        {5, "plate", "face6_1.png", true, true},        {21, "face7_1.png", "", false, false},
-        {46, "face7_1.png", "face7_4.png", true, true}, {47, "face7_1.png", "face7_9.png", true, true},
-        {87, "", "face7_20.png", true, true},           {88, "", "", false, true},
-        {89, "", "", false, true},                      {109, "plate", "face6_2.png", true, true},
-        {110, "plate", "face6_2.png", true, true},
+    // Every one of these lines plays its voice (named by its line) with the button in Japanese; in
+    // English Kaya's mumble has no speaker (so no voice) and the sleep-talk after "silly prince"
+    // plays without the button.
+    struct Row { const char* row; const char* ja; const char* en; bool en_button, en_voiced; } rows[] = {
+        {"late_apology", "plate", "face6_1.png", true, true},
+        {"kaya_mumbles", "face7_1.png", "", false, false},
+        {"always_thought", "face7_1.png", "face7_4.png", true, true},
+        {"holy_swordsman", "face7_1.png", "face7_9.png", true, true},
+        {"silly_prince", "", "face7_20.png", true, true},
+        {"munya", "", "", false, true},
+        {"sleep_breath", "", "", false, true},
+        {"zuzize_ah", "plate", "face6_2.png", true, true},
+        {"same_thought", "plate", "face6_2.png", true, true},
     };
     for (int english : {0, 1}) {
         SCOPED_TRACE(english ? "English" : "Japanese");
@@ -214,13 +225,12 @@ TEST_F(CoastNight, TheBarTalksSpeakersAndSleepingVoicesByLanguage) {
         look(bar, 832, 900, 9);
         ok();
         for (const Row& r : rows) {
-            SCOPED_TRACE(r.line);
+            SCOPED_TRACE(r.row);
             g.clear_audio();
-            tap_to(bar, r.line);
-            ASSERT_EQ(bar->kaiwa_cnt, r.line);
+            ASSERT_TRUE(step_to(bar, r.row));
             EXPECT_EQ(speaker(bar), english ? r.en : r.ja);
             EXPECT_EQ(bar->nodes.voice_menu->visible(), !english || r.en_button);
-            EXPECT_EQ(g.played("play_effect", g.data_folder() + "event143_" + std::to_string(r.line) + ".mp3"),
+            EXPECT_EQ(g.played("play_effect", g.data_folder() + "event143_" + std::to_string(bar->kaiwa_cnt) + ".mp3"),
                       !english || r.en_voiced);
         }
     }

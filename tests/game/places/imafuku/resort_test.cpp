@@ -38,8 +38,7 @@ TEST_F(Resort, TheArrivalTalkOpensOnTheFirstTickByEitherGateOrContinue) {
         ASSERT_EQ(p->kaiwa_no, 1);
         EXPECT_EQ(get_int("voice_event"), 147);
         EXPECT_TRUE(people_shown(p));
-        tap_to(p, 6);
-        ASSERT_EQ(p->kaiwa_cnt, 6);
+        ASSERT_TRUE(step_to_last(p));
         EXPECT_EQ(get_int("story_flg"), 103);
         next();
         EXPECT_EQ(get_int("story_flg"), 104);
@@ -74,19 +73,17 @@ TEST_F(Resort, TheMeetingEndsInTheStoryFightWithoutAWord) {
     walk(p, 3, 1);
     ASSERT_EQ(p->kaiwa_no, 2);
     EXPECT_EQ(g.music(), "bgm_e9.mp3");
-    tap_to(p, 43);
-    ASSERT_EQ(p->kaiwa_cnt, 43);
+    ASSERT_TRUE(step_to(p, "attacker_shows"));
     // The attacker shows himself: taps wait until his fade-in gives the talk back.
     EXPECT_EQ(get_int("animestop"), 1);
     EXPECT_EQ(p->record().pc_sprite(0)->picture(), "pc6_5.png");
     next();
-    EXPECT_EQ(p->kaiwa_cnt, 43);
+    EXPECT_EQ(row_id(p), "attacker_shows");
     g.advance_seconds(1.2);
     EXPECT_EQ(get_int("animestop"), 0);
     EXPECT_EQ(g.music(), "bgm_e7.mp3");
     EXPECT_TRUE(g.shown(p->figure("attacker")));
-    tap_to(p, 66);
-    ASSERT_EQ(p->kaiwa_cnt, 66);
+    ASSERT_TRUE(step_to_last(p));
     EXPECT_TRUE(scene_requests().empty());
     next();
     EXPECT_EQ(get_int("event_battle"), 1);
@@ -109,20 +106,20 @@ TEST_F(Resort, BackFromTheFightTheCutSceneRunsAtOnceAndEndsAtTheHomeCastle) {
     EXPECT_EQ(get_int("voice_event"), 149);
     EXPECT_FALSE(g.shown(p->record().pc_sprite(0))) << "the figures play the party";
     // Each action line holds taps until its action gives the talk back.
-    for (int line : {9, 11, 13, 18, 27, 28, 30, 31, 32, 35, 43, 45, 50, 51}) {
-        SCOPED_TRACE(line);
-        play_to(p, line);
-        ASSERT_EQ(p->kaiwa_cnt, line);
+    for (const char* row : {"kaya_look_out", "struck", "kaya_falls", "groan", "stop_it", "you", "prince_look_out",
+                            "vermin", "everyone", "take_this", "stop", "prince", "orb", "got_away"}) {
+        SCOPED_TRACE(row);
+        ASSERT_TRUE(play_to(p, row));
+        const int line = p->kaiwa_cnt;
         EXPECT_EQ(get_int("animestop"), 1);
         next();
-        EXPECT_EQ(p->kaiwa_cnt, line) << "taps wait for the action";
+        EXPECT_EQ(row_id(p), row) << "taps wait for the action";
         wait_out_action();
         EXPECT_EQ(get_int("animestop"), 0);
         next();
         EXPECT_EQ(p->kaiwa_cnt, line + 1) << "the next touch after the window returns";
     }
-    play_to(p, 55);
-    ASSERT_EQ(p->kaiwa_cnt, 55);
+    ASSERT_TRUE(play_to(p, "to_home_castle"));
     EXPECT_EQ(get_int("story_flg"), 104);
     ASSERT_TRUE(until_request(4.0));
     EXPECT_EQ(last_request(), (SceneRequest{"Map62_1", 9, 2.0f}));
@@ -132,9 +129,8 @@ TEST_F(Resort, BackFromTheFightTheCutSceneRunsAtOnceAndEndsAtTheHomeCastle) {
 TEST_F(Resort, TheTownspeopleFormTheirWallInOrderAndTheStrikesRunEachStepOnce) {
     place::ContentPlace* p = after_the_fight();
     g.advance_seconds(0.2);
-    play_to(p, 32);
-    ASSERT_EQ(p->kaiwa_cnt, 32);
-    // After line 31's strike the fallen prince was dragged clear once, and Solvite speaks.
+    ASSERT_TRUE(play_to(p, "everyone"));
+    // After the strike before it the fallen prince was dragged clear once, and Solvite speaks.
     EXPECT_EQ(p->figure("zuz_down")->position(), (engine::Vec2{967, 1035}));
     EXPECT_EQ(p->figure("zuz")->position(), (engine::Vec2{967, 1035}));
     wait_out_action(15);
@@ -152,7 +148,7 @@ TEST_F(Resort, TheTownspeopleFormTheirWallInOrderAndTheStrikesRunEachStepOnce) {
         EXPECT_EQ(s->picture(), f.picture);
     }
     next();
-    EXPECT_EQ(p->kaiwa_cnt, 33);
+    EXPECT_EQ(row_id(p), "stand_back");
 }
 
 TEST_F(Resort, ALostFightOrACutSceneCutShortBringsTheMeetingBack) {
@@ -178,8 +174,7 @@ TEST_F(Resort, EnglishTownspeopleSpeakWithoutAPlate) {
         look(p, 1102, 1305, 13);
         walk(p, 3, 1);
         ASSERT_EQ(p->kaiwa_no, 2);
-        tap_to(p, 2);
-        ASSERT_EQ(p->kaiwa_cnt, 2);
+        ASSERT_TRUE(step_to(p, "who_goes_there"));
         EXPECT_EQ(g.shown(p->record().name_window), english == 0);
         if (english == 0) { EXPECT_EQ(p->record().name_label->text(), "村人"); }
     }

@@ -58,8 +58,7 @@ TEST_F(SanctuarySeal, TheSealIsBrokenAtTheTopOfTheHallAndTheStoryMovesOnInTheOpe
     ASSERT_EQ(p->kaiwa_no, 1);
     EXPECT_EQ(get_int("voice_event"), 161);
     wait_out_action();
-    tap_to(p, 31);
-    ASSERT_EQ(p->kaiwa_cnt, 31);
+    ASSERT_TRUE(step_to(p, "jewel_used"));
     // Kaya walks down facing down, also once the people timer has stepped her frames.
     engine::Sprite* kaya = p->figure("kaya");
     engine::Sprite* zuzize = p->figure("zuzize");
@@ -76,7 +75,7 @@ TEST_F(SanctuarySeal, TheSealIsBrokenAtTheTopOfTheHallAndTheStoryMovesOnInTheOpe
     EXPECT_GE(frame(zuzize), 9);
     EXPECT_LE(frame(zuzize), 12);
     next();
-    EXPECT_EQ(p->kaiwa_cnt, 32);
+    EXPECT_EQ(row_id(p), "seal_breaks");
     ASSERT_TRUE(until_request(2.5));
     expect_opened("Map79_1", 1, 3.0f);
     EXPECT_EQ(get_int("map79flg"), 1);
@@ -93,7 +92,7 @@ TEST_F(SanctuarySeal, TheSealIsBrokenAtTheTopOfTheHallAndTheStoryMovesOnInTheOpe
     g.advance_seconds(2.0);
     ASSERT_EQ(p->kaiwa_no, 3);
     EXPECT_EQ(get_int("voice_event"), 162);
-    tap_to(p, 7);
+    ASSERT_TRUE(step_to_last(p));
     next();
     EXPECT_EQ(get_int("story_flg"), 114);
     EXPECT_EQ(g.music(), "bgm_f6.mp3");

@@ -33,7 +33,7 @@ TEST_F(SealedTempleAgain, TheFirstVisitHoldsTwoSecondsThenSpeaksAndLaterVisitsAr
     ASSERT_EQ(p->kaiwa_no, 2);
     EXPECT_EQ(p->kaiwa_max, 25);
     EXPECT_EQ(get_int("voice_event"), 197);
-    tap_to(p, 24);
+    ASSERT_TRUE(step_to_last(p));
     EXPECT_EQ(get_int("map106flg"), 0);
     next();
     EXPECT_EQ(get_int("map106flg"), 1);
@@ -61,8 +61,7 @@ TEST_F(SealedTempleAgain, TheSwordHoldsTapsSevenSecondsAndGoesToTheFirstMemberWi
     EXPECT_NE(g.music(), "bgm_e2.mp3");
     g.advance_seconds(1.0);
     EXPECT_EQ(g.music(), "bgm_e2.mp3");
-    tap_to(p, 19);
-    ASSERT_EQ(p->kaiwa_cnt, 19);
+    ASSERT_TRUE(step_to_last(p));
     EXPECT_EQ(get_int("item106_1_1"), 0);
     next();
     EXPECT_EQ(p->kaiwa_cnt, 0);

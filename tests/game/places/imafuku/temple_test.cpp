@@ -30,7 +30,7 @@ TEST_F(SealedTemple, TheArrivalHidesThePadAtOnceAndSpeaksTwoSecondsLater) {
     ASSERT_EQ(p->kaiwa_no, 1);
     EXPECT_EQ(p->kaiwa_cnt, 1);
     EXPECT_EQ(get_int("voice_event"), 158);
-    tap_to(p, 8);
+    ASSERT_TRUE(step_to_last(p));
     EXPECT_EQ(get_int("story_flg"), 111);
     next();
     EXPECT_EQ(get_int("story_flg"), 112);
@@ -61,20 +61,19 @@ TEST_F(SealedTemple, TheCircleHoldsEveryTouchUntilTheMusicReturnsThenTheHallIsBu
     g.advance_seconds(0.2);
     ASSERT_EQ(p->kaiwa_no, 2);
     wait_out_action();
-    tap_to(p, 6);
-    ASSERT_EQ(p->kaiwa_cnt, 6);
+    ASSERT_TRUE(step_to(p, "spell_announced"));
     // About 19 s of circle, cover and notice: every touch in it is lost.
     for (int s = 0; s < 18; ++s) {
         g.advance_seconds(1.0);
         next();
-        ASSERT_EQ(p->kaiwa_cnt, 6) << "second " << s;
+        ASSERT_EQ(row_id(p), "spell_announced") << "second " << s;
     }
     g.advance_seconds(1.5);
     EXPECT_EQ(g.music(), "bgm_f6.mp3");
     EXPECT_EQ(get_int("animestop"), 0);
     next();
-    EXPECT_EQ(p->kaiwa_cnt, 7);
-    tap_to(p, 23);
+    EXPECT_EQ(row_id(p), "not_afraid");
+    ASSERT_TRUE(step_to_last(p));
     EXPECT_EQ(get_int("story_flg"), 112);
     next();
     EXPECT_EQ(get_int("story_flg"), 113);

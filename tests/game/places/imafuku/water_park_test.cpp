@@ -100,10 +100,9 @@ TEST_F(WaterPark, TheAccountIsHeardOnceAndDrawsTheTownAnew) {
     EXPECT_EQ(get_int("voice_event"), 196);
     EXPECT_EQ(get_int("eventstop"), 1);
     EXPECT_EQ(g.music(), "bgm_e2.mp3");
-    tap_to(p, 52);
+    ASSERT_TRUE(step_to(p, "tell_us"));
     EXPECT_EQ(g.music(), "bgm_e14.mp3");
-    tap_to(p, 108);
-    ASSERT_EQ(p->kaiwa_cnt, 108);
+    ASSERT_TRUE(step_to(p, "lets_go"));  // the last line: the row after it ends the talk
     EXPECT_EQ(get_int("map105flg"), 0);
     next();
     EXPECT_EQ(get_int("map105flg"), 1);

@@ -50,7 +50,7 @@ TEST_F(Gate, TheReportSendsDyzeToTheFortAndKeepsItsMusic) {
     EXPECT_EQ(get_int("voice_event"), 82);
     EXPECT_EQ(get_int("eventstop"), 1);
     EXPECT_EQ(g.music(), "bgm_e9.mp3");
-    tap_to(p, 20);
+    ASSERT_TRUE(step_to_last(p));
     EXPECT_EQ(get_int("story_flg"), 52);
     next();
     EXPECT_EQ(get_int("story_flg"), 53);
@@ -68,7 +68,8 @@ TEST_F(Gate, TheCastleNewsRebuildsTheGateWithTheKnightAside) {
     place::ContentPlace* p = gate(0, 55);
     ASSERT_EQ(talk_at(p, 652, 1170, 9), 1);
     EXPECT_EQ(get_int("voice_event"), 85);
-    tap_to(p, 10);
+    ASSERT_TRUE(step_to_last(p));
+    next();
     ASSERT_TRUE(until_request(0.5));
     EXPECT_EQ(scene_requests()[0], (SceneRequest{"Map37_1", 2, 3.0f}));
     EXPECT_EQ(get_int("story_flg"), 56);
@@ -100,10 +101,9 @@ TEST_F(Gate, DyzeFoundWoundedFromEitherEnd) {
         EXPECT_EQ(p->pc_x, x);
         EXPECT_EQ(p->pc_y, y);
         EXPECT_EQ(get_int("voice_event"), 94);
-        tap_to(p, 5);
-        ASSERT_EQ(p->kaiwa_cnt, 5);
+        ASSERT_TRUE(step_to(p, "party_gathers"));
         tap_through(1.8);
-        EXPECT_EQ(p->kaiwa_cnt, 5);
+        EXPECT_EQ(row_id(p), "party_gathers");
         g.advance_seconds(0.4);
         EXPECT_EQ(p->pc_x, 652);
         EXPECT_EQ(p->pc_y, 1575);
@@ -111,7 +111,8 @@ TEST_F(Gate, DyzeFoundWoundedFromEitherEnd) {
         EXPECT_EQ(p->rec().pc_sprite2->position(), (engine::Vec2{607, 1485}));
         EXPECT_EQ(p->rec().pc_sprite3->position(), (engine::Vec2{697, 1485}));
         EXPECT_EQ(plate(p), "Loussier");
-        tap_to(p, 9);
+        ASSERT_TRUE(step_to_last(p));
+        next();
         ASSERT_TRUE(until_request(0.5));
         EXPECT_EQ(scene_requests()[0], (SceneRequest{"Field6", 4, 3.0f}));
         EXPECT_EQ(get_int("story_flg"), 62);

@@ -25,10 +25,9 @@ TEST_F(Confectioner, TheArrivalSendsKayaToTheShopAndThePrinceOnAlone) {
         ASSERT_NE(p->figure("kaya"), nullptr);
         EXPECT_FALSE(p->record().pc_sprite(1)->visible()) << "she acts as a figure";
         if (entry == 99) continue;
-        tap_to(p, 31);
-        ASSERT_EQ(p->kaiwa_cnt, 31);
+        ASSERT_TRUE(step_to(p, "kaya_runs_off"));
         next();
-        EXPECT_EQ(p->kaiwa_cnt, 31) << "taps wait for her walk";
+        EXPECT_EQ(row_id(p), "kaya_runs_off") << "taps wait for her walk";
         g.advance_seconds(2.6);
         EXPECT_EQ(p->figure("kaya")->position(), (engine::Vec2{1282, 1305}));
         tap_out(p);
@@ -57,17 +56,16 @@ TEST_F(Confectioner, TheFollowUpBringsKayaBackAtStage94) {
     EXPECT_EQ(p->tmx, "map65_2.tmx");
     EXPECT_EQ(g.music(), "bgm_e11.mp3");
     EXPECT_FALSE(p->record().pc_sprite(0)->visible()) << "the figures act";
-    tap_to(p, 9);
-    ASSERT_EQ(p->kaiwa_cnt, 9);
+    ASSERT_TRUE(step_to(p, "this_way"));
     next();
-    EXPECT_EQ(p->kaiwa_cnt, 9) << "taps wait for the confectioner's walk";
+    EXPECT_EQ(row_id(p), "this_way") << "taps wait for the confectioner's walk";
     for (int i = 0; i < 400 && scene_requests().empty(); ++i) {
         next();
         g.advance_seconds(0.3);
     }
     ASSERT_FALSE(scene_requests().empty());
     EXPECT_EQ(last_request(), (SceneRequest{"Map65_1", 2, 3.0f}));
-    EXPECT_EQ(p->kaiwa_cnt, 64);
+    EXPECT_EQ(p->kaiwa_cnt, p->kaiwa_max) << "it ends on its last line";
     EXPECT_EQ(get_int("member"), 2);
     EXPECT_EQ(get_int("story_flg"), 94);
 

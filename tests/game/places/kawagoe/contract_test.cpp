@@ -8,6 +8,9 @@
 namespace ril::test {
 namespace {
 
+// The lines of the contract, of the collapse after it and of the waking.
+constexpr int kContractLines = 71, kCollapseLines = 4, kWakingLines = 16;
+
 class Contract : public KawagoeTest {
 protected:
     // Taps (with time between, for the walks and fades) until a scene is asked for.
@@ -65,16 +68,15 @@ TEST_F(Contract, FourEntriesOneTalkEachThenThePrinceKnowsExide) {
     EXPECT_FALSE(p->record().pc_sprite(0)->visible()) << "the stand-ins act";
     EXPECT_FALSE(p->record().pc_sprite(1)->visible());
     EXPECT_EQ(p->kaiwa_no, 18);
-    EXPECT_EQ(p->kaiwa_max, 71);
+    EXPECT_EQ(p->kaiwa_max, kContractLines);
     EXPECT_EQ(get_int("voice_event"), 125);
     EXPECT_EQ(get_int("eventstop"), 1);
 
     // The maiden's walk to the circle: taps wait, then the line types again from its start.
-    tap_to(p, 27);
-    ASSERT_EQ(p->kaiwa_cnt, 27);
+    ASSERT_TRUE(step_to(p, "maiden_walks"));
     EXPECT_FALSE(p->record().mes_window->visible());
     next();
-    EXPECT_EQ(p->kaiwa_cnt, 27) << "touches do nothing in an action line";
+    EXPECT_EQ(row_id(p), "maiden_walks") << "touches do nothing in an action line";
     g.advance_seconds(2.5);
     EXPECT_TRUE(p->record().mes_window->visible());
     EXPECT_EQ(p->figure("maiden")->position(), (engine::Vec2{922, 1845}));
@@ -86,17 +88,19 @@ TEST_F(Contract, FourEntriesOneTalkEachThenThePrinceKnowsExide) {
     keep = engine::Ref<place::ContentPlace>(p);
     EXPECT_EQ(p->tmx, "map64_2.tmx");
     EXPECT_EQ(p->kaiwa_no, 19);
+    EXPECT_EQ(p->kaiwa_max, kCollapseLines);
     EXPECT_EQ(get_int("voice_event"), 126);
     EXPECT_EQ(play_out(p), (SceneRequest{"Map64_1", 3, 0.0f}));
-    EXPECT_EQ(p->kaiwa_cnt, 4) << "it ends on line 4";
+    EXPECT_EQ(p->kaiwa_cnt, kCollapseLines) << "it ends on its last line";
 
     p = built_at(3);
     keep = engine::Ref<place::ContentPlace>(p);
     EXPECT_EQ(p->tmx, "map64_3.tmx");
     EXPECT_EQ(p->kaiwa_no, 20);
+    EXPECT_EQ(p->kaiwa_max, kWakingLines);
     EXPECT_EQ(get_int("voice_event"), 127);
     EXPECT_EQ(play_out(p), (SceneRequest{"Map64_1", 4, 3.0f}));
-    EXPECT_EQ(p->kaiwa_cnt, 16);
+    EXPECT_EQ(p->kaiwa_cnt, kWakingLines) << "it ends on its last line";
     EXPECT_TRUE(knows(7));
     EXPECT_EQ(get_int("story_flg"), 92);
 
@@ -134,27 +138,23 @@ TEST_F(Contract, ThePadAndMenuWaitForTheFirstTickOutsideATalk) {
 }
 
 // The learned notice fades in over its 7 s while the circle keeps turning on its own timer, and
-// the story goes on once after it: its music starts once and the hush of line 63 holds to the end.
+// the story goes on once after it: its music starts once and the hush near its end holds to the end.
 TEST_F(Contract, TheNoticeHoldsItsSevenSecondsWhileTheCircleTurns) {
     set_int("story_flg", 91);
     flush();
     place::ContentPlace* p = built_at(1);
-    for (int i = 0; i < 200 && p->kaiwa_cnt < 55; ++i) {
-        next();
-        g.advance_seconds(0.5);
-    }
-    ASSERT_EQ(p->kaiwa_cnt, 55);
+    ASSERT_TRUE(step_to(p, "spell_learned", 200, 0.5));
     std::string frame = p->figure("circle")->picture();
     g.advance_seconds(0.35);
     EXPECT_NE(p->figure("circle")->picture(), frame) << "the circle turns during the notice";
     g.advance_seconds(5.5);
     next();
-    EXPECT_EQ(p->kaiwa_cnt, 55) << "taps wait for the notice";
+    EXPECT_EQ(row_id(p), "spell_learned") << "taps wait for the notice";
     g.advance_seconds(1.5);
     EXPECT_EQ(g.music(), "bgm_e9.mp3");
     EXPECT_EQ(get_int("animestop"), 0);
     next();
-    EXPECT_EQ(p->kaiwa_cnt, 56);
+    EXPECT_EQ(row_id(p), "chosen");
     EXPECT_EQ(play_out(p), (SceneRequest{"Map64_1", 2, 3.0f}));
     int starts = 0;
     for (const engine::AudioEvent& e : g.audio()) starts += e.kind == "play_music" && e.name == "bgm_e9.mp3";

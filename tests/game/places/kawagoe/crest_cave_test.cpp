@@ -178,8 +178,7 @@ TEST_F(CrestCave, AtStage90TheCrestsChestGivesTheCrestAndMovesTheStoryOn) {
     EXPECT_EQ(get_int("voice_event"), 124);
     EXPECT_EQ(g.music(), "bgm_e2.mp3");
     EXPECT_EQ(p->figure("chest5")->picture(), "takara2.png");
-    tap_to(p, 21);
-    ASSERT_EQ(p->kaiwa_cnt, 21);
+    ASSERT_TRUE(step_to_last(p));
     EXPECT_TRUE(g.played("play_effect", "se_rare.mp3"));
     for (int f = 0; f < 6 * 60; ++f) {
         g.advance();
@@ -187,7 +186,7 @@ TEST_F(CrestCave, AtStage90TheCrestsChestGivesTheCrestAndMovesTheStoryOn) {
         ASSERT_EQ(get_int("item66_1_5"), 0);
         ASSERT_EQ(get_int("story_flg"), 90);
     }
-    EXPECT_EQ(p->kaiwa_cnt, 21) << "taps wait for the notice";
+    EXPECT_TRUE(on_last_line(p)) << "taps wait for the notice";
     int f = 0;
     for (; f < 2 * 60 && get_int("item66_1_5") == 0; ++f) g.advance();
     EXPECT_EQ(get_int("item66_1_5"), 1);

@@ -1,6 +1,8 @@
 // Kugedo Village beyond the forest: the sellers and the innkeeper reached from the side, the people
 // by period, the treasures of the village and its houses, and stage 98: the welcome on the square
 // and the account in the first house, whose night moves the story to 99.
+#include <string_view>
+
 #include "kawagoe_fixture.hpp"
 
 namespace ril::test {
@@ -10,11 +12,12 @@ class Kugedo : public KawagoeTest {
 protected:
     // Line `line` has just started figures walking: taps count for nothing until `seconds` later,
     // when the line is typed again and a tap goes on.
-    void taps_wait(place::PlaceLayer* p, int line, double seconds) {
-        ASSERT_EQ(p->kaiwa_cnt, line);
+    void taps_wait(place::PlaceLayer* p, std::string_view id, double seconds) {
+        ASSERT_EQ(row_id(p), id);
+        const int line = p->kaiwa_cnt;
         g.advance_seconds(seconds - 0.3);
         next();
-        EXPECT_EQ(p->kaiwa_cnt, line);
+        EXPECT_EQ(row_id(p), id);
         EXPECT_EQ(get_int("animestop"), 1);
         g.advance_seconds(0.5);
         EXPECT_EQ(get_int("animestop"), 0);
@@ -83,10 +86,10 @@ TEST_F(Kugedo, TheWelcomeGathersTheVillagersAndGoesIntoTheHouse) {
     ASSERT_EQ(p->kaiwa_no, 15);
     EXPECT_EQ(get_int("voice_event"), 136);
     next();
-    taps_wait(p, 2, 1.2);  // the first villager comes up
-    to_line(p, 7);
-    taps_wait(p, 7, 8.6);  // the crowd gathers
-    to_line(p, 18);
+    taps_wait(p, "villager_asks", 1.2);  // the first villager comes up
+    ASSERT_TRUE(to_line(p, "crowd_calls"));
+    taps_wait(p, "crowd_calls", 8.6);  // the crowd gathers
+    to_line(p, last_line(p) + 1);  // on into the row after the last line
     ASSERT_TRUE(until_request(3.5));
     ASSERT_EQ(scene_requests().size(), 1u);
     EXPECT_EQ(scene_requests()[0], (SceneRequest{"Map69_1", 5, 3.0f}));
@@ -102,11 +105,11 @@ TEST_F(Kugedo, TheAccountInTheHouseAndTheNightsRest) {
     g.advance(20);
     ASSERT_EQ(p->kaiwa_no, 6);
     EXPECT_EQ(get_int("voice_event"), 137);
-    to_line(p, 21);
-    taps_wait(p, 21, 7.8);  // the villagers file out; the last reaches the door
+    ASSERT_TRUE(to_line(p, "all_recovered"));
+    taps_wait(p, "all_recovered", 7.8);  // the villagers file out; the last reaches the door
     EXPECT_EQ(g.music(), "bgm_e2.mp3");
-    to_line(p, 70);
-    ASSERT_EQ(p->kaiwa_cnt, 70);
+    to_line(p, last_line(p) + 1);
+    ASSERT_EQ(p->kaiwa_cnt, p->kaiwa_max) << "on its last row";
     ASSERT_TRUE(until_request(9.5));
     ASSERT_EQ(scene_requests().size(), 1u);
     EXPECT_EQ(scene_requests()[0], (SceneRequest{"Map69_1", 1, 3.0f}));

@@ -195,20 +195,19 @@ TEST_F(ForestMaze, TheSoldiersOfRoomTwentyOne) {
     ASSERT_EQ(p->kaiwa_no, 3);
     EXPECT_EQ(get_int("voice_event"), 132);
     EXPECT_EQ(g.music(), "bgm_e9.mp3");
-    // Line 18: the soldiers leave; no tap counts until the line shows again.
-    to_line(p, 18);
-    ASSERT_EQ(p->kaiwa_cnt, 18);
+    // The soldiers leave; no tap counts until the line shows again.
+    ASSERT_TRUE(to_line(p, "soldiers_leave"));
     EXPECT_EQ(get_int("animestop"), 1);
     g.advance_seconds(3.5);
     next();
-    EXPECT_EQ(p->kaiwa_cnt, 18);
+    EXPECT_EQ(row_id(p), "soldiers_leave");
     g.advance_seconds(1.0);
     EXPECT_EQ(get_int("animestop"), 0);
     EXPECT_FALSE(g.shown(p->figure("soldier_a")));
     EXPECT_FALSE(g.shown(p->figure("soldier_b")));
     EXPECT_EQ(g.music(), "bgm_d4.mp3");
     next();
-    EXPECT_EQ(p->kaiwa_cnt, 19);
+    EXPECT_EQ(row_id(p), "kaya_agrees");
     tap_out(p);
     EXPECT_EQ(get_int("story_flg"), 96);
     EXPECT_EQ(get_int("eventstop"), 0);
@@ -260,17 +259,16 @@ TEST_F(ForestMaze, TheWonFightsReport) {
     EXPECT_EQ(p->pc_x, 832);
     EXPECT_EQ(p->pc_y, 1215);
     EXPECT_EQ(g.music(), "bgm_e2.mp3");
-    // Line 56: the pair leave; no tap counts until both have gone.
-    to_line(p, 56);
-    ASSERT_EQ(p->kaiwa_cnt, 56);
+    // The pair leave; no tap counts until both have gone.
+    ASSERT_TRUE(to_line(p, "pair_leave"));
     g.advance_seconds(4.0);
     next();
-    EXPECT_EQ(p->kaiwa_cnt, 56);
+    EXPECT_EQ(row_id(p), "pair_leave");
     EXPECT_EQ(g.music(), "bgm_d4.mp3") << "the corporal is gone";
     g.advance_seconds(0.3);
     EXPECT_EQ(get_int("animestop"), 0);
     next();
-    EXPECT_EQ(p->kaiwa_cnt, 57);
+    EXPECT_EQ(row_id(p), "no_need_to_worry");
     EXPECT_TRUE(g.shown(g.find_picture("face7_21.png"))) << "Kaya's face of the English lines";
     tap_out(p);
     EXPECT_EQ(get_int("story_flg"), 97);
@@ -278,14 +276,14 @@ TEST_F(ForestMaze, TheWonFightsReport) {
     EXPECT_TRUE(scene_requests().empty());
 }
 
-TEST_F(ForestMaze, KayasFaceOfLineFiftySevenInJapanese) {
+TEST_F(ForestMaze, KayasFaceAfterThePairLeaveInJapanese) {
     set_int("map68flg", 2);
     back_from_battle(96, 832, 1215, 1);
     place::ContentPlace* p = story_at(96, 126, 5, 134);
-    to_line(p, 56);
+    ASSERT_TRUE(to_line(p, "pair_leave"));
     g.advance_seconds(4.5);
     next();
-    ASSERT_EQ(p->kaiwa_cnt, 57);
+    ASSERT_EQ(row_id(p), "no_need_to_worry");
     EXPECT_TRUE(g.shown(g.find_picture("face7_1.png")));
 }
 

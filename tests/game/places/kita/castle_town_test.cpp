@@ -41,8 +41,8 @@ TEST_F(CastleTown, EntriesChooseThePartAndTheStart) {
 TEST_F(CastleTown, TheKingsAudienceAtStage26) {
     struct Case {
         int english, last;
-        const char* music43;  // what plays from line 43 to 45
-        const char* music46;  // from line 46 on
+        const char* music43;  // what plays from the king's "well, well" on
+        const char* music46;  // from his "eh?" on
     } cases[] = {{0, 65, "", "bgm_e10.mp3"}, {1, 66, "bgm_e1.mp3", "bgm_e1.mp3"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.english);
@@ -56,13 +56,13 @@ TEST_F(CastleTown, TheKingsAudienceAtStage26) {
         EXPECT_EQ(g.music(), "bgm_e1.mp3");
         EXPECT_EQ(get_int("eventstop"), 1);
         EXPECT_EQ(get_int("voice_event"), 47);
-        ASSERT_TRUE(to_line(floor, 42));
+        ASSERT_TRUE(step_to(floor, "lou_thanks"));
         EXPECT_EQ(g.music(), "bgm_e1.mp3");
-        ASSERT_TRUE(to_line(floor, 43));
+        ASSERT_TRUE(step_to(floor, "well_well"));
         EXPECT_EQ(g.music(), c.music43);
-        ASSERT_TRUE(to_line(floor, 46));
+        ASSERT_TRUE(step_to(floor, "eh"));
         EXPECT_EQ(g.music(), c.music46);
-        ASSERT_TRUE(to_line(floor, c.last - 1));
+        ASSERT_TRUE(to_line(floor, c.last - 1));  // its last row closes at once
         EXPECT_EQ(get_int("story_flg"), 26);
         next();
         EXPECT_EQ(floor->kaiwa_cnt, 0);
@@ -77,7 +77,7 @@ TEST_F(CastleTown, ABrokenOffAudienceStartsAgainAndOtherStagesHearOneLine) {
     place::ContentPlace* floor = open_place("Map18_1", 2, 2);
     walk(floor, kUp, 5);
     ok();
-    ASSERT_TRUE(to_line(floor, 30));
+    ASSERT_TRUE(step_to(floor, "monster_took_it"));
     // The game closes here: the next visit finds the stage unchanged and the audience whole.
     floor = open_place("Map18_1", 2, 2);
     walk(floor, kUp, 5);

@@ -52,11 +52,10 @@ TEST_F(BridgePlaza, TheStrangerRevealsHimselfAndTheStoryMovesOn) {
     next();
     EXPECT_EQ(p->kaiwa_cnt, 1);  // the cover is lifting
     g.advance_seconds(2.0);
-    tap_to(p, 6);
-    ASSERT_EQ(p->kaiwa_cnt, 6);
+    ASSERT_TRUE(step_to(p, "such_power"));
     g.advance_seconds(1.5);
     next();
-    ASSERT_EQ(p->kaiwa_cnt, 7);
+    ASSERT_EQ(row_id(p), "is_it_a_monster");
     // The formation, everyone facing up before the stranger.
     struct Slot { int s, x, y; } slots[] = {{0, 742, 1035}, {3, 832, 1035}, {1, 742, 945}, {2, 832, 945}};
     for (const Slot& s : slots) {
@@ -68,10 +67,11 @@ TEST_F(BridgePlaza, TheStrangerRevealsHimselfAndTheStoryMovesOn) {
         EXPECT_EQ(chara, s.s + 1);
         EXPECT_TRUE(code >= 9 && code <= 12) << code;
     }
-    tap_to(p, 10);
+    ASSERT_TRUE(step_to(p, "more_holy"));
     EXPECT_EQ(g.music(), "bgm_e2.mp3");
     clear_scene_requests();
-    tap_to(p, 65);
+    ASSERT_TRUE(step_to_last(p));
+    next();
     EXPECT_EQ(get_int("story_flg"), 68);
     ASSERT_EQ(scene_requests().size(), 1u);
     EXPECT_EQ(scene_requests()[0], (SceneRequest{"Map47_1", 2, 3.0f}));

@@ -40,21 +40,19 @@ TEST_F(BikuniShrine, HerTalkGivesTheLetterAndMovesTheStoryOn) {
     ok();
     EXPECT_EQ(get_int("eventstop"), 1);
     EXPECT_EQ(get_int("voice_event"), 111);
-    tap_to(p, 82);
-    ASSERT_EQ(p->kaiwa_cnt, 82);
+    ASSERT_TRUE(step_to(p, "letter_given"));
     EXPECT_TRUE(g.played("play_effect", "se_rare.mp3"));
     // The letter's line is deaf to taps for 7 s.
     for (int i = 0; i < 5; ++i) {
         g.advance_seconds(1.2);
         next();
     }
-    EXPECT_EQ(p->kaiwa_cnt, 82);
+    EXPECT_EQ(row_id(p), "letter_given");
     g.advance_seconds(1.5);
     EXPECT_EQ(g.music(), "bgm_f6.mp3");
     next();
-    EXPECT_EQ(p->kaiwa_cnt, 83);
-    tap_to(p, 91);
-    ASSERT_EQ(p->kaiwa_cnt, 91);
+    EXPECT_EQ(row_id(p), "village_west");
+    ASSERT_TRUE(step_to_last(p));
     EXPECT_EQ(get_int("story_flg"), 79) << "the stage moves on with the tap after her last line";
     tap_out(p);
     EXPECT_EQ(get_int("story_flg"), 80);

@@ -112,10 +112,9 @@ TEST_F(MamiyaVillage, TheLetterBringsTheCard) {
     ASSERT_EQ(p->kaiwa_no, 1);
     ok();
     EXPECT_EQ(get_int("voice_event"), 112);
-    tap_to(p, 6);
-    ASSERT_EQ(p->kaiwa_cnt, 6);
+    ASSERT_TRUE(step_to(p, "vuno_opens_cellar"));
     next();
-    EXPECT_EQ(p->kaiwa_cnt, 6) << "taps wait through his walk";
+    EXPECT_EQ(row_id(p), "vuno_opens_cellar") << "taps wait through his walk";
     ASSERT_TRUE(until_request(4.5));
     EXPECT_EQ(last_request(), (SceneRequest{"Map58_1", 7, 0.0f}));
 
@@ -135,8 +134,7 @@ TEST_F(MamiyaVillage, TheLetterBringsTheCard) {
     EXPECT_EQ(get_int("voice_event"), 113);
     g.advance_seconds(0.8);
     EXPECT_TRUE(q->record().mes_window->visible());
-    tap_to(q, 14);
-    ASSERT_EQ(q->kaiwa_cnt, 14);
+    ASSERT_TRUE(step_to_last(q));
     EXPECT_EQ(get_int("story_flg"), 80);
     tap_out(q);
     EXPECT_EQ(get_int("story_flg"), 81);
@@ -169,11 +167,11 @@ protected:
         ok();
         next();
         answer(p, true);
-        tap_to(p, 9);
+        EXPECT_TRUE(step_to(p, "whose_gear"));
         EXPECT_TRUE(g.tap_picture("sc_btn" + std::to_string(chara) + ".png"));
         g.advance();
-        if (p->kaiwa_cnt == 10) return p;  // the bag is full
-        tap_to(p, 13);
+        if (row_id(p) == "full") return p;
+        EXPECT_TRUE(step_to(p, "choose_kind"));
         const bool en = get_int("english") == 1;
         const char* word = kind == 1 ? (en ? "Weapon" : "武器") : (en ? "Armor" : "防具");
         engine::Node* button = g.find_text(word);
@@ -198,12 +196,15 @@ TEST_F(Forging, EachMemberAndKindGetsItsPieceForOneStone) {
         set_int("map58flg", 1);
         bag(c.chara, 0, 0);
         place::PlaceLayer* p = forge(c.chara, c.kind);
-        tap_to(p, 19);
-        ASSERT_EQ(p->kaiwa_cnt, 19);
+        ASSERT_TRUE(step_to(p, "handed_over"));
         // The piece and the stone change hands together, as the piece is shown.
         EXPECT_EQ(carried(c.chara, c.item), 1);
         EXPECT_EQ(get_int("map58flg"), 0);
         g.advance_seconds(7.5);
+        // The last stone gone, his spot would open another talk: this one still runs to its end.
+        next();
+        EXPECT_EQ(row_id(p), "worn_out");
+        EXPECT_EQ(p->record().mes_label->text(), "ふう…。  \nさすがに疲れたな。");
         tap_out(p);
         EXPECT_EQ(carried(c.chara, c.item), 1);
         EXPECT_EQ(get_int("map58flg"), 0);
@@ -217,7 +218,7 @@ TEST_F(Forging, InEnglishTheButtonsAreEnglishWords) {
     set_int("map58flg", 1);
     bag(2, 0, 0);
     place::PlaceLayer* p = forge(2, 2);
-    tap_to(p, 19);
+    ASSERT_TRUE(step_to(p, "handed_over"));
     EXPECT_EQ(carried(2, 233), 1);
     EXPECT_EQ(g.find_text("防具"), nullptr);
 }
@@ -226,7 +227,7 @@ TEST_F(Forging, RefusalsAFullBagOrNoStoneTakeNothing) {
     set_int("map58flg", 1);
     bag(2, 15, 1);
     place::PlaceLayer* p = forge(2, 1);
-    EXPECT_EQ(p->kaiwa_cnt, 10) << "the full-bag line";
+    EXPECT_EQ(row_id(p), "full") << "the full-bag line";
     tap_out(p);
     EXPECT_EQ(get_int("map58flg"), 1);
     EXPECT_EQ(get_int("pc2_item_cnt"), 15);
@@ -257,7 +258,7 @@ TEST_F(Forging, TwoStonesForgeTwice) {
     bag(4, 0, 0);
     for (int chara : {1, 4}) {
         place::PlaceLayer* p = forge(chara, 1);
-        tap_to(p, 19);
+        ASSERT_TRUE(step_to(p, "handed_over"));
         g.advance_seconds(7.5);
         tap_out(p);
     }

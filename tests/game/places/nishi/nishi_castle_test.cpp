@@ -1,12 +1,16 @@
 // Nishi Castle: its builds by story step, the arrival over three builds (the flashes, the fleeing
 // townspeople, the confrontation), the King by stage, the people, the hidden item and revival.
 #include <string>
+#include <string_view>
 
 #include "game/core/Continue.hpp"
 #include "nishi_fixture.hpp"
 
 namespace ril::test {
 namespace {
+
+// The lines of the arrival, the confrontation and the King's audience.
+constexpr int kArrivalLines = 18, kConfrontationLines = 51, kAudienceLines = 65;
 
 class NishiCastle : public NishiTest {
 protected:
@@ -20,6 +24,10 @@ protected:
             if (p->record().mes_window->visible()) next();
             else g.advance_seconds(0.1);
         }
+    }
+    // Reads on to row `id`.
+    ::testing::AssertionResult read_to(place::PlaceLayer* p, std::string_view id) {
+        return read_to_row(p, id, [&](int line) { return read_to(p, line), layer(); });
     }
     // Taps for `seconds` and says whether any of them moved the conversation on.
     bool taps_count(place::PlaceLayer* p, double seconds) {
@@ -98,7 +106,7 @@ TEST_F(NishiCastle, TheArrivalFlashesTheHallIntoItsSecondLook) {
     g.advance_seconds(0.4);
     ASSERT_TRUE(p->record().mes_window->visible());
     EXPECT_EQ(p->kaiwa_cnt, 1);
-    EXPECT_EQ(p->kaiwa_max, 18);
+    EXPECT_EQ(p->kaiwa_max, kArrivalLines);
     EXPECT_EQ(get_int("voice_event"), 108);
     // The townspeople run to and fro meanwhile.
     engine::Sprite* runner = p->figure("f_run1");
@@ -106,10 +114,9 @@ TEST_F(NishiCastle, TheArrivalFlashesTheHallIntoItsSecondLook) {
     g.advance_seconds(0.4);
     EXPECT_NE(runner->position().y, y0);
 
-    // Line 15: the four walk in behind a hidden window and the view follows them; then the
+    // The four walk in behind a hidden window and the view follows them; then the
     // window opens over the hall with Solvite speaking.
-    read_to(p, 15);
-    ASSERT_EQ(p->kaiwa_cnt, 15);
+    ASSERT_TRUE(read_to(p, "walk_in"));
     EXPECT_FALSE(p->record().mes_window->visible());
     EXPECT_FALSE(taps_count(p, 4.5));
     g.advance_seconds(1.2);
@@ -120,13 +127,12 @@ TEST_F(NishiCastle, TheArrivalFlashesTheHallIntoItsSecondLook) {
     EXPECT_EQ(p->figure("f_sid")->position(), at(1057, 1170));
     EXPECT_EQ(p->figure("f_dyze")->position(), at(1102, 1125));
 
-    // Line 18: three flashes, no tap counts, and the hall is rebuilt at entry 5 at once.
-    read_to(p, 18);
-    ASSERT_EQ(p->kaiwa_cnt, 18);
+    // Its last line: three flashes, no tap counts, and the hall is rebuilt at entry 5 at once.
+    ASSERT_TRUE(read_to(p, "flashes"));
     EXPECT_EQ(get_int("animestop"), 1);
     for (int i = 0; i < 10 && scene_requests().empty(); ++i) {
         next();
-        EXPECT_EQ(p->kaiwa_cnt, 18);
+        EXPECT_EQ(row_id(p), "flashes");
         g.advance_seconds(0.1);
     }
     ASSERT_TRUE(until_request(1.5));
@@ -157,7 +163,7 @@ TEST_F(NishiCastle, TheConfrontationOpensWithoutATapAndEndsAtEntrySix) {
     g.advance_seconds(3.3);
     ASSERT_EQ(p->kaiwa_no, 14);
     EXPECT_EQ(p->kaiwa_cnt, 1);
-    EXPECT_EQ(p->kaiwa_max, 51);
+    EXPECT_EQ(p->kaiwa_max, kConfrontationLines);
     EXPECT_EQ(get_int("animestop"), 0);
     EXPECT_EQ(get_int("voice_event"), 109);
     // Its line 1 ends the townspeople's running: the leg under way ends, none follows.
@@ -167,16 +173,14 @@ TEST_F(NishiCastle, TheConfrontationOpensWithoutATapAndEndsAtEntrySix) {
     g.advance_seconds(1.0);
     EXPECT_EQ(runner->position(), stopped);
 
-    // Line 5: Solvite and her guards step back while taps wait.
-    read_to(p, 5);
-    ASSERT_EQ(p->kaiwa_cnt, 5);
+    // Solvite and her guards step back while taps wait.
+    ASSERT_TRUE(read_to(p, "step_back"));
     EXPECT_FALSE(taps_count(p, 1.0));
     g.advance_seconds(0.4);
     EXPECT_EQ(p->figure("f_solvite")->position(), at(1057, 1845));
     EXPECT_TRUE(p->record().mes_window->visible());
-    // Line 42 she vanishes; line 44 Bikuni leaves and the view comes back to the four.
-    read_to(p, 44);
-    ASSERT_EQ(p->kaiwa_cnt, 44);
+    // She vanishes; then Bikuni leaves and the view comes back to the four.
+    ASSERT_TRUE(read_to(p, "bikuni_leaves"));
     EXPECT_FALSE(p->figure("f_guard2")->opacity() > 0);
     EXPECT_FALSE(taps_count(p, 4.5));
     g.advance_seconds(1.8);
@@ -185,7 +189,7 @@ TEST_F(NishiCastle, TheConfrontationOpensWithoutATapAndEndsAtEntrySix) {
     EXPECT_EQ(g.music(), "bgm_d4.mp3");
 
     clear_scene_requests();
-    read_to(p, 60);
+    read_to(p, kConfrontationLines + 1);  // through its last line
     EXPECT_EQ(get_int("story_flg"), 78);
     EXPECT_EQ(get_int("map55flg"), 3);
     ASSERT_EQ(scene_requests().size(), 1u);
@@ -221,20 +225,19 @@ TEST_F(NishiCastle, TheKingHearsThePartyOutAtSeventyEight) {
     place::ContentPlace* p = castle(78, 3, 3);
     face_up_to(p, 922, 1260);
     ASSERT_EQ(p->kaiwa_no, 3);
-    EXPECT_EQ(p->kaiwa_max, 65);
+    EXPECT_EQ(p->kaiwa_max, kAudienceLines);
     ok();
     EXPECT_EQ(get_int("eventstop"), 1);
     EXPECT_EQ(get_int("voice_event"), 110);
-    // Line 25: 2 s under the cover, taps held; then the King speaks again.
-    read_to(p, 25);
-    ASSERT_EQ(p->kaiwa_cnt, 25);
+    // 2 s under the cover, taps held; then the King speaks again.
+    ASSERT_TRUE(read_to(p, "under_cover"));
     EXPECT_FALSE(p->record().mes_window->visible());
     EXPECT_FALSE(taps_count(p, 1.6));
     g.advance_seconds(0.6);
     EXPECT_TRUE(p->record().mes_window->visible());
     EXPECT_EQ(g.music(), "bgm_e9.mp3");
-    read_to(p, 64);
-    ASSERT_EQ(p->kaiwa_cnt, 64);
+    read_to(p, last_line(p));
+    ASSERT_TRUE(on_last_line(p));
     EXPECT_EQ(get_int("story_flg"), 78);
     next();
     EXPECT_EQ(get_int("story_flg"), 79);

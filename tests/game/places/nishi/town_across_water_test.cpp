@@ -128,23 +128,21 @@ TEST_F(TownAcrossWater, TheWalkIntoThePassageHandsTheStoryToTheSecondParty) {
         EXPECT_EQ(p->kaiwa_cnt, 1) << "the passage opens without a tap";
         EXPECT_EQ(get_int("voice_event"), 115);
         next();
-        ASSERT_EQ(p->kaiwa_cnt, 2);
+        ASSERT_EQ(row_id(p), "this_passage");
         // Taps wait out the walk.
         for (int i = 0; i < 4; ++i) {
             g.advance_seconds(1.0);
             next();
         }
-        EXPECT_EQ(p->kaiwa_cnt, 2);
+        EXPECT_EQ(row_id(p), "this_passage");
         g.advance_seconds(1.0);
         EXPECT_EQ(p->figure("dyze")->position(), (engine::Vec2{2317, 1755}));
         EXPECT_EQ(p->figure("bikuni")->position(), (engine::Vec2{2182, 1800}));
         EXPECT_EQ(p->position(), (engine::Vec2{-1952, -1232}));
-        tap_to(p, 11);
-        ASSERT_EQ(p->kaiwa_cnt, 11);
+        ASSERT_TRUE(step_to(p, "strong_wind"));
         EXPECT_TRUE(g.played("play_effect", "se_kaze.mp3"));
         g.advance_seconds(6.5);
-        tap_to(p, 18);
-        ASSERT_EQ(p->kaiwa_cnt, 18);
+        ASSERT_TRUE(step_to(p, "passage_ends"));
         EXPECT_EQ(get_int("story_flg"), 82);
         ASSERT_TRUE(until_request(3.0));
         EXPECT_EQ(last_request(), (SceneRequest{"Field10_1", 0, 0.0f}));
@@ -208,12 +206,11 @@ TEST_F(TownRevisit, EachStepPlaysFromItsEntryAndFromContinue) {
         EXPECT_EQ(p->kaiwa_cnt, 1);
         EXPECT_EQ(p->pc_y, 2385);
         EXPECT_EQ(get_int("voice_event"), 201);
-        tap_to(p, 8);
-        ASSERT_EQ(p->kaiwa_cnt, 8);
+        ASSERT_TRUE(step_to(p, "lou_called"));
         g.advance_seconds(4.8);
         next();
         next();
-        ASSERT_EQ(p->kaiwa_cnt, 9);
+        ASSERT_EQ(row_id(p), "walk_out");
         EXPECT_FALSE(until_request(4.0)) << "the walk out takes 4.5 s";
         ASSERT_TRUE(until_request(1.5));
         EXPECT_EQ(last_request(), (SceneRequest{"Field9", 9, 3.0f}));
@@ -253,13 +250,8 @@ TEST_F(TownFarewell, TheFirstPartyWakesTakesLeaveAndGoesOnToTheRailwayLine) {
     EXPECT_TRUE(g.played("play_effect", g.data_folder() + "event184_1.mp3"));
     EXPECT_TRUE(p->nodes.voice_menu->visible()) << "the unseen voice has its replay button";
     EXPECT_FALSE(p->nodes.pc_event->visible()) << "and no portrait";
-    tap_to(p, 53);
     // The chains hold the taps; each resumes its line.
-    for (int i = 0; i < 40 && p->kaiwa_cnt < 53; ++i) {
-        g.advance_seconds(0.5);
-        tap_to(p, 53);
-    }
-    ASSERT_EQ(p->kaiwa_cnt, 53);
+    ASSERT_TRUE(step_to(p, "sid_leaves", 400, 0.5));
     EXPECT_EQ(get_int("story_flg"), 125);
     g.advance_seconds(4.0);
     next();

@@ -9,6 +9,9 @@ namespace {
 
 using Square = SakuraTest;
 
+// The lines of Crowley's request at the square and of the camp in the cave.
+constexpr int kRequestLines = 78, kCampLines = 26;
+
 // The live record of the place built last without C++ of its own: the square wherever it is read.
 place::PlaceRecord*& square = place::ContentPlace::live_record();
 
@@ -30,7 +33,7 @@ TEST_F(Square, CrowleysRequestGivesTheKeyAndSendsThePartyOut) {
         EXPECT_EQ(p->tmx, "map27_2.tmx");
         put(p, s.x, s.y, s.dir);
         EXPECT_EQ(p->kaiwa_no, 1) << s.x << "," << s.y;
-        EXPECT_EQ(p->kaiwa_max, 78);
+        EXPECT_EQ(p->kaiwa_max, kRequestLines);
     }
     place::ContentPlace* p = open_place("Map27_1", 0, 0);
     put(p, 652, 1170, 5);
@@ -50,14 +53,13 @@ TEST_F(Square, CrowleysRequestGivesTheKeyAndSendsThePartyOut) {
     EXPECT_TRUE(walks(square->pc_sprite1, 1, 13));
     EXPECT_TRUE(walks(square->pc_sprite(1), 2, 9));
     EXPECT_TRUE(walks(square->pc_sprite(2), 10, 9));
-    lines(65);  // line 66: the key
-    ASSERT_EQ(p->kaiwa_cnt, 66) << get_int("animestop");
+    ASSERT_TRUE(step_to(p, "blue_key")) << get_int("animestop");
     EXPECT_TRUE(get_bool("door_key2"));
     EXPECT_EQ(get_int("animestop"), 1);
     tap();
     g.advance_seconds(6.0);
     tap();
-    EXPECT_EQ(p->kaiwa_cnt, 66) << "7 s of ignored taps";
+    EXPECT_EQ(row_id(p), "blue_key") << "7 s of ignored taps";
     g.advance_seconds(1.5);
     EXPECT_EQ(get_int("animestop"), 0);
 
@@ -66,14 +68,13 @@ TEST_F(Square, CrowleysRequestGivesTheKeyAndSendsThePartyOut) {
     EXPECT_TRUE(get_bool("door_key2"));
     EXPECT_EQ(get_int("story_flg"), 44);
     put(p, 652, 1170, 5);
-    EXPECT_EQ(p->kaiwa_max, 78);
+    EXPECT_EQ(p->kaiwa_max, kRequestLines);
     ok();
     EXPECT_EQ(p->kaiwa_cnt, 1);
     g.advance_seconds(6.5);
-    lines(65);
+    ASSERT_TRUE(step_to(p, "blue_key"));
     g.advance_seconds(7.5);  // the key's fanfare
-    lines(10);  // line 76: the others walk off while Sid walks up and back
-    ASSERT_EQ(p->kaiwa_cnt, 76);
+    ASSERT_TRUE(step_to(p, "a_moment_sid"));  // the others walk off while Sid walks up and back
     g.advance_seconds(0.5);
     EXPECT_TRUE(walks(square->pc_sprite1, 1, 1)) << "Sid walks up with his walk frames";
     g.advance_seconds(2.0);
@@ -88,7 +89,8 @@ TEST_F(Square, CrowleysRequestGivesTheKeyAndSendsThePartyOut) {
     EXPECT_EQ(square->pc_sprite1->position(), (engine::Vec2{562, 1170}));
     EXPECT_EQ(p->pc_y, 1170);
     clear_scene_requests();
-    lines(1);  // line 78
+    ASSERT_TRUE(on_last_line(p));
+    lines(1);
     EXPECT_EQ(get_int("story_flg"), 45);
     EXPECT_TRUE(requested("Field4", 3));
 }
@@ -104,7 +106,7 @@ TEST_F(Square, TheStageFortyFiveRoadThroughTheCaveAndTheRememberedScene) {
     ASSERT_EQ(c->part, 3);
     put(c, 607, 1800, 9);
     ASSERT_EQ(c->kaiwa_no, 5);
-    EXPECT_EQ(c->kaiwa_max, 26);
+    EXPECT_EQ(c->kaiwa_max, kCampLines);
     ok();
     EXPECT_EQ(get_int("voice_event"), 72);
     EXPECT_EQ(c->figure("chest5")->picture(), "takara2.png");
@@ -113,12 +115,13 @@ TEST_F(Square, TheStageFortyFiveRoadThroughTheCaveAndTheRememberedScene) {
     Human* fire = place::ContentPlace::live_record()->hum.size() > 1 ? place::ContentPlace::live_record()->hum[1] : nullptr;
     ASSERT_NE(fire, nullptr);
     EXPECT_FALSE(fire->figure()->visible()) << "no fire before the camp";
-    lines(6);
+    ASSERT_TRUE(step_to(c, "camp_fire"));
     g.advance_seconds(5.5);  // the camp: the fire burns (its sheet animating) beside the party
     EXPECT_TRUE(fire->figure()->visible());
     EXPECT_EQ(fire->anime(), "FRONT1");
     clear_scene_requests();
-    lines(19);  // line 26
+    ASSERT_TRUE(step_to_last(c));
+    lines(1);
     EXPECT_EQ(get_int("map26flg"), 1);
     ASSERT_TRUE(requested("Map27_1", 1));
     g.advance_seconds(3.5);
@@ -140,7 +143,8 @@ TEST_F(Square, TheStageFortyFiveRoadThroughTheCaveAndTheRememberedScene) {
     EXPECT_EQ(s->kaiwa_no, 2);
     EXPECT_EQ(get_int("voice_event"), 73);
     clear_scene_requests();
-    lines(21);  // line 22
+    ASSERT_TRUE(step_to_last(s));
+    lines(1);
     EXPECT_EQ(get_int("map26flg"), 2);
     ASSERT_TRUE(requested("Map26_1", 5));
     g.advance_seconds(3.5);
@@ -151,7 +155,8 @@ TEST_F(Square, TheStageFortyFiveRoadThroughTheCaveAndTheRememberedScene) {
     EXPECT_EQ(c->kaiwa_no, 6);
     EXPECT_EQ(get_int("voice_event"), 74);
     clear_scene_requests();
-    lines(11);  // line 12
+    ASSERT_TRUE(step_to_last(c));
+    lines(1);
     EXPECT_EQ(get_int("story_flg"), 46);
     EXPECT_EQ(get_int("map26flg"), 3);
     EXPECT_EQ(get_int("item26_1_5"), 1);
@@ -185,7 +190,8 @@ TEST_F(Square, TheChestOfRilIsLockedAtOtherStagesAndItsRilAreCapped) {
     place::ContentPlace* c = open_place("Map26_1", 5, 5);
     g.advance(20);
     ASSERT_EQ(c->kaiwa_no, 6);
-    lines(11);
+    ASSERT_TRUE(step_to_last(c));
+    lines(1);
     EXPECT_EQ(get_int("gold"), 99999);
 }
 
@@ -219,11 +225,12 @@ TEST_F(Square, AtStageFortySixTheWaitEndsOnTheCircleRoad) {
         ASSERT_EQ(s->kaiwa_no, 3);
         EXPECT_EQ(get_int("voice_event"), 75);
         g.advance_seconds(6.5);
-        lines(3);  // line 4: the first wait
+        ASSERT_TRUE(step_to(s, "first_wait"));
         g.advance_seconds(6.5);
-        lines(2);  // line 6: the second
+        ASSERT_TRUE(step_to(s, "second_wait"));
         g.advance_seconds(6.5);
-        lines(8);  // line 14
+        ASSERT_TRUE(step_to_last(s));
+        lines(1);
         EXPECT_EQ(get_int("story_flg"), 47);
         EXPECT_EQ(s->pc_x, 562);
         EXPECT_EQ(s->pc_y, 1170);

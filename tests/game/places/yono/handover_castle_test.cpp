@@ -3,10 +3,12 @@
 // rest, the siege, the crest spell, the farewell with its speakers, and every story move out.
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "../kawagoe/kawagoe_fixture.hpp"
 #include "game/scenes/content/BattleReturns.hpp"
+#include "game/scenes/content/Content.hpp"
 
 namespace ril::test {
 namespace {
@@ -52,7 +54,18 @@ protected:
         }
         g.advance_seconds(0.5);
     }
+    // The same, on to row `id`.
+    ::testing::AssertionResult reach(place::PlaceLayer* p, std::string_view id) {
+        return read_to_row(p, id, [&](int line) { return reach(p, line), layer(); });
+    }
 };
+
+// The line of row `id` of the farewell in a language (its voice file is named by it).
+int farewell_line(const char* id, bool english) {
+    const content::PlaceContent* c = content::place_content("Map88_1");
+    const content::TalkDef* t = c ? c->talk("farewell") : nullptr;
+    return t ? t->line_of(id, english) : 0;
+}
 
 TEST_F(HandoverCastle, EachStageAndEntryBuildsItsMapMusicAndStart) {
     struct Case {
@@ -137,7 +150,7 @@ TEST_F(HandoverCastle, TheHomecomingStartsAtOnceSilentlyAndMovesTheStoryTo118) {
     EXPECT_EQ(get_int("voice_event"), 170);
     EXPECT_FALSE(window_shown(p)) << "the first beat is the castle alone";
     next();
-    EXPECT_EQ(p->kaiwa_cnt, 2);
+    EXPECT_EQ(row_id(p), "home_again");
     EXPECT_TRUE(window_shown(p));
     EXPECT_EQ(face(p), "face7_1.png");
     tap_out(p);
@@ -166,11 +179,11 @@ TEST_F(HandoverCastle, LeavingTheHallAt118PutsThePartyBackEachTime) {
         EXPECT_EQ(face(p), "face7_12.png");
         next();
         next();
-        ASSERT_EQ(p->kaiwa_cnt, 3);
+        ASSERT_EQ(row_id(p), "walk_back");
         EXPECT_FALSE(window_shown(p));
         g.advance_seconds(1.0);
         next();
-        EXPECT_EQ(p->kaiwa_cnt, 3) << "a tap in the pause does nothing";
+        EXPECT_EQ(row_id(p), "walk_back") << "a tap in the pause does nothing";
         EXPECT_GT(cover_opacity(p), 0);
         EXPECT_LT(cover_opacity(p), 255);
         g.advance_seconds(2.2);
@@ -192,23 +205,25 @@ TEST_F(HandoverCastle, TheAudienceChangesTheMusicOnItsLinesAndRebuildsAtTheHalls
     g.advance_seconds(0.3);
     face_up_to(p, 1372, 3330);
     ASSERT_EQ(p->kaiwa_no, 21);
-    std::vector<std::pair<int, std::string>> music;
+    std::vector<std::pair<std::string, std::string>> music;
     std::string now = g.music();
     ok();
     bool paused_tap_held = false;
     for (int i = 0; i < 400 && scene_requests().empty(); ++i) {
-        if (g.music() != now) music.push_back({p->kaiwa_cnt, now = g.music()});
-        int line = p->kaiwa_cnt;
+        if (g.music() != now) music.push_back({row_id(p), now = g.music()});
+        const std::string row = row_id(p);
         next();
-        if (line == 12 && !paused_tap_held) {
+        if (row == "letter_read" && !paused_tap_held) {
             paused_tap_held = true;
-            EXPECT_EQ(p->kaiwa_cnt, 12) << "the letter is read behind the curtain";
+            EXPECT_EQ(row_id(p), "letter_read") << "the letter is read behind the curtain";
             EXPECT_FALSE(window_shown(p));
         }
         g.advance_seconds(0.3);
     }
-    const std::vector<std::pair<int, std::string>> want = {
-        {1, "bgm_e11.mp3"}, {17, "bgm_e2.mp3"}, {30, "bgm_e11.mp3"}, {40, "bgm_e12.mp3"}, {53, ""}, {54, "bgm_e5.mp3"}};
+    const std::vector<std::pair<std::string, std::string>> want = {
+        {"welcome_back", "bgm_e11.mp3"}, {"well_done", "bgm_e2.mp3"}, {"prince_in_letter", "bgm_e11.mp3"},
+        {"what_prince", "bgm_e12.mp3"},  {"what_happens", ""},        {"castle_shakes", "bgm_e5.mp3"}};
+    EXPECT_TRUE(paused_tap_held) << "the letter's line was not read";
     EXPECT_EQ(music, want);
     EXPECT_EQ(last_request(), (SceneRequest{"Map88_1", 1, 0.0f})) << "no transition";
     EXPECT_EQ(get_int("story_flg"), 119);
@@ -227,10 +242,10 @@ TEST_F(HandoverCastle, TheGateTalkWaitsForTheWalkSouthAndSolvitesWaitsTwoSeconds
     ASSERT_EQ(p->kaiwa_no, 24);
     EXPECT_FALSE(p->record().pc_sprite1->visible());
     EXPECT_EQ(g.music(), "bgm_e7.mp3");
-    // The two soldiers: lines 19 and 21 are the second one's in English.
+    // The two soldiers: the warning is the second one's in English.
     set_int("english", 1);
     flush();
-    reach(p, 19);
+    ASSERT_TRUE(reach(p, "soldier_warns"));
     EXPECT_EQ(plate(p), "Soldier B");
     EXPECT_EQ(last_request(), SceneRequest{});
     EXPECT_EQ(play_out(p), (SceneRequest{"Map88_1", 2, 3.0f}));
@@ -329,9 +344,8 @@ TEST_F(HandoverCastle, TheCrestShowsItsFramesAtItsPaceThenTheFarewellEntryOpens)
     EXPECT_EQ(get_int("voice_event"), 182);
     engine::Sprite* crest = p->figure("crest");
     ASSERT_NE(crest, nullptr);
-    reach(p, 8);
-    ASSERT_EQ(p->kaiwa_cnt, 8);
-    // Line 8's frame 1 came half a second ago; then one frame every 0.8 s.
+    ASSERT_TRUE(reach(p, "foe_struck"));
+    // Its frame 1 came half a second ago; then one frame every 0.8 s.
     std::string frames;
     for (int i = 0; i < 12; ++i) {
         frames += (crest->visible() ? crest->picture() : "-") + " ";
@@ -339,8 +353,7 @@ TEST_F(HandoverCastle, TheCrestShowsItsFramesAtItsPaceThenTheFarewellEntryOpens)
         g.advance_seconds(0.4);
     }
     EXPECT_EQ(frames.substr(0, frames.find("his6.png") + 8), "his1.png his2.png his2.png his3.png his3.png his4.png his4.png his5.png his5.png his6.png");
-    reach(p, 17);
-    ASSERT_EQ(p->kaiwa_cnt, 17);
+    ASSERT_TRUE(reach(p, "promise"));
     std::string late;
     for (int i = 0; i < 10; ++i) {
         late += (crest->visible() ? crest->picture() : "-") + " ";
@@ -355,16 +368,18 @@ TEST_F(HandoverCastle, TheCrestShowsItsFramesAtItsPaceThenTheFarewellEntryOpens)
 }
 
 TEST_F(HandoverCastle, TheFarewellsSpeakersFacesAndVoicesByLanguage) {
-    struct Line { int line; const char* ja_plate; const char* ja_face; bool ja_voice; const char* en_plate; const char* en_face; } lines[] = {
-        {33, "ビクーニ", "", false, "Kaya", "face7_11.png"},
-        {56, "カーヤ", "face7_4.png", true, "Kaya", ""}, {57, "カーヤ", "face7_4.png", true, "Kaya", ""},
-        {58, "ロビカ", "face6_17.png", true, "Zuzize", ""},
-        {93, "カーヤ", "face7_21.png", true, "Kaya", "face7_7.png"}, {94, "カーヤ", "face7_21.png", true, "Kaya", "face7_7.png"},
-        {95, "カーヤ", "face7_9.png", true, "Kaya", "face7_7.png"},  {96, "カーヤ", "face7_3.png", true, "Kaya", "face7_7.png"},
-        {97, "カーヤ", "face7_3.png", true, "Kaya", "face7_7.png"},
-        {121, "ロビカ", "", true, "Zuzize", "face6_2.png"}, {122, "ロビカ", "", true, "Zuzize", "face6_2.png"},
+    struct Line { const char* row; const char* ja_plate; const char* ja_face; bool ja_voice; const char* en_plate; const char* en_face; } lines[] = {
+        {"bikuni_asks", "ビクーニ", "", false, "Kaya", "face7_11.png"},
+        {"kaya_startled", "カーヤ", "face7_4.png", true, "Kaya", ""}, {"what_is_this", "カーヤ", "face7_4.png", true, "Kaya", ""},
+        {"temple_charm", "ロビカ", "face6_17.png", true, "Zuzize", ""},
+        {"say_it_plainly", "カーヤ", "face7_21.png", true, "Kaya", "face7_7.png"}, {"hey", "カーヤ", "face7_21.png", true, "Kaya", "face7_7.png"},
+        {"who_is_it", "カーヤ", "face7_9.png", true, "Kaya", "face7_7.png"},  {"quickly", "カーヤ", "face7_3.png", true, "Kaya", "face7_7.png"},
+        {"say_it", "カーヤ", "face7_3.png", true, "Kaya", "face7_7.png"},
+        {"zuzize_calls", "ロビカ", "", true, "Zuzize", "face6_2.png"}, {"duty_together", "ロビカ", "", true, "Zuzize", "face6_2.png"},
     };
-    for (const Line& l : lines) g.put_data_file("event183_" + std::to_string(l.line) + ".mp3");
+    auto voice = [&](int line) { return g.data_folder() + "event183_" + std::to_string(line) + ".mp3"; };
+    for (const Line& l : lines)
+        for (bool en : {false, true}) g.put_data_file("event183_" + std::to_string(farewell_line(l.row, en)) + ".mp3");
     for (int english : {0, 1}) {
         SCOPED_TRACE(english ? "English" : "Japanese");
         set_int("english", english);
@@ -373,18 +388,18 @@ TEST_F(HandoverCastle, TheFarewellsSpeakersFacesAndVoicesByLanguage) {
         g.advance_seconds(0.3);
         ASSERT_EQ(p->kaiwa_no, 28);
         for (const Line& l : lines) {
-            SCOPED_TRACE(l.line);
+            SCOPED_TRACE(l.row);
             g.clear_audio();
-            reach(p, l.line);
-            ASSERT_EQ(p->kaiwa_cnt, l.line);
+            ASSERT_TRUE(reach(p, l.row));
             EXPECT_EQ(plate(p), english ? l.en_plate : l.ja_plate);
             EXPECT_EQ(face(p), english ? l.en_face : l.ja_face);
             bool voiced = english ? true : l.ja_voice;
             EXPECT_EQ(portrait(p), voiced);
-            EXPECT_EQ(g.played("play_effect", g.data_folder() + "event183_" + std::to_string(l.line) + ".mp3"), voiced);
+            EXPECT_EQ(g.played("play_effect", voice(p->kaiwa_cnt)), voiced);
         }
     }
-    for (const Line& l : lines) std::remove((g.data_folder() + "event183_" + std::to_string(l.line) + ".mp3").c_str());
+    for (const Line& l : lines)
+        for (bool en : {false, true}) std::remove(voice(farewell_line(l.row, en)).c_str());
 }
 
 TEST_F(HandoverCastle, TheFarewellsSilentBeatsTheStepAndTheHandBack) {
@@ -403,8 +418,7 @@ TEST_F(HandoverCastle, TheFarewellsSilentBeatsTheStepAndTheHandBack) {
         EXPECT_FALSE(window_shown(p));
         next();
         EXPECT_TRUE(window_shown(p));
-        reach(p, 55);
-        ASSERT_EQ(p->kaiwa_cnt, 55);
+        ASSERT_TRUE(reach(p, "step_to_kaya"));
         EXPECT_FALSE(window_shown(p));
         engine::Sprite* prince = p->figure("prince_hall");
         ASSERT_NE(prince, nullptr);
@@ -412,17 +426,16 @@ TEST_F(HandoverCastle, TheFarewellsSilentBeatsTheStepAndTheHandBack) {
         // Tapped through at once, the step still runs its 0.3 s to the end.
         p = castle(124, 4);
         g.advance_seconds(0.3);
-        reach(p, 54);
+        reach(p, line_of(p, "step_to_kaya") - 1);
         prince = p->figure("prince_hall");
         next();
         next();
-        ASSERT_EQ(p->kaiwa_cnt, 56);
+        ASSERT_EQ(row_id(p), "kaya_startled");
         EXPECT_TRUE(window_shown(p));
         EXPECT_NE(prince->position(), (engine::Vec2{1372, 1755}));
         g.advance_seconds(0.35);
         EXPECT_EQ(prince->position(), (engine::Vec2{1372, 1755}));
-        reach(p, 180);
-        ASSERT_EQ(p->kaiwa_cnt, 180);
+        ASSERT_TRUE(reach(p, "see_you"));
         next();
         g.advance_seconds(0.3);
         EXPECT_EQ(last_request(), (SceneRequest{"Map61_1", 0, 3.0f}));
