@@ -256,15 +256,12 @@ int TalkPlace::answer(int no, int tag) {
     if (!a) return 0;
     if (!a->hook.empty()) {
         answer_sound(*a, tag);
-        // What the hook writes may be what chose this conversation: it runs on to its end.
-        forced_talk_ = t->name;
-        forced_no_ = no;
         return t->line_of(hook_answer(*a), en);
     }
     int line = t->answer(layer_.kaiwa_cnt, tag, en, layer_.scene_values());
     if (line == 0) return 0;
     answer_sound(*a, tag);
-    if (a->pay > 0) return toll(*t, *a, no, line);
+    if (a->pay > 0) return toll(*t, *a, line);
     // A free answer's keys record the choice itself (which button), written as it is given.
     for (const content::KeyValue& k : a->keys) set_int(k.key, k.value);
     if (!a->keys.empty()) flush();
@@ -288,13 +285,10 @@ std::string TalkPlace::hook_answer(const content::AnswerDef& a) {
 
 // A toll: the purse in force pays, and what the payment buys is stored with it in one flush,
 // so a game closed after the answer has both or neither.
-int TalkPlace::toll(const content::TalkDef& t, const content::AnswerDef& a, int no, int line) {
+int TalkPlace::toll(const content::TalkDef& t, const content::AnswerDef& a, int line) {
     std::string purse = active_purse_key();
     int held = get_int(purse);
     if (held < a.pay) return t.line_of(a.short_to, english_now());
-    // The keys it writes may be what chose this conversation: it runs on to its end.
-    forced_talk_ = t.name;
-    forced_no_ = no;
     set_int(purse, held - a.pay);
     for (const content::KeyValue& k : a.keys) set_int(k.key, k.value);
     flush();

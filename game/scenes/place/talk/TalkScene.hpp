@@ -94,7 +94,7 @@ protected:
     int answer(int no, int tag) override;
     void answer_sound(const content::AnswerDef& a, int tag);
     std::string hook_answer(const content::AnswerDef& a);
-    int toll(const content::TalkDef& t, const content::AnswerDef& a, int no, int line);
+    int toll(const content::TalkDef& t, const content::AnswerDef& a, int line);
     // The people timer of the figures with a walk code.
     virtual void start_figure_timer(bool on) = 0;
     void step_figures();
