@@ -234,14 +234,14 @@ TEST_F(TownsTest, TheGrandPriestsConversationsByStage) {
         EXPECT_EQ(town->event_cnt, 2);
 
         if (c.stage == 24) {
-            read_to(town, 26);
+            read_to(town, line_of(town, "orange_stone") - 1);
             next();
-            ASSERT_EQ(town->kaiwa_cnt, 27);
+            ASSERT_EQ(row_id(town), "orange_stone");
             EXPECT_TRUE(g.played("play_effect", "se_rare.mp3"));
             g.advance_seconds(6.8);
             tap();
             tap();
-            EXPECT_EQ(town->kaiwa_cnt, 27);
+            EXPECT_EQ(row_id(town), "orange_stone");
             EXPECT_EQ(get_int("animestop"), 1);
             g.advance_seconds(0.3);
             EXPECT_EQ(get_int("animestop"), 0);

@@ -86,7 +86,7 @@ TEST_F(ResearchTown, TheLectureEndsInTheLaterTownBesideTheScholar) {
         ASSERT_EQ(p->kaiwa_cnt, b.line);
         EXPECT_EQ(g.music(), b.music) << b.line;
     }
-    tap_to(p, 62);
+    ASSERT_TRUE(tap_to(p, "lou_follows"));
     EXPECT_EQ(get_int("map101flg"), 0);
     EXPECT_TRUE(scene_requests().empty());
     next();

@@ -59,8 +59,7 @@ TEST_F(RiversideArrival, TheWalkInRunsToItsEndAndMovesTheStoryOn) {
         next();
         EXPECT_EQ(p->kaiwa_cnt, walk + 1);
     }
-    tap_to(p, 104);
-    ASSERT_EQ(p->kaiwa_cnt, 104);
+    ASSERT_TRUE(tap_to_last(p));
     EXPECT_EQ(get_int("story_flg"), 99);
     EXPECT_TRUE(scene_requests().empty());
     next();

@@ -99,8 +99,8 @@ TEST_F(ThirdCastleTown, TheAudiencesMusicChangesAndItsEndRebuildsTheHallForGood)
         ASSERT_EQ(p->kaiwa_cnt, m.line);
         EXPECT_EQ(g.music(), m.music) << m.line;
     }
-    to_line(p, 123);
-    ASSERT_EQ(p->kaiwa_cnt, 123);
+    to_line(p, last_line(p));
+    ASSERT_TRUE(on_last_line(p));
     EXPECT_EQ(get_int("story_flg"), 126);
     next();
     ASSERT_TRUE(until_request(0.5));
@@ -147,7 +147,7 @@ TEST_F(ThirdCastleTown, ThePartySpeakWithPortraitFaceAndVoiceTheKingWithHisPlate
 TEST_F(ThirdCastleTown, AQuitDuringTheAudienceLeavesTheStageAndItStartsAgain) {
     place::ContentPlace* p = audience();
     g.advance_seconds(3);
-    to_line(p, 40);
+    ASSERT_TRUE(to_line(p, "ask_the_king"));
     EXPECT_EQ(get_int("story_flg"), 126);
     EXPECT_EQ(get_int("lastmap"), 221);
     // Continue: the town at entry 0, then up the castle's stairs.
