@@ -137,7 +137,11 @@ TEST_F(CheckinShrine, TheKeeperOpensTheOverlayByLanguageAndDlc) {
             EXPECT_EQ(get_int("eventstop"), 1);
             EXPECT_EQ(get_int("animestop"), 1);
         } else {
-            EXPECT_EQ(s->kaiwa_cnt, k.closes ? 0 : 2);
+            if (k.closes) {
+                EXPECT_EQ(s->kaiwa_cnt, 0);
+            } else {
+                EXPECT_EQ(row_id(s), "check_in");
+            }
             EXPECT_EQ(get_int("eventstop"), 0);
         }
     }
@@ -151,7 +155,7 @@ TEST_F(CheckinShrine, TheTapThatDismissesTheGoodbyeAlsoClosesTheTalk) {
     g.tap(harness::Game::centre(gp.yameru_item));
     g.advance(1);
     EXPECT_EQ(gp.gps_state, 90);
-    EXPECT_EQ(s->kaiwa_cnt, 2);
+    EXPECT_EQ(row_id(s), "check_in");
     g.advance_seconds(1);  // the map stays held
     EXPECT_TRUE(overlay_up(s));
     tap_clear();

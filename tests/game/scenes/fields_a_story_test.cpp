@@ -191,7 +191,7 @@ TEST_F(FieldsAStory, Field2AfterTheTowerBeginsWithASilentBeat) {
     EXPECT_EQ(f.rec->pc_sprite1->position(), (engine::Vec2{1732, 2430}));
     EXPECT_EQ(f.rec->pc_sprite2->position(), (engine::Vec2{1732, 2430}));
     next();
-    EXPECT_EQ(f.field->kaiwa_cnt, 2);
+    EXPECT_EQ(row_id(f.field), "lou_cheers");
     EXPECT_TRUE(shown(f.rec->mes_window));
     EXPECT_TRUE(shown(f.rec->mes_label));
     EXPECT_EQ(f.talk->text(), "すごいすごい！シド！  \n光魔法を覚えたんだね！すごい！");

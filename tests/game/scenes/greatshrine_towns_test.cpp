@@ -186,7 +186,7 @@ TEST_F(TownsTest, PeopleSpeakOfTheStoryAsItStands) {
 }
 
 // The Grand Priest at each stage: the conversation's length, its last line's stage, the fade
-// line and, at 24, the stone's pause.
+// on its "blackout" row and, at 24, the stone's pause.
 TEST_F(TownsTest, TheGrandPriestsConversationsByStage) {
     struct Case {
         int stage;
@@ -194,13 +194,12 @@ TEST_F(TownsTest, TheGrandPriestsConversationsByStage) {
         int lines;     // kaiwa_max
         int last;      // the line that writes the next stage
         int next_stage;
-        int fade_line;
         const char* music;  // after the fade
     } cases[] = {
-        {17, 0, 36, 36, 18, 15, "bgm_e2.mp3"},
-        {19, 1, 44, 44, 20, 6, "bgm_e9.mp3"},
-        {19, 0, 43, 43, 20, 6, "bgm_e9.mp3"},
-        {24, 0, 32, 32, 25, 5, "bgm_e9.mp3"},
+        {17, 0, 36, 36, 18, "bgm_e2.mp3"},
+        {19, 1, 44, 44, 20, "bgm_e9.mp3"},
+        {19, 0, 43, 43, 20, "bgm_e9.mp3"},
+        {24, 0, 32, 32, 25, "bgm_e9.mp3"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("stage " + std::to_string(c.stage) + (c.english ? " en" : " ja"));
@@ -216,16 +215,18 @@ TEST_F(TownsTest, TheGrandPriestsConversationsByStage) {
         EXPECT_EQ(get_int("eventstop"), 1);
         EXPECT_FALSE(r.voice_menu->visible());  // his lines carry no voice
 
-        while (town->kaiwa_cnt < c.fade_line - 1) next();
+        const int fade_line = line_of(town, "blackout");
+        ASSERT_NE(fade_line, 0);
+        while (town->kaiwa_cnt < fade_line - 1) next();
         next();
-        ASSERT_EQ(town->kaiwa_cnt, c.fade_line);
+        ASSERT_EQ(row_id(town), "blackout");
         EXPECT_EQ(get_int("animestop"), 1);
         EXPECT_FALSE(r.mes_window->visible());
         tap();
         tap();
         g.advance_seconds(1);
         tap();
-        EXPECT_EQ(town->kaiwa_cnt, c.fade_line);  // taps do nothing while the screen is black
+        EXPECT_EQ(row_id(town), "blackout");  // taps do nothing while the screen is black
         g.advance_seconds(3.1);
         EXPECT_EQ(get_int("animestop"), 0);
         EXPECT_TRUE(r.mes_window->visible());
@@ -234,14 +235,14 @@ TEST_F(TownsTest, TheGrandPriestsConversationsByStage) {
         EXPECT_EQ(town->event_cnt, 2);
 
         if (c.stage == 24) {
-            read_to(town, 26);
+            read_to(town, line_of(town, "orange_stone") - 1);
             next();
-            ASSERT_EQ(town->kaiwa_cnt, 27);
+            ASSERT_EQ(row_id(town), "orange_stone");
             EXPECT_TRUE(g.played("play_effect", "se_rare.mp3"));
             g.advance_seconds(6.8);
             tap();
             tap();
-            EXPECT_EQ(town->kaiwa_cnt, 27);
+            EXPECT_EQ(row_id(town), "orange_stone");
             EXPECT_EQ(get_int("animestop"), 1);
             g.advance_seconds(0.3);
             EXPECT_EQ(get_int("animestop"), 0);

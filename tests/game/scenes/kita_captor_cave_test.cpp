@@ -56,14 +56,14 @@ TEST_F(Cave, TheCaptorTheFightAndTheRescue) {
     ASSERT_EQ(cave->kaiwa_no, 5);  // at once: the party cannot move first
     EXPECT_EQ(cave->kaiwa_max, 18);
     EXPECT_EQ(g.music(), "bgm_e7.mp3");
-    read_to(cave, 10);
+    ASSERT_TRUE(read_to(cave, "sid_steps_in"));
     EXPECT_EQ(get_int("animestop"), 1);
     wait_out(2.0);
     EXPECT_EQ(cave->figure("sid")->position(), (engine::Vec2{652, 1170}));
     EXPECT_EQ(cave->figure("dyze")->position(), (engine::Vec2{652, 1125}));
     EXPECT_EQ(get_int("animestop"), 0);
     clear_scene_requests();
-    read_to(cave, 18);
+    ASSERT_TRUE(read_through(cave));
     EXPECT_EQ(last_request(), (SceneRequest{"Battle", 0, 1.0f}));
     EXPECT_EQ(get_int("bposx"), 652);
     EXPECT_EQ(get_int("bposy"), 1170);
@@ -92,7 +92,7 @@ TEST_F(Cave, TheCaptorTheFightAndTheRescue) {
     EXPECT_FALSE(cave->rec().hum[1]->figure()->visible());
     EXPECT_FALSE(cave->figure("captive")->visible());
     ASSERT_NE(cave->figure("freed"), nullptr);
-    read_to(cave, 9);
+    ASSERT_TRUE(read_to_last(cave));
     EXPECT_EQ(get_int("story_flg"), 34);
     wait_out(7.5);
     EXPECT_EQ(get_int("story_flg"), 35);

@@ -70,18 +70,18 @@ TEST_F(Map1Test, TheSaintJoinsAndTheTownIsRebuiltWithAPartyOfTwo) {
     EXPECT_EQ(r.pc_sprite1->position(), (engine::Vec2{1237, 1620}));
     EXPECT_EQ(town->kaiwa_cnt, 1);
 
-    for (int i = 0; i < 100 && town->kaiwa_cnt < 10; ++i) next();
+    ASSERT_TRUE(step_to(town, "saint_greets"));
     EXPECT_EQ(g.music(), "bgm_e2.mp3");
     EXPECT_EQ(r.name_label->text(), "聖女");
     EXPECT_EQ(r.pc_event->picture(), "pc2_event.png");
-    for (int i = 0; i < 100 && town->kaiwa_cnt < 77; ++i) next();
+    ASSERT_TRUE(step_to_last(town));
     EXPECT_EQ(town->talk.text(), "ルーシェが仲間に加わった！");
     EXPECT_FALSE(r.name_label->visible());
     EXPECT_TRUE(g.played("play_effect", "se_rare.mp3"));
     EXPECT_EQ(g.music(), "");
     tap();
     tap();
-    EXPECT_EQ(town->kaiwa_cnt, 77);  // held while the jingle plays
+    EXPECT_TRUE(on_last_line(town)) << "held while the jingle plays";
     g.advance_seconds(6.9);
     EXPECT_TRUE(scene_requests().empty());
     g.advance_seconds(0.2);

@@ -203,11 +203,7 @@ TEST_F(Halls, TablesCheckTheCoinsStartTheirGameAndTheGameComesBackToTheDealer) {
                 next_until_question(l);
                 ASSERT_EQ(scene_requests().size(), 1u) << where;
                 EXPECT_EQ(scene_requests()[0], (SceneRequest{hb ? "Game2" : "Game1", 0, 3.0f})) << where;
-                if (english) {
-                    EXPECT_EQ(l->kaiwa_cnt, hb ? 14 : 11) << where;
-                } else {
-                    EXPECT_EQ(l->kaiwa_cnt, 7) << where;
-                }
+                EXPECT_EQ(row_id(l), english ? "play_explained" : "play") << where;
                 EXPECT_EQ(get_int("eventstop"), 1) << where;
                 EXPECT_EQ(get_int("coin"), coins) << where;
                 EXPECT_EQ(get_int("start_pos"), 0) << where;
@@ -231,7 +227,8 @@ TEST_F(Halls, JapaneseHitAndBlowExplainsInThreeLines) {
     ASSERT_TRUE(g.tap_picture("yes.png"));
     g.advance();
     next_until_question(l);
-    EXPECT_EQ(l->kaiwa_cnt, 13);
+    EXPECT_EQ(row_id(l), "play_explained");
+    EXPECT_EQ(line_of(l, "play_explained") - line_of(l, "explain"), 5) << "three lines of rules, the price, the send-off";
     EXPECT_EQ(scene_requests()[0], (SceneRequest{"Game2", 0, 3.0f}));
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/scenes/talk_scene_fixture.hpp"
@@ -40,6 +41,16 @@ protected:
     // has been left).
     void tap_to(place::PlaceLayer* l, int line, int limit = 200) {
         for (int i = 0; i < limit && layer() == l && l->kaiwa_cnt != 0 && l->kaiwa_cnt < line; ++i) next();
+    }
+    // The same, on to row `id`.
+    ::testing::AssertionResult tap_to(place::PlaceLayer* l, std::string_view id, int limit = 200) {
+        return read_to_row(l, id, [&](int line) { return tap_to(l, line, limit), layer(); });
+    }
+    // The same, on to the last line a player reads.
+    ::testing::AssertionResult tap_to_last(place::PlaceLayer* l, int limit = 200) {
+        for (int i = 0; i < limit && layer() == l && l->kaiwa_cnt != 0 && !on_last_line(l); ++i) next();
+        if (layer() == l && on_last_line(l)) return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "the last line not reached: at line " << l->kaiwa_cnt;
     }
     // Taps until the conversation closes (or the scene has been left).
     void tap_out(place::PlaceLayer* l, int limit = 200) {

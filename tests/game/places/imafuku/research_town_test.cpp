@@ -80,13 +80,16 @@ TEST_F(ResearchTown, TheLectureEndsInTheLaterTownBesideTheScholar) {
     EXPECT_EQ(g.music(), "bgm_e2.mp3");
     EXPECT_EQ(get_int("eventstop"), 1);
     EXPECT_EQ(get_int("voice_event"), 188);
-    struct Beat { int line; const char* music; } beats[] = {{29, "bgm_e2.mp3"}, {30, ""}, {35, ""}, {36, "bgm_e14.mp3"}};
+    // The music on the line before a row and on the row itself.
+    struct Beat { const char* row; int before; const char* music; } beats[] = {
+        {"music_stops", 1, "bgm_e2.mp3"}, {"music_stops", 0, ""}, {"another_tale", 1, ""}, {"another_tale", 0, "bgm_e14.mp3"}};
     for (const Beat& b : beats) {
-        tap_to(p, b.line);
-        ASSERT_EQ(p->kaiwa_cnt, b.line);
-        EXPECT_EQ(g.music(), b.music) << b.line;
+        const int line = line_of(p, b.row) - b.before;
+        tap_to(p, line);
+        ASSERT_EQ(p->kaiwa_cnt, line) << b.row;
+        EXPECT_EQ(g.music(), b.music) << b.row << " " << b.before;
     }
-    tap_to(p, 62);
+    ASSERT_TRUE(tap_to(p, "lou_follows"));
     EXPECT_EQ(get_int("map101flg"), 0);
     EXPECT_TRUE(scene_requests().empty());
     next();

@@ -47,10 +47,10 @@ TEST_F(RiversideArrival, TheWalkInRunsToItsEndAndMovesTheStoryOn) {
     ASSERT_EQ(p->kaiwa_cnt, 1);
     EXPECT_EQ(get_int("voice_event"), 138);
     // Each line where the women walk holds taps until its walk gives the talk back.
-    for (int walk : {35, 52, 53, 54, 55, 77}) {
-        SCOPED_TRACE(walk);
-        tap_to(p, walk);
-        ASSERT_EQ(p->kaiwa_cnt, walk);
+    for (const char* row : {"walk_in", "second_woman", "third_woman", "fourth_woman", "crowd", "crowd_leaves"}) {
+        SCOPED_TRACE(row);
+        ASSERT_TRUE(tap_to(p, row));
+        const int walk = p->kaiwa_cnt;
         EXPECT_EQ(get_int("animestop"), 1);
         for (int i = 0; i < 3; ++i) next();
         EXPECT_EQ(p->kaiwa_cnt, walk) << "taps wait for the walkers";
@@ -59,8 +59,7 @@ TEST_F(RiversideArrival, TheWalkInRunsToItsEndAndMovesTheStoryOn) {
         next();
         EXPECT_EQ(p->kaiwa_cnt, walk + 1);
     }
-    tap_to(p, 104);
-    ASSERT_EQ(p->kaiwa_cnt, 104);
+    ASSERT_TRUE(tap_to_last(p));
     EXPECT_EQ(get_int("story_flg"), 99);
     EXPECT_TRUE(scene_requests().empty());
     next();

@@ -91,10 +91,10 @@ TEST_F(SecretEntrance, TheFordAtStageFiftySixIsDyzesCrossing) {
     EXPECT_EQ(p->kaiwa_max, 8);
     EXPECT_EQ(get_int("voice_event"), 88);
     EXPECT_EQ(p->position(), (engine::Vec2{-377, -467}));
-    tap_to(p, 7);
-    EXPECT_TRUE(p->rec().name_window->visible()) << "Sid speaks line 7";
+    tap_to(p, line_of(p, "ford_crossing") - 1);
+    EXPECT_TRUE(p->rec().name_window->visible()) << "Sid speaks the line before the crossing";
     next();
-    ASSERT_EQ(p->kaiwa_cnt, 8);
+    ASSERT_EQ(row_id(p), "ford_crossing");
     EXPECT_EQ(get_int("animestop"), 1);
     // The crossing's wordless line puts Sid's plate and portrait away with the window.
     EXPECT_FALSE(p->rec().name_window->visible());

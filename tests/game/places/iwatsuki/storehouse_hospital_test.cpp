@@ -66,7 +66,7 @@ TEST_F(Errands, TheDoctorsWelcomeAtFiftyEightMovesTheStoryOnWithoutARebuild) {
     ok();
     EXPECT_EQ(get_int("voice_event"), 90);
     EXPECT_EQ(get_int("eventstop"), 1);
-    tap_to(p, 14);
+    ASSERT_TRUE(tap_to_last(p));
     EXPECT_EQ(get_int("story_flg"), 58);
     next();
     EXPECT_EQ(p->kaiwa_cnt, 0);
@@ -95,7 +95,7 @@ TEST_F(Errands, TheWoundedDyzesTalkStartsBeforeAnyStep) {
     EXPECT_EQ(p->pc_y, 1215) << "held while the talk leads in";
     ASSERT_EQ(p->kaiwa_no, 5);
     EXPECT_EQ(get_int("voice_event"), 95);
-    tap_to(p, 32);
+    ASSERT_TRUE(tap_to_last(p));
     EXPECT_EQ(get_int("story_flg"), 62);
     next();
     EXPECT_EQ(p->kaiwa_cnt, 0);

@@ -91,16 +91,20 @@ TEST_F(ThirdCastleTown, TheAudienceWalksThePartyUpToTheThroneBeforeTheKingSpeaks
 TEST_F(ThirdCastleTown, TheAudiencesMusicChangesAndItsEndRebuildsTheHallForGood) {
     place::ContentPlace* p = audience();
     g.advance_seconds(3);
-    struct Music { int line; const char* music; } musics[] = {
-        {30, "bgm_e1.mp3"}, {31, ""}, {32, ""}, {33, "bgm_e14.mp3"}, {49, "bgm_e14.mp3"}, {50, ""}, {51, "bgm_e2.mp3"},
+    // The music `off` lines from a row.
+    struct Music { const char* row; int off; const char* music; } musics[] = {
+        {"faces_tell", -1, "bgm_e1.mp3"}, {"faces_tell", 0, ""}, {"faces_tell", 1, ""}, {"who_is_it", 0, "bgm_e14.mp3"},
+        {"three_hundred_years", -1, "bgm_e14.mp3"}, {"three_hundred_years", 0, ""}, {"destroyer_comes", 0, "bgm_e2.mp3"},
     };
     for (const Music& m : musics) {
-        to_line(p, m.line);
-        ASSERT_EQ(p->kaiwa_cnt, m.line);
-        EXPECT_EQ(g.music(), m.music) << m.line;
+        SCOPED_TRACE(std::string(m.row) + " " + std::to_string(m.off));
+        const int line = line_of(p, m.row) + m.off;
+        to_line(p, line);
+        ASSERT_EQ(p->kaiwa_cnt, line);
+        EXPECT_EQ(g.music(), m.music);
     }
-    to_line(p, 123);
-    ASSERT_EQ(p->kaiwa_cnt, 123);
+    to_line(p, last_line(p));
+    ASSERT_TRUE(on_last_line(p));
     EXPECT_EQ(get_int("story_flg"), 126);
     next();
     ASSERT_TRUE(until_request(0.5));
@@ -147,7 +151,7 @@ TEST_F(ThirdCastleTown, ThePartySpeakWithPortraitFaceAndVoiceTheKingWithHisPlate
 TEST_F(ThirdCastleTown, AQuitDuringTheAudienceLeavesTheStageAndItStartsAgain) {
     place::ContentPlace* p = audience();
     g.advance_seconds(3);
-    to_line(p, 40);
+    ASSERT_TRUE(to_line(p, "ask_the_king"));
     EXPECT_EQ(get_int("story_flg"), 126);
     EXPECT_EQ(get_int("lastmap"), 221);
     // Continue: the town at entry 0, then up the castle's stairs.

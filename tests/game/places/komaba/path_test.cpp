@@ -55,7 +55,7 @@ TEST_F(UndergroundPath, TheRedGemMeltsTheIceOnce) {
     ok();
     EXPECT_EQ(get_int("eventstop"), 1);
     next();
-    EXPECT_EQ(p->kaiwa_cnt, 2);
+    EXPECT_EQ(row_id(p), "ice_melts");
     EXPECT_TRUE(g.played("play_effect", "se_reddia.mp3"));
     EXPECT_TRUE(p->figure("glow")->visible());
     // Taps do nothing while the glow turns; it shows every one of its nine pictures.
@@ -66,7 +66,7 @@ TEST_F(UndergroundPath, TheRedGemMeltsTheIceOnce) {
         frames.insert(p->figure("glow")->picture());
     }
     EXPECT_EQ(frames.size(), 9u);
-    EXPECT_EQ(p->kaiwa_cnt, 2);
+    EXPECT_EQ(row_id(p), "ice_melts");
     EXPECT_EQ(get_int("story_flg"), 74);
     EXPECT_TRUE(scene_requests().empty());
     g.advance_seconds(0.7);

@@ -41,7 +41,7 @@ TEST_F(WaterTown, StagesChooseTheLookAndTheRuffian) {
         ok();
         EXPECT_EQ(get_int("eventstop"), 1);
         EXPECT_EQ(get_int("voice_event"), 101);
-        tap_to(p, 22);
+        ASSERT_TRUE(tap_to_last(p));
         EXPECT_EQ(get_int("story_flg"), 66);
         tap_out(p);
         EXPECT_EQ(get_int("story_flg"), 67);

@@ -9,13 +9,13 @@ namespace {
 class Map115_1Test : public FirstRegionTest {
 protected:
     place::PlaceLayer* village() { return open_class("Map115_1", 0, 0); }
-    // Talk 5 opened from below the shopkeeper and tapped on to its third line.
+    // Talk 5 opened from below the shopkeeper and tapped on to its last line, the coupon's.
     void coupon_line(place::PlaceLayer* s) {
         look(s, 1282, 1620, 9);
         ASSERT_EQ(s->kaiwa_no, 5);
         ok();
         g.clear_audio();
-        tap_to(s, 3);
+        tap_to_last(s);  // owned already, the window closes before it
     }
 };
 
@@ -43,7 +43,7 @@ TEST_F(Map115_1Test, TheShopkeepersCouponComesOnceWithItsFanfareAndNeverAgain) {
     flush();
     place::PlaceLayer* s = village();
     coupon_line(s);
-    ASSERT_EQ(s->kaiwa_cnt, 3);
+    ASSERT_TRUE(on_last_line(s));
     EXPECT_EQ(get_int("coupon_get2"), 1);
     EXPECT_TRUE(g.played("play_effect", "se_hb_win.mp3"));
     EXPECT_EQ(g.music(), "");
@@ -51,7 +51,7 @@ TEST_F(Map115_1Test, TheShopkeepersCouponComesOnceWithItsFanfareAndNeverAgain) {
     tap();
     tap();
     g.advance_seconds(3.8);
-    EXPECT_EQ(s->kaiwa_cnt, 3) << "taps wait out the 4 s";
+    EXPECT_TRUE(on_last_line(s)) << "taps wait out the 4 s";
     g.advance_seconds(0.3);
     EXPECT_EQ(s->kaiwa_cnt, 0);
     EXPECT_EQ(g.music(), "bgm_f5.mp3");

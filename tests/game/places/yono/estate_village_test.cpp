@@ -50,7 +50,7 @@ TEST_F(EstateVillage, EveryTownLeavesByTheSecondPartysWarpNeverByTheEscapeSpell)
 }
 
 TEST_F(EstateVillage, TheStewardsNightIsFreeAndLeavesTheFallenDown) {
-    struct Case { bool yes; int line; bool rests; } cases[] = {{true, 9, true}, {false, 7, false}};
+    struct Case { bool yes; const char* row; bool rests; } cases[] = {{true, "agreed", true}, {false, "declined", false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.yes);
         party({6, 7}, 300, 100);
@@ -62,9 +62,9 @@ TEST_F(EstateVillage, TheStewardsNightIsFreeAndLeavesTheFallenDown) {
         ASSERT_EQ(p->kaiwa_no, 3);
         ok();
         EXPECT_EQ(get_int("eventstop"), 1);
-        tap_to(p, 6);
+        ASSERT_TRUE(tap_to(p, "rest_question"));
         answer(p, c.yes);
-        EXPECT_EQ(p->kaiwa_cnt, c.line);
+        EXPECT_EQ(row_id(p), c.row);
         next();
         if (c.rests) {
             g.advance_seconds(2.5);
@@ -72,7 +72,7 @@ TEST_F(EstateVillage, TheStewardsNightIsFreeAndLeavesTheFallenDown) {
             g.advance_seconds(6.0);
             EXPECT_EQ(g.music(), "bgm_f3.mp3");
         }
-        EXPECT_EQ(p->kaiwa_cnt, 0) << "closed at line " << c.line + 1;
+        EXPECT_EQ(p->kaiwa_cnt, 0) << "closed after " << c.row;
         EXPECT_EQ(get_int("gold"), 40);
         EXPECT_EQ(get_int("gold2"), 30);
         EXPECT_EQ(get_int("now_hp6"), c.rests ? 300 : 100);

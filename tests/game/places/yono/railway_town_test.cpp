@@ -71,8 +71,7 @@ TEST_F(RailwayTown, TheGemstoneTakesKayaToTheCastleAtStage117) {
     g.advance_seconds(2.5);
     ASSERT_EQ(p->kaiwa_no, 9);
     EXPECT_EQ(p->pc_y, 810);
-    tap_to(p, 6);
-    ASSERT_EQ(p->kaiwa_cnt, 6);
+    ASSERT_TRUE(tap_to_last(p));
     EXPECT_FALSE(g.shown(p->record().pc_event)) << "the narration has no speaker";
     EXPECT_TRUE(scene_requests().empty());
     g.clear_audio();
