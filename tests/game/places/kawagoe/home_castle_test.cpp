@@ -567,8 +567,15 @@ TEST_F(HomeCastle, TheDaysAfterTheSpellPassUnderTheCoverInTheLanguageInForce) {
         g.advance_seconds(3);
         EXPECT_GT(days->opacity(), 0) << "in over the cover";
         EXPECT_TRUE(scene_requests().empty());
-        g.advance_seconds(3.5);
-        EXPECT_EQ(days->opacity(), 0) << "and out again";
+        // Out again as the next entry is asked for (the caption goes with its scene, which lives on
+        // through the 0.1 s fade: read it no later than that frame).
+        float last = days->opacity();
+        for (int frame = 0; frame < 300 && scene_requests().empty(); ++frame) {
+            g.advance(1);
+            last = days->opacity();
+        }
+        EXPECT_FALSE(scene_requests().empty());
+        EXPECT_EQ(last, 0) << "and out again";
     }
 }
 
