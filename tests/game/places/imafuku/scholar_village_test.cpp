@@ -205,7 +205,7 @@ TEST_F(ScholarVillage, TheLectureLeadsThroughTheNightToTheMorning) {
         ASSERT_EQ(v->kaiwa_cnt, b.line);
         EXPECT_EQ(g.music(), b.music) << b.line;
     }
-    tap_to(v, 62);
+    ASSERT_TRUE(tap_to_last(v));
     EXPECT_TRUE(scene_requests().empty());
     next();
 
@@ -255,10 +255,10 @@ TEST_F(ScholarVillage, TheLectureLeadsThroughTheNightToTheMorning) {
             EXPECT_TRUE(p->record().mes_window->visible()) << "line 1 at 1.5 s";
             EXPECT_EQ(get_int("animestop"), 0);
             // The dream is told behind the cover, and the cover holds the taps too.
-            tap_to(p, 37);
+            ASSERT_TRUE(tap_to(p, "dream_told"));
             EXPECT_EQ(get_int("animestop"), 1);
             next();
-            EXPECT_EQ(p->kaiwa_cnt, 37);
+            EXPECT_EQ(row_id(p), "dream_told");
             g.advance_seconds(6.5);
             EXPECT_EQ(get_int("animestop"), 0);
             EXPECT_TRUE(p->record().mes_window->visible());
