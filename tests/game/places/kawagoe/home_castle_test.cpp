@@ -679,12 +679,11 @@ TEST_F(HomeCastle, TheWoundedReturnOpensTheRoomsAndTheDreamSendsThemToTheMausole
     auto* p = castle(107, 0);
     stand(p, 3622, 3285, 9);
     expect_story_talk(p, 72, 43, 154);
-    for (int hidden : {4, 12, 19}) {
+    for (const char* hidden : {"prince_kneels", "wake_up", "dream_lifts"}) {
         SCOPED_TRACE(hidden);
-        tap_to(p, hidden);
-        ASSERT_EQ(p->kaiwa_cnt, hidden);
+        ASSERT_TRUE(tap_to(p, hidden));
         for (int i = 0; i < 4; ++i) next();
-        EXPECT_EQ(p->kaiwa_cnt, hidden);
+        EXPECT_EQ(row_id(p), hidden);
         g.advance_seconds(3.5);
         EXPECT_TRUE(p->rec().mes_window->visible());
     }
@@ -826,12 +825,11 @@ TEST_F(HomeCastle, TheCouncilHidesItsWalksAndSendsThePrinceIntoTown) {
     EXPECT_FALSE(p->record().pc_sprite(0)->visible());
     g.advance_seconds(3.5);
     EXPECT_EQ(cover->opacity(), 0);
-    for (int hidden : {34, 46, 51, 74, 82}) {
+    for (const char* hidden : {"first_report", "messenger_out", "second_report", "father", "council_ends"}) {
         SCOPED_TRACE(hidden);
-        tap_to(p, hidden);
-        ASSERT_EQ(p->kaiwa_cnt, hidden);
+        ASSERT_TRUE(tap_to(p, hidden));
         for (int i = 0; i < 4; ++i) next();
-        EXPECT_EQ(p->kaiwa_cnt, hidden) << "taps wait for the walk or the cover";
+        EXPECT_EQ(row_id(p), hidden) << "taps wait for the walk or the cover";
         g.advance_seconds(8.5);
         EXPECT_TRUE(p->rec().mes_window->visible());
     }
