@@ -273,14 +273,13 @@ TEST_F(FinalDungeon, TheLastFloorsFoeSpeaksOnceThePartyComesUpToItAndFightsWitho
         g.advance_seconds(1.6);
         EXPECT_EQ(get_int("animestop"), 0);
         EXPECT_EQ(p->pc_y, 2475);
-        // The beats of lines 117 and 136 hold touches the same way.
-        for (int beat : {117, 136}) {
+        // Two later beats hold touches the same way.
+        for (const char* beat : {"wait_please", "flash"}) {
             SCOPED_TRACE(beat);
-            tap_to(p, beat);
-            ASSERT_EQ(p->kaiwa_cnt, beat);
+            ASSERT_TRUE(tap_to(p, beat));
             EXPECT_EQ(get_int("animestop"), 1);
             next();
-            EXPECT_EQ(p->kaiwa_cnt, beat);
+            EXPECT_EQ(row_id(p), beat);
             wait_out_action(3);
             EXPECT_EQ(get_int("animestop"), 0);
         }

@@ -36,13 +36,12 @@ protected:
         return hum.size() > 1 && hum[1] && hum[1]->figure()->visible();
     }
     // Taps are held while a beat runs; the beat ends with the next line shown.
-    void expect_beat(place::PlaceLayer* p, int line, double seconds) {
-        SCOPED_TRACE("beat of line " + std::to_string(line));
-        tap_to(p, line);
-        ASSERT_EQ(p->kaiwa_cnt, line);
+    void expect_beat(place::PlaceLayer* p, const char* row, double seconds) {
+        SCOPED_TRACE(std::string("beat of row ") + row);
+        ASSERT_TRUE(tap_to(p, row));
         EXPECT_EQ(get_int("animestop"), 1);
         next();
-        EXPECT_EQ(p->kaiwa_cnt, line) << "taps count for nothing in the beat";
+        EXPECT_EQ(row_id(p), row) << "taps count for nothing in the beat";
         wait_out_action(seconds);
         EXPECT_EQ(get_int("animestop"), 0);
         EXPECT_TRUE(p->record().mes_window->visible());
@@ -79,12 +78,12 @@ TEST_F(LastFights, TheFirstWinOpensTheReunionWhoseLastPicturesLeadIntoTheSecondF
         EXPECT_EQ(row_id(p), "defeated");
         EXPECT_TRUE(p->record().mes_window->visible());
 
-        expect_beat(p, 22, 6);
+        expect_beat(p, "why_here", 6);
         EXPECT_EQ(g.music(), "bgm_e9.mp3");
         EXPECT_TRUE(g.shown(fig(p, "bikuni")));
-        expect_beat(p, 51, 2);
+        expect_beat(p, "kaya_named", 2);
         EXPECT_TRUE(flame_shown(p)) << "the flame";
-        expect_beat(p, 115, 7);
+        expect_beat(p, "spirit_speaks", 7);
         EXPECT_EQ(g.music(), "bgm_e3.mp3");
         EXPECT_FALSE(flame_shown(p));
         EXPECT_TRUE(g.shown(fig(p, "saint")));
@@ -103,8 +102,8 @@ TEST_F(LastFights, TheFirstWinOpensTheReunionWhoseLastPicturesLeadIntoTheSecondF
         wait_out_action(3);
         EXPECT_EQ(get_int("animestop"), 0);
 
-        expect_beat(p, 157, 6);
-        expect_beat(p, 163, 12);
+        expect_beat(p, "quake", 6);
+        expect_beat(p, "puppeteer", 12);
         ASSERT_TRUE(tap_to(p, "the_root"));
         engine::Sprite* words1 = fig(p, "words1");
         g.advance_seconds(1.0);
@@ -156,14 +155,14 @@ TEST_F(LastFights, TheSecondWinOpensTheFarewellWhoseDarknessGoesUntilLoussierRun
     ASSERT_EQ(row_id(p), "did_we_win");
     EXPECT_EQ(get_int("animestop"), 1) << "the second line opens on a beat";
     wait_out_action(2);
-    expect_beat(p, 28, 2);
+    expect_beat(p, "wait_sid", 2);
     EXPECT_FALSE(p->record().pc_sprite(0)->visible()) << "Sid is gone into the dark";
-    expect_beat(p, 29, 6);
+    expect_beat(p, "sid_gone", 6);
     const std::string stopped = dark->picture();
     g.advance_seconds(0.5);
     EXPECT_EQ(dark->picture(), stopped) << "the darkness stops going round";
-    expect_beat(p, 30, 14);
-    expect_beat(p, 34, 2);
+    expect_beat(p, "old_pact", 14);
+    expect_beat(p, "the_light", 2);
     EXPECT_EQ(g.music(), "");
 
     // The last row: 5 s under the cover, then the ending's first stage in 3 s, the music stopped.
