@@ -168,10 +168,10 @@ TEST_F(CrestSanctuary, TheCrestWalksTheFirstPartyOntoTheCircleWithTapsHeldAndSen
     const std::string stopped = circle->picture();
     g.advance_seconds(0.5);
     EXPECT_EQ(circle->picture(), stopped);
-    EXPECT_EQ(tap_after(p, 11.9), 4) << "22.1 s: still held";
+    EXPECT_EQ(tap_after(p, 11.9), line_of(p, "crest_learned")) << "22.1 s: still held";
     EXPECT_TRUE(g.played("play_effect", "se_rare.mp3"));
     EXPECT_EQ(slot(p, 1)->z(), 1);
-    EXPECT_EQ(tap_after(p, 0.4), 5) << "22.5 s: the talk goes on";
+    EXPECT_EQ(tap_after(p, 0.4), line_of(p, "crest_learned") + 1) << "22.5 s: the talk goes on";
     ASSERT_TRUE(tap_to(p, "well_done"));
     EXPECT_EQ(g.music(), "bgm_e6.mp3");
     ASSERT_TRUE(tap_to(p, "to_sashiougi"));
