@@ -141,7 +141,7 @@ TEST_F(Map2_1FarewellTest, StageTenWalksTheHeroUpAndTurnsTheSaintBeforeTheFirstL
     EXPECT_EQ(m->rec().name_label->text(), "王");
     EXPECT_EQ(get_int("animestop"), 0);
     next();
-    EXPECT_EQ(m->kaiwa_cnt, 2);
+    EXPECT_EQ(row_id(m), "heard_all");
 }
 
 TEST_F(Map2_1FarewellTest, StepFiftyOneWalksTheSaintOutThenTheHeroSpeaks) {

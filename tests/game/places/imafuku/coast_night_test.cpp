@@ -86,7 +86,7 @@ TEST_F(CoastNight, ThePotatoShopBringsTheNightUntilZuzizeWakesAlone) {
     look(p, 1642, 1530, 9);
     ok();
     next();
-    EXPECT_EQ(p->kaiwa_cnt, 2);
+    EXPECT_TRUE(on_last_line(p));
     next();
     EXPECT_EQ(p->kaiwa_cnt, 0);
 

@@ -101,8 +101,7 @@ TEST_F(CrestSanctuary, AtStage127TheGuardsWordOpensTheRoomAndHeStandsAside) {
     ok();
     EXPECT_EQ(get_int("voice_event"), 199);
     EXPECT_EQ(get_int("eventstop"), 1);
-    tap_to(p, 5);
-    ASSERT_EQ(p->kaiwa_cnt, 5);
+    ASSERT_TRUE(tap_to(p, "thanks"));
     EXPECT_EQ(get_int("map110flg"), 0);
     next();
     EXPECT_EQ(get_int("map110flg"), 1);
@@ -145,9 +144,8 @@ TEST_F(CrestSanctuary, TheCrestWalksTheFirstPartyOntoTheCircleWithTapsHeldAndSen
         EXPECT_EQ(slot(p, n)->position(), (engine::Vec2{922, 1350.0f - 45 * (n - 1)})) << n;
         EXPECT_EQ(slot(p, n)->z(), n) << "the rearmost drawn on top";
     }
-    tap_to(p, 4);
-    ASSERT_EQ(p->kaiwa_cnt, 4);
-    // From line 4 the walk to the circle, the circle and the notice hold every tap 22.3 s.
+    ASSERT_TRUE(tap_to(p, "crest_learned"));
+    // From the crest's notice the walk to the circle, the circle and the notice hold every tap 22.3 s.
     g.advance_seconds(3.4);
     const engine::Vec2 column[] = {{922, 1755}, {922, 1665}, {922, 1620}, {922, 1575}};
     for (int n = 1; n <= 4; ++n) {
@@ -170,14 +168,13 @@ TEST_F(CrestSanctuary, TheCrestWalksTheFirstPartyOntoTheCircleWithTapsHeldAndSen
     const std::string stopped = circle->picture();
     g.advance_seconds(0.5);
     EXPECT_EQ(circle->picture(), stopped);
-    EXPECT_EQ(tap_after(p, 11.9), 4) << "22.1 s: still held";
+    EXPECT_EQ(tap_after(p, 11.9), line_of(p, "crest_learned")) << "22.1 s: still held";
     EXPECT_TRUE(g.played("play_effect", "se_rare.mp3"));
     EXPECT_EQ(slot(p, 1)->z(), 1);
-    EXPECT_EQ(tap_after(p, 0.4), 5) << "22.5 s: the talk goes on";
-    tap_to(p, 6);
+    EXPECT_EQ(tap_after(p, 0.4), line_of(p, "crest_learned") + 1) << "22.5 s: the talk goes on";
+    ASSERT_TRUE(tap_to(p, "well_done"));
     EXPECT_EQ(g.music(), "bgm_e6.mp3");
-    tap_to(p, 20);
-    ASSERT_EQ(p->kaiwa_cnt, 20);
+    ASSERT_TRUE(tap_to(p, "to_sashiougi"));
     g.advance_seconds(2.0);
     EXPECT_EQ(get_int("story_flg"), 127);
     next();

@@ -197,15 +197,15 @@ TEST_F(ScholarVillage, TheLectureLeadsThroughTheNightToTheMorning) {
     EXPECT_EQ(v->kaiwa_max, 63);
     EXPECT_EQ(get_int("eventstop"), 1);
     EXPECT_EQ(get_int("voice_event"), 189);
-    struct Beat { int line; const char* music; } beats[] = {
-        {1, "bgm_e2.mp3"}, {18, "bgm_e2.mp3"}, {19, ""}, {22, ""}, {23, "bgm_e14.mp3"}, {40, ""}, {41, "bgm_e9.mp3"},
+    struct Beat { const char* row; const char* music; } beats[] = {
+        {"lore", "bgm_e2.mp3"}, {"world_at_risk", "bgm_e2.mp3"}, {"silence", ""}, {"father_knew", ""},
+        {"never_told", "bgm_e14.mp3"}, {"sid_silent", ""}, {"whats_wrong", "bgm_e9.mp3"},
     };
     for (const Beat& b : beats) {
-        tap_to(v, b.line);
-        ASSERT_EQ(v->kaiwa_cnt, b.line);
-        EXPECT_EQ(g.music(), b.music) << b.line;
+        ASSERT_TRUE(tap_to(v, b.row));
+        EXPECT_EQ(g.music(), b.music) << b.row;
     }
-    tap_to(v, 62);
+    ASSERT_TRUE(tap_to_last(v));
     EXPECT_TRUE(scene_requests().empty());
     next();
 
@@ -255,10 +255,10 @@ TEST_F(ScholarVillage, TheLectureLeadsThroughTheNightToTheMorning) {
             EXPECT_TRUE(p->record().mes_window->visible()) << "line 1 at 1.5 s";
             EXPECT_EQ(get_int("animestop"), 0);
             // The dream is told behind the cover, and the cover holds the taps too.
-            tap_to(p, 37);
+            ASSERT_TRUE(tap_to(p, "dream_told"));
             EXPECT_EQ(get_int("animestop"), 1);
             next();
-            EXPECT_EQ(p->kaiwa_cnt, 37);
+            EXPECT_EQ(row_id(p), "dream_told");
             g.advance_seconds(6.5);
             EXPECT_EQ(get_int("animestop"), 0);
             EXPECT_TRUE(p->record().mes_window->visible());

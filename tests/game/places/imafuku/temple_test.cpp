@@ -89,7 +89,7 @@ TEST_F(SealedTemple, TheCrestsCircleTurns) {
     g.advance_seconds(0.2);
     ASSERT_EQ(p->kaiwa_no, 2);
     wait_out_action();
-    tap_to(p, 6);
+    ASSERT_TRUE(tap_to(p, "spell_announced"));
     std::set<std::string> seen;
     for (int i = 0; i < 60; ++i) {
         if (g.shown(p->figure("circle"))) seen.insert(p->figure("circle")->picture());

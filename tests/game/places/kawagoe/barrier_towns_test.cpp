@@ -1,6 +1,7 @@
 // The third chapter's towns on the way to the barrier: what each build writes and where it
 // stands the party, the inns, the churches and shops, the finds, and the magic square's crest
 // ceremony in its inner chamber.
+#include <limits>
 #include <set>
 #include <string>
 
@@ -21,6 +22,8 @@ protected:
         for (int i = 1; i <= get_int("pc1_mahoucnt"); ++i) n += get_int(key("pc1_mahou%d", i)) == spell;
         return n;
     }
+    // Taps on as play_to does until the open conversation closes.
+    void play_through(place::PlaceLayer* p) { play_to(p, std::numeric_limits<int>::max()); }
     // The chamber built, the leader stepping onto the circle's centre from below.
     place::ContentPlace* onto_the_circle() {
         auto* p = static_cast<place::ContentPlace*>(build("Map94_1", 127, 6));
@@ -342,7 +345,7 @@ TEST_F(BarrierTowns, TheConfectionerTurnsChamuIntoHoneyCake) {
         EXPECT_EQ(carried(2, 4), c.held ? 2 : 0) << "character 1's goes first";
         EXPECT_EQ(get_int("pc1_item_cnt"), 3);
         EXPECT_EQ(get_int("map95flg2"), made ? 1 : c.made_before) << "the flag with the cake";
-        play_to(p, 99);  // through the cover of the first sweets
+        play_through(p);  // through the cover of the first sweets
         EXPECT_EQ(p->kaiwa_cnt, 0);
         EXPECT_EQ(get_int("eventstop"), 0);
     }
@@ -353,21 +356,20 @@ TEST_F(BarrierTowns, TheConfectionerTurnsChamuIntoHoneyCake) {
     EXPECT_EQ(p->kaiwa_max, 8);
 }
 
-// Line 14 of the first exchange waits behind the cover, then types again from its start.
+// The sweets' line of the first exchange waits behind the cover, then types again from its start.
 TEST_F(BarrierTowns, TheSweetsAreMadeBehindTheCover) {
     set_int("map95flg2", 0);
     bag(1, 1, 4);
     place::PlaceLayer* p = build("Map95_1", 127, 0);
     look(p, 3172, 1170, 9);
     ok();
-    tap_to(p, 5);
+    ASSERT_TRUE(tap_to(p, "hand_over"));
     answer(p, true);
-    tap_to(p, 14);
-    ASSERT_EQ(p->kaiwa_cnt, 14);
+    ASSERT_TRUE(tap_to(p, "sweets_made"));
     EXPECT_EQ(get_int("animestop"), 1);
     EXPECT_FALSE(p->record().mes_window->visible());
     next();
-    EXPECT_EQ(p->kaiwa_cnt, 14) << "taps wait behind the cover";
+    EXPECT_EQ(row_id(p), "sweets_made") << "taps wait behind the cover";
     g.advance_seconds(4.2);
     EXPECT_EQ(get_int("animestop"), 0);
     EXPECT_TRUE(p->record().mes_window->visible());

@@ -344,9 +344,9 @@ TEST_F(HomeCastle, TheGirlAtTheShrineQuarrelsOnceThenOnlyMunches) {
     auto* p = castle(86, 0);
     open_spot_talk(p, 607, 2655, 53, 43, 120);
     EXPECT_EQ(g.music(), "bgm_e10.mp3");
-    tap_to(p, 9);
+    ASSERT_TRUE(tap_to(p, "quarrel"));
     EXPECT_EQ(g.music(), "bgm_e12.mp3");
-    tap_to(p, 42);
+    ASSERT_TRUE(tap_to(p, "munching"));
     EXPECT_EQ(get_int("story_flg"), 86);
     tap_out(p);
     EXPECT_EQ(get_int("story_flg"), 87);
@@ -400,13 +400,12 @@ TEST_F(HomeCastle, TheHallsPeopleAndTheKingsSword) {
             EXPECT_EQ(carried(6, 146), 0);
             continue;
         }
-        tap_to(p, 3);
-        ASSERT_EQ(p->kaiwa_cnt, 3);
+        ASSERT_TRUE(tap_to(p, "sword_given"));
         EXPECT_EQ(carried(6, 146), 1);
         EXPECT_EQ(get_int("pc6_item_cnt"), 4);
         EXPECT_EQ(get_int("map62flg"), 2) << "the sword and its record together";
         for (int i = 0; i < 5; ++i) next();
-        EXPECT_EQ(p->kaiwa_cnt, 3) << "the fanfare holds taps";
+        EXPECT_EQ(row_id(p), "sword_given") << "the fanfare holds taps";
         g.advance_seconds(7.5);
         EXPECT_EQ(g.music(), "bgm_f2.mp3");
         tap_out(p);
@@ -465,8 +464,7 @@ TEST_F(HomeCastle, TheRoomsAt105GiveTheSwordOnceOrLeaveItWithTheKing) {
         auto* p = castle(105, 11);
         expect_story_talk(p, 2, 154, 152);
         EXPECT_FALSE(p->record().pc_sprite(0)->visible());
-        play_to(p, 99);
-        ASSERT_EQ(p->kaiwa_cnt, 99);
+        ASSERT_TRUE(play_to(p, "rooms_sword"));
         EXPECT_EQ(carried(6, 146), c.given ? 1 : 0);
         EXPECT_EQ(get_int("map62flg"), c.given ? 2 : 1);
         EXPECT_EQ(p->nodes.name_window->visible(), !c.given) << "the gift unspoken, the king keeping it";
@@ -475,23 +473,21 @@ TEST_F(HomeCastle, TheRoomsAt105GiveTheSwordOnceOrLeaveItWithTheKing) {
             EXPECT_EQ(get_int("pc6_item_cnt"), c.count + 1);
             EXPECT_EQ(get_int("pc6_item" + std::to_string(c.count + 1)), 146);
             for (int i = 0; i < 5; ++i) next();
-            EXPECT_EQ(p->kaiwa_cnt, 99) << "the fanfare holds taps";
+            EXPECT_EQ(row_id(p), "rooms_sword") << "the fanfare holds taps";
             g.advance_seconds(7.2);
             EXPECT_EQ(g.music(), "bgm_e9.mp3");
         }
         next();
-        EXPECT_EQ(p->kaiwa_cnt, 100);
-        // The king still walks out at 135 and the two are alone after it, room or not.
-        play_to(p, 136);
-        ASSERT_EQ(p->kaiwa_cnt, 136);
+        EXPECT_EQ(row_id(p), "the_sword");
+        // The king still walks out and the two are alone after it, room or not.
+        ASSERT_TRUE(play_to(p, "king_gone"));
         EXPECT_FALSE(p->figure("king")->visible());
         EXPECT_EQ(p->rec().name_label->text(), "ロビカ");
         if (c.given) {
             // A continue before the stage moves on plays the rooms again: no second sword.
             p = castle(105, 11);
             g.advance_seconds(0.3);
-            play_to(p, 100);
-            ASSERT_EQ(p->kaiwa_cnt, 100);
+            ASSERT_TRUE(play_to(p, "the_sword"));
             EXPECT_EQ(carried(6, 146), 1);
             EXPECT_EQ(get_int("pc6_item_cnt"), c.count + 1);
         }
@@ -559,8 +555,7 @@ TEST_F(HomeCastle, TheDaysAfterTheSpellPassUnderTheCoverInTheLanguageInForce) {
         set_int("english", english ? 1 : 0);
         auto* p = castle(120, 15);
         g.advance_seconds(0.3);
-        play_to(p, 36);
-        ASSERT_EQ(p->kaiwa_cnt, 36);
+        ASSERT_TRUE(play_to(p, "days_pass"));
         engine::Node* days = g.find_text(english ? "FEW DAYS LATER" : "数日後");
         ASSERT_NE(days, nullptr);
         EXPECT_EQ(days->opacity(), 0);
@@ -632,20 +627,19 @@ TEST_F(HomeCastle, WestOfTheShrineAt85TheQueueEndsBeforeTheGirlsTurn) {
     EXPECT_EQ(get_int("voice_event"), 119);
     EXPECT_EQ(get_int("eventstop"), 1);
     next();
-    ASSERT_EQ(p->kaiwa_cnt, 2);
+    ASSERT_EQ(row_id(p), "last_charm");
     EXPECT_EQ(g.music(), "bgm_e11.mp3");
     // The two served walk off and the queue closes up; taps wait for it.
     for (int i = 0; i < 5; ++i) next();
-    EXPECT_EQ(p->kaiwa_cnt, 2);
+    EXPECT_EQ(row_id(p), "last_charm");
     g.advance_seconds(14);
     EXPECT_FALSE(p->figure("parade1")->visible());
     EXPECT_FALSE(p->figure("parade2")->visible());
     EXPECT_EQ(p->figure("parade3")->position(), (engine::Vec2{607, 2655}));
     EXPECT_EQ(p->figure("parade6")->position(), (engine::Vec2{742, 2655}));
-    tap_to(p, 8);
-    ASSERT_EQ(p->kaiwa_cnt, 8);
+    ASSERT_TRUE(tap_to(p, "queue_leaves"));
     for (int i = 0; i < 5; ++i) next();
-    EXPECT_EQ(p->kaiwa_cnt, 8);
+    EXPECT_EQ(row_id(p), "queue_leaves");
     g.advance_seconds(7);
     // Only the girl is left of the queue.
     for (int n = 1; n <= 6; ++n) EXPECT_EQ(p->figure("parade" + std::to_string(n))->visible(), n == 3) << n;
@@ -667,8 +661,7 @@ TEST_F(HomeCastle, ThePartyMenuOpenWestOfTheShrineClosesForTheQueue) {
     ASSERT_EQ(p->kaiwa_no, 69);
     EXPECT_EQ(get_int("menu"), 0);
     EXPECT_EQ(get_int("eventstop"), 1);
-    tap_to(p, 2);
-    EXPECT_EQ(p->kaiwa_cnt, 2) << "taps reach the talk";
+    EXPECT_TRUE(tap_to(p, "last_charm")) << "taps reach the talk";
 }
 
 TEST_F(HomeCastle, TheWoundedReturnOpensTheRoomsAndTheDreamSendsThemToTheMausoleum) {
@@ -685,8 +678,7 @@ TEST_F(HomeCastle, TheWoundedReturnOpensTheRoomsAndTheDreamSendsThemToTheMausole
         g.advance_seconds(7);
         ASSERT_TRUE(p->rec().mes_window->visible());
         EXPECT_EQ(p->rec().name_label->text(), english ? "" : "街の人");
-        tap_to(p, 5);
-        ASSERT_EQ(p->kaiwa_cnt, 5);
+        ASSERT_TRUE(tap_to(p, "townsman_runs"));
         ASSERT_TRUE(until_request(5));
         EXPECT_EQ(last_request(), (SceneRequest{"Map62_1", 10, 2.0f}));
         EXPECT_EQ(get_int("story_flg"), 105);
@@ -694,12 +686,11 @@ TEST_F(HomeCastle, TheWoundedReturnOpensTheRoomsAndTheDreamSendsThemToTheMausole
     auto* p = castle(107, 0);
     stand(p, 3622, 3285, 9);
     expect_story_talk(p, 72, 43, 154);
-    for (int hidden : {4, 12, 19}) {
+    for (const char* hidden : {"prince_kneels", "wake_up", "dream_lifts"}) {
         SCOPED_TRACE(hidden);
-        tap_to(p, hidden);
-        ASSERT_EQ(p->kaiwa_cnt, hidden);
+        ASSERT_TRUE(tap_to(p, hidden));
         for (int i = 0; i < 4; ++i) next();
-        EXPECT_EQ(p->kaiwa_cnt, hidden);
+        EXPECT_EQ(row_id(p), hidden);
         g.advance_seconds(3.5);
         EXPECT_TRUE(p->rec().mes_window->visible());
     }
@@ -740,12 +731,12 @@ TEST_F(HomeCastle, TheFlameBelowTheStairsSpeaksGoesOutAndMovesTheStoryOn) {
     open_spot_talk(p, 787, 1980, 1, 90, 157);
     EXPECT_EQ(g.music(), "bgm_e2.mp3");
     EXPECT_FALSE(g.shown(g.find_picture("bikuri.png")));
-    tap_to(p, 58);
+    ASSERT_TRUE(tap_to(p, "flame_entrusts"));
     EXPECT_TRUE(stands(p, 1));
-    tap_to(p, 59);
+    ASSERT_TRUE(tap_to(p, "flame_out"));
     EXPECT_FALSE(stands(p, 1)) << "the flame goes out";
     EXPECT_EQ(g.music(), "bgm_e4.mp3");
-    tap_to(p, 74);
+    ASSERT_TRUE(tap_to(p, "what_is_it"));
     EXPECT_EQ(g.music(), "bgm_f6.mp3");
     tap_out(p);
     EXPECT_EQ(get_int("story_flg"), 111);
@@ -817,11 +808,10 @@ TEST_F(HomeCastle, TheStaircaseShowsInTheSceneTheMausoleumsTalkRanIn) {
 TEST_F(HomeCastle, TheFirstMorningWalksUpToTheHallUnderTheCover) {
     auto* p = castle(83, 6);
     expect_story_talk(p, 67, 11, 116);
-    tap_to(p, 11);
-    ASSERT_EQ(p->kaiwa_cnt, 11);
+    ASSERT_TRUE(tap_to(p, "pan_to_gate"));
     // The pan and the walk to the gate hold every tap.
     for (int i = 0; i < 5; ++i) next();
-    EXPECT_EQ(p->kaiwa_cnt, 11);
+    EXPECT_EQ(row_id(p), "pan_to_gate");
     g.advance_seconds(16.5);
     engine::Node* caption = g.find_text("ザリバ城 王の間");
     ASSERT_TRUE(g.shown(caption));
@@ -842,18 +832,16 @@ TEST_F(HomeCastle, TheCouncilHidesItsWalksAndSendsThePrinceIntoTown) {
     EXPECT_FALSE(p->record().pc_sprite(0)->visible());
     g.advance_seconds(3.5);
     EXPECT_EQ(cover->opacity(), 0);
-    for (int hidden : {34, 46, 51, 74, 82}) {
+    for (const char* hidden : {"first_report", "messenger_out", "second_report", "father", "council_ends"}) {
         SCOPED_TRACE(hidden);
-        tap_to(p, hidden);
-        ASSERT_EQ(p->kaiwa_cnt, hidden);
+        ASSERT_TRUE(tap_to(p, hidden));
         for (int i = 0; i < 4; ++i) next();
-        EXPECT_EQ(p->kaiwa_cnt, hidden) << "taps wait for the walk or the cover";
+        EXPECT_EQ(row_id(p), hidden) << "taps wait for the walk or the cover";
         g.advance_seconds(8.5);
         EXPECT_TRUE(p->rec().mes_window->visible());
     }
     EXPECT_EQ(g.music(), "bgm_f2.mp3");
-    tap_to(p, 92);
-    ASSERT_EQ(p->kaiwa_cnt, 92);
+    ASSERT_TRUE(tap_to(p, "prince_goes"));
     EXPECT_EQ(get_int("story_flg"), 83);
     tap_out(p);
     EXPECT_EQ(get_int("story_flg"), 84);
@@ -928,7 +916,7 @@ TEST_F(HomeCastle, TheSaintArrivesAndJoinsThePrince) {
         g.clear_audio();
         auto* p = castle(87, 2);
         expect_story_talk(p, 8, 117, 121);
-        for (int i = 0; i < 400 && p->kaiwa_cnt != 0 && p->kaiwa_cnt < 117; ++i) {
+        for (int i = 0; i < 400 && p->kaiwa_cnt != 0 && row_id(p) != "kaya_joins"; ++i) {
             if (!p->rec().mes_window->visible()) {
                 // A hidden line: taps wait until the walk ends.
                 int at = p->kaiwa_cnt;
@@ -940,9 +928,9 @@ TEST_F(HomeCastle, TheSaintArrivesAndJoinsThePrince) {
             next();
             g.advance_seconds(0.1);
         }
-        ASSERT_EQ(p->kaiwa_cnt, 117);
+        ASSERT_EQ(row_id(p), "kaya_joins");
         for (int i = 0; i < 5; ++i) next();
-        EXPECT_EQ(p->kaiwa_cnt, 117) << "the joining's fanfare holds taps";
+        EXPECT_EQ(row_id(p), "kaya_joins") << "the joining's fanfare holds taps";
         EXPECT_TRUE(scene_requests().empty());
         ASSERT_TRUE(until_request(8));
         EXPECT_EQ(last_request(), (SceneRequest{"Map62_1", 2, 3.0f}));

@@ -50,11 +50,11 @@ TEST_F(FinalDungeon, TheDoorOpensTheFirstFloorWhereTheArrivalTalkPlaysUntilItsLa
         ASSERT_EQ(p->kaiwa_cnt, 1);
         EXPECT_EQ(get_int("voice_event"), 204);
         if (attempt == 0) {
-            tap_to(p, 5);
+            ASSERT_TRUE(tap_to(p, "last_job"));
             EXPECT_EQ(get_int("map111flg"), 1);
             continue;
         }
-        tap_to(p, 8);
+        ASSERT_TRUE(tap_to_last(p));
         EXPECT_EQ(get_int("map111flg"), 1);
         next();
         EXPECT_EQ(get_int("map111flg"), 2);
@@ -107,7 +107,7 @@ TEST_F(FinalDungeon, TheIllusionFloorSpeaksOnceToThoseComingFromFloorTen) {
         EXPECT_EQ(p->kaiwa_no == 26, c.talks);
         if (!c.talks) continue;
         EXPECT_EQ(get_int("voice_event"), 205);
-        tap_to(p, 5);
+        ASSERT_TRUE(tap_to_last(p));
         EXPECT_EQ(get_int("map111flg2"), 1);
         next();
         EXPECT_EQ(p->kaiwa_cnt, 0);
@@ -273,19 +273,18 @@ TEST_F(FinalDungeon, TheLastFloorsFoeSpeaksOnceThePartyComesUpToItAndFightsWitho
         g.advance_seconds(1.6);
         EXPECT_EQ(get_int("animestop"), 0);
         EXPECT_EQ(p->pc_y, 2475);
-        // The beats of lines 117 and 136 hold touches the same way.
-        for (int beat : {117, 136}) {
+        // Two later beats hold touches the same way.
+        for (const char* beat : {"wait_please", "flash"}) {
             SCOPED_TRACE(beat);
-            tap_to(p, beat);
-            ASSERT_EQ(p->kaiwa_cnt, beat);
+            ASSERT_TRUE(tap_to(p, beat));
             EXPECT_EQ(get_int("animestop"), 1);
             next();
-            EXPECT_EQ(p->kaiwa_cnt, beat);
+            EXPECT_EQ(row_id(p), beat);
             wait_out_action(3);
             EXPECT_EQ(get_int("animestop"), 0);
         }
         EXPECT_EQ(g.music(), "bgm_e6.mp3");
-        tap_to(p, 139);
+        ASSERT_TRUE(tap_to_last(p));
         set_int("start_pos", 77);
         next();
         EXPECT_EQ(get_int("event_battle"), 1);

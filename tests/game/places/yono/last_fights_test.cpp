@@ -36,13 +36,12 @@ protected:
         return hum.size() > 1 && hum[1] && hum[1]->figure()->visible();
     }
     // Taps are held while a beat runs; the beat ends with the next line shown.
-    void expect_beat(place::PlaceLayer* p, int line, double seconds) {
-        SCOPED_TRACE("beat of line " + std::to_string(line));
-        tap_to(p, line);
-        ASSERT_EQ(p->kaiwa_cnt, line);
+    void expect_beat(place::PlaceLayer* p, const char* row, double seconds) {
+        SCOPED_TRACE(std::string("beat of row ") + row);
+        ASSERT_TRUE(tap_to(p, row));
         EXPECT_EQ(get_int("animestop"), 1);
         next();
-        EXPECT_EQ(p->kaiwa_cnt, line) << "taps count for nothing in the beat";
+        EXPECT_EQ(row_id(p), row) << "taps count for nothing in the beat";
         wait_out_action(seconds);
         EXPECT_EQ(get_int("animestop"), 0);
         EXPECT_TRUE(p->record().mes_window->visible());
@@ -76,22 +75,21 @@ TEST_F(LastFights, TheFirstWinOpensTheReunionWhoseLastPicturesLeadIntoTheSecondF
             EXPECT_TRUE(pic.rfind("pc3_", 0) == 0 && std::stoi(pic.substr(4)) >= 9 && std::stoi(pic.substr(4)) <= 12) << pic;
         }
         next();
-        EXPECT_EQ(p->kaiwa_cnt, 2);
+        EXPECT_EQ(row_id(p), "defeated");
         EXPECT_TRUE(p->record().mes_window->visible());
 
-        expect_beat(p, 22, 6);
+        expect_beat(p, "why_here", 6);
         EXPECT_EQ(g.music(), "bgm_e9.mp3");
         EXPECT_TRUE(g.shown(fig(p, "bikuni")));
-        expect_beat(p, 51, 2);
+        expect_beat(p, "kaya_named", 2);
         EXPECT_TRUE(flame_shown(p)) << "the flame";
-        expect_beat(p, 115, 7);
+        expect_beat(p, "spirit_speaks", 7);
         EXPECT_EQ(g.music(), "bgm_e3.mp3");
         EXPECT_FALSE(flame_shown(p));
         EXPECT_TRUE(g.shown(fig(p, "saint")));
 
         // The crest's circle: frames 2 to 10 every 0.8 s, gone 8 s after the line.
-        tap_to(p, 145);
-        ASSERT_EQ(p->kaiwa_cnt, 145);
+        ASSERT_TRUE(tap_to(p, "crest_circle"));
         engine::Sprite* circle = fig(p, "circle");
         EXPECT_TRUE(g.shown(circle));
         EXPECT_EQ(circle->picture(), "his1.png");
@@ -104,9 +102,9 @@ TEST_F(LastFights, TheFirstWinOpensTheReunionWhoseLastPicturesLeadIntoTheSecondF
         wait_out_action(3);
         EXPECT_EQ(get_int("animestop"), 0);
 
-        expect_beat(p, 157, 6);
-        expect_beat(p, 163, 12);
-        tap_to(p, 164);
+        expect_beat(p, "quake", 6);
+        expect_beat(p, "puppeteer", 12);
+        ASSERT_TRUE(tap_to(p, "the_root"));
         engine::Sprite* words1 = fig(p, "words1");
         g.advance_seconds(1.0);
         EXPECT_EQ(words1->picture(), english ? "ribi3_eng.png" : "ribi3.png");
@@ -114,10 +112,9 @@ TEST_F(LastFights, TheFirstWinOpensTheReunionWhoseLastPicturesLeadIntoTheSecondF
 
         // The last line takes no tap: pictures 6 to 14 and the fight follow by themselves.
         set_int("start_pos", 77);
-        tap_to(p, 167);
-        ASSERT_EQ(p->kaiwa_cnt, 167);
+        ASSERT_TRUE(tap_to(p, "veil_battle"));
         for (int i = 0; i < 5; ++i) next();
-        EXPECT_EQ(p->kaiwa_cnt, 167);
+        EXPECT_EQ(row_id(p), "veil_battle");
         g.advance_seconds(3);
         EXPECT_EQ(fig(p, "words2")->picture(), english ? "ribi7_eng.png" : "ribi7.png");
         EXPECT_TRUE(scene_requests().empty());
@@ -155,24 +152,23 @@ TEST_F(LastFights, TheSecondWinOpensTheFarewellWhoseDarknessGoesUntilLoussierRun
     }
     EXPECT_EQ(seen, "123456712");
     next();
-    ASSERT_EQ(p->kaiwa_cnt, 2);
-    EXPECT_EQ(get_int("animestop"), 1) << "line 2 opens on a beat";
+    ASSERT_EQ(row_id(p), "did_we_win");
+    EXPECT_EQ(get_int("animestop"), 1) << "the second line opens on a beat";
     wait_out_action(2);
-    expect_beat(p, 28, 2);
+    expect_beat(p, "wait_sid", 2);
     EXPECT_FALSE(p->record().pc_sprite(0)->visible()) << "Sid is gone into the dark";
-    expect_beat(p, 29, 6);
+    expect_beat(p, "sid_gone", 6);
     const std::string stopped = dark->picture();
     g.advance_seconds(0.5);
     EXPECT_EQ(dark->picture(), stopped) << "the darkness stops going round";
-    expect_beat(p, 30, 14);
-    expect_beat(p, 34, 2);
+    expect_beat(p, "old_pact", 14);
+    expect_beat(p, "the_light", 2);
     EXPECT_EQ(g.music(), "");
 
-    // Line 42: 5 s under the cover, then the ending's first stage in 3 s, the music stopped.
+    // The last row: 5 s under the cover, then the ending's first stage in 3 s, the music stopped.
     set_int("start_pos", 77);
     set_scene_opener(nullptr);  // the ending is only asked for: the keys stay as the floor left them
-    tap_to(p, 42);
-    ASSERT_EQ(p->kaiwa_cnt, 42);
+    ASSERT_TRUE(tap_to(p, "under_the_cover"));
     next();
     g.advance_seconds(4.5);
     EXPECT_TRUE(scene_requests().empty());
