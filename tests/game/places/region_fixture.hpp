@@ -191,6 +191,51 @@ protected:
         ASSERT_TRUE(until_request(3.5));
         EXPECT_EQ(scene_requests()[0].class_name, "Battle");
     }
+    // What a battle leaves behind at (x, y) facing `dir`, "start_pos" still the floor's entry.
+    static void back_from_floor_battle(int entry, int x, int y, int dir) {
+        set_int("start_pos", entry);
+        set_int("battle_flg", 1);
+        set_int("bposx", x);
+        set_int("bposy", y);
+        set_int("bmove", dir);
+        flush();
+    }
+    // A money chest with monsters: its first line pays (from 100 in the purse) and opens it, the
+    // third starts the chest's battle; back from it the chest stands open and pays nothing again.
+    struct MoneyMonsterChest {
+        const char* cls;
+        int entry, x, y, talk;
+        const char* purse;
+        int paid;
+        const char* opened;
+        ChestBattle battle;
+        int back_x, back_y;
+    };
+    template <class Build>
+    void check_money_monster_chest(const MoneyMonsterChest& c, Build build) {
+        set_int(c.purse, 100);
+        flush();
+        place::PlaceLayer* p = build();
+        face_up_to(p, c.x, c.y);
+        ASSERT_EQ(p->kaiwa_no, c.talk);
+        ok();
+        EXPECT_EQ(get_int(c.purse), c.paid);
+        EXPECT_EQ(get_int(c.opened), 1) << "open on its first line";
+        EXPECT_TRUE(g.shown(g.find_picture("takara2.png")));
+        next();
+        EXPECT_TRUE(scene_requests().empty());
+        next();
+        expect_chest_battle(c.battle, c.entry);
+
+        back_from_floor_battle(c.entry, c.back_x, c.back_y, 9);
+        set_int("takara_battle", 0);
+        set_int("eventstop", 0);
+        p = open_place(c.cls, c.entry, 0);
+        EXPECT_TRUE(g.shown(g.find_picture("takara2.png")));
+        g.advance_seconds(0.3);
+        EXPECT_EQ(p->kaiwa_no, 0);
+        EXPECT_EQ(get_int(c.purse), c.paid);
+    }
 };
 
 }  // namespace ril::test

@@ -15,15 +15,6 @@ protected:
         look(p, 742, y, 9);
         return p;
     }
-    // What a battle leaves behind at (x, y) facing `dir`, "start_pos" still the floor's entry.
-    static void back_from_battle(int entry, int x, int y, int dir) {
-        set_int("start_pos", entry);
-        set_int("battle_flg", 1);
-        set_int("bposx", x);
-        set_int("bposy", y);
-        set_int("bmove", dir);
-        flush();
-    }
 };
 
 // Each entry builds its floor; an entry no row lists builds entry 0.
@@ -53,7 +44,7 @@ TEST_F(CrestCave, ABattleOnFloorThreeComesBackThereAndTheEscapeLeavesTheCave) {
 
     set_int("encount_cancel", 1);
     set_int("lastmap", 158);  // a write of floor 3's id would show
-    back_from_battle(7, 787, 810, 5);  // on floor 3's stairs
+    back_from_floor_battle(7, 787, 810, 5);  // on floor 3's stairs
     place::ContentPlace* p = open_place("Map66_1", 7, 0);
     EXPECT_EQ(p->part, 3);
     EXPECT_EQ(p->pc_x, 787);
@@ -93,27 +84,8 @@ TEST_F(CrestCave, ItemChestsGiveOnceAndWaitWhileTheBagsAreFull) {
 // Chest 3 pays and is open before its monsters, a fight that cannot be fled; back from it the
 // chest stays open.
 TEST_F(CrestCave, TheMoneyChestPaysOpensAndThenLetsItsMonstersOut) {
-    set_int("gold2", 100);
-    place::ContentPlace* p = at("Map66_1", 90, 3);
-    face_up_to(p, 1462, 1080);
-    ASSERT_EQ(p->kaiwa_no, 3);
-    ok();
-    EXPECT_EQ(get_int("gold2"), 350);
-    EXPECT_EQ(get_int("item66_1_3"), 1) << "open on its first line";
-    EXPECT_TRUE(g.shown(g.find_picture("takara2.png")));
-    next();
-    EXPECT_TRUE(scene_requests().empty());
-    next();
-    expect_chest_battle({97, 69, 69, 6, 7, 0, 3}, 3);
-
-    back_from_battle(3, 1462, 1035, 9);
-    set_int("takara_battle", 0);
-    set_int("eventstop", 0);
-    p = open_place("Map66_1", 3, 0);
-    EXPECT_TRUE(g.shown(g.find_picture("takara2.png")));
-    g.advance_seconds(0.3);
-    EXPECT_EQ(p->kaiwa_no, 0);
-    EXPECT_EQ(get_int("gold2"), 350);
+    check_money_monster_chest({"Map66_1", 3, 1462, 1080, 3, "gold2", 350, "item66_1_3", {97, 69, 69, 6, 7, 0, 3}, 1462, 1035},
+                              [this] { return at("Map66_1", 90, 3); });
 }
 
 // Stage 89: on floor 3 at y 1305 or beyond the dead-end talk starts, also on the first tick of
@@ -128,7 +100,7 @@ TEST_F(CrestCave, TheDeadEndStopsThePartyAtStage89) {
         place::ContentPlace* p = nullptr;
         if (c.battle) {
             set_int("story_flg", c.stage);
-            back_from_battle(7, 742, c.y, 9);
+            back_from_floor_battle(7, 742, c.y, 9);
             p = open_place("Map66_1", 7, 0);
             g.advance_seconds(0.3);
         } else {

@@ -14,14 +14,6 @@ protected:
         set_int("story_flg", 127);
         flush();
     }
-    static void back_from_battle(int entry, int x, int y, int dir) {
-        set_int("start_pos", entry);
-        set_int("battle_flg", 1);
-        set_int("bposx", x);
-        set_int("bposy", y);
-        set_int("bmove", dir);
-        flush();
-    }
 };
 
 TEST_F(FourFloorCave, EntriesChooseTheFloorAndTheArrival) {
@@ -57,7 +49,7 @@ TEST_F(FourFloorCave, APadCodeLeftFromBeforeTheBuildWalksNobody) {
     for (bool after_battle : {false, true}) {
         SCOPED_TRACE(after_battle ? "after a battle" : "by the stairs");
         set_int("encount_cancel", 1);
-        if (after_battle) back_from_battle(7, 742, 855, 9);
+        if (after_battle) back_from_floor_battle(7, 742, 855, 9);
         set_int("move", 1);
         flush();
         place::PlaceLayer* p = build("Map96_1", 127, after_battle ? 0 : 7, 7);
@@ -78,27 +70,8 @@ TEST_F(FourFloorCave, ItemChestsGiveOnceAndWaitWhileTheBagsAreFull) {
 // Chest 3 pays and is open on its first line, then its monster fights; back from a wipe-out's
 // revival or the fight the chest stays open.
 TEST_F(FourFloorCave, TheMoneyChestPaysOpensAndThenLetsItsMonsterOut) {
-    set_int("gold", 100);
-    flush();
-    place::PlaceLayer* p = build("Map96_1", 127, 3);
-    face_up_to(p, 1462, 1080);
-    ASSERT_EQ(p->kaiwa_no, 3);
-    ok();
-    EXPECT_EQ(get_int("gold"), 3100);
-    EXPECT_EQ(get_int("item96_1_3"), 1) << "open on its first line";
-    next();
-    EXPECT_TRUE(scene_requests().empty());
-    next();
-    expect_chest_battle({158, 0, 0, 0, 0, 0, 1}, 3);
-
-    back_from_battle(3, 1462, 1035, 9);
-    set_int("takara_battle", 0);
-    set_int("eventstop", 0);
-    p = open_place("Map96_1", 3, 0);
-    EXPECT_TRUE(g.shown(g.find_picture("takara2.png")));
-    g.advance_seconds(0.3);
-    EXPECT_EQ(p->kaiwa_no, 0);
-    EXPECT_EQ(get_int("gold"), 3100);
+    check_money_monster_chest({"Map96_1", 3, 1462, 1080, 3, "gold", 3100, "item96_1_3", {158, 0, 0, 0, 0, 0, 1}, 1462, 1035},
+                              [this] { return build("Map96_1", 127, 3); });
 }
 
 // The headdress: with room, the jingle and a 7 s hold that closes by itself; with full bags no
