@@ -132,6 +132,15 @@ TEST_F(RouteServices, SellingJunkKeepsAFewOfEachConsumable) {
     ASSERT_TRUE(play("sell junk\n")) << runner.error();
     EXPECT_EQ(count_in_bag(1, 1), std::min(potions + 7, 6));
     EXPECT_EQ(count_in_bag(1, 3), 2);
+    // Every member's bag, not the first one's alone.
+    ASSERT_GE(party_size(), 2);
+    const int c2 = get_int("member2");
+    n = bag_count(c2);
+    for (int id : {3, 3, 3, 3, 3, 3}) set_int(key("pc%d_item%d", c2, ++n), id);
+    set_int(key("pc%d_item_cnt", c2), n);
+    flush();
+    ASSERT_TRUE(play("sell junk\n")) << runner.error();
+    EXPECT_EQ(count_in_bag(c2, 3), 2);
 }
 
 TEST_F(RouteServices, TheChurchRevivesAFallenMemberForItsPrice) {

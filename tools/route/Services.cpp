@@ -277,7 +277,9 @@ bool Runner::sell(int item) {
     for (int m = 1; m < s->pc_end; ++m) {
         const int c = s->member_id[static_cast<size_t>(m)];
         for (int tries = 0; tries < 40; ++tries) {
-            if (sh.mode != 20 && !press(sh.sell_btn)) break;
+            // The shop's return shows its top again but keeps the selling step: Sell once more.
+            const bool listing = sh.mode == 20 && shown(sh.win_btn[static_cast<size_t>(m)]);
+            if (!listing && !press(sh.sell_btn)) break;
             if (s->sell_slot != m) press(sh.win_btn[static_cast<size_t>(m)]);
             if (sh.mode != 20 || s->sell_slot != m) break;
             // The first of the bag that goes: the item asked for, or junk: a piece of gear no one
