@@ -1,7 +1,5 @@
 #include "game/scenes/registry/SceneRegistry.hpp"
 
-#include <map>
-
 #include "game/scenes/registry/PlaceCatalogue.hpp"
 
 namespace ril {
@@ -13,8 +11,8 @@ std::vector<SceneRequest>& log() {
     return requests;
 }
 
-std::map<std::string, SceneFactory, std::less<>>& factories() {
-    static std::map<std::string, SceneFactory, std::less<>> f;
+SceneRegistrations& factories() {
+    static SceneRegistrations f;
     return f;
 }
 
@@ -37,6 +35,9 @@ SceneFactory scene_factory(std::string_view class_name) {
     auto it = factories().find(class_name);
     return it == factories().end() ? nullptr : it->second;
 }
+
+SceneRegistrations scene_registrations() { return factories(); }
+void restore_scene_registrations(SceneRegistrations registrations) { factories() = std::move(registrations); }
 
 void set_scene_opener(SceneOpener o) { opener() = std::move(o); }
 

@@ -6,6 +6,7 @@
 #include <concepts>
 #include <cstddef>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -73,6 +74,11 @@ void register_scene(std::string_view class_name, SceneFactory factory);
 void register_scene_once(std::string_view class_name, SceneFactory factory);
 // The factory of a class, or null while the class is not built.
 SceneFactory scene_factory(std::string_view class_name);
+// Every registration as it stands, and putting such a record back in place of the registry (the
+// shells register themselves before main, so a start-up's record is not empty).
+using SceneRegistrations = std::map<std::string, SceneFactory, std::less<>>;
+SceneRegistrations scene_registrations();
+void restore_scene_registrations(SceneRegistrations registrations);
 
 // What carries a request out on screen (installed at start-up by install_scene_opener; unset in
 // screen-free tests, where requests are only logged).

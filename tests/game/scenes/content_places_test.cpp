@@ -87,12 +87,6 @@ protected:
         }();
         (void)put;
     }
-    void TearDown() override {
-        // The rows stay unbuilt for the rest of the binary.
-        register_scene("Hut", nullptr);
-        register_scene("BellTower", nullptr);
-        TalkSceneTest::TearDown();
-    }
     place::PlaceLayer* open_by_name(const char* cls, int entry) {
         set_int("start_pos", entry);
         flush();

@@ -1,7 +1,6 @@
 // The besieged castle: its three looks by story stage, its inn and treasure, the audience with
 // the princess at 57 and the castle's fall at 60.
 #include "besieged_castle_fixture.hpp"
-#include "game/services/ShopLayer.hpp"
 
 namespace ril::test {
 namespace {
@@ -77,23 +76,13 @@ TEST_F(BesiegedCastle, TheInnTakesAHundredAndPlaysTheCastlesMusicAfter) {
 }
 
 TEST_F(BesiegedCastle, TheFourShopsSellTheCastlesStockAndTheChurchOpens) {
-    struct Case {
-        int x, talk, kind;  // asked across the counter from two steps below
-    } cases[] = {{1192, 3, 3}, {1102, 4, 4}, {1012, 5, 2}, {922, 6, 1}, {787, 21, 0}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.talk);
-        place::ContentPlace* p = build("Map39_1", 58, 0);
-        face(p, c.x, c.talk == 21 ? 1845 : 1170, 9);
-        ASSERT_EQ(p->kaiwa_no, c.talk);
-        ok();
-        if (c.kind == 0) {
-            EXPECT_TRUE(p->record().church_layer->visible());
-            continue;
-        }
-        EXPECT_TRUE(p->record().shop_layer->visible());
-        EXPECT_EQ(sh.kind, c.kind);
-        EXPECT_EQ(sh.stock_id, 97);
-    }
+    // Asked across the counter from two steps below; talk 21 is the church.
+    check_services({{"Map39_1", 58, 3, 1192, 1260, 3, 97},
+                    {"Map39_1", 58, 4, 1102, 1260, 4, 97},
+                    {"Map39_1", 58, 5, 1012, 1260, 2, 97},
+                    {"Map39_1", 58, 6, 922, 1260, 1, 97},
+                    {"Map39_1", 58, 21, 787, 1935, 0, 0}},
+                   [this](const ServiceCase& c) { return build(c.cls, c.stage, 0); });
     // Ruined, the counters are empty.
     place::ContentPlace* p = build("Map39_1", 61, 0);
     face(p, 1192, 1170, 9);

@@ -3,7 +3,6 @@
 // people by story phase, and the bazaar's lottery clerk by language.
 #include <string>
 
-#include "game/services/ShopLayer.hpp"
 #include "kawagoe_fixture.hpp"
 
 namespace ril::test {
@@ -95,29 +94,16 @@ TEST_F(Villages, ANightFromTheSecondPurseAndTheFallenStayDown) {
 }
 
 TEST_F(Villages, TheChurchesAndTheShopsOpenOnTheirTownsStock) {
-    // `below`: how far below the seller the leader stands (across a counter: 90).
-    struct Shop { const char* cls; int spot, x, y, kind, stock, below = 90; } shops[] = {
-        {"Map63_1", 7, 1147, 1260, 0, 0},     {"Map63_1", 8, 697, 1845, 1, 155}, {"Map63_1", 9, 1147, 1845, 2, 155},
-        {"Map63_1", 10, 1147, 2115, 3, 155},  {"Map63_1", 12, 697, 2115, 4, 155}, {"Map64_1", 10, 1282, 1935, 0, 0},
-        {"Map65_1", 2, 607, 1890, 3, 157},    {"Map65_1", 3, 787, 1890, 4, 157},  {"Map65_1", 5, 1237, 1980, 0, 0},
-        {"Map65_1", 8, 1867, 1935, 1, 157},   {"Map65_1", 11, 2092, 1890, 2, 157},
-        {"Map69_1", 4, 1507, 1530, 4, 164},   {"Map69_1", 5, 1327, 1530, 3, 164}, {"Map69_1", 11, 922, 1980, 0, 0},
-        {"Map69_1", 6, 877, 1395, 1, 164, 45}, {"Map69_1", 7, 877, 1170, 2, 164, 45},
-    };
-    for (const Shop& c : shops) {
-        SCOPED_TRACE(std::string(c.cls) + " " + std::to_string(c.spot));
-        place::PlaceLayer* p = build(c.cls, 94, 0);
-        look(p, c.x, c.y - c.below, 9);
-        ASSERT_EQ(p->kaiwa_no, c.spot);
-        ok();
-        if (c.kind == 0) {
-            EXPECT_TRUE(p->record().church_layer->visible());
-            continue;
-        }
-        EXPECT_TRUE(p->record().shop_layer->visible());
-        EXPECT_EQ(sh.kind, c.kind);
-        EXPECT_EQ(sh.stock_id, c.stock);
-    }
+    // Kind 0: the church. All asked across a counter (90 below the seller) but Map69_1's two.
+    check_services({{"Map63_1", 94, 7, 1147, 1260, 0, 0},     {"Map63_1", 94, 8, 697, 1845, 1, 155},
+                    {"Map63_1", 94, 9, 1147, 1845, 2, 155},    {"Map63_1", 94, 10, 1147, 2115, 3, 155},
+                    {"Map63_1", 94, 12, 697, 2115, 4, 155},    {"Map64_1", 94, 10, 1282, 1935, 0, 0},
+                    {"Map65_1", 94, 2, 607, 1890, 3, 157},     {"Map65_1", 94, 3, 787, 1890, 4, 157},
+                    {"Map65_1", 94, 5, 1237, 1980, 0, 0},      {"Map65_1", 94, 8, 1867, 1935, 1, 157},
+                    {"Map65_1", 94, 11, 2092, 1890, 2, 157},   {"Map69_1", 94, 4, 1507, 1530, 4, 164},
+                    {"Map69_1", 94, 5, 1327, 1530, 3, 164},    {"Map69_1", 94, 11, 922, 1980, 0, 0},
+                    {"Map69_1", 94, 6, 877, 1395, 1, 164, 45}, {"Map69_1", 94, 7, 877, 1170, 2, 164, 45}},
+                   [this](const ServiceCase& c) { return build(c.cls, c.stage, 0); });
 }
 
 // Money is taken at once; an item waits while the bags are full. Once taken, facing the spot

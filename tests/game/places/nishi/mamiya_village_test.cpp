@@ -2,7 +2,6 @@
 // Bikuni's letter and the card (stages 80-82) and the smith's forging.
 #include <string>
 
-#include "game/services/ShopLayer.hpp"
 #include "nishi_fixture.hpp"
 
 namespace ril::test {
@@ -73,23 +72,13 @@ TEST_F(MamiyaVillage, TheInnsTakeAHundredAndFiftyAndGiveTheTownsMusicBack) {
 }
 
 TEST_F(MamiyaVillage, ShopsChurchAndRevival) {
-    struct Shop { int spot, x, y, kind; } shops[] = {
-        {6, 922, 1575, 2}, {8, 652, 1890, 1}, {9, 877, 1980, 4}, {10, 967, 1980, 3}, {4, 697, 1170, 0},
-    };
-    for (const Shop& c : shops) {
-        SCOPED_TRACE(c.spot);
-        place::PlaceLayer* p = build("Map58_1", 80, 0);
-        face_up_to(p, c.x, c.y);
-        ASSERT_EQ(p->kaiwa_no, c.spot);
-        ok();
-        if (c.kind == 0) {
-            EXPECT_TRUE(p->record().church_layer->visible());
-            continue;
-        }
-        EXPECT_TRUE(p->record().shop_layer->visible());
-        EXPECT_EQ(sh.kind, c.kind);
-        EXPECT_EQ(sh.stock_id, 145);
-    }
+    // Faced from the square below; spot 4 is the church.
+    check_services({{"Map58_1", 80, 6, 922, 1575, 2, 145, 45},
+                    {"Map58_1", 80, 8, 652, 1890, 1, 145, 45},
+                    {"Map58_1", 80, 9, 877, 1980, 4, 145, 45},
+                    {"Map58_1", 80, 10, 967, 1980, 3, 145, 45},
+                    {"Map58_1", 80, 4, 697, 1170, 0, 0, 45}},
+                   [this](const ServiceCase& c) { return build(c.cls, c.stage, 0); });
     place::PlaceLayer* p = build("Map58_1", 80, 99);
     EXPECT_EQ(p->pc_x, 697);
     EXPECT_EQ(p->pc_y, 1080);
