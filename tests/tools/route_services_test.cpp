@@ -473,5 +473,26 @@ TEST_F(RouteStory, AWalkIntoAStoryFightEndsAtTheFight) {
     EXPECT_EQ(get_int("map111flg"), 2);
 }
 
+// A chest's item with every bag full: a common drop is thrown away first, so the chest opens and
+// the item is taken (the south tower's water of power).
+TEST_F(RouteStory, AFullBagThrowsADropAwayForAChestsItem) {
+    set_int("story_flg", 127);
+    set_int("member", 1);
+    set_int("member1", 1);
+    set_int("max_hp1", 900);
+    set_int("now_hp1", 900);
+    set_int("encount_cancel", 1);
+    set_int("max_item", 15);
+    for (int q = 1; q <= max_item(); ++q) set_int(key("pc1_item%d", q), q <= 4 ? 1 : 3);
+    set_int("pc1_item_cnt", max_item());
+    flush();
+    const int antidotes = count_in_bag(1, 3);
+    ASSERT_TRUE(open_scene("Map100_1", 0, 0));
+    ASSERT_TRUE(runner.run(parse_route("talk 1\nread\nexpect item100_1_1=1\n").goals)) << runner.error();
+    EXPECT_EQ(count_in_bag(1, 16), 1);
+    EXPECT_EQ(count_in_bag(1, 3), antidotes - 1);
+    EXPECT_EQ(count_in_bag(1, 1), 4);
+}
+
 }  // namespace
 }  // namespace ril::route

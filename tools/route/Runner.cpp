@@ -506,6 +506,8 @@ bool Runner::talk(int spot, bool service) {
     if (c && !s && !chest)
         for (const content::DoorDef& d : c->doors)
             if (d.no == spot && (d.part == 0 || d.part == p->part)) door = &d;
+    // An item chest with every bag full keeps its item: a drop is thrown away for it first.
+    if (chest && chest->item && get_int(chest->key) == 0 && !make_room()) return false;
     if (chest) {
         ox = chest->at.x, oy = chest->at.y, kind = 2;  // a chest is an object: faced from above
     } else if (door) {

@@ -135,6 +135,9 @@ private:
     // Pieces a member carries and gains nothing by, given to the member they help most (a full
     // bag sends a consumable back first), on the menu's items page.
     bool hand_over();
+    // With every bag full, one consumable thrown away from the menu's items page: of the kind the
+    // party holds most of, potions last. Nothing while a bag has room.
+    bool make_room();
     // On the menu's top: the item at bag place `pos` (from 1) of slot `from` given to slot `to`.
     bool give(int from, int pos, int to);
     // The party menu, opened at its top (nullptr, failed, when it does not open) and closed.

@@ -488,6 +488,34 @@ bool Runner::give(int from, int pos, int to) {
     return bag_count(receiver) == before + 1;
 }
 
+bool Runner::make_room() {
+    int held[100] = {};
+    for (int s = 1; s <= party_size(); ++s) {
+        if (bag_count(member_at(s)) < max_item()) return true;
+        for (int q = 1; q <= bag_count(member_at(s)); ++q)
+            if (int id = get_int(key("pc%d_item%d", member_at(s), q)); id > 0 && id < 100) ++held[id];
+    }
+    // The common drops (antidotes, cakes, the stones for sleep and panic, medicine), the most held
+    // first, then a potion; never the revival, escape or warp items nor the waters.
+    int drop = 0;
+    for (int id : {3, 4, 5, 8, 9, 18})
+        if (held[id] > (drop ? held[drop] : 0)) drop = id;
+    if (!drop && held[balance::kPotionItem]) drop = balance::kPotionItem;
+    if (!drop) return fail("every bag in " + g_.where() + " is full, with nothing to throw away for a chest");
+    const auto [slot, pos] = bag_with(drop);
+    MenuLayer* menu = open_menu();
+    if (!menu) return false;
+    const int before = bag_count(member_at(slot));
+    menu_pick(false, slot, pos - 1, ml.throw_btn);
+    if (menu->cno == MenuLayer::kItemThrowAsk) press(ml.yes_btn);
+    if (menu->cno == MenuLayer::kItemDone) tap_on();  // the message
+    for (int b = 0; b < 4 && menu->cno != MenuLayer::kTop && shown(ml.back_btn); ++b) press(ml.back_btn);
+    close_menu();
+    if (bag_count(member_at(slot)) != before - 1) return fail("item " + std::to_string(drop) + " was not thrown away");
+    note("menu", "threw away item " + std::to_string(drop) + " for a chest's room");
+    return settle();
+}
+
 bool Runner::hand_over() {
     Common common;
     auto carried_piece = [&](int slot) {  // a piece the member carries and gains nothing by: {place, id}
