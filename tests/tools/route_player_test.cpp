@@ -30,6 +30,7 @@ TEST(RouteGoals, EachGoalReads) {
         {"walk 697 990", GoalKind::Walk, "", 697, 990},
         {"talk 16", GoalKind::Talk, "", 16, 1},
         {"tap newgame.png", GoalKind::Tap, "newgame.png", 0, 1},
+        {"see newgameplus.png", GoalKind::See, "newgameplus.png", 0, 1},
         {"answer yes", GoalKind::Answer, "", 1, 1},
         {"answer no", GoalKind::Answer, "", 2, 1},
         {"answer 3", GoalKind::Answer, "", 3, 1},

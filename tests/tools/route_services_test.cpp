@@ -14,10 +14,12 @@
 #include "game/scenes/KeyLayer.hpp"
 #include "game/scenes/place/PlaceScene.hpp"
 #include "game/scenes/registry/SceneRegistry.hpp"
+#include "game/core/Common.hpp"
 #include "game/core/Keys.hpp"
 #include "game/services/rules/Church.hpp"
 #include "game/services/rules/ShopTrade.hpp"
 #include "support/temp_dir.hpp"
+#include "tools/balance/BalanceSim.hpp"
 #include "tools/route/Game.hpp"
 #include "tools/route/Goals.hpp"
 #include "tools/route/PathFinder.hpp"
@@ -377,6 +379,119 @@ TEST_F(RouteStory, TheSecondPartysNightIsPaidAndRecordedFromItsPurse) {
     const Event& e = *rest;
     EXPECT_EQ(e.text, "inn of Map69_1 (50 Ril)");
     EXPECT_EQ(e.gold, 70);
+}
+
+}  // namespace
+}  // namespace ril::route
+
+namespace ril::route {
+namespace {
+
+// Armour, shield, helmet and accessory are worn as a set: the accessory too, and a piece that
+// halves a kind of enemy spell over a stronger plain one, as the balance tool outfits a party.
+TEST_F(RouteServices, EquipBestWearsTheAccessoryAndTheShieldThatHalvesSpells) {
+    Common common;
+    ASSERT_EQ(common.soubi_check(1, 306), 1);
+    ASSERT_EQ(common.soubi_check(1, 310), 1);
+    ASSERT_EQ(balance::halving(306), 1);
+    ASSERT_EQ(balance::halving(310), 0);
+    ASSERT_GT(balance::gear_value(310, 1), balance::gear_value(306, 1));
+    ASSERT_GT(balance::gear_value(306, 1) + balance::kHalvingValue, balance::gear_value(310, 1));
+    int n = bag_count(1);
+    for (int id : {310, 306, 516}) set_int(key("pc1_item%d", ++n), id);
+    set_int("pc1_item_cnt", n);
+    flush();
+    ASSERT_TRUE(play("equip best\n")) << runner.error();
+    EXPECT_EQ(get_int("pc_tate1"), 306);
+    EXPECT_EQ(get_int("pc_akuse1"), 516);
+    // Worn as chosen: nothing more changes on a second go.
+    ASSERT_TRUE(play("equip best\n")) << runner.error();
+    EXPECT_EQ(last_note("menu").text, "equipped 0 pieces");
+}
+
+// A piece its carrier cannot wear goes to the member it helps, on the menu's items page; a full
+// bag first sends one of its potions the other way.
+TEST_F(RouteServices, APieceItsCarrierCannotWearIsHandedToOneWhoCan) {
+    Common common;
+    int piece = 0;
+    for (int id = 300; id < 330 && !piece; ++id)
+        if (common.soubi_check(2, id) != 1 && common.soubi_check(1, id) == 1 && balance::gear_value(id, 1) > 0) piece = id;
+    ASSERT_NE(piece, 0);
+    for (bool full : {false, true}) {
+        SCOPED_TRACE(full ? "Sid's bag full" : "room in Sid's bag");
+        int n = bag_count(2);
+        set_int(key("pc2_item%d", ++n), piece);
+        set_int("pc2_item_cnt", n);
+        if (full) {
+            for (int q = bag_count(1) + 1; q <= max_item(); ++q) set_int(key("pc1_item%d", q), 1);
+            set_int("pc1_item_cnt", max_item());
+        }
+        flush();
+        const int potions2 = count_in_bag(2, 1), worn = get_int("pc_tate1");
+        ASSERT_TRUE(play("equip best\n")) << runner.error();
+        EXPECT_EQ(count_in_bag(2, piece), 0);
+        EXPECT_EQ(get_int("pc_tate1"), piece);
+        EXPECT_EQ(count_in_bag(2, 1), potions2 + (full ? 1 : 0));
+        // Taken off again for the next case, the old shield worn.
+        for (int q = 1; q <= bag_count(1); ++q)
+            if (get_int(key("pc1_item%d", q)) == piece) set_int(key("pc1_item%d", q), 1);
+        set_int("pc_tate1", worn);
+        flush();
+    }
+}
+
+// Where there is no inn, the rest is the spring's (the north fountain's); with neither it fails.
+TEST_F(RouteStory, APlaceWithoutAnInnRestsAtItsSpring) {
+    set_int("member", 1);
+    set_int("member1", 1);
+    set_int("max_hp1", 300);
+    set_int("now_hp1", 10);
+    flush();
+    ASSERT_TRUE(open_scene("Map108_1", 0, 0));
+    ASSERT_TRUE(runner.run(parse_route("rest\n").goals)) << runner.error();
+    EXPECT_EQ(get_int("now_hp1"), 300);
+    EXPECT_TRUE(std::any_of(runner.record().begin(), runner.record().end(),
+                            [](const Event& e) { return e.kind == "rest" && e.text == "spring of Map108_1"; }));
+    ASSERT_TRUE(open_scene("Map51_1", 0, 0));
+    EXPECT_FALSE(runner.run(parse_route("rest\n").goals));
+    EXPECT_NE(runner.error().find("no inn in Map51_1"), std::string::npos) << runner.error();
+}
+
+// A walk into a story scene reads it up to its story fight and leaves the fight to the next goal:
+// the last floor's foe, met on the way up to it.
+TEST_F(RouteStory, AWalkIntoAStoryFightEndsAtTheFight) {
+    set_int("story_flg", 128);
+    set_int("map111flg", 2);
+    set_int("start_pos", 38);
+    set_int("member", 4);
+    for (int c = 1; c <= 4; ++c) set_int(key("member%d", c), c);
+    flush();
+    ASSERT_TRUE(open_scene("Map111_1", 38, 0));
+    ASSERT_TRUE(runner.run(parse_route("walk 1102 2295\n").goals)) << runner.error();
+    EXPECT_TRUE(game.battle() || game.battle2());
+    EXPECT_EQ(get_int("event_battle"), 1);
+    EXPECT_EQ(get_int("map111flg"), 2);
+}
+
+// A chest's item with every bag full: a common drop is thrown away first, so the chest opens and
+// the item is taken (the south tower's water of power).
+TEST_F(RouteStory, AFullBagThrowsADropAwayForAChestsItem) {
+    set_int("story_flg", 127);
+    set_int("member", 1);
+    set_int("member1", 1);
+    set_int("max_hp1", 900);
+    set_int("now_hp1", 900);
+    set_int("encount_cancel", 1);
+    set_int("max_item", 15);
+    for (int q = 1; q <= max_item(); ++q) set_int(key("pc1_item%d", q), q <= 4 ? 1 : 3);
+    set_int("pc1_item_cnt", max_item());
+    flush();
+    const int antidotes = count_in_bag(1, 3);
+    ASSERT_TRUE(open_scene("Map100_1", 0, 0));
+    ASSERT_TRUE(runner.run(parse_route("talk 1\nread\nexpect item100_1_1=1\n").goals)) << runner.error();
+    EXPECT_EQ(count_in_bag(1, 16), 1);
+    EXPECT_EQ(count_in_bag(1, 3), antidotes - 1);
+    EXPECT_EQ(count_in_bag(1, 1), 4);
 }
 
 }  // namespace

@@ -190,19 +190,6 @@ void rest(const std::vector<int>& party) {
     flush();
 }
 
-int gear_value(int id, int c) {
-    if (id >= 100 && id <= 199) return get_int(key("buki_at%i", id));
-    if (id >= 200 && id <= 299) return get_int(key("yoroi_df%i", id));
-    if (id >= 300 && id <= 399) return get_int(key("tate_df%i", id));
-    if (id >= 400 && id <= 499) return get_int(key("kabuto_df%i", id));
-    if (id >= 500 && id <= 599) {
-        AkuseBonus a = akuse_bonus(id);
-        if (a.stat == AkuseStat::MaxMp) return 0;  // the fighters' means are their blows and their HP
-        return a.doubles_speed ? get_int(key("old_sp%i", c)) : a.value;
-    }
-    return 0;
-}
-
 int gear_kind(int id) { return id / 100 - 1; }  // kWeapon .. kAccessory
 
 // Reachable shops: the first party's towns up to `shop`, the second party's towns only in the
@@ -221,29 +208,29 @@ std::vector<int> shop_goods(int shop, int story, int kind) {
 
 const char* const kWorn[] = {"pc_buki%i", "pc_yoroi%i", "pc_tate%i", "pc_kabuto%i", "pc_akuse%i"};
 
-// Which kinds of enemy spell a piece halves for its wearer, by the battle's own rule (bit 0:
-// the common spells, bit 1: the enemies' own).
-int halving(int c, int id) {
-    std::array<int, 5> kept{};
-    for (int k = 1; k < 5; ++k) kept[static_cast<size_t>(k)] = get_int(key(kWorn[k], c));
-    for (int k = 1; k < 5; ++k) set_int(key(kWorn[k], c), k == gear_kind(id) ? id : 0);
-    BattleState b;
-    b.pc_max = 2;
-    b.pc_no[1] = c;
-    Player_Taisei_Check(b);
-    for (int k = 1; k < 5; ++k) set_int(key(kWorn[k], c), kept[static_cast<size_t>(k)]);
-    return (b.taisei[1][1] == 1 ? 1 : 0) | (b.taisei[1][2] == 1 ? 2 : 0);
-}
-
-// A piece that halves a kind of spell is worth this much defence: a player facing the casters of
-// the later story fights wears such pieces over slightly stronger plain ones.
-constexpr int kHalvingValue = 40;
-
 // The best gear each member can wear of what the shops sell and the chests found so far gave
 // (never worse than what it wears): the weapon by attack; armour, shield, helmet and accessory
 // together by their defence and stat, and the spell kinds they halve. A found piece is worn by
 // one member only, the first in the party that gains by it.
 }  // namespace
+
+int gear_value(int id, int c) {
+    if (id >= 100 && id <= 199) return get_int(key("buki_at%i", id));
+    if (id >= 200 && id <= 299) return get_int(key("yoroi_df%i", id));
+    if (id >= 300 && id <= 399) return get_int(key("tate_df%i", id));
+    if (id >= 400 && id <= 499) return get_int(key("kabuto_df%i", id));
+    if (id >= 500 && id <= 599) {
+        AkuseBonus a = akuse_bonus(id);
+        if (a.stat == AkuseStat::MaxMp) return 0;  // the fighters' means are their blows and their HP
+        return a.doubles_speed ? get_int(key("old_sp%i", c)) : a.value;
+    }
+    return 0;
+}
+
+int halving(int id) {
+    const int kind = id / 100 - 1;
+    return Spell_Halving(kind == 1 ? id : 0, kind == 2 ? id : 0, kind == 3 ? id : 0, kind == 4 ? id : 0);
+}
 
 void outfit(const std::vector<int>& party, const Place& p) {
     std::vector<int> goods = shop_goods(p.shop, p.story, shop_rules::kWeaponShop);
@@ -267,7 +254,7 @@ void outfit(const std::vector<int>& party, const Place& p) {
                 if (gear_value(id, c) > gear_value(best[0], c)) best[0] = id;
                 return;
             }
-            int& slot = by_pattern[static_cast<size_t>(k)][static_cast<size_t>(halving(c, id))];
+            int& slot = by_pattern[static_cast<size_t>(k)][static_cast<size_t>(halving(id))];
             if (slot == 0 || gear_value(id, c) > gear_value(slot, c)) slot = id;
         };
         for (int k = 1; k < kinds; ++k)
@@ -289,7 +276,7 @@ void outfit(const std::vector<int>& party, const Place& p) {
                             int id = set[static_cast<size_t>(k)];
                             if (id == 0) continue;
                             score += gear_value(id, c);
-                            halves |= halving(c, id);
+                            halves |= halving(id);
                         }
                         score += kHalvingValue * (((halves & 1) != 0) + ((halves & 2) != 0));
                         if (score > best_score) best_score = score, pick = set;

@@ -41,6 +41,16 @@ void write_guests(int stage);
 // of the place's finds, each member by its own wearing rules.
 void outfit(const std::vector<int>& party, const Place& p);
 
+// What a piece is worth to a member (character id) when gear is chosen: a weapon's attack, the
+// defence of armour, shields and helmets, an accessory's stat.
+int gear_value(int id, int c);
+// The kinds of enemy spell a piece halves for its wearer, by the battle's own rule (bit 0: the
+// common spells, bit 1: the enemies' own).
+int halving(int id);
+// A piece that halves a kind of spell is worth this much defence: a player facing the casters of
+// the later story fights wears such pieces over slightly stronger plain ones.
+constexpr int kHalvingValue = 40;
+
 struct FightResult {
     std::string label;
     double win_rate = 0;

@@ -51,9 +51,9 @@ std::string read_goal(const std::vector<std::string>& w, Goal& g) {
         g.kind = GoalKind::Talk;
         return number(1, g.number, "the spot");
     }
-    if (verb == "tap" || verb == "shot") {
+    if (verb == "tap" || verb == "see" || verb == "shot") {
         if (n != 2) return verb + " needs one name";
-        g.kind = verb == "tap" ? GoalKind::Tap : GoalKind::Shot;
+        g.kind = verb == "tap" ? GoalKind::Tap : verb == "see" ? GoalKind::See : GoalKind::Shot;
         g.name = w[1];
         return "";
     }
@@ -174,6 +174,7 @@ const char* goal_word(GoalKind k) {
         case GoalKind::Walk: return "walk";
         case GoalKind::Talk: return "talk";
         case GoalKind::Tap: return "tap";
+        case GoalKind::See: return "see";
         case GoalKind::Answer: return "answer";
         case GoalKind::Read: return "read";
         case GoalKind::Until: return "until";

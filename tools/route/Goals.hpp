@@ -12,6 +12,7 @@ enum class GoalKind {
     Walk,       // walk X Y: to a point of the scene in force
     Talk,       // talk N
     Tap,        // tap PICTURE
+    See,        // see PICTURE: waits until a visible node shows it
     Answer,     // answer yes|no|N
     Read,       // read
     Until,      // until EXPR

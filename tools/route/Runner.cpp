@@ -172,15 +172,17 @@ bool Runner::in_battle() const { return g_.battle() || g_.battle2(); }
 bool Runner::busy() const {
     if (g_.in_transition() || in_battle()) return true;
     auto* p = g_.place();
-    if (!p) return true;
+    // Off the places only the title is at rest (the battles are fought apart).
+    if (!p) return g_.where() != "Newgame";
     return window_open() || p->kaiwa_cnt != 0 || get_int("eventstop") == 1 || p->leaving();
 }
 
-bool Runner::settle(double max_seconds) {
+bool Runner::settle(double max_seconds, bool to_story_fight) {
     double until = g_.time() + max_seconds;
     double calm_since = -1;
     while (g_.time() < until) {
         if (in_battle()) {
+            if (to_story_fight && get_int("event_battle") == 1) return true;
             // A battle's own time is not the scene's: the wait starts again after each.
             if (!fight()) return false;
             until = g_.time() + max_seconds;
@@ -324,7 +326,8 @@ Runner::Walked Runner::walk(const std::vector<Pos>& goals, const std::string& wh
 
 bool Runner::walk_goal(int x, int y) {
     // Walking into a story scene (a talk, a cut-scene, a story fight, another place) ends the
-    // walk there; a random battle on the way is fought and the walk goes on.
+    // walk there, read up to its story fight; a random battle on the way is fought and the walk
+    // goes on.
     for (int tries = 0; tries < 50; ++tries) {
         if (!wait_place(120)) return false;
         if (cure_on_the_way_ && !heal(true)) return false;
@@ -334,7 +337,8 @@ bool Runner::walk_goal(int x, int y) {
         if (w == Walked::Failed) return false;
         if (w == Walked::Arrived) return settle();
         bool random_battle = in_battle() && get_int("event_battle") == 0;
-        if (!random_battle) return settle();
+        // The scene is read as far as a story fight, the next goal's to fight.
+        if (!random_battle) return settle(600, true);
         if (!fight()) return false;
     }
     return fail("could not reach " + point_text(x, y) + " in " + g_.where());
@@ -502,6 +506,8 @@ bool Runner::talk(int spot, bool service) {
     if (c && !s && !chest)
         for (const content::DoorDef& d : c->doors)
             if (d.no == spot && (d.part == 0 || d.part == p->part)) door = &d;
+    // An item chest with every bag full keeps its item: a drop is thrown away for it first.
+    if (chest && chest->item && get_int(chest->key) == 0 && !make_room()) return false;
     if (chest) {
         ox = chest->at.x, oy = chest->at.y, kind = 2;  // a chest is an object: faced from above
     } else if (door) {
@@ -635,7 +641,14 @@ bool Runner::until(const std::string& text, bool grind, const std::string& inn, 
     Held no_cures(cure_on_the_way_, cure_on_the_way_ && !(grind && !inn.empty()));
     Pos a{}, b{};
     bool have_beat = false;
-    while (!e.holds({})) {
+    // The stored keys, and the scene's own values ($start, $part, ...) of the place in force.
+    // A scene's values count once it is in force, not while the last one fades.
+    const bool scene_values = text.find('$') != std::string::npos;
+    auto holds = [&] {
+        if (!scene_values) return e.holds({});
+        return g_.place() && !g_.in_transition() && e.holds(g_.place()->scene_values());
+    };
+    while (!holds()) {
         if (g_.time() > limit) {
             std::string is;
             for (const std::string& k : e.keys()) is += " " + k + "=" + std::to_string(get_int(k));
@@ -897,7 +910,18 @@ bool Runner::rest() {
     if (!settle() || !wait_place(60)) return false;
     place::PlaceLayer* p = g_.place();
     const content::PlaceContent* c = content::place_content(p->def().class_name);
-    if (!c || !c->inn.present) return fail("no inn in " + g_.where());
+    if (!c || !c->inn.present) {
+        // No inn: a spring that restores the living, and the menu's revival for a fallen member.
+        const int spring = spring_spot();
+        if (!spring) return fail("no inn in " + g_.where());
+        {
+            Held no_cures(cure_on_the_way_, false);
+            if (!talk(spring)) return false;
+        }
+        if (!settle() || (party_fallen() && !heal(false))) return false;
+        note("rest", "spring of " + g_.where());
+        return true;
+    }
     int gold = get_int(active_purse_key());
     {
         Held no_cures(cure_on_the_way_, false);  // the night gives them
@@ -931,9 +955,13 @@ bool Runner::run(const std::vector<Goal>& goals) {
             case GoalKind::Go: ok = go(g.name, g.number); break;
             case GoalKind::Walk: ok = walk_goal(g.number, g.count); break;
             case GoalKind::Talk: ok = talk(g.number); break;
-            case GoalKind::Tap: {
+            case GoalKind::Tap:
+            case GoalKind::See: {
                 for (int k = 0; k < 600 && !shown(g_.picture(g.name)); ++k) frame();
-                ok = g_.tap_picture(g.name) || fail("nothing visible shows \"" + g.name + "\" in " + g_.where());
+                if (g.kind == GoalKind::See)
+                    ok = shown(g_.picture(g.name)) || fail("nothing visible shows \"" + g.name + "\" in " + g_.where());
+                else
+                    ok = g_.tap_picture(g.name) || fail("nothing visible shows \"" + g.name + "\" in " + g_.where());
                 frame(2);
                 break;
             }

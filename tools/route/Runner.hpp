@@ -88,8 +88,9 @@ private:
     bool in_battle() const;
 
     // Lets the game come to rest: fades, cut-scenes and talk windows tapped through (questions
-    // are left open), battles fought. False on a failure.
-    bool settle(double max_seconds = 600);
+    // are left open), battles fought (with `to_story_fight`, up to a story fight, left open).
+    // False on a failure.
+    bool settle(double max_seconds = 600, bool to_story_fight = false);
     bool wait_place(double max_seconds);
 
     std::vector<place::Pos> people_points(place::PlaceLayer* p) const;
@@ -121,6 +122,9 @@ private:
     // The spot of the part in force whose talk opens the church, or a shop (not of abilities)
     // whose stock holds `item` (0: any such shop); 0 when none.
     int service_spot(bool church, int item) const;
+    // The spot of the part in force whose talk restores the party for nothing (a spring, a healing
+    // stone); 0 when none.
+    int spring_spot() const;
     bool open_service(int spot);
     bool leave_shop();
     bool leave_service();
@@ -128,12 +132,21 @@ private:
     bool sell(int item);  // 0: junk (gear no one wears, potions past a bag's few)
     bool revive();
     bool equip_best();
+    // Pieces a member carries and gains nothing by, given to the member they help most (a full
+    // bag sends a consumable back first), on the menu's items page.
+    bool hand_over();
+    // With every bag full, one consumable thrown away from the menu's items page: of the kind the
+    // party holds most of, potions last. Nothing while a bag has room.
+    bool make_room();
+    // On the menu's top: the item at bag place `pos` (from 1) of slot `from` given to slot `to`.
+    bool give(int from, int pos, int to);
     // The party menu, opened at its top (nullptr, failed, when it does not open) and closed.
     MenuLayer* open_menu();
     void close_menu();
     // On the menu's top: Spells or Items, the member of `user`'s slot, the row at `pos` (from 0)
-    // twice, and for an item Use: the menu then asks for the member it is for, or says what it did.
-    void menu_pick(bool spell, int user, int pos);
+    // twice, and for an item Use (or `action`): the menu then asks for the member it is for, or
+    // says what it did.
+    void menu_pick(bool spell, int user, int pos, engine::Node* action = nullptr);
     // The party menu's cures (spells of those who know them, else the bags' potions) on whoever
     // is hurt, until no one is below the mark or nothing is left to cure with. `on_the_way`: a
     // question left open, or a place with no menu, is left as it is.

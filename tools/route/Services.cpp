@@ -1,8 +1,10 @@
 // The shop, the church and the party menu's equipment page, played on their own buttons. The
 // player reads the stock, the bags and the gear's figures to decide, as a player reads the screen.
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <optional>
+#include <tuple>
 #include <utility>
 
 #include "game/core/Common.hpp"
@@ -16,6 +18,7 @@
 #include "game/services/rules/MenuSpells.hpp"
 #include "game/services/rules/ShopStock.hpp"
 #include "game/services/rules/ShopTrade.hpp"
+#include "tools/balance/BalanceSim.hpp"
 #include "tools/balance/Policy.hpp"
 #include "tools/route/Runner.hpp"
 
@@ -41,16 +44,75 @@ constexpr long kOthersKept = 2;
 // The kind of equipment row a piece goes in: weapon, armour, shield, helmet, accessory.
 int gear_kind(int id) { return id / 100 - 1; }
 
-// What a piece would add to a member over the best of its kind the member wears or carries
-// (INT_MIN + 1: the member cannot wear it).
+// The piece a member wears of a kind.
+int worn(int c, int kind) {
+    static const char* const kKeys[] = {"pc_buki%d", "pc_yoroi%d", "pc_tate%d", "pc_kabuto%d", "pc_akuse%d"};
+    return get_int(key(kKeys[kind], c));
+}
+
+// Armour, shield, helmet and accessory are chosen together, by the balance tool's measure: each
+// piece's worth, and the worth of each kind of enemy spell one of them halves.
+constexpr int kFirstSetKind = 1, kLastSetKind = 4;
+
+struct WornSet {
+    int score = 0;
+    std::array<int, 5> pick{};  // by kind; the weapon's stays 0
+};
+
+int set_score(const std::array<int, 5>& pick, int c) {
+    int score = 0, halves = 0;
+    for (int k = kFirstSetKind; k <= kLastSetKind; ++k)
+        if (int id = pick[static_cast<size_t>(k)]) score += balance::gear_value(id, c), halves |= balance::halving(id);
+    return score + balance::kHalvingValue * (((halves & 1) != 0) + ((halves & 2) != 0));
+}
+
+// The best set of what the member wears, carries and may wear, with `extra` (a piece it would
+// get) besides; what it wears stands unless another set is worth more.
+WornSet best_set(int c, int extra = 0) {
+    Common common;
+    std::array<std::vector<int>, 5> cand;
+    WornSet best;
+    for (int k = kFirstSetKind; k <= kLastSetKind; ++k) {
+        auto& v = cand[static_cast<size_t>(k)];
+        v = menu_rules::Soubi_Set(k, c);
+        best.pick[static_cast<size_t>(k)] = worn(c, k);
+        if (!holds(v, worn(c, k))) v.push_back(worn(c, k));
+        if (extra && gear_kind(extra) == k && common.soubi_check(c, extra) == 1) v.push_back(extra);
+    }
+    best.score = set_score(best.pick, c);
+    std::array<int, 5> at{};
+    for (const int& a : cand[1])
+        for (const int& b : cand[2])
+            for (const int& h : cand[3])
+                for (const int& x : cand[4]) {
+                    at = {0, a, b, h, x};
+                    if (int score = set_score(at, c); score > best.score) best.score = score, best.pick = at;
+                }
+    return best;
+}
+
+// What a piece would add to a member over what it wears or carries: a weapon's attack over the
+// best weapon's, else the best set's worth (INT_MIN + 1: the member cannot wear it).
 int gear_gain(int c, int id) {
     Common common;
     if (common.soubi_check(c, id) != 1) return INT_MIN + 1;
     const int kind = gear_kind(id);
+    if (kind != menu_rules::kWeapon) return best_set(c, id).score - best_set(c).score;
     int have = menu_rules::Soubi_St_Set(0, c, kind).st_old;
     for (int other : menu_rules::Soubi_Set(kind, c))
         if (other) have = std::max(have, menu_rules::Soubi_St_Set(other, c, kind).st_new);
     return menu_rules::Soubi_St_Set(id, c, kind).st_new - have;
+}
+
+// Whether the member would wear the piece it carries: the weapon of the highest attack, a piece
+// of the best set.
+bool uses(int c, int id) {
+    const int kind = gear_kind(id);
+    if (kind != menu_rules::kWeapon) return best_set(c).pick[static_cast<size_t>(kind)] == id;
+    int best = 0;
+    for (int other : menu_rules::Soubi_Set(kind, c))
+        if (other) best = std::max(best, menu_rules::Soubi_St_Set(other, c, kind).st_new);
+    return menu_rules::Soubi_St_Set(id, c, kind).st_new >= best;
 }
 
 // A member below this share of its HP is cured from the menu.
@@ -166,8 +228,12 @@ bool Runner::service_open() const {
     return p && (shown(p->record().shop_layer) || shown(p->record().church_layer));
 }
 
-int Runner::service_spot(bool church, int item) const {
-    place::PlaceLayer* p = g_.place();
+namespace {
+
+// The first spot of the part in force, standing now, with an effect of its talk that `wanted`
+// takes; 0 when none.
+template <class Wanted>
+int spot_with(place::PlaceLayer* p, Wanted wanted) {
     if (!p) return 0;
     const content::PlaceContent* c = content::place_content(p->def().class_name);
     if (!c) return 0;
@@ -177,15 +243,26 @@ int Runner::service_spot(bool church, int item) const {
         auto t = c->talks.find(d.talk);
         if (t == c->talks.end()) continue;
         for (const content::LineRow& r : t->second.rows)
-            for (const content::Effect& e : r.effects) {
-                if (church && e.op == content::Op::Church) return d.no;
-                if (church || e.op != content::Op::Shop || e.kind == shop_rules::kAbilityShop) continue;
-                if (item == 0) return d.no;
-                auto stock = shop_rules::Shop_Stock(e.stock, e.kind);
-                if (stock && holds(*stock, item)) return d.no;
-            }
+            for (const content::Effect& e : r.effects)
+                if (wanted(e)) return d.no;
     }
     return 0;
+}
+
+}  // namespace
+
+int Runner::service_spot(bool church, int item) const {
+    return spot_with(g_.place(), [&](const content::Effect& e) {
+        if (church) return e.op == content::Op::Church;
+        if (e.op != content::Op::Shop || e.kind == shop_rules::kAbilityShop) return false;
+        if (item == 0) return true;
+        auto stock = shop_rules::Shop_Stock(e.stock, e.kind);
+        return stock && holds(*stock, item);
+    });
+}
+
+int Runner::spring_spot() const {
+    return spot_with(g_.place(), [](const content::Effect& e) { return e.op == content::Op::Rest; });
 }
 
 bool Runner::open_service(int spot) {
@@ -357,6 +434,7 @@ bool Runner::revive() {
 
 bool Runner::equip_best() {
     if (!settle() || !wait_place(60)) return false;
+    if (!hand_over()) return false;
     MenuLayer* menu = open_menu();
     if (!menu) return false;
     if (!press(ml.com_btn[4]) || menu->cno != MenuLayer::kEquipment)
@@ -367,13 +445,19 @@ bool Runner::equip_best() {
         if (!menu_rules::Soubi_Change_Allowed(c)) continue;
         if (menu->pc_sel != m) press(ml.win_btn[static_cast<size_t>(m)]);
         if (menu->pc_sel != m) return fail("the menu did not choose member " + std::to_string(m));
-        for (int kind = 0; kind <= gear_kind(499); ++kind) {  // weapon, armour, shield, helmet
-            int best = 0, value = menu_rules::Soubi_St_Set(0, c, kind).st_old;
-            for (int id : menu_rules::Soubi_Set(kind, c))
-                if (id) {
-                    int v = menu_rules::Soubi_St_Set(id, c, kind).st_new;
-                    if (v > value) best = id, value = v;
-                }
+        const WornSet set = best_set(c);
+        for (int kind = menu_rules::kWeapon; kind <= kLastSetKind; ++kind) {
+            int best = 0;
+            if (kind == menu_rules::kWeapon) {
+                int value = menu_rules::Soubi_St_Set(0, c, kind).st_old;
+                for (int id : menu_rules::Soubi_Set(kind, c))
+                    if (id) {
+                        int v = menu_rules::Soubi_St_Set(id, c, kind).st_new;
+                        if (v > value) best = id, value = v;
+                    }
+            } else if (set.pick[static_cast<size_t>(kind)] != worn(c, kind)) {
+                best = set.pick[static_cast<size_t>(kind)];
+            }
             if (!best) continue;
             if (!press(ml.soubi_btn[static_cast<size_t>(kind)]) || menu->cno != MenuLayer::kEquipmentChoice) continue;
             auto at = std::find(menu->cand_list.begin(), menu->cand_list.end(), best);
@@ -394,6 +478,86 @@ bool Runner::equip_best() {
     return true;
 }
 
+bool Runner::give(int from, int pos, int to) {
+    MenuLayer* menu = ml.layer;
+    const int receiver = member_at(to), before = bag_count(receiver);
+    menu_pick(false, from, pos - 1, ml.give_btn);
+    if (menu->cno == MenuLayer::kItemGiveTo) press(ml.sc_btn[static_cast<size_t>(to)]);
+    if (menu->cno == MenuLayer::kItemDone) tap_on();  // the message
+    for (int b = 0; b < 4 && menu->cno != MenuLayer::kTop && shown(ml.back_btn); ++b) press(ml.back_btn);
+    return bag_count(receiver) == before + 1;
+}
+
+bool Runner::make_room() {
+    int held[100] = {};
+    for (int s = 1; s <= party_size(); ++s) {
+        if (bag_count(member_at(s)) < max_item()) return true;
+        for (int q = 1; q <= bag_count(member_at(s)); ++q)
+            if (int id = get_int(key("pc%d_item%d", member_at(s), q)); id > 0 && id < 100) ++held[id];
+    }
+    // The common drops (antidotes, cakes, the stones for sleep and panic, medicine), the most held
+    // first, then a potion; never the revival, escape or warp items nor the waters.
+    int drop = 0;
+    for (int id : {3, 4, 5, 8, 9, 18})
+        if (held[id] > (drop ? held[drop] : 0)) drop = id;
+    if (!drop && held[balance::kPotionItem]) drop = balance::kPotionItem;
+    if (!drop) return fail("every bag in " + g_.where() + " is full, with nothing to throw away for a chest");
+    const auto [slot, pos] = bag_with(drop);
+    MenuLayer* menu = open_menu();
+    if (!menu) return false;
+    const int before = bag_count(member_at(slot));
+    menu_pick(false, slot, pos - 1, ml.throw_btn);
+    if (menu->cno == MenuLayer::kItemThrowAsk) press(ml.yes_btn);
+    if (menu->cno == MenuLayer::kItemDone) tap_on();  // the message
+    for (int b = 0; b < 4 && menu->cno != MenuLayer::kTop && shown(ml.back_btn); ++b) press(ml.back_btn);
+    close_menu();
+    if (bag_count(member_at(slot)) != before - 1) return fail("item " + std::to_string(drop) + " was not thrown away");
+    note("menu", "threw away item " + std::to_string(drop) + " for a chest's room");
+    return settle();
+}
+
+bool Runner::hand_over() {
+    Common common;
+    auto carried_piece = [&](int slot) {  // a piece the member carries and gains nothing by: {place, id}
+        const int c = member_at(slot);
+        for (int q = 1; q <= bag_count(c); ++q) {
+            const int id = get_int(key("pc%d_item%d", c, q));
+            if (!gear(id) || gear_kind(id) > kLastSetKind || worn(c, gear_kind(id)) == id) continue;
+            if (common.soubi_check(c, id) != 1 || !uses(c, id)) return std::pair{q, id};
+        }
+        return std::pair{0, 0};
+    };
+    MenuLayer* menu = nullptr;
+    int given = 0;
+    for (int slot = 1; slot <= party_size(); ++slot) {
+        for (int tries = 0; tries < 8; ++tries) {
+            auto [q, id] = carried_piece(slot);
+            if (!q) break;
+            int to = 0, best = 0;
+            for (int t = 1; t <= party_size(); ++t)
+                if (t != slot && menu_rules::Soubi_Change_Allowed(member_at(t)))
+                    if (int g = gear_gain(member_at(t), id); g > best) best = g, to = t;
+            if (!to) break;  // it helps no one: the shop's junk
+            if (!menu && !(menu = open_menu())) return false;
+            // A full bag makes room first: one of its potions or other consumables goes the other way.
+            if (bag_count(member_at(to)) >= max_item()) {
+                int spare = 0;
+                for (int p = bag_count(member_at(to)); p >= 1 && !spare; --p)
+                    if (!gear(get_int(key("pc%d_item%d", member_at(to), p)))) spare = p;
+                if (!spare || bag_count(member_at(slot)) >= max_item() || !give(to, spare, slot)) break;
+                std::tie(q, id) = carried_piece(slot);
+            }
+            if (!give(slot, q, to)) break;
+            ++given;
+        }
+    }
+    if (!menu) return true;
+    close_menu();
+    if (!settle()) return false;
+    note("menu", "handed over " + std::to_string(given) + (given == 1 ? " piece" : " pieces"));
+    return true;
+}
+
 MenuLayer* Runner::open_menu() {
     if (!press(ml.menu_btn)) return fail("no menu button in " + g_.where()), nullptr;
     frame(10);
@@ -407,7 +571,7 @@ void Runner::close_menu() {
     frame(10);
 }
 
-void Runner::menu_pick(bool spell, int user, int pos) {
+void Runner::menu_pick(bool spell, int user, int pos, engine::Node* action) {
     MenuLayer* menu = ml.layer;
     press(ml.com_btn[spell ? 2 : 1]);
     if (menu->pc_sel != user) press(ml.win_btn[static_cast<size_t>(user)]);
@@ -415,7 +579,7 @@ void Runner::menu_pick(bool spell, int user, int pos) {
     const auto row = static_cast<size_t>(pos % 5);
     press(ml.row_btn[row]);
     press(ml.row_btn[row]);
-    if (!spell && menu->cno == MenuLayer::kItemActions) press(ml.use_btn);
+    if (!spell && menu->cno == MenuLayer::kItemActions) press(action ? action : ml.use_btn);
 }
 
 bool Runner::heal(bool on_the_way) {

@@ -945,8 +945,16 @@ void Turn_End_Status(BattleState& b) {
     }
 }
 
-void Player_Taisei_Check(BattleState& b) {
+int Spell_Halving(int yoroi, int tate, int kabuto, int akuse) {
     auto in = [](int v, std::initializer_list<int> l) { return std::find(l.begin(), l.end(), v) != l.end(); };
+    const bool common = in(yoroi, {214, 217, 222, 224, 227, 231, 234, 235, 236, 237, 238, 239}) ||
+                        in(tate, {306, 311, 315}) || akuse == 522;
+    const bool own = in(yoroi, {225, 226, 227, 232, 233, 235, 236, 237, 238}) || in(tate, {307, 313, 314, 315}) ||
+                     kabuto == 422 || akuse == 522;
+    return (common ? 1 : 0) | (own ? 2 : 0);
+}
+
+void Player_Taisei_Check(BattleState& b) {
     for (int s = 1; s < b.pc_max && s <= 4; ++s) {
         int c = b.pc_no[s];
         int yoroi = get_int(key("pc_yoroi%i", c));
@@ -957,10 +965,9 @@ void Player_Taisei_Check(BattleState& b) {
         for (int k = 0; k < 6; ++k) abi[static_cast<size_t>(k)] = get_int(key("pc%i_abi%i", c, k + 1));
         auto has = [&](int n) { return std::find(abi.begin(), abi.end(), n) != abi.end(); };
         auto& t = b.taisei[s];
-        t[1] = (in(yoroi, {214, 217, 222, 224, 227, 231, 234, 235, 236, 237, 238, 239}) ||
-                in(tate, {306, 311, 315}) || akuse == 522) ? 1 : 0;
-        t[2] = (in(yoroi, {225, 226, 227, 232, 233, 235, 236, 237, 238}) || in(tate, {307, 313, 314, 315}) ||
-                kabuto == 422 || akuse == 522) ? 1 : 0;
+        const int halved = Spell_Halving(yoroi, tate, kabuto, akuse);
+        t[1] = (halved & 1) ? 1 : 0;
+        t[2] = (halved & 2) ? 1 : 0;
         t[3] = (akuse == 521 || has(12)) ? 1 : 0;
         t[4] = (akuse == 523 || akuse == 524 || has(20)) ? 1 : 0;
         t[5] = 0;

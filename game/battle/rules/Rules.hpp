@@ -68,6 +68,9 @@ void Turn_End_Status(BattleState& b);
 
 // Gear and ability entries of the party slots (once per battle).
 void Player_Taisei_Check(BattleState& b);
+// The kinds of enemy spell that worn armour, shield, helmet and accessory halve: bit 0 the
+// common spells, bit 1 the enemies' own.
+int Spell_Halving(int yoroi, int tate, int kabuto, int akuse);
 
 // Removes bag position p (of n) from the battle copy of character c's bag.
 void item_delete(int p, int n, int c);
