@@ -738,6 +738,12 @@ bool Runner::fight() {
             const int c = get_int(key("member%d", s));
             hp += " " + std::to_string(get_int(key("now_hp%d", c))) + "/" + std::to_string(get_int(key("max_hp%d", c))) +
                   " MP " + std::to_string(get_int(key("now_mp%d", c)));
+            if (story) {  // what the bag holds for a long fight
+                hp += " [";
+                for (int q = 1; q <= get_int(key("pc%d_item_cnt", c)); ++q)
+                    hp += (q > 1 ? "," : "") + std::to_string(get_int(key("pc%d_item%d", c, q)));
+                hp += "]";
+            }
         }
         std::fprintf(stderr, "%8.1f fight  enemies %s, HP%s\n", g_.time(), lineup.c_str(), hp.c_str());
     }
