@@ -18,6 +18,8 @@
 #include "game/core/Common.hpp"
 #include "game/core/Common_data.hpp"
 #include "game/core/Keys.hpp"
+#include "game/places/sakura/Map28_1.hpp"
+#include "game/scenes/content/Content.hpp"
 #include "game/scenes/registry/SceneRegistry.hpp"
 #include "game/services/rules/Equipment.hpp"
 #include "game/services/rules/MenuEquipment.hpp"
@@ -344,8 +346,9 @@ void prepare_fight(const Fight& f) {
 struct Join {
     int story, character;
 };
-constexpr int kGuests = 12;  // both guests, with their records of the castle
-constexpr Join kJoins[] = {{3, 2}, {10, kGuests}, {33, 4}, {41, 3}, {52, 4}, {83, 7}};
+constexpr int kGuests = 12;     // both guests, with their records of the castle
+constexpr int kAwakening = 13;  // Crack's magic wakes at the temple: his spells and MP by level
+constexpr Join kJoins[] = {{3, 2}, {10, kGuests}, {33, 4}, {41, 3}, {48, kAwakening}, {52, 4}, {83, 7}};
 
 std::vector<int> levels_of(const std::vector<int>& party) {
     std::vector<int> out;
@@ -375,6 +378,8 @@ std::vector<Row> run(const Options& o) {
             flush();
             if (kJoins[next_join].character == kGuests)
                 write_guests(kJoins[next_join].story);
+            else if (kJoins[next_join].character == kAwakening)
+                Map28_1::awaken_record(*content::place_content("Map28_1"));
             else
                 Common().member_level_set(kJoins[next_join].character);
             ++next_join;

@@ -98,6 +98,21 @@ TEST(BalanceCurve, TheSecondLastFightFollowsTheFirstWithoutARest) {
     EXPECT_LT(second.met, o.fight_runs) << table_text(rows);  // some runs lose the first
 }
 
+// Crack's magic wakes at the temple (stage 48): from then his MP is the awakening's, by level, not
+// what his level-ups alone would give (about half).
+TEST(BalanceCurve, CracksMagicWakesAtTheTemple) {
+    Options o;
+    o.random_runs = 1;
+    o.fight_runs = 1;
+    o.only = {"Map111_1"};
+    run(o);
+    const int level = get_int("lv3"), mp = get_int("max_mp3");
+    engine::set_store(engine::make_memory_store());
+    engine::set_random_source(std::make_unique<engine::SeededRandom>(7));
+    EXPECT_GT(level, 42);
+    EXPECT_GT(mp, 5 * level) << "level " << level;
+}
+
 // The third chapter's mall is closed for rebuilding until stage 128: its shops' gear is worn only
 // from then.
 TEST(BalanceCurve, TheMallSellsOnlyOnceItOpens) {
