@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 
 #include "engine/random.hpp"
@@ -17,6 +18,8 @@
 #include "game/core/Common.hpp"
 #include "game/core/Common_data.hpp"
 #include "game/core/Keys.hpp"
+#include "game/places/sakura/Map28_1.hpp"
+#include "game/scenes/content/Content.hpp"
 #include "game/scenes/registry/SceneRegistry.hpp"
 #include "game/services/rules/Equipment.hpp"
 #include "game/services/rules/MenuEquipment.hpp"
@@ -192,6 +195,9 @@ void rest(const std::vector<int>& party) {
 
 int gear_kind(int id) { return id / 100 - 1; }  // kWeapon .. kAccessory
 
+// The third chapter's mall town sells only from the stage at which it opens again.
+constexpr int kMall = 222, kMallOpens = 128;
+
 // Reachable shops: the first party's towns up to `shop`, the second party's towns only in the
 // second chapter (and again in the third).
 std::vector<int> shop_goods(int shop, int story, int kind) {
@@ -200,6 +206,7 @@ std::vector<int> shop_goods(int shop, int story, int kind) {
     for (int town = 1; town <= shop; ++town) {
         if (second && town < 155) continue;
         if (!second && story < 83 && town >= 155) continue;
+        if (town == kMall && story < kMallOpens) continue;  // closed for rebuilding until then
         if (auto goods = shop_rules::Shop_Stock(town, kind))
             for (int id : *goods) ids.insert(id);
     }
@@ -339,8 +346,9 @@ void prepare_fight(const Fight& f) {
 struct Join {
     int story, character;
 };
-constexpr int kGuests = 12;  // both guests, with their records of the castle
-constexpr Join kJoins[] = {{3, 2}, {10, kGuests}, {33, 4}, {41, 3}, {52, 4}, {83, 7}};
+constexpr int kGuests = 12;     // both guests, with their records of the castle
+constexpr int kAwakening = 13;  // Crack's magic wakes at the temple: his spells and MP by level
+constexpr Join kJoins[] = {{3, 2}, {10, kGuests}, {33, 4}, {41, 3}, {48, kAwakening}, {52, 4}, {83, 7}};
 
 std::vector<int> levels_of(const std::vector<int>& party) {
     std::vector<int> out;
@@ -370,6 +378,8 @@ std::vector<Row> run(const Options& o) {
             flush();
             if (kJoins[next_join].character == kGuests)
                 write_guests(kJoins[next_join].story);
+            else if (kJoins[next_join].character == kAwakening)
+                Map28_1::awaken_record(*content::place_content("Map28_1"));
             else
                 Common().member_level_set(kJoins[next_join].character);
             ++next_join;
@@ -405,14 +415,28 @@ std::vector<Row> run(const Options& o) {
             row.win_rate = static_cast<double>(wins) / o.random_runs;
             row.mean_turns = wins ? static_cast<double>(turns) / wins : 0;
         }
-        for (const Fight& f : p.fights) {
-            int wins = 0;
-            for (int k = 0; k < o.fight_runs; ++k) {
+        // Fight i from the rested party: the way there first, and the fights it is chained to.
+        // false: a fight before it in the chain was lost, so it is never met.
+        std::function<std::optional<bool>(size_t)> play = [&](size_t i) -> std::optional<bool> {
+            const Fight& f = p.fights[i];
+            if (f.chained && i > 0) {
+                std::optional<bool> before = play(i - 1);
+                if (!before || !*before) return std::nullopt;
+            } else {
                 *g_store = saved;
-                prepare_fight(f);
-                wins += battle(true).won;
+                for (int w = 0; w < p.way; ++w) {
+                    prepare_random(p);
+                    battle(false);
+                }
             }
-            row.fights.push_back({f.label, static_cast<double>(wins) / o.fight_runs});
+            prepare_fight(f);
+            return battle(true).won;
+        };
+        for (size_t i = 0; i < p.fights.size(); ++i) {
+            int wins = 0, met = 0;
+            for (int k = 0; k < o.fight_runs; ++k)
+                if (std::optional<bool> won = play(i)) ++met, wins += *won;
+            row.fights.push_back({p.fights[i].label, met ? static_cast<double>(wins) / met : 0.0, met});
         }
         *g_store = saved;
         g_random->gen = saved_random;

@@ -16,6 +16,9 @@ struct Fight {
     int lastmap;
     std::vector<std::pair<const char*, int>> keys;
     std::vector<int> party;  // empty: the place's party
+    // Fought straight after the fight before it, as the story chains them: no rest between, and
+    // only when that one was won.
+    bool chained = false;
 };
 
 // One row of the journey: a place (a world map's ground counts as a place of its own), the story
@@ -30,6 +33,9 @@ struct Place {
     int shop;            // the highest town id whose shops are reachable
     std::vector<Fight> fights;
     std::vector<int> finds = {};  // the chests' gear a player holds by then
+    // Random battles met on the way from the last place to rest to the first story fight, fought
+    // without a rest before it.
+    int way = 0;
 };
 
 // The journey in story order.
@@ -53,7 +59,8 @@ constexpr int kHalvingValue = 40;
 
 struct FightResult {
     std::string label;
-    double win_rate = 0;
+    double win_rate = 0;  // of the runs that met the fight
+    int met = 0;          // runs that met it (a chained fight only after a won one before it)
 };
 
 struct Row {

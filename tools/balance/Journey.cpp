@@ -168,7 +168,7 @@ const std::vector<Place>& journey() {
         {"Map107_1", 247, 0, 127, kFour, 12, 245, {}},
         {"Field13_5", 420, 0, 128, kFour, 8, 245, {}},
         {"Map111_1", 256, 0, 128, kFour, 12, 245,
-         {{"Kaya", 128, 270, {{"map111flg", 2}}, {}}, {"Lybuke", 128, 270, {{"map111flg", 3}}, {}}},
+         {{"Kaya", 128, 270, {{"map111flg", 2}}, {}}, {"Lybuke", 128, 270, {{"map111flg", 3}}, {}, true}},
          // The shrine's rare chests, all above the last floor.
          {522, 419, 235, 147, 521, 313}},
     };

@@ -738,11 +738,17 @@ bool Runner::fight() {
             const int c = get_int(key("member%d", s));
             hp += " " + std::to_string(get_int(key("now_hp%d", c))) + "/" + std::to_string(get_int(key("max_hp%d", c))) +
                   " MP " + std::to_string(get_int(key("now_mp%d", c)));
+            if (story) {  // what the bag holds for a long fight
+                hp += " [";
+                for (int q = 1; q <= get_int(key("pc%d_item_cnt", c)); ++q)
+                    hp += (q > 1 ? "," : "") + std::to_string(get_int(key("pc%d_item%d", c, q)));
+                hp += "]";
+            }
         }
         std::fprintf(stderr, "%8.1f fight  enemies %s, HP%s\n", g_.time(), lineup.c_str(), hp.c_str());
     }
     bool lost = false, ran = false;
-    int turns = 0, rounds = 0;
+    int turns = 0, rounds = 0, traced_turn = -1;
     const double limit = g_.time() + 1200;
     while (g_.battle() == bt) {
         if (g_.time() > limit) {
@@ -785,6 +791,14 @@ bool Runner::fight() {
             }
         }
         if (b.end_kind == 0 && (shown(g_.picture("com_tt.png")) || b.phase == 10)) {
+            if (o_.trace && story && b.turn_cnt != traced_turn) {  // a long fight, turn by turn
+                traced_turn = b.turn_cnt;
+                std::string t;
+                for (int m = 1; m < b.pc_max; ++m)
+                    t += " " + std::to_string(b.now_hp[static_cast<size_t>(m)]) + "/" +
+                         std::to_string(b.now_mp[static_cast<size_t>(m)]);
+                std::fprintf(stderr, "%8.1f turn   %d: foe %d, party%s\n", g_.time(), b.turn_cnt + 1, b.e_hp[5], t.c_str());
+            }
             if (b.phase == 0) {
                 g_.tap_picture("com_tt.png");
                 settle_taps();

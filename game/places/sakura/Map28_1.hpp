@@ -16,6 +16,8 @@ public:
 
     // Crack's magic wakes: his spells and MP by level from the file's tables, then a refill.
     void awaken();
+    // The record rewrite alone, from the place's content (the balance tool plays it too).
+    static void awaken_record(const content::PlaceContent& c);
 };
 
 // The live build's record (null while no Map28_1 lives).
