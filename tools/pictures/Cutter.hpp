@@ -26,10 +26,11 @@ struct Cell {
 };
 
 // One row of the table. `kind` says which pictures it makes:
-//   figure  pcN    walk frames pcN_1..16, the portrait pcN_event, the faces faceN_1..25,
+//   figure  pcN    walk frames pcN_1..16, the poses pcN_0 and pcN_17..22, the portraits pcN_event
+//                  and pcN_event2, the faces faceN_1..28,
 //                  the battle portrait bc_imgN, the member window c_winN and button sc_btnN,
 //                  and the sheet pcN.png a place's person row draws
-//   people  npcN   the 2 x 4 sheet npcN.png and its single frames npcN_1..8
+//   people  npcN   the 2 x 4 sheet npcN.png and its single frames npcN_1..8 and npcN_9 lying
 //   enemy   N      enemyN.png, the cell enlarged by `scale`
 //   picture NAME   the cell enlarged by `scale`
 //   ground  KIND   ground_KIND.png: 45-point squares, each filled with one cell repeated
@@ -45,6 +46,8 @@ struct Row {
     bool dark = false;            // pictures: a darker copy (an opened chest)
     bool named = false;           // backdrops: the game's name over the ground
     int w = 0, h = 0;             // panels
+    bool round = false;           // panels: a disc ringed in the border colour (a circle, a darkness)
+    bool top = false;             // panels: the label in the upper part (a prompt with buttons on it)
     std::string style;            // panels: "window", "light", "button", "plate", "red", "blue", "cover"
     std::string english, japanese;
 };
