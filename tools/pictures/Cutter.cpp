@@ -17,6 +17,7 @@ namespace {
 constexpr int kStep = 45;                  // one square of the places
 constexpr int kFrameW = 45, kFrameH = 90;  // a walk frame: two squares tall
 constexpr int kScreenW = 640, kScreenH = 1136;
+constexpr int kEffectFrames = 10;  // the longest effect in a battle shows frames 1-10
 
 std::vector<std::string> tokens(const std::string& line, bool& ok) {
     std::vector<std::string> out;
@@ -75,7 +76,7 @@ bool parse_cell(const std::string& t, Cell& c) {
 }
 
 bool known_kind(const std::string& k) {
-    for (const char* n : {"figure", "people", "enemy", "picture", "ground", "panel", "backdrop"})
+    for (const char* n : {"figure", "people", "enemy", "picture", "ground", "panel", "backdrop", "effect"})
         if (k == n) return true;
     return false;
 }
@@ -223,6 +224,28 @@ Image panel(const Row& r, bool pressed) {
     return im;
 }
 
+// Frame k of an effect: a burst that swells from the middle, bright at first, then fading.
+Image burst(const Row& r, int k) {
+    Image im(r.w, r.h);
+    const Style st = style_of(r.style);
+    const float cx = r.w / 2.0f, cy = r.h / 2.0f, full = std::min(r.w, r.h) / 2.0f;
+    const float f = static_cast<float>(k) / kEffectFrames;
+    const float radius = full * (0.25f + 0.75f * f), fade = f < 0.5f ? 1.0f : 2.0f * (1.0f - f) + 0.1f;
+    for (int y = 0; y < r.h; ++y)
+        for (int x = 0; x < r.w; ++x) {
+            float dx = x + 0.5f - cx, dy = y + 0.5f - cy, d = std::hypot(dx, dy);
+            if (d > radius) continue;
+            // Eight rays over a glow that thins to the edge.
+            float ray = std::pow(std::abs(std::cos(4.0f * std::atan2(dy, dx))), 8.0f);
+            float a = std::min(1.0f, (1.0f - d / radius) * 0.8f + ray * 0.6f) * fade;
+            bool core = d < radius * 0.3f;
+            engine::Color4 c = core ? engine::Color4{255, 255, 255, 255} : st.ground;
+            std::uint8_t* p = im.at(x, y);
+            p[0] = c.r, p[1] = c.g, p[2] = c.b, p[3] = static_cast<std::uint8_t>(std::clamp(a, 0.0f, 1.0f) * 255);
+        }
+    return im;
+}
+
 Image backdrop(const Image& cell, const Row& r) {
     int w = r.w ? r.w : kScreenW, h = r.h ? r.h : kScreenH;
     Image im(w, h);
@@ -298,14 +321,16 @@ std::optional<Table> parse_table(const std::string& text, std::string& error) {
             }
         }
         if (labels > 2) return fail("at most two labels: English, then Japanese");
-        bool needs_cell = r.kind != "panel";
+        bool needs_cell = r.kind != "panel" && r.kind != "effect";
         if (needs_cell && r.cells.empty()) return fail("no cell");
         if (r.kind != "ground" && r.cells.size() > 1) return fail("one cell only");
-        if (r.kind == "panel" && (r.w == 0 || r.style.empty())) return fail("a panel needs a size and a style");
+        if ((r.kind == "panel" || r.kind == "effect") && (r.w == 0 || r.style.empty()))
+            return fail("a " + r.kind + " needs a size and a style");
         if (r.w > 4096 || r.h > 4096) return fail("at most 4096 x 4096 points");
         if (r.kind == "figure" && r.name.rfind("pc", 0) != 0) return fail("a figure is named pcN");
         int number;
-        if (r.kind == "enemy" && !whole(r.name, number)) return fail("an enemy is named by its number");
+        if ((r.kind == "enemy" || r.kind == "effect") && !whole(r.name, number))
+            return fail("an " + r.kind + " is named by its number");
         table.rows.push_back(std::move(r));
     }
     return table;
@@ -462,6 +487,8 @@ bool make_row(const Row& r, const SheetLoader& load, std::map<std::string, Image
             if (dot == std::string::npos) continue;
             out[r.name.substr(0, dot) + suffix] = panel(r, true);
         }
+    } else if (r.kind == "effect") {
+        for (int k = 1; k <= kEffectFrames; ++k) out["ef" + r.name + "_" + std::to_string(k) + ".png"] = burst(r, k);
     } else if (r.kind == "backdrop") {
         out[r.name] = backdrop(cells[0], r);
     }

@@ -35,6 +35,8 @@ struct Cell {
 //   picture NAME   the cell enlarged by `scale`
 //   ground  KIND   ground_KIND.png: 45-point squares, each filled with one cell repeated
 //   panel   NAME   a framed panel of size w x h with its label in both languages
+//   effect  N      a battle effect's frames efN_1..10 drawn as a swelling burst, w x h, in the
+//                  ground colour of a panel style
 //   backdrop NAME  a cell tiled over w x h (full screen by default); "named" puts the game's name
 //                  and the labels over it
 struct Row {
@@ -45,7 +47,7 @@ struct Row {
     bool flip = false;            // the cell faces right: flip it for the left facing
     bool dark = false;            // pictures: a darker copy (an opened chest)
     bool named = false;           // backdrops: the game's name over the ground
-    int w = 0, h = 0;             // panels
+    int w = 0, h = 0;             // panels, effects
     bool round = false;           // panels: a disc ringed in the border colour (a circle, a darkness)
     bool top = false;             // panels: the label in the upper part (a prompt with buttons on it)
     std::string style;            // panels: "window", "light", "button", "plate", "red", "blue", "cover"

@@ -206,6 +206,26 @@ TEST(Cutter, RoundPanelsAreDiscs) {
     EXPECT_GT(out.at("yami1.png").at(50, 50)[3], 200);
 }
 
+// An effect's frames swell from the middle and fade at the end, so the burst is seen to play.
+TEST(Cutter, EffectsAreBurstsThatSwellAndFade) {
+    auto out = made("effect 45 64x40 red\n");
+    auto ink = [](const Image& im) {
+        long sum = 0;
+        for (std::size_t i = 3; i < im.rgba.size(); i += 4) sum += im.rgba[i];
+        return sum;
+    };
+    for (int k = 1; k <= 10; ++k) {
+        const Image& f = out.at("ef45_" + std::to_string(k) + ".png");
+        EXPECT_EQ(f.w, 64);
+        EXPECT_EQ(f.h, 40);
+    }
+    EXPECT_LT(ink(out.at("ef45_1.png")), ink(out.at("ef45_5.png")));
+    EXPECT_LT(ink(out.at("ef45_10.png")), ink(out.at("ef45_5.png")));
+    std::string err;
+    EXPECT_FALSE(parse_table("effect 45 red\n", err));
+    EXPECT_NE(err.find("size"), std::string::npos) << err;
+}
+
 // The installed sheets are part of the build (scripts/setup installs them): every row of the
 // game's table must name a cell inside its sheet.
 TEST(Cutter, EveryRowOfTheTableNamesACellInsideItsSheet) {
