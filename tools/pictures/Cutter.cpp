@@ -462,6 +462,13 @@ bool make_row(const Row& r, const SheetLoader& load, std::map<std::string, Image
             darken(c);
             out[std::string(prefix) + "_pu" + n + ".png"] = std::move(c);
         }
+        // The church's button for a fallen member: the figure lying, on a grey ground.
+        Image ng(140, 140);
+        fill(ng, 0, 0, 140, 140, {88, 88, 96, 255});
+        frame(ng, 0, 0, 140, 140, 3, {160, 160, 160, 255});
+        Image down = turned(scaled(cells[0], 2));
+        blit(ng, down, (140 - down.w) / 2, 140 - down.h - 10);
+        out["sc_btn_ng" + n + ".png"] = std::move(ng);
     } else if (r.kind == "people") {
         people_sheet(r.name, true);
     } else if (r.kind == "enemy") {

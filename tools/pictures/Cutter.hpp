@@ -28,7 +28,8 @@ struct Cell {
 // One row of the table. `kind` says which pictures it makes:
 //   figure  pcN    walk frames pcN_1..16, the poses pcN_0 and pcN_17..22, the portraits pcN_event
 //                  and pcN_event2, the faces faceN_1..28,
-//                  the battle portrait bc_imgN, the member window c_winN and button sc_btnN,
+//                  the battle portrait bc_imgN, the member window c_winN and button sc_btnN
+//                  (sc_btn_ngN fallen),
 //                  and the sheet pcN.png a place's person row draws
 //   people  npcN   the 2 x 4 sheet npcN.png and its single frames npcN_1..8 and npcN_9 lying
 //   enemy   N      enemyN.png, the cell enlarged by `scale`

@@ -173,6 +173,7 @@ TEST(Cutter, FiguresMakeTheStorysPoses) {
     EXPECT_LT(knee.h, stand.h);
     EXPECT_EQ(knee.bottom, stand.bottom);
     EXPECT_EQ(out.at("pc7_0.png").rgba, out.at("pc7_1.png").rgba);
+    EXPECT_EQ(out.at("sc_btn_ng7.png").w, out.at("sc_btn7.png").w) << "a fallen member's church button";
     for (const char* name : {"pc7_18.png", "pc7_19.png", "pc7_20.png", "pc7_event2.png", "face7_28.png"})
         EXPECT_TRUE(out.count(name)) << name;
     EXPECT_NE(out.at("pc7_20.png").rgba, out.at("pc7_1.png").rgba) << "the rage is seen";
