@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <sstream>
 #include <tuple>
 
@@ -16,6 +17,7 @@ namespace {
 constexpr int kStep = 45;                  // one square of the places
 constexpr int kFrameW = 45, kFrameH = 90;  // a walk frame: two squares tall
 constexpr int kScreenW = 640, kScreenH = 1136;
+constexpr int kEffectFrames = 10;  // the longest effect in a battle shows frames 1-10
 
 std::vector<std::string> tokens(const std::string& line, bool& ok) {
     std::vector<std::string> out;
@@ -74,7 +76,7 @@ bool parse_cell(const std::string& t, Cell& c) {
 }
 
 bool known_kind(const std::string& k) {
-    for (const char* n : {"figure", "people", "enemy", "picture", "ground", "panel", "backdrop"})
+    for (const char* n : {"figure", "people", "enemy", "picture", "ground", "panel", "backdrop", "effect"})
         if (k == n) return true;
     return false;
 }
@@ -130,6 +132,22 @@ Image walk_frame(const Image& fig, int lift) {
     return f;
 }
 
+// A quarter turn clockwise: a figure lying on its side.
+Image turned(const Image& im) {
+    Image out(im.h, im.w);
+    for (int y = 0; y < im.h; ++y)
+        for (int x = 0; x < im.w; ++x) std::copy(im.at(x, y), im.at(x, y) + 4, out.at(im.h - 1 - y, x));
+    return out;
+}
+
+// The figure two thirds as tall, its feet where they were: down on one knee.
+Image squat(const Image& im) {
+    Image out(im.w, std::max(1, im.h * 2 / 3));
+    for (int y = 0; y < out.h; ++y)
+        for (int x = 0; x < im.w; ++x) std::copy(im.at(x, y * im.h / out.h), im.at(x, y * im.h / out.h) + 4, out.at(x, y));
+    return out;
+}
+
 struct Facings {
     Image down, left, up, right;
 };
@@ -161,13 +179,34 @@ Style style_of(const std::string& s) {
     return {{24, 30, 64, 235}, {200, 200, 220, 255}, {255, 255, 255, 255}};  // window
 }
 
+// A round panel: a disc whose ground thins out to its rim, the floor showing through, ringed in
+// the border colour twice (a magic circle); the cover style's disc is a darkness, dense at its heart.
+void disc(Image& im, const Style& st, bool cover) {
+    const float cx = im.w / 2.0f, cy = im.h / 2.0f, r = std::min(im.w, im.h) / 2.0f;
+    const float t = std::max(2.0f, r / 14);
+    for (int y = 0; y < im.h; ++y)
+        for (int x = 0; x < im.w; ++x) {
+            float d = std::hypot(x + 0.5f - cx, y + 0.5f - cy);
+            if (d > r) continue;
+            std::uint8_t* p = im.at(x, y);
+            bool ring = !cover && (d > r - t || std::abs(d - r * 0.72f) < t / 2);
+            engine::Color4 c = ring ? st.border : st.ground;
+            float a = ring ? 255.0f : cover ? 255.0f * (1.0f - 0.6f * d / r) : 70.0f;
+            p[0] = c.r, p[1] = c.g, p[2] = c.b, p[3] = static_cast<std::uint8_t>(a);
+        }
+}
+
 Image panel(const Row& r, bool pressed) {
     Image im(r.w, r.h);
     Style st = style_of(r.style);
-    fill(im, 0, 0, r.w, r.h, st.ground);
     int t = std::clamp(std::min(r.w, r.h) / 16, 2, 6);
-    frame(im, 0, 0, r.w, r.h, t, st.border);
-    frame(im, t, t, r.w - t, r.h - t, 1, {0, 0, 0, 160});
+    if (r.round) {
+        disc(im, st, r.style == "cover");
+    } else {
+        fill(im, 0, 0, r.w, r.h, st.ground);
+        frame(im, 0, 0, r.w, r.h, t, st.border);
+        frame(im, t, t, r.w - t, r.h - t, 1, {0, 0, 0, 160});
+    }
     std::string label = r.english;
     if (!r.japanese.empty()) label += label.empty() ? r.japanese : "\n" + r.japanese;
     if (!label.empty()) {
@@ -178,9 +217,32 @@ Image panel(const Row& r, bool pressed) {
             size -= 1;
             text = text_image(label, size, st.text, static_cast<float>(r.w - 2 * t - 4));
         }
-        blit(im, text, (r.w - text.w) / 2, (r.h - text.h) / 2);
+        // A prompt's label stands in its upper part, over the buttons laid on its lower part.
+        blit(im, text, (r.w - text.w) / 2, r.top ? r.h / 6 : (r.h - text.h) / 2);
     }
     if (pressed) darken(im);
+    return im;
+}
+
+// Frame k of an effect: a burst that swells from the middle, bright at first, then fading.
+Image burst(const Row& r, int k) {
+    Image im(r.w, r.h);
+    const Style st = style_of(r.style);
+    const float cx = r.w / 2.0f, cy = r.h / 2.0f, full = std::min(r.w, r.h) / 2.0f;
+    const float f = static_cast<float>(k) / kEffectFrames;
+    const float radius = full * (0.25f + 0.75f * f), fade = f < 0.5f ? 1.0f : 2.0f * (1.0f - f) + 0.1f;
+    for (int y = 0; y < r.h; ++y)
+        for (int x = 0; x < r.w; ++x) {
+            float dx = x + 0.5f - cx, dy = y + 0.5f - cy, d = std::hypot(dx, dy);
+            if (d > radius) continue;
+            // Eight rays over a glow that thins to the edge.
+            float ray = std::pow(std::abs(std::cos(4.0f * std::atan2(dy, dx))), 8.0f);
+            float a = std::min(1.0f, (1.0f - d / radius) * 0.8f + ray * 0.6f) * fade;
+            bool core = d < radius * 0.3f;
+            engine::Color4 c = core ? engine::Color4{255, 255, 255, 255} : st.ground;
+            std::uint8_t* p = im.at(x, y);
+            p[0] = c.r, p[1] = c.g, p[2] = c.b, p[3] = static_cast<std::uint8_t>(std::clamp(a, 0.0f, 1.0f) * 255);
+        }
     return im;
 }
 
@@ -240,6 +302,10 @@ std::optional<Table> parse_table(const std::string& text, std::string& error) {
                 r.dark = true;
             } else if (s == "named") {
                 r.named = true;
+            } else if (s == "round") {
+                r.round = true;
+            } else if (s == "top") {
+                r.top = true;
             } else if (s.size() > 1 && s[0] == 'x' && whole(s.substr(1), v) && v >= 1 && v <= 16) {
                 r.scale = v;
             } else if (x != std::string::npos && whole(s.substr(0, x), r.w) && whole(s.substr(x + 1), r.h)) {
@@ -255,14 +321,16 @@ std::optional<Table> parse_table(const std::string& text, std::string& error) {
             }
         }
         if (labels > 2) return fail("at most two labels: English, then Japanese");
-        bool needs_cell = r.kind != "panel";
+        bool needs_cell = r.kind != "panel" && r.kind != "effect";
         if (needs_cell && r.cells.empty()) return fail("no cell");
         if (r.kind != "ground" && r.cells.size() > 1) return fail("one cell only");
-        if (r.kind == "panel" && (r.w == 0 || r.style.empty())) return fail("a panel needs a size and a style");
+        if ((r.kind == "panel" || r.kind == "effect") && (r.w == 0 || r.style.empty()))
+            return fail("a " + r.kind + " needs a size and a style");
         if (r.w > 4096 || r.h > 4096) return fail("at most 4096 x 4096 points");
         if (r.kind == "figure" && r.name.rfind("pc", 0) != 0) return fail("a figure is named pcN");
         int number;
-        if (r.kind == "enemy" && !whole(r.name, number)) return fail("an enemy is named by its number");
+        if ((r.kind == "enemy" || r.kind == "effect") && !whole(r.name, number))
+            return fail("an " + r.kind + " is named by its number");
         table.rows.push_back(std::move(r));
     }
     return table;
@@ -345,6 +413,8 @@ bool make_row(const Row& r, const SheetLoader& load, std::map<std::string, Image
                 if (frames) out[num(name, k)] = std::move(frame_im);
             }
         out[name + ".png"] = std::move(sheet);
+        // 9: struck down, lying on the ground.
+        if (frames) out[num(name, 9)] = walk_frame(turned(fig), 0);
     };
     if (r.kind == "figure") {
         Image fig = scaled(cells[0], r.scale);
@@ -352,15 +422,27 @@ bool make_row(const Row& r, const SheetLoader& load, std::map<std::string, Image
         const Image* by_code[4] = {&f.down, &f.left, &f.up, &f.right};
         for (int d = 0; d < 4; ++d)
             for (int k = 0; k < 4; ++k) out[num(r.name, d * 4 + k + 1)] = walk_frame(*by_code[d], k % 2);
+        // The story's poses beside the walk: 0 a member not yet walking, 17 and 21 lying on the
+        // ground, 22 kneeling, 18 and 19 standing still, 20 the figure in a rage.
+        Image lying = walk_frame(turned(fig), 0), standing = walk_frame(f.down, 0);
+        for (int code : {0, 18, 19}) out[num(r.name, code)] = standing;
+        out[num(r.name, 17)] = lying;
+        out[num(r.name, 21)] = std::move(lying);
+        out[num(r.name, 22)] = walk_frame(squat(f.down), 0);
+        Image rage = standing;
+        for (std::size_t i = 0; i < rage.rgba.size(); i += 4)
+            rage.rgba[i + 1] = static_cast<std::uint8_t>(rage.rgba[i + 1] / 2), rage.rgba[i + 2] = static_cast<std::uint8_t>(rage.rgba[i + 2] / 2);
+        out[num(r.name, 20)] = std::move(rage);
         Image portrait = scaled(cells[0], 4);
         out[r.name + "_event.png"] = portrait;
+        out[r.name + "_event2.png"] = portrait;  // a member's second look (Crack's)
         // Faces: the figure enlarged in a framed square.
         Image face(104, 104);
         fill(face, 0, 0, 104, 104, {236, 226, 200, 255});
         frame(face, 0, 0, 104, 104, 4, {112, 84, 48, 255});
         blit(face, scaled(cells[0], 3), 4, 4);
         std::string n = r.name.substr(2);  // "pc12" -> "12"
-        for (int k = 1; k <= 25; ++k) out["face" + n + "_" + std::to_string(k) + ".png"] = face;
+        for (int k = 1; k <= 28; ++k) out["face" + n + "_" + std::to_string(k) + ".png"] = face;
         // A party member standing among the people of a place (a person row's sheet).
         people_sheet(r.name, false);
         // The battle panel's portrait.
@@ -380,6 +462,13 @@ bool make_row(const Row& r, const SheetLoader& load, std::map<std::string, Image
             darken(c);
             out[std::string(prefix) + "_pu" + n + ".png"] = std::move(c);
         }
+        // The church's button for a fallen member: the figure lying, on a grey ground.
+        Image ng(140, 140);
+        fill(ng, 0, 0, 140, 140, {88, 88, 96, 255});
+        frame(ng, 0, 0, 140, 140, 3, {160, 160, 160, 255});
+        Image down = turned(scaled(cells[0], 2));
+        blit(ng, down, (140 - down.w) / 2, 140 - down.h - 10);
+        out["sc_btn_ng" + n + ".png"] = std::move(ng);
     } else if (r.kind == "people") {
         people_sheet(r.name, true);
     } else if (r.kind == "enemy") {
@@ -405,6 +494,8 @@ bool make_row(const Row& r, const SheetLoader& load, std::map<std::string, Image
             if (dot == std::string::npos) continue;
             out[r.name.substr(0, dot) + suffix] = panel(r, true);
         }
+    } else if (r.kind == "effect") {
+        for (int k = 1; k <= kEffectFrames; ++k) out["ef" + r.name + "_" + std::to_string(k) + ".png"] = burst(r, k);
     } else if (r.kind == "backdrop") {
         out[r.name] = backdrop(cells[0], r);
     }

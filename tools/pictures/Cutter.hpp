@@ -26,14 +26,18 @@ struct Cell {
 };
 
 // One row of the table. `kind` says which pictures it makes:
-//   figure  pcN    walk frames pcN_1..16, the portrait pcN_event, the faces faceN_1..25,
-//                  the battle portrait bc_imgN, the member window c_winN and button sc_btnN,
+//   figure  pcN    walk frames pcN_1..16, the poses pcN_0 and pcN_17..22, the portraits pcN_event
+//                  and pcN_event2, the faces faceN_1..28,
+//                  the battle portrait bc_imgN, the member window c_winN and button sc_btnN
+//                  (sc_btn_ngN fallen),
 //                  and the sheet pcN.png a place's person row draws
-//   people  npcN   the 2 x 4 sheet npcN.png and its single frames npcN_1..8
+//   people  npcN   the 2 x 4 sheet npcN.png and its single frames npcN_1..8 and npcN_9 lying
 //   enemy   N      enemyN.png, the cell enlarged by `scale`
 //   picture NAME   the cell enlarged by `scale`
 //   ground  KIND   ground_KIND.png: 45-point squares, each filled with one cell repeated
 //   panel   NAME   a framed panel of size w x h with its label in both languages
+//   effect  N      a battle effect's frames efN_1..10 drawn as a swelling burst, w x h, in the
+//                  ground colour of a panel style
 //   backdrop NAME  a cell tiled over w x h (full screen by default); "named" puts the game's name
 //                  and the labels over it
 struct Row {
@@ -44,7 +48,9 @@ struct Row {
     bool flip = false;            // the cell faces right: flip it for the left facing
     bool dark = false;            // pictures: a darker copy (an opened chest)
     bool named = false;           // backdrops: the game's name over the ground
-    int w = 0, h = 0;             // panels
+    int w = 0, h = 0;             // panels, effects
+    bool round = false;           // panels: a disc ringed in the border colour (a circle, a darkness)
+    bool top = false;             // panels: the label in the upper part (a prompt with buttons on it)
     std::string style;            // panels: "window", "light", "button", "plate", "red", "blue", "cover"
     std::string english, japanese;
 };

@@ -1,7 +1,8 @@
 // ril_route: plays scripts/story/route from the title's new game on a fresh save, as a player
 // does (taps and the pad only), and prints where it got to.
 //   ril_route [--seed N] [--route FILE] [--shots DIR] [--data DIR] [--assets DIR]... [--to LINE]
-//             [--record FILE.md] [--plot FILE.png] [--trace]
+//             [--record FILE.md] [--plot FILE.png] [--trace] [--log]
+// --log passes the engine's developer traces through on stderr (a missing picture once per name).
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -10,6 +11,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/log.hpp"
 #include "tools/route/Game.hpp"
 #include "tools/route/Record.hpp"
 #include "tools/route/Runner.hpp"
@@ -31,11 +33,15 @@ int main(int argc, char** argv) {
             o.trace = true;
             continue;
         }
+        if (arg == "--log") {
+            engine::set_log_enabled(true);
+            continue;
+        }
         auto it = std::find_if(std::begin(valued), std::end(valued), [&](const auto& v) { return arg == v.first; });
         if (it == std::end(valued) || k + 1 >= argc) {
             std::fprintf(stderr,
                          "usage: ril_route [--seed N] [--route FILE] [--shots DIR] [--data DIR] [--assets DIR] "
-                         "[--to LINE] [--record FILE.md] [--plot FILE.png] [--trace]\n");
+                         "[--to LINE] [--record FILE.md] [--plot FILE.png] [--trace] [--log]\n");
             return 2;
         }
         *it->second = argv[++k];

@@ -143,6 +143,42 @@ TEST(Cutter, FiguresMakeTheWalkFramesPeopleSheetsAndFaces) {
     EXPECT_TRUE(out.count("npc3_8.png"));
 }
 
+// The story's poses: lying on the ground (a member's 17 and 21, a person's 9) is the standing
+// figure turned on its side, kneeling is shorter, 0 stands like the first walk frame.
+TEST(Cutter, FiguresMakeTheStorysPoses) {
+    auto out = made("figure pc7 s.png:0,0,2,4\npeople npc3 s.png:0,0,2,4\n");
+    struct Box {
+        int w, h, bottom;
+    };
+    auto box = [](const Image& im) {
+        int x0 = im.w, x1 = -1, y0 = im.h, y1 = -1;
+        for (int y = 0; y < im.h; ++y)
+            for (int x = 0; x < im.w; ++x)
+                if (im.at(x, y)[3]) x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+        return Box{x1 - x0 + 1, y1 - y0 + 1, y1};
+    };
+    const Box stand = box(out.at("pc7_1.png"));
+    EXPECT_EQ(stand.w, 2);
+    EXPECT_EQ(stand.h, 4);
+    for (const char* name : {"pc7_17.png", "pc7_21.png", "npc3_9.png"}) {
+        const Image& im = out.at(name);
+        EXPECT_EQ(im.w, 45) << name;
+        EXPECT_EQ(im.h, 90) << name;
+        Box b = box(im);
+        EXPECT_EQ(b.w, 4) << name;
+        EXPECT_EQ(b.h, 2) << name;
+        EXPECT_EQ(b.bottom, stand.bottom) << name << " lies where the figure stood";
+    }
+    Box knee = box(out.at("pc7_22.png"));
+    EXPECT_LT(knee.h, stand.h);
+    EXPECT_EQ(knee.bottom, stand.bottom);
+    EXPECT_EQ(out.at("pc7_0.png").rgba, out.at("pc7_1.png").rgba);
+    EXPECT_EQ(out.at("sc_btn_ng7.png").w, out.at("sc_btn7.png").w) << "a fallen member's church button";
+    for (const char* name : {"pc7_18.png", "pc7_19.png", "pc7_20.png", "pc7_event2.png", "face7_28.png"})
+        EXPECT_TRUE(out.count(name)) << name;
+    EXPECT_NE(out.at("pc7_20.png").rgba, out.at("pc7_1.png").rgba) << "the rage is seen";
+}
+
 TEST(Cutter, PanelsHaveAPressedVariantThatIsDarker) {
     auto out = made("panel yes.png 120x60 button \"Yes\" \"はい\"\n");
     const Image& up = out.at("yes.png");
@@ -154,6 +190,41 @@ TEST(Cutter, PanelsHaveAPressedVariantThatIsDarker) {
     for (std::size_t i = 0; i < down.rgba.size(); i += 4) b += down.rgba[i] + down.rgba[i + 1] + down.rgba[i + 2];
     EXPECT_LT(b, a * 3 / 4);
     EXPECT_TRUE(out.count("yes_push.png"));
+}
+
+// A round panel lies on the floor as a disc: its corners let the floor show, a circle's middle is
+// thin inside its ring, a darkness's heart dense.
+TEST(Cutter, RoundPanelsAreDiscs) {
+    auto out = made("panel kaku1.png 100x100 button round\npanel yami1.png 100x100 cover round\n");
+    for (const char* name : {"kaku1.png", "yami1.png"}) {
+        const Image& im = out.at(name);
+        EXPECT_EQ(im.at(0, 0)[3], 0) << name;
+        EXPECT_EQ(im.at(99, 99)[3], 0) << name;
+        EXPECT_GT(im.at(50, 1)[3], 0) << name << " reaches its rim";
+    }
+    EXPECT_EQ(out.at("kaku1.png").at(50, 1)[3], 255) << "the ring";
+    EXPECT_LT(out.at("kaku1.png").at(50, 50)[3], 128);
+    EXPECT_GT(out.at("yami1.png").at(50, 50)[3], 200);
+}
+
+// An effect's frames swell from the middle and fade at the end, so the burst is seen to play.
+TEST(Cutter, EffectsAreBurstsThatSwellAndFade) {
+    auto out = made("effect 45 64x40 red\n");
+    auto ink = [](const Image& im) {
+        long sum = 0;
+        for (std::size_t i = 3; i < im.rgba.size(); i += 4) sum += im.rgba[i];
+        return sum;
+    };
+    for (int k = 1; k <= 10; ++k) {
+        const Image& f = out.at("ef45_" + std::to_string(k) + ".png");
+        EXPECT_EQ(f.w, 64);
+        EXPECT_EQ(f.h, 40);
+    }
+    EXPECT_LT(ink(out.at("ef45_1.png")), ink(out.at("ef45_5.png")));
+    EXPECT_LT(ink(out.at("ef45_10.png")), ink(out.at("ef45_5.png")));
+    std::string err;
+    EXPECT_FALSE(parse_table("effect 45 red\n", err));
+    EXPECT_NE(err.find("size"), std::string::npos) << err;
 }
 
 // The installed sheets are part of the build (scripts/setup installs them): every row of the
