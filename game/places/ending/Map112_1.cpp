@@ -1,6 +1,7 @@
 #include "game/places/ending/Map112_1.hpp"
 
 #include "engine/platform.hpp"
+#include "engine/render.hpp"
 #include "game/core/KeyNames.hpp"
 #include "game/core/Keys.hpp"
 #include "game/scenes/place/ContentPlace.hpp"
@@ -51,7 +52,8 @@ void Map112_1::show_review() {
     stop_timers();
     Map112_1cls& r = rec();
     const bool en = english();
-    const engine::Vec2 at = r.pc_sprite1->position();
+    // The prompt sits at the screen's centre wherever the last stage's walk left the view.
+    const engine::Vec2 at = r.field_layer->to_local({engine::kDesignWidth / 2, engine::kDesignHeight / 2});
     if (!r.review_back) {
         r.review_back = engine::Sprite::create(en ? "review_back_eng.png" : "review_back.png");
         r.review_back->set_position(at.x, at.y);

@@ -307,9 +307,14 @@ TEST_F(Ending, TheFinaleClearsTheGameAndThePromptOpensThePageOrTheTitle) {
         g.advance_seconds(84.96 - 0.5);
         EXPECT_EQ(get_int("gameclear"), 0) << "not before the prompt";
         EXPECT_FALSE(harness::Game::shown(p->rec().review_menu));
+        // The leader off the view's centre (as a walk or the map's edge leaves him): the prompt stays centred.
+        p->rec().pc_sprite1->set_position(p->rec().pc_sprite1->position().x + 160, p->rec().pc_sprite1->position().y);
         g.advance_seconds(1.0);
         EXPECT_EQ(get_int("gameclear"), 1);
         ASSERT_TRUE(harness::Game::shown(p->rec().review_menu));
+        const engine::Vec2 centre = p->rec().field_layer->to_world(p->rec().review_back->position());
+        EXPECT_NEAR(centre.x, engine::kDesignWidth / 2, 0.5);
+        EXPECT_NEAR(centre.y, engine::kDesignHeight / 2, 0.5);
         for (int again = 1; again <= 2; ++again) {
             ASSERT_TRUE(g.tap_picture("review_btn1.png"));
             g.advance_seconds(0.5);
