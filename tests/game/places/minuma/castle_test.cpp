@@ -81,7 +81,8 @@ TEST_F(MinumaCastle, ArrivalsAndTheKingsTalkByStage) {
     ok();
     EXPECT_TRUE(p->record().church_layer->visible());
 
-    struct King { int stage, lines; } kings[] = {{64, 65}, {66, 1}, {70, 2}};
+    // The king and the minister beside him by stage (the minister has one line while the water is gone).
+    struct King { int stage, lines, minister; } kings[] = {{64, 65, 2}, {66, 1, 1}, {70, 2, 2}};
     for (const King& k : kings) {
         SCOPED_TRACE(k.stage);
         p = at_stage("Map43_1", k.stage, 9);
@@ -89,6 +90,9 @@ TEST_F(MinumaCastle, ArrivalsAndTheKingsTalkByStage) {
         look(p, 967, 1260, 9);
         EXPECT_EQ(p->kaiwa_no, 1);
         EXPECT_EQ(p->kaiwa_max, k.lines);
+        look(p, 1057, 1215, 9);
+        EXPECT_EQ(p->kaiwa_no, 2);
+        EXPECT_EQ(p->kaiwa_max, k.minister);
     }
 }
 
