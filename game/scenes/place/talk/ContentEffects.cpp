@@ -171,7 +171,8 @@ struct EffectSteps {
         }
         int x = e.has_at ? e.path[0].x : p.layer_.pc_x;
         int y = e.has_at ? e.path[0].y : p.layer_.pc_y;
-        story_battle(p.talk, x, y, e.number, e.fade > 0 ? static_cast<float>(e.fade) : kBattleFade);
+        int dir = e.number != 0 ? e.number : p.layer_.pc_dir;  // no walk code is 0: none given
+        story_battle(p.talk, x, y, dir, e.fade > 0 ? static_cast<float>(e.fade) : kBattleFade);
         return false;
     }
     static bool coin_game(TalkPlace& p, const CEffect& e, EffectCursor& c) {
