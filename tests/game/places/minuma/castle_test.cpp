@@ -158,8 +158,12 @@ TEST_F(MinumaCastle, TheVanishedWaterRunsThroughTheWorldMapAndBack) {
     ASSERT_EQ(p->kaiwa_no, 14);
     EXPECT_EQ(p->kaiwa_cnt, 1);
     EXPECT_EQ(get_int("voice_event"), 98);
-    // Taps wait 4.5 s after the first line.
-    g.advance_seconds(4.0);
+    // Taps wait 4.5 s after the first line, through two fades of the message label.
+    g.advance_seconds(0.7);
+    EXPECT_EQ(p->record().mes_label->running_actions(), 1) << "the first fade, to 1.5 s";
+    g.advance_seconds(2.0);
+    EXPECT_EQ(p->record().mes_label->running_actions(), 1) << "the second, to 4.5 s";
+    g.advance_seconds(1.3);
     next();
     EXPECT_EQ(p->kaiwa_cnt, 1);
     g.advance_seconds(0.6);
