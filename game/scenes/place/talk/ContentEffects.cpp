@@ -239,9 +239,7 @@ struct EffectSteps {
     static bool window(TalkPlace& p, const CEffect& e, EffectCursor& c) {
         if (e.name == "anchor") {
             // The window opens elsewhere than above the leader for the lines that follow.
-            p.layer_.mes_x = e.path[0].x;
-            p.layer_.mes_y = e.path[0].y;
-            if (p.nodes.mes_window) p.nodes.mes_window->set_position(at_of(e).x, at_of(e).y);
+            p.talk.place_window(e.path[0].x, e.path[0].y);
             return false;
         }
         if (e.name == "resume") {
