@@ -6,6 +6,7 @@
 #include "game/battle/Battle.hpp"
 #include "game/battle/Battle2.hpp"
 #include "game/core/Newgame.hpp"
+#include "game/core/PictureSizes.hpp"
 #include "game/games/Game1.hpp"
 #include "game/games/Game2.hpp"
 #include "game/scenes/place/PlaceScene.hpp"
@@ -38,6 +39,10 @@ bool AppDelegate::did_finish_launching() {
 void AppDelegate::did_enter_background() { engine::director().stop_animation(); }
 void AppDelegate::will_enter_foreground() { engine::director().start_animation(); }
 
-std::unique_ptr<engine::AppDelegate> make_app_delegate() { return std::make_unique<AppDelegate>(); }
+std::unique_ptr<engine::AppDelegate> make_app_delegate() {
+    // Before any scene asks for a picture that may be missing.
+    install_picture_sizes();
+    return std::make_unique<AppDelegate>();
+}
 
 }  // namespace ril
