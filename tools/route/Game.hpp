@@ -20,6 +20,8 @@ class PlaceLayer;
 
 namespace ril::route {
 
+class KeyPlayer;
+
 class Game {
 public:
     struct Setup {
@@ -40,6 +42,9 @@ public:
     void frame(int n = 1);
     void wait(double seconds) { frame(static_cast<int>(seconds * 60 + 0.5)); }
     double time() const { return static_cast<double>(frames_) / 60.0; }
+
+    // From now on every touch is played as key presses (null: as touches again).
+    void play_by_keys(KeyPlayer* keys) { keys_ = keys; }
 
     // One finger.
     void press(engine::Vec2 p);
@@ -69,6 +74,7 @@ private:
     std::uint64_t frames_ = 0;
     bool down_ = false;
     engine::Vec2 at_{};
+    KeyPlayer* keys_ = nullptr;
     std::unique_ptr<engine::AppDelegate> delegate_;
     std::unique_ptr<engine::Canvas> canvas_;
     std::ostringstream out_;
