@@ -51,10 +51,11 @@ const std::vector<KeyBinding>& key_bindings() {
         {{"Down", "S"}, KeyRole::Pad, {"sita.png", "sita_pushed.png"}},
         {{"Left", "A"}, KeyRole::Pad, {"hidari.png", "hidari_pushed.png"}},
         {{"Right", "D"}, KeyRole::Pad, {"migi.png", "migi_pushed.png"}},
-        // Confirm: a question's yes, the place's OK, a list's next page, then the open message window.
+        // Confirm: a question's yes, a list's next page, the open message window (a tap there goes
+        // on), then the place's OK.
         {{"Return", "Keypad Enter", "Space"},
          KeyRole::Confirm,
-         {"yes.png", "ok.png", "next.png", "mes_window3.png", "mes_window2.png", "bmes_window2.png"}},
+         {"yes.png", "next.png", "mes_window3.png", "mes_window2.png", "bmes_window2.png", "ok.png"}},
         // Back: a question's no, the back button (which also closes the menu), else the menu itself.
         {{"Escape", "Backspace"}, KeyRole::Button, {"no.png", "modoru.png", "menu.png"}},
         {{"Y"}, KeyRole::Button, {"yes.png"}},
@@ -103,6 +104,9 @@ void KeyMap::key(const std::string& name, bool down) {
             if (holding(KeyRole::Alt) && id == "return") {
                 if (full_screen_) full_screen_();
             } else if (confirm_point(*b, h.at)) {
+                // A tap on the focused button puts the focus away: the next Enter goes on, as
+                // a tap beside the buttons does, until a focus key shows it again.
+                if (b->role == KeyRole::Confirm) engaged_on_.clear();
                 d.touch_began(finger_of(b), h.at);
                 h.pressed = true;
             }
@@ -166,13 +170,11 @@ void KeyMap::move_focus(engine::FocusMove m) {
 }
 
 bool KeyMap::confirm_point(const KeyBinding& b, engine::Vec2& at) {
-    if (b.role == KeyRole::Confirm) {
-        if (focus_engaged())
-            if (engine::MenuItemImage* n = engine::focus().current()) {
-                at = engine::rect_center(n->world_bounding_box());
-                return true;
-            }
-    }
+    if (b.role == KeyRole::Confirm && focus_engaged())
+        if (engine::MenuItemImage* n = engine::focus().current()) {
+            at = engine::rect_center(n->world_bounding_box());
+            return true;
+        }
     if (engine::Node* n = first_visible(b)) {
         at = engine::rect_center(n->world_bounding_box());
         return true;

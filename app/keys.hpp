@@ -3,8 +3,9 @@
 // they press (the first of a row's pictures that is visible), plus the host's own keys. Where the
 // pad does not show, the arrows move a focus over the tappable buttons; where it shows, Tab does.
 // The first such key on a screen (a new set of buttons) shows the focus where it starts, and
-// while it shows Enter taps the focused button. Otherwise Enter presses its named buttons, and
-// with none on screen taps the screen away from every button, as a finger that goes on.
+// while it shows Enter taps the focused button and puts the focus away. Otherwise Enter presses
+// its named buttons, and with none on screen taps the screen away from every button, as a finger
+// that goes on.
 #include <functional>
 #include <iosfwd>
 #include <string>
@@ -49,6 +50,8 @@ public:
     // Where Enter's finger would go down now, if anywhere (a focused button, a named one, or the
     // screen away from them).
     bool enter_point(engine::Vec2& at);
+    // Whether the focus shows: a focus key was pressed on the buttons shown now.
+    bool focus_engaged() const;
     // Whether the arrows move the focus now (the pad does not show) or walk.
     bool arrows_walk() const { return pad_showing(); }
 
@@ -63,8 +66,6 @@ private:
     void screenshot();
     bool pad_showing() const;
     void before_frame_focus();
-    // Whether the focus shows: a focus key was pressed on the buttons shown now.
-    bool focus_engaged() const;
     // Shows the focus where it starts, or moves it once it shows.
     void move_focus(engine::FocusMove m);
     // Where a confirming key's finger goes down, if anywhere.

@@ -47,30 +47,27 @@ void KeyPlayer::problem(const std::string& what) {
 void KeyPlayer::down(const std::string& name) {
     keys_.key(name, true);
     held_ = name;
-    ++presses_;
 }
 
 void KeyPlayer::tap_key(const std::string& name) {
     keys_.key(name, true);
     keys_.key(name, false);
-    ++presses_;
 }
 
 // The fewest focus moves to `item`: arrows off the pad (searched through the moves they make),
 // Tab where the arrows walk.
 bool KeyPlayer::reach(const engine::MenuItemImage* item) {
     engine::Focus& f = engine::focus();
+    // The first focus key shows the focus where it starts.
+    if (!keys_.focus_engaged()) tap_key(keys_.arrows_walk() ? "Tab" : "Up");
     const engine::MenuItemImage* now = f.current();
-    if (!now) return false;
-    const std::vector<engine::FocusTarget> t = f.targets();
-    if (keys_.arrows_walk()) {  // Tab takes the focus first, then walks on to the button
-        for (std::size_t k = 0; k < t.size(); ++k) {
-            tap_key("Tab");
-            if (f.current() == item) return true;
-        }
-        return false;
-    }
+    if (!now || !keys_.focus_engaged()) return false;
     if (now == item) return true;
+    const std::vector<engine::FocusTarget> t = f.targets();
+    if (keys_.arrows_walk()) {
+        for (std::size_t k = 0; k < t.size() && f.current() != item; ++k) tap_key("Tab");
+        return f.current() == item;
+    }
     std::vector<engine::Rect> boxes;
     int from = -1, to = -1;
     for (std::size_t i = 0; i < t.size(); ++i) {
@@ -120,6 +117,8 @@ void KeyPlayer::press(engine::Vec2 p) {
         return;
     }
     if (!want && gets) {
+        // With the pad up and no window, nothing waits for a tap: a player presses nothing.
+        if (keys_.arrows_walk() && !keys_.focus_engaged()) return;
         problem("Enter presses " + gets->picture() + " where a tap at " + where(p) + " goes on");
         return;
     }

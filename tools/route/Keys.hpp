@@ -21,9 +21,8 @@ public:
     // Before every frame, as the host does.
     void before_frame() { keys_.before_frame(); }
 
-    // The first touch that keys could not play ("" while there is none), and how many presses.
+    // The first touch that keys could not play ("" while there is none).
     const std::string& error() const { return error_; }
-    long presses() const { return presses_; }
 
 private:
     void tap_key(const std::string& name);
@@ -36,7 +35,6 @@ private:
     host::KeyMap keys_;
     std::string held_;  // the key down now, or ""
     std::string error_;
-    long presses_ = 0;
 };
 
 }  // namespace ril::route

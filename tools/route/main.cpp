@@ -94,18 +94,14 @@ int main(int argc, char** argv) {
         if (by_keys) g.play_by_keys(&keys);
         Runner r(g, o);
         bool ok = r.run(parsed.goals);
-        if (ok && !keys.error().empty()) {
-            std::fprintf(stderr, "ril_route: not by keys alone: %s\n", keys.error().c_str());
-            ok = false;
-        }
+        const bool by_keys_alone = keys.error().empty();
+        if (!by_keys_alone) std::fprintf(stderr, "ril_route: not by keys alone: %s\n", keys.error().c_str());
         // Before the record: its plot runs the balance tool, which has a store of its own.
         const std::string summary = r.summary();
         if (!record_md.empty() && !write_record(r.record(), record_md, record_png, &why, summary))
             std::fprintf(stderr, "ril_route: %s\n", why.c_str());
-        if (!ok && !r.error().empty()) {
-            std::fprintf(stderr, "%s\n", r.error().c_str());
-            rc = 1;
-        }
+        if (!ok) std::fprintf(stderr, "%s\n", r.error().c_str());
+        if (!ok || !by_keys_alone) rc = 1;
         std::printf("%s\n", summary.c_str());
     }
     if (temp) {
