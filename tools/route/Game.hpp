@@ -1,7 +1,8 @@
 #pragma once
 // The game run in-process as the host runs it headless (a fresh save in a data folder, seeded
 // random numbers, frames of exactly 1/60 s), driven only by what a player has: touches on the
-// screen, in design points, through the director as a replay's touches go.
+// screen, in design points, through the director as a replay's touches go (or, played by keys,
+// the key presses a keyboard player would make for them).
 #include <cstdint>
 #include <memory>
 #include <sstream>
