@@ -9,7 +9,10 @@
 #include "game/core/PictureSizes.hpp"
 #include "game/games/Game1.hpp"
 #include "game/games/Game2.hpp"
+#include "game/core/KeyNames.hpp"
+#include "game/core/Keys.hpp"
 #include "game/scenes/place/PlaceScene.hpp"
+#include "game/scenes/registry/PlaceCatalogue.hpp"
 #include "game/scenes/registry/SceneOpener.hpp"
 #include "game/scenes/registry/SceneRegistry.hpp"
 
@@ -29,6 +32,11 @@ bool AppDelegate::did_finish_launching() {
     install_scene_opener();
     register_scenes();
     if (const auto& start = engine::start_override()) {
+        // A place is built from "start_pos", which its callers write before they open it.
+        if (find_place(start->class_name)) {
+            set_int(stored::start_pos, start->entry);
+            flush();
+        }
         open_scene(start->class_name, start->entry, 0);
         return engine::director().running_scene() != nullptr;
     }
