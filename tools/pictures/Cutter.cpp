@@ -469,8 +469,9 @@ Image quake(const Row& r) {
             int tooth = std::abs(phase - period / 2) - period / 4;
             int y0 = base + tooth * (8 + line % 3 * 3) / (period / 4);
             for (int dy = -14; dy <= 14; ++dy) {
-                float a = std::abs(dy) <= 1 ? 255.0f : 70.0f * (1.0f - std::abs(dy) / 14.0f);
-                over(im, x, y0 + dy, std::abs(dy) <= 1 ? st.border : st.ground, a);
+                bool crack = std::abs(dy) <= 2;
+                float a = crack ? 255.0f : 110.0f * (1.0f - std::abs(dy) / 14.0f);
+                over(im, x, y0 + dy, crack ? st.border : st.ground, a);
             }
         }
     }
