@@ -56,7 +56,7 @@ struct Row {
     std::vector<Cell> cells;
     int scale = 1;
     bool flip = false;            // the cell faces right: flip it for the left facing
-    bool dark = false;            // pictures: a darker copy (an opened chest)
+    bool dark = false;            // pictures and panels: a darker copy (an opened chest, a pressed thumbnail)
     bool named = false;           // backdrops: the game's name over the ground
     int w = 0, h = 0;             // panels, effects
     bool round = false;           // panels: a disc ringed in the border colour (a circle, a darkness)
