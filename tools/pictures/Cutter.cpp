@@ -253,7 +253,7 @@ Image panel(const Row& r, bool pressed) {
 }
 
 // Frame k of an effect: a burst that swells from the middle, bright at first, then fading.
-Image burst(const Row& r, int k) {
+Image burst(const Row& r, int k, float turn = 0) {
     Image im(r.w, r.h);
     const Style st = style_of(r.style);
     const float cx = r.w / 2.0f, cy = r.h / 2.0f, full = std::min(r.w, r.h) / 2.0f;
@@ -264,7 +264,7 @@ Image burst(const Row& r, int k) {
             float dx = x + 0.5f - cx, dy = y + 0.5f - cy, d = std::hypot(dx, dy);
             if (d > radius) continue;
             // Eight rays over a glow that thins to the edge.
-            float ray = std::pow(std::abs(std::cos(4.0f * std::atan2(dy, dx))), 8.0f);
+            float ray = std::pow(std::abs(std::cos(4.0f * std::atan2(dy, dx) + turn)), 8.0f);
             float a = std::min(1.0f, (1.0f - d / radius) * 0.8f + ray * 0.6f) * fade;
             bool core = d < radius * 0.3f;
             engine::Color4 c = core ? engine::Color4{255, 255, 255, 255} : st.ground;
@@ -401,7 +401,9 @@ Image roll(const Row& r, int frame_no) {
 
 // A critical hit: the fullest burst, the striker enlarged at its heart, the words across it.
 Image banner(const Row& r, const std::vector<Image>& cells) {
-    Image im = burst(r, kEffectFrames / 2);
+    // Frame N of M turns the rays by N/M of the step between two of them.
+    const float turn = 3.14159265f * static_cast<float>(r.row - 1) / static_cast<float>(r.rows);
+    Image im = burst(r, kEffectFrames / 2, turn);
     if (!cells.empty()) {
         Image fig = scaled(cells[0], r.scale);
         blit(im, fig, (r.w - fig.w) / 2, (r.h - fig.h) / 2 - r.h / 10);
@@ -555,11 +557,12 @@ std::optional<Table> parse_table(const std::string& text, std::string& error) {
                 r.twinkle = true;
             } else if (s == "left" || s == "middle" || s == "right") {
                 r.side = s;
-            } else if (s.rfind("row", 0) == 0 && s.find('/') != std::string::npos) {
+            } else if ((s.rfind("row", 0) == 0 || s.rfind("frame", 0) == 0) && s.find('/') != std::string::npos) {
                 auto slash = s.find('/');
-                if (!whole(s.substr(3, slash - 3), r.row) || !whole(s.substr(slash + 1), r.rows) || r.row < 1 ||
+                std::size_t from = s[0] == 'r' ? 3 : 5;
+                if (!whole(s.substr(from, slash - from), r.row) || !whole(s.substr(slash + 1), r.rows) || r.row < 1 ||
                     r.row > r.rows || r.rows > 8)
-                    return fail("bad row \"" + s + "\" (rowN/M, N at most M, M at most 8)");
+                    return fail("bad row \"" + s + "\" (rowN/M or frameN/M, N at most M, M at most 8)");
             } else if (s.size() > 1 && s[0] == 'x' && whole(s.substr(1), v) && v >= 1 && v <= 16) {
                 r.scale = v;
             } else if (x != std::string::npos && whole(s.substr(0, x), r.w) && whole(s.substr(x + 1), r.h)) {

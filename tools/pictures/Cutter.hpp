@@ -47,7 +47,8 @@ struct Cell {
 //                  it, on a clear ground or on a soft panel of a style; "twinkle" makes the two
 //                  frames NAME_1.png and NAME_2.png, the glints changing places
 //   burst   NAME   one full burst, w x h in a style, the cell enlarged at its heart and the
-//                  label across it (a critical hit)
+//                  label across it (a critical hit); "frameN/M" turns its rays by N/M of the
+//                  step between two, for the frames of a turning glow
 //   pad     NAME   a preview of the pad's layout ("left", "middle" or "right"), w x h in a style
 //   quake   NAME   the ground shaking: jagged cracks across w x h, in a style's colours
 struct Row {
@@ -62,7 +63,7 @@ struct Row {
     bool round = false;           // panels: a disc ringed in the border colour (a circle, a darkness)
     bool top = false;             // panels: the label in the upper part (a prompt with buttons on it)
     bool twinkle = false;         // rolls: two frames
-    int row = 1, rows = 1;        // captions: the row of a stacked group
+    int row = 1, rows = 1;        // captions: the row of a stacked group; bursts: the frame of a turn
     std::string side;             // pads: "left", "middle", "right"
     std::string style;            // panels: "window", "light", "button", "plate", "red", "blue", "cover",
                                   // "frame" (the border alone), "flash" (white)

@@ -365,3 +365,21 @@ TEST(Cutter, JpegNamesAreWrittenAsJpeg) {
         engine::remove_file(path);
     }
 }
+
+// A critical hit's burst holds the striker at its heart; a turning glow's frames differ, each as
+// bright as the last, so the glow is seen to turn rather than to pulse.
+TEST(Cutter, BurstsHoldTheStrikerAndTurnFrameByFrame) {
+    auto out = made(
+        "burst hit.png 100x80 red s.png:2,0,2,2 x10\n"
+        "burst glow1.png 100x100 blue frame1/4\nburst glow2.png 100x100 blue frame2/4\n");
+    const Image& hit = out.at("hit.png");
+    ASSERT_EQ(hit.w, 100);
+    const std::uint8_t* heart = hit.at(45, 32);  // inside the enlarged cell, above the middle
+    EXPECT_EQ(heart[3], 255);
+    EXPECT_EQ(heart[0], 10);
+    EXPECT_EQ(hit.at(0, 0)[3], 0);
+    const Image& a = out.at("glow1.png");
+    const Image& b = out.at("glow2.png");
+    EXPECT_NE(a.rgba, b.rgba);
+    EXPECT_NEAR(static_cast<double>(ink(a)), static_cast<double>(ink(b)), ink(a) * 0.05);
+}
