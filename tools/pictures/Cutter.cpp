@@ -278,6 +278,8 @@ Image backdrop(const Image& cell, const Row& r) {
     int w = r.w ? r.w : kScreenW, h = r.h ? r.h : kScreenH;
     Image im(w, h);
     tile(im, scaled(cell, std::max(1, r.scale)), 0, 0, w, h);
+    // A style frames it (a photo on a page).
+    if (!r.style.empty()) frame(im, 0, 0, w, h, 6, style_of(r.style).border);
     if (!r.named) return im;
     // A veil, so the name stands out whatever the ground is.
     for (std::size_t i = 0; i < im.rgba.size(); i += 4)

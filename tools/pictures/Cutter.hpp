@@ -39,7 +39,7 @@ struct Cell {
 //   effect  N      a battle effect's frames efN_1..10 drawn as a swelling burst, w x h, in the
 //                  ground colour of a panel style
 //   backdrop NAME  a cell tiled over w x h (full screen by default); "named" puts the game's name
-//                  and the labels over it
+//                  and the labels over it; a style frames it
 //   caption NAME   words on a clear ground (full screen by default), the label of the name's
 //                  language (NAME_eng.png English, else Japanese); with no words an ornament;
 //                  "rowN/M" sets it in row N of a group of M stacked on one point
