@@ -1,5 +1,7 @@
 #include "app/host.hpp"
 
+#include <signal.h>
+
 #include <charconv>
 #include <cstdlib>
 #include <filesystem>
@@ -150,6 +152,9 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     if (!o.data.empty()) engine::set_data_folder(o.data);
 
     Session session;
+    // A write past the file-size limit (ulimit -f) fails like one to a full disk: the save stays
+    // in memory and is told once, where the signal's default would end the game unsaid.
+    ::signal(SIGXFSZ, SIG_IGN);
     // The developer's traces only when asked for; what a player must know is said regardless.
     const char* log_env = std::getenv("RIL_LOG");
     engine::set_log_enabled(o.log || (log_env && *log_env && std::string(log_env) != "0"));
@@ -162,17 +167,21 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
             return 2;
         }
     }
-    engine::set_store_failure_listener([](const std::string&) {
-        auto a = save_failure_alert(engine::store().get_int("english") != 0);
+    const std::string folder = engine::data_folder();
+    auto unwritable = [folder] { return folder_unwritable(folder) ? folder : std::string(); };
+    engine::set_store_failure_listener([unwritable](const std::string&) {
+        auto a = save_failure_alert(engine::store().get_int("english") != 0, unwritable());
         engine::show_alert(a.title, a.message);
     });
-    const std::string save = engine::data_folder() + "ril.sqlite";
+    const std::string save = folder + "ril.sqlite";
     std::string message;
     auto store = engine::open_sqlite_store(save, &message);
     if (!store) {
-        err << "ril: " << (message.empty() ? "cannot open the store " + save : message) << "\n";
+        const std::string bad_folder = unwritable();
+        err << "ril: " << (message.empty() ? "cannot open the store " + save : message)
+            << (bad_folder.empty() ? "" : " (the folder " + bad_folder + " cannot be written)") << "\n";
         // A player with a window sees no stderr: the game's own alert says it there first.
-        auto a = save_failure_alert(system_language_english());
+        auto a = save_failure_alert(system_language_english(), bad_folder);
         engine::show_alert(a.title, a.message);
         return 1;
     }

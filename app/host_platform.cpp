@@ -1,5 +1,7 @@
 #include "app/host_platform.hpp"
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <ostream>
 #include <string_view>
@@ -37,10 +39,16 @@ std::unique_ptr<engine::PlatformHandler> make_host_platform(std::ostream& out, b
     return std::make_unique<HostPlatform>(out, windowed, std::move(box), std::move(browser));
 }
 
-engine::Alert save_failure_alert(bool english) {
+engine::Alert save_failure_alert(bool english, const std::string& unwritable_folder) {
+    if (!unwritable_folder.empty()) {
+        if (english) return {"Error", "The game cannot be saved.\nThe folder " + unwritable_folder + " cannot be written."};
+        return {"エラー", "セーブできません。\nフォルダ " + unwritable_folder + " に書き込めません。"};
+    }
     if (english) return {"Error", "The game cannot be saved.\nThere may be no space left on the device."};
     return {"エラー", "セーブできません。\n空き容量が足りない可能性があります。"};
 }
+
+bool folder_unwritable(const std::string& folder) { return ::access(folder.c_str(), W_OK) != 0; }
 
 bool system_language_english() {
     for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"}) {

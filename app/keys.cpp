@@ -8,6 +8,7 @@
 
 #include "engine/director.hpp"
 #include "engine/files.hpp"
+#include "engine/focus.hpp"
 #include "engine/render.hpp"
 
 namespace ril::host {
@@ -50,15 +51,18 @@ const std::vector<KeyBinding>& key_bindings() {
         {{"Down", "S"}, KeyRole::Pad, {"sita.png", "sita_pushed.png"}},
         {{"Left", "A"}, KeyRole::Pad, {"hidari.png", "hidari_pushed.png"}},
         {{"Right", "D"}, KeyRole::Pad, {"migi.png", "migi_pushed.png"}},
-        // Confirm: a question's yes, the place's OK, a list's next page, then the open message window.
+        // Confirm: a question's yes, a list's next page, the open message window (a tap there goes
+        // on), then the place's OK.
         {{"Return", "Keypad Enter", "Space"},
-         KeyRole::Button,
-         {"yes.png", "ok.png", "next.png", "mes_window3.png", "mes_window2.png", "bmes_window2.png"}},
+         KeyRole::Confirm,
+         {"yes.png", "next.png", "mes_window3.png", "mes_window2.png", "bmes_window2.png", "ok.png"}},
         // Back: a question's no, the back button (which also closes the menu), else the menu itself.
         {{"Escape", "Backspace"}, KeyRole::Button, {"no.png", "modoru.png", "menu.png"}},
         {{"Y"}, KeyRole::Button, {"yes.png"}},
         {{"N"}, KeyRole::Button, {"no.png"}},
         {{"Menu"}, KeyRole::Button, {"menu.png"}},
+        {{"Tab"}, KeyRole::Focus, {}},
+        {{"Left Shift", "Right Shift"}, KeyRole::Shift, {}},
         {{"F12"}, KeyRole::Screenshot, {}},
         {{"F11"}, KeyRole::FullScreen, {}},
         {{"F"}, KeyRole::Fast, {}, 3},
@@ -90,17 +94,37 @@ void KeyMap::key(const std::string& name, bool down) {
         return;
     }
     Held h{b};
-    const bool alt = std::any_of(held_.begin(), held_.end(),
-                                 [](const auto& e) { return e.second.binding->role == KeyRole::Alt; });
+    auto holding = [&](KeyRole r) {
+        return std::any_of(held_.begin(), held_.end(), [r](const auto& e) { return e.second.binding->role == r; });
+    };
+    bool walks = false;
     switch (b->role) {
         case KeyRole::Button:
-            if (alt && id == "return") {
+        case KeyRole::Confirm:
+            if (holding(KeyRole::Alt) && id == "return") {
                 if (full_screen_) full_screen_();
-            } else if (engine::Node* n = first_visible(*b)) {
-                h.at = engine::rect_center(n->world_bounding_box());
+            } else if (confirm_point(*b, h.at)) {
+                // A tap on the focused button puts the focus away: the next Enter goes on, as
+                // a tap beside the buttons does, until a focus key shows it again.
+                if (b->role == KeyRole::Confirm) engaged_on_.clear();
                 d.touch_began(finger_of(b), h.at);
                 h.pressed = true;
             }
+            break;
+        case KeyRole::Pad:
+            walks = pad_showing();
+            if (!walks) {
+                static const std::pair<std::string_view, engine::FocusMove> moves[] = {
+                    {"ue.png", engine::FocusMove::Up},
+                    {"sita.png", engine::FocusMove::Down},
+                    {"hidari.png", engine::FocusMove::Left},
+                    {"migi.png", engine::FocusMove::Right}};
+                for (const auto& [arrow, move] : moves)
+                    if (b->buttons.front() == arrow) move_focus(move);
+            }
+            break;
+        case KeyRole::Focus:
+            move_focus(holding(KeyRole::Shift) ? engine::FocusMove::Previous : engine::FocusMove::Next);
             break;
         case KeyRole::Screenshot:
             screenshot();
@@ -108,13 +132,68 @@ void KeyMap::key(const std::string& name, bool down) {
         case KeyRole::FullScreen:
             if (full_screen_) full_screen_();
             break;
-        case KeyRole::Pad:
         case KeyRole::Fast:
         case KeyRole::Alt:
+        case KeyRole::Shift:
             break;
     }
     held_.emplace_back(id, h);
-    if (b->role == KeyRole::Pad) press_pad();
+    if (walks) press_pad();
+    before_frame_focus();
+}
+
+bool KeyMap::enter_point(engine::Vec2& at) { return confirm_point(*binding_of("Return"), at); }
+
+bool KeyMap::pad_showing() const {
+    for (const KeyBinding& b : key_bindings())
+        if (b.role == KeyRole::Pad && first_visible(b)) return true;
+    return false;
+}
+
+namespace {
+std::vector<const void*> shown_targets() {
+    std::vector<const void*> v;
+    for (const engine::FocusTarget& t : engine::focus().targets()) v.push_back(t.item);
+    return v;
+}
+}  // namespace
+
+bool KeyMap::focus_engaged() const { return !engaged_on_.empty() && engaged_on_ == shown_targets(); }
+
+void KeyMap::move_focus(engine::FocusMove m) {
+    if (focus_engaged()) {
+        engine::focus().move(m);
+        return;
+    }
+    engaged_on_ = shown_targets();
+    engine::focus().current();
+}
+
+bool KeyMap::confirm_point(const KeyBinding& b, engine::Vec2& at) {
+    if (b.role == KeyRole::Confirm && focus_engaged())
+        if (engine::MenuItemImage* n = engine::focus().current()) {
+            at = engine::rect_center(n->world_bounding_box());
+            return true;
+        }
+    if (engine::Node* n = first_visible(b)) {
+        at = engine::rect_center(n->world_bounding_box());
+        return true;
+    }
+    if (b.role != KeyRole::Confirm) return false;
+    // A tap that goes on: somewhere no button and no arrow of the pad covers.
+    std::vector<engine::Rect> covered;
+    for (const engine::FocusTarget& t : engine::shown_buttons(engine::director().running_scene()))
+        covered.push_back(t.box);
+    for (const KeyBinding& k : key_bindings())
+        if (k.role == KeyRole::Pad)
+            if (engine::Node* n = first_visible(k)) covered.push_back(n->world_bounding_box());
+    static const engine::Vec2 spots[] = {{320, 568}, {320, 760}, {620, 1125}, {20, 1125}, {20, 20}, {620, 20}};
+    for (engine::Vec2 p : spots)
+        if (std::none_of(covered.begin(), covered.end(), [p](const engine::Rect& r) { return engine::rect_contains(r, p); })) {
+            at = p;
+            return true;
+        }
+    return false;
 }
 
 // Puts the pad's finger on the arrow of the last held direction key, or lifts it.
@@ -145,8 +224,14 @@ void KeyMap::press_pad() {
     if (!pad_down_) pad_failed_scene_ = d.running_scene();
 }
 
+void KeyMap::before_frame_focus() {
+    if (!engaged_on_.empty() && engaged_on_ != shown_targets()) engaged_on_.clear();  // a new screen
+    engine::focus().set_shown(!engaged_on_.empty());
+}
+
 // A direction held through a change of scene walks on once the new scene's pad shows.
 void KeyMap::before_frame() {
+    before_frame_focus();
     engine::Director& d = engine::director();
     if (pad_down_ && d.finger_down(kPadFinger)) return;
     if (d.in_transition() || d.running_scene() == pad_failed_scene_) return;

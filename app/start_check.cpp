@@ -44,7 +44,11 @@ std::string nearest_classes(std::string_view name) {
 
 std::optional<std::string> start_refusal(const engine::StartOverride& s) {
     const std::string where = "--start " + s.class_name + ":" + std::to_string(s.entry);
-    if (const place::PlaceDef* def = place::built_place(s.class_name)) {
+    const place::PlaceDef* def = place::built_place(s.class_name);
+    if (s.entry < 0)
+        return where + ": an entry is never negative (entries count from 0" +
+               (def ? "; " + s.class_name + "'s: " + place::entries_text(*def) : std::string()) + ")";
+    if (def) {
         if (place::defines_entry(*def, s.entry)) return std::nullopt;
         return where + ": " + s.class_name + " has no entry " + std::to_string(s.entry) + " (its entries: " +
                place::entries_text(*def) + ")";

@@ -7,8 +7,8 @@
 
 namespace ril::host {
 
-// Why the game cannot start at `s` (an unknown class: the nearest names; a built place's entry it
-// does not define: the entries it has), or nullopt. A place that is not built yet passes: its
+// Why the game cannot start at `s` (a negative entry; an unknown class: the nearest names; a built
+// place's entry it does not define: the entries it has), or nullopt. A place that is not built yet passes: its
 // placeholder page opens.
 std::optional<std::string> start_refusal(const engine::StartOverride& s);
 

@@ -175,7 +175,7 @@ void Battle::build_shared() {
     bc.dougu_waku = view::add_sprite(this, "bdougu_waku.png", {320, 700}, false, 4);
     bc.dougu_mes = view::add_corner_label(this, "", 22, kWhite, {30, 680}, 4);
     bc.dougu_mes->set_visible(false);
-    auto msize = static_cast<float>(get_int(stored::msize));
+    auto msize = static_cast<float>(text_size());
     for (int r = 0; r < 5; ++r) {
         auto ri = static_cast<size_t>(r);
         bc.list_btn[ri] = view::add_one_button(this, bc.list_menu[ri], "item_btn.png", {320, kRowY[r]}, 5, r, this,

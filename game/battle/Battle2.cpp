@@ -171,7 +171,7 @@ void Battle2::Enemy_Select() {
     }
     for (int s = scripted::kFirstEnemy; s <= scripted::kLastEnemy; ++s) {
         if (enemy_no[s] == 0) continue;
-        engine::log("eno %d %d", enemy_no[s], get_int(stored::english));
+        engine::log("enemy %d in slot %d", enemy_no[s], s);
         Enemy_Data_Set(s);
         Enemy_Posision_Set(s);
         set_button_picture(bc2.enemy_btn[s], enemy_picture(enemy_no[s]));
@@ -267,7 +267,7 @@ void Battle2::Window_Set() {
     bc2.dougu_mes = add_corner_label(this, "", 22, kWhite, {30, 680}, 4);
     bc2.dougu_mes->set_visible(false);
 
-    const float msize = static_cast<float>(get_int(stored::msize));
+    const float msize = static_cast<float>(text_size());
     for (int r = 0; r < 5; ++r) {
         const float y = 615.0f - 80.0f * r;
         bc2.list_btn[r] = add_one_button(this, bc2.list_menu[r], "item_btn.png", {320.0f, y}, 5, r, this,

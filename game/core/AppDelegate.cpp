@@ -6,9 +6,13 @@
 #include "game/battle/Battle.hpp"
 #include "game/battle/Battle2.hpp"
 #include "game/core/Newgame.hpp"
+#include "game/core/PictureSizes.hpp"
 #include "game/games/Game1.hpp"
 #include "game/games/Game2.hpp"
+#include "game/core/KeyNames.hpp"
+#include "game/core/Keys.hpp"
 #include "game/scenes/place/PlaceScene.hpp"
+#include "game/scenes/registry/PlaceCatalogue.hpp"
 #include "game/scenes/registry/SceneOpener.hpp"
 #include "game/scenes/registry/SceneRegistry.hpp"
 
@@ -28,6 +32,11 @@ bool AppDelegate::did_finish_launching() {
     install_scene_opener();
     register_scenes();
     if (const auto& start = engine::start_override()) {
+        // A place is built from "start_pos", which its callers write before they open it.
+        if (find_place(start->class_name)) {
+            set_int(stored::start_pos, start->entry);
+            flush();
+        }
         open_scene(start->class_name, start->entry, 0);
         return engine::director().running_scene() != nullptr;
     }
@@ -38,6 +47,10 @@ bool AppDelegate::did_finish_launching() {
 void AppDelegate::did_enter_background() { engine::director().stop_animation(); }
 void AppDelegate::will_enter_foreground() { engine::director().start_animation(); }
 
-std::unique_ptr<engine::AppDelegate> make_app_delegate() { return std::make_unique<AppDelegate>(); }
+std::unique_ptr<engine::AppDelegate> make_app_delegate() {
+    // Before any scene asks for a picture that may be missing.
+    install_picture_sizes();
+    return std::make_unique<AppDelegate>();
+}
 
 }  // namespace ril

@@ -94,6 +94,10 @@ int max_gold() {
 int level(int pc) { return std::clamp(get_int(keys::lv(pc)), 0, 99); }
 int hp_bound(int pc) { return std::max(get_int(keys::max_hp(pc)), 0); }
 int mp_bound(int pc) { return std::max(get_int(keys::max_mp(pc)), 0); }
+int text_size() {
+    int v = get_int(stored::msize, 26);
+    return v > 0 ? v : 26;
+}
 
 namespace {
 float timing(const char* k, float def, float lo, float hi) {

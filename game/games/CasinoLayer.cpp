@@ -67,7 +67,7 @@ bool CasinoLayer::init() {
     bag_max = get_int(stored::max_item);
     ca.coin_cnt = get_int(stored::coin);
 
-    const float msize = static_cast<float>(get_int(stored::msize, 26));
+    const float msize = static_cast<float>(text_size());
     const bool english = rules_text::english();
     ca.mes_back = ui::sprite(this, "shop_back1.png", 320, 200);
     ca.list_back = ui::sprite(this, "shop_back2.png", 320, 568);

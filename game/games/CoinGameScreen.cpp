@@ -24,7 +24,7 @@ engine::Label* counter(engine::Node* layer, const std::string& text, float size,
 Frame build(engine::Node* layer, const std::string& backdrop, int coins, const std::string& second,
             engine::MenuCallback yes_no) {
     Frame f;
-    const float font_size = static_cast<float>(get_int(stored::msize, 26) + 5);
+    const float font_size = static_cast<float>(text_size() + 5);
     f.back_sprite = ui::sprite(layer, backdrop, 320, 568);
     f.coin_window = ui::sprite(layer, "coin_window.png", 190, 890);
     f.coin_window2 = ui::sprite(layer, "coin_window2.png", 460, 874);
@@ -34,7 +34,7 @@ Frame build(engine::Node* layer, const std::string& backdrop, int coins, const s
     f.yes_no_menu = button_pair(layer, "yes.png", "yes.png", "no.png", "no.png", std::move(yes_no), 320, 300, 130);
     f.yes_no_menu->set_visible(false);
     f.mes_window = ui::sprite(layer, "game_mes.png", 320, 90);
-    f.mes_label = ui::label(layer, "", static_cast<float>(get_int(stored::msize, 26)), ui::kWhite, 60, 110);
+    f.mes_label = ui::label(layer, "", static_cast<float>(text_size()), ui::kWhite, 60, 110);
     return f;
 }
 

@@ -41,7 +41,7 @@ bool GPSLayer::init() {
     for (int s = 1; s < member_end; ++s) member_id[static_cast<size_t>(s)] = get_int(keys::member(s));
 
     const bool en = rules_text::english();
-    const float msize = static_cast<float>(get_int(stored::msize, 26));
+    const float msize = static_cast<float>(text_size());
     gp.mes_back = ui::sprite(this, "shop_back1.png", 320, 200);
     gp.gps_back = ui::sprite(this, "gps_back1.jpg", 320, 568);
     gp.spot_back = ui::sprite(this, "area25.png", 320, 568);

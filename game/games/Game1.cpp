@@ -63,7 +63,7 @@ bool Game1::init() {
     // The first play is staked (and stored) on entry.
     game = {};
     game.start(coin_screen::draw());
-    font_size = get_int(stored::msize, 26) + 5;
+    font_size = text_size() + 5;
 
     const coin_screen::Frame f = coin_screen::build(this, "game_back1.jpg", game.coin_cnt, "0",
                                                     [this](engine::Node* s) { PushSelect(s); });

@@ -65,7 +65,7 @@ bool Game2::init() {
     // The first game is staked (and stored) on entry; the secret is drawn with it.
     game = {};
     game.start(coin_screen::draw());
-    font_size = get_int(stored::msize, 26) + 5;
+    font_size = text_size() + 5;
 
     const coin_screen::Frame f = coin_screen::build(this, "game_back2.jpg", game.coin_cnt,
                                                     std::to_string(game.prize),
@@ -86,7 +86,7 @@ bool Game2::init() {
     }
     g2.check_menu = ui::button(this, "check_btn.png", "check_btn.png", 320, 570,
                                [this](engine::Node* s) { PushCheck(s); }, &g2.check_item, engine::kNoTag, 1);
-    const float msize = static_cast<float>(get_int(stored::msize, 26));
+    const float msize = static_cast<float>(text_size());
     for (int n = 1; n <= 8; ++n)
         g2.hist_label[static_cast<size_t>(n)] = ui::label(this, "", msize, ui::kWhite, 80, 455.0f - 42.0f * (n - 1));
     g2.mes_window = f.mes_window;

@@ -44,7 +44,7 @@ bool GoldLayer::init() {
     go.orb_icon = sprite("orb_icon.png", 280);
     go.ruby_icon = sprite("ruby_icon.png", 470);
     auto label = [this](const std::string& text, float x) {
-        engine::Label* l = engine::Label::create(text, "Verdana-Bold", static_cast<float>(get_int(stored::msize)));
+        engine::Label* l = engine::Label::create(text, "Verdana-Bold", static_cast<float>(text_size()));
         l->set_color({255, 255, 255, 255});
         l->set_anchor({0, 0});
         l->set_position(x, 1091);

@@ -41,7 +41,7 @@ bool ChurchLayer::init() {
     ch.orbs = get_int(stored::orb);
     purse = get_int(active_purse_key());
 
-    const float msize = static_cast<float>(get_int(stored::msize, 26));
+    const float msize = static_cast<float>(text_size());
     ch.back1 = ui::sprite(this, "shop_back1.png", 320, 200);
     ch.heal_menu = ui::button(this, "heal.png", "heal.png", 80, 450, bind(&ChurchLayer::PushHeal), &ch.heal_btn);
     ch.bless_menu = ui::button(this, "syukuhuku.png", "syukuhuku.png", 235, 450, bind(&ChurchLayer::PushSyukuhuku), &ch.bless_btn);

@@ -112,7 +112,7 @@ void MenuLayer::build_frame() {
         ml.row_icon[i] = ui::sprite(this, "item_icon0.png", 250, y);
         ml.row_menu[i] = ui::button(this, "item_btn.png", "item_btn.png", 450, y, bind(&MenuLayer::SelectItem),
                                     &ml.row_btn[i], k);
-        ml.row_label[i] = ui::label(this, "", static_cast<float>(get_int(stored::msize, 26)), ui::kBlack, 310, y - 15);
+        ml.row_label[i] = ui::label(this, "", static_cast<float>(text_size()), ui::kBlack, 310, y - 15);
         ml.row_emark[i] = ui::sprite(this, "emark.png", 298, y);
     }
     hide_rows();
@@ -137,10 +137,10 @@ void MenuLayer::build_frame() {
     ml.info_label = ui::label(this, "", 26, ui::kBlack, 230, 515, 6, {380, 200});
     ml.confirm_window = ui::sprite(this, "mes_window3.png", 320, 180, 6);
     ml.confirm_window->set_visible(false);
-    ml.confirm_label = ui::label(this, menu_rules::Coupon_Delete_Question(), static_cast<float>(get_int(stored::msize, 26)), ui::kBlack,
+    ml.confirm_label = ui::label(this, menu_rules::Coupon_Delete_Question(), static_cast<float>(text_size()), ui::kBlack,
                                  50, 200, 6);
     ml.confirm_label->set_visible(false);
-    ml.title_label = ui::label(this, "", static_cast<float>(get_int(stored::msize, 26)), ui::kWhite, 20, 1020, 6);
+    ml.title_label = ui::label(this, "", static_cast<float>(text_size()), ui::kWhite, 20, 1020, 6);
     ml.title_label->set_outline(7, ui::kBlack);
 
     // Everything but the menu button starts hidden.

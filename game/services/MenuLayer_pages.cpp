@@ -49,7 +49,7 @@ void MenuLayer::build_status_texts() {
 }
 
 void MenuLayer::build_equipment_rows() {
-    const float size = static_cast<float>(get_int(stored::msize, 26));
+    const float size = static_cast<float>(text_size());
     for (int k = 0; k < 6; ++k) {
         const size_t i = static_cast<size_t>(k);
         ml.soubi_menu[i] = ui::button(this, "item_btn.png", "item_btn.png", 450, six_row_y(k),

@@ -18,7 +18,7 @@ void MenuLayer::build_warp_rows() {
         const float y = 515.0f - 80.0f * static_cast<float>(k);
         ml.warp_menu[k] = ui::button(this, "item_btn.png", "item_btn.png", 450, y,
                                      [this](engine::Node* s) { SelectRuura(s); }, &ml.warp_btn[k], static_cast<int>(k));
-        ml.warp_label[k] = ui::label(this, "", static_cast<float>(get_int(stored::msize, 26)), ui::kBlack, 310, y - 15);
+        ml.warp_label[k] = ui::label(this, "", static_cast<float>(text_size()), ui::kBlack, 310, y - 15);
     }
     hide_warp_rows();
 }

@@ -73,7 +73,7 @@ bool ShopLayer::init() {
 }
 
 void ShopLayer::build() {
-    const float msize = static_cast<float>(get_int(stored::msize, 26));
+    const float msize = static_cast<float>(text_size());
     const bool en = rules_text::english();
     const bool crack = sh.common->crack_check() == 1;
     sh.back1 = ui::sprite(this, "shop_back1.png", 320, 200);

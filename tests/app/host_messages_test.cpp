@@ -1,6 +1,8 @@
 // What the host says on stderr and in the window: the developer's traces only when asked for,
 // each fault a player must know said once, and a --start that cannot be opened refused.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -73,7 +75,10 @@ TEST(HostMessages, AStartTheGameCannotOpenIsRefusedNamingWhatThereIs) {
     const Case cases[] = {
         {"NoSuchPlace:0", 2, "no scene class NoSuchPlace"},
         {"Map11_2:0", 2, "nearest: Map11_1"},
-        {"Map1:-3", 2, "Map1 has no entry -3 (its entries: 0 1 2 3 99)"},
+        {"Map1:-3", 2, "an entry is never negative (entries count from 0; Map1's: 0 1 2 3 99)"},
+        {"Map44_1:-1", 2, "an entry is never negative (entries count from 0; Map44_1's: any)"},
+        {"Battle:-1", 2, "an entry is never negative (entries count from 0)"},
+        {"Map62_1:15", 0, ""},  // named by a part row alone
         {"Map1:98", 2, "Map1 has no entry 98"},
         {"Map10_1:32", 2, "its entries: 0-31"},
         {"Map1:99", 0, ""},
@@ -139,3 +144,88 @@ TEST(HostMessages, AFullDiskAtLaunchIsShownAsTheGamesAlertBeforeExiting) {
         EXPECT_EQ(count(err, "\n"), 1u) << err;
     }
 }
+
+namespace {
+std::string slurp(const std::string& path) {
+    std::ifstream f(path);
+    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+}
+}  // namespace
+
+// The game itself under a file-size limit, as a player's shell would set it: the save that cannot
+// grow is told once and the game goes on from memory, where the limit's signal would end it.
+TEST(HostMessages, AFileSizeLimitIsToldAsAFailedSaveNotAKill) {
+    testsupport::TempDir dir;
+    const std::string data = dir.file("data");
+    const std::string ril = std::string(RIL_BIN_DIR) + "/ril";
+    std::string out, err;
+    ASSERT_EQ(host({"--data", data, "--put", "english=1", "--print-store"}, out, err), 0) << err;
+    const std::string cmd = "ulimit -f 64 && exec '" + ril + "' --headless --data '" + data + "' --put diary=" +
+                            std::string(100 * 1024, 'd') + " --print-store >'" + dir.file("out") + "' 2>'" +
+                            dir.file("err") + "'";
+    int status = std::system(cmd.c_str());
+    ASSERT_FALSE(WIFSIGNALED(status)) << "signal " << WTERMSIG(status);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << slurp(dir.file("err"));
+    const std::string said = slurp(dir.file("out"));
+    auto a = ril::host::save_failure_alert(true);
+    EXPECT_EQ(count(said, "alert " + a.title + ": " + a.message + "\n"), 1u) << said;
+    EXPECT_NE(said.find("diary string ddd"), std::string::npos) << "kept in memory";
+}
+
+// A data folder the game may not write in is named as what failed, not taken for a full disk.
+TEST(HostMessages, AReadOnlyDataFolderIsNamedAsWhatFailed) {
+    testsupport::TempDir dir;
+    const std::string data = dir.file("data");
+    std::filesystem::create_directories(data);
+    std::filesystem::permissions(dir.path(), std::filesystem::perms(0755));
+    std::filesystem::permissions(data, std::filesystem::perms(0555));
+    int fds[2];
+    ASSERT_EQ(::pipe(fds), 0);
+    pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        ::close(fds[0]);
+        // Permissions bind no superuser: the run drops to an ordinary user first.
+        if (::geteuid() == 0 && ::setuid(65534) != 0) ::_exit(77);
+        ::setenv("LC_ALL", "C", 1);
+        std::string o, e;
+        int rc = host({"--headless", "--data", data}, o, e);
+        std::string both = o + "\x1f" + e;
+        if (::write(fds[1], both.data(), both.size()) != static_cast<ssize_t>(both.size())) ::_exit(78);
+        ::_exit(rc);
+    }
+    ::close(fds[1]);
+    std::string both;
+    char buf[4096];
+    for (ssize_t n; (n = ::read(fds[0], buf, sizeof buf)) > 0;) both.append(buf, static_cast<std::size_t>(n));
+    ::close(fds[0]);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == 77) GTEST_SKIP() << "cannot drop to an ordinary user";
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    const std::string out = both.substr(0, both.find('\x1f')), err = both.substr(both.find('\x1f') + 1);
+    const std::string folder = data + "/";
+    auto a = ril::host::save_failure_alert(true, folder);
+    EXPECT_NE(a.message.find(folder + " cannot be written"), std::string::npos) << a.message;
+    EXPECT_EQ(count(out, "alert " + a.title + ": " + a.message + "\n"), 1u) << out;
+    EXPECT_NE(err.find("(the folder " + folder + " cannot be written)"), std::string::npos) << err;
+    EXPECT_EQ(out.find("no space"), std::string::npos) << out;
+}
+
+// A place opened by --start is built at the entry asked for, as when a caller opens it: on a fresh
+// save the leader stands at that entry's spawn, upstairs.
+TEST(HostMessages, AStartBuildsThePlaceAtTheEntryAskedFor) {
+    testsupport::TempDir dir;
+    std::ofstream(dir.file("quit.replay")) << "at 0.5 quit\n";
+    std::string out, err;
+    ::testing::internal::CaptureStderr();
+    int rc = host({"--headless", "--data", dir.path(), "--log", "--start", "Map62_1:2", "--replay", dir.file("quit.replay")},
+                  out, err);
+    std::string said = ::testing::internal::GetCapturedStderr();
+    ASSERT_EQ(rc, 0) << err;
+    EXPECT_NE(said.find("leader placed at (697, 945)"), std::string::npos) << "entry 2's spawn, upstairs: " << said;
+    EXPECT_EQ(said.find("has no entry"), std::string::npos) << said;
+}
+

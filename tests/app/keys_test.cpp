@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "app/keys.hpp"
+#include "engine/focus.hpp"
 #include "engine/headless.hpp"
 #include "engine/sprite.hpp"
 #include "game/battle/Battle.hpp"
@@ -168,6 +169,88 @@ TEST_F(KeyPresses, AKeyWithNoButtonOnScreenDoesNothing) {
     EXPECT_EQ(began[1], (engine::Vec2{100, 500}));
     EXPECT_EQ(out.str(), "");
     EXPECT_EQ(err.str(), "");
+}
+
+// A screen with a row of buttons (A, B, C) over a layer that takes a tap anywhere (or the row
+// alone on a layer over `scene`).
+struct ButtonRow {
+    std::vector<std::string> pressed;
+    int anywhere = 0;
+    engine::Scene* scene;
+    engine::Layer* layer = engine::Layer::create();
+    std::vector<engine::MenuItemImage*> items;
+
+    explicit ButtonRow(engine::Scene* over = nullptr, float y = 500) : scene(over ? over : engine::Scene::create()) {
+        engine::TextureCache::instance().put(
+            "row_button.png", std::make_shared<engine::Texture>("row_button.png", 100, 50, std::vector<std::uint8_t>(100 * 50 * 4, 255)));
+        scene->add_child(layer);
+        engine::TouchListener l;
+        l.began = [this](const engine::Touch&) { return ++anywhere, true; };
+        if (!over) layer->add_touch_listener(l);
+        for (const char* name : {"A", "B", "C"}) {
+            items.push_back(engine::MenuItemImage::create("row_button.png", "row_button.png",
+                                                          [this, name](engine::Node*) { pressed.push_back(name); }));
+            items.back()->set_position(static_cast<float>(items.size()) * 150 - 300, 0);
+        }
+        engine::Menu* m = engine::Menu::create(items);
+        m->set_position(320, y);
+        layer->add_child(m);
+    }
+};
+
+TEST_F(KeyPresses, OffThePadTheArrowsShowAndMoveTheFocusAndEnterTapsItOnce) {
+    ButtonRow row;
+    g.run(row.scene, true);
+    play("key Return");  // no focus shown yet: a tap beside the buttons
+    EXPECT_EQ(row.anywhere, 1);
+    EXPECT_TRUE(row.pressed.empty());
+    play("key Right");  // the first arrow shows the focus where it starts
+    EXPECT_TRUE(engine::focus().shown());
+    EXPECT_EQ(engine::focus().current(), row.items[0]);
+    play("key Right\nkey D\nkey Right\nkey Left\nkey Return");  // to C, staying there, back to B
+    EXPECT_EQ(row.pressed, (std::vector<std::string>{"B"}));
+    EXPECT_EQ(row.anywhere, 1) << "the button's menu took the tap";
+    EXPECT_FALSE(engine::focus().shown()) << "a tap puts the focus away";
+    play("key Space");  // so the next Enter goes on as a tap beside the buttons
+    EXPECT_EQ(row.anywhere, 2);
+    play("key Tab\nkey Return");  // shown again on the button it had
+    EXPECT_EQ(row.pressed, (std::vector<std::string>{"B", "B"}));
+    play("key Up\nkey Tab\nkeydown Left Shift\nkey Tab\nkey Tab\nkeyup Left Shift\nkey Return");  // Tab wraps round, Shift+Tab back
+    EXPECT_EQ(row.pressed, (std::vector<std::string>{"B", "B", "A"}));
+    // A button hidden while the focus shows: the focus starts over on the buttons shown now.
+    play("key Right\nkey Right");
+    row.items[1]->set_visible(false);
+    play("key Right\nkey Return");
+    EXPECT_EQ(row.pressed, (std::vector<std::string>{"B", "B", "A", "A"}));
+}
+
+TEST_F(KeyPresses, WhereThePadShowsTheArrowsWalkAndTabMovesTheFocus) {
+    ButtonRow row(KeyLayer::scene(), 1000);
+    g.run(row.scene, true);
+    play("keydown Right");
+    EXPECT_EQ(get_int("move"), 3);
+    EXPECT_FALSE(engine::focus().shown());
+    play("keyup Right\nkey Tab\nkey Tab");
+    EXPECT_TRUE(engine::focus().shown());
+    ASSERT_EQ(engine::focus().current(), row.items[1]);
+    play("key Return");
+    EXPECT_EQ(row.pressed, (std::vector<std::string>{"B"}));
+    EXPECT_EQ(get_int("move"), 0) << "the pad's OK is not pressed";
+    play("key Return");
+    EXPECT_EQ(get_int("move"), 5) << "with the focus away, Enter is the pad's OK again";
+}
+
+TEST_F(KeyPresses, ReturnGoesOnFromALineThatHidesTheWindow) {
+    set_int("story_flg", 98);
+    place::ContentPlace* house = open_place("Map69_1", 5, 5);
+    ASSERT_NE(house, nullptr);
+    g.advance(20);
+    ASSERT_EQ(house->kaiwa_no, 6);
+    ASSERT_EQ(house->kaiwa_cnt, 1);
+    ASSERT_FALSE(house->rec().mes_window->visible());
+    play("key Return\nat 0.5 quit");
+    EXPECT_EQ(house->kaiwa_cnt, 2);
+    EXPECT_TRUE(house->rec().mes_window->visible());
 }
 
 TEST_F(KeyPresses, FastForwardKeysAndAGamepadHoldingTheSameKeyCount) {

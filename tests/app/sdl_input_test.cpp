@@ -76,7 +76,8 @@ TEST(SdlInput, GamepadButtonsSpeakAsTheKeyboard) {
         {SDL_CONTROLLER_BUTTON_DPAD_LEFT, "Left"}, {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, "Right"},
         {SDL_CONTROLLER_BUTTON_A, "Return"},       {SDL_CONTROLLER_BUTTON_B, "Escape"},
         {SDL_CONTROLLER_BUTTON_START, "Menu"},     {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, "F"},
-        {SDL_CONTROLLER_BUTTON_X, nullptr},        {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, nullptr},
+        {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, "Tab"}, {SDL_CONTROLLER_BUTTON_Y, "Tab"},
+        {SDL_CONTROLLER_BUTTON_X, nullptr},        {SDL_CONTROLLER_BUTTON_BACK, nullptr},
     };
     for (const Case& c : cases) {
         engine::PadState s;

@@ -9,6 +9,7 @@
 #include <fstream>
 
 #include "engine/files.hpp"
+#include "engine/log.hpp"
 #include "engine/store.hpp"
 #include "support/small_disk.hpp"
 #include "support/temp_dir.hpp"
@@ -161,6 +162,66 @@ TEST(SqliteStore, AFileThatIsNotAStoreIsKeptAsideAndAFreshStoreStarted) {
         EXPECT_TRUE(message.empty()) << c.what << ": " << message;
         EXPECT_EQ(s->get_int("gold"), 5) << c.what;
     }
+}
+
+// A value edited outside the game: a number its key's type cannot hold, or no number at all, reads
+// as the key's default and is said once in the trace; a whole value in range reads whole.
+TEST(SqliteStore, AnEditedNumberOutOfItsTypeOrNotANumberReadsAsItsDefault) {
+    struct Case {
+        const char* key;
+        int type;
+        const char* value;  // as SQL
+        bool damaged;
+    };
+    const Case cases[] = {
+        {"gold", 0, "99999999999", true},      {"exp1", 0, "'abc'", true},
+        {"lv1", 0, "2147483647", false},        {"hp1", 0, "-2147483648", false},
+        {"low", 0, "-2147483649", true},        {"half", 0, "2.5", true},
+        {"flag", 2, "7", true},                 {"flag2", 2, "1", false},
+        {"speed", 1, "1e300", true},            {"speed2", 1, "'fast'", true},
+        {"lat", 4, "'north'", true},            {"lat2", 4, "35.5", false},
+        {"nothing", 0, "NULL", true},
+    };
+    testsupport::TempDir dir;
+    std::string path = dir.file("save.db");
+    {
+        auto s = engine::open_sqlite_store(path);
+        for (const auto& c : cases) s->set_int(c.key, 7);  // an earlier good value does not come back
+        s->flush();
+    }
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    for (const auto& c : cases) {
+        std::string sql = "INSERT INTO log(key, type, value) VALUES('" + std::string(c.key) + "', " +
+                          std::to_string(c.type) + ", " + c.value + ")";
+        ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+    }
+    sqlite3_close(db);
+
+    engine::set_log_enabled(true);
+    ::testing::internal::CaptureStderr();
+    auto s = engine::open_sqlite_store(path);
+    std::string said = ::testing::internal::GetCapturedStderr();
+    engine::set_log_enabled(false);
+    ASSERT_TRUE(s);
+    for (const auto& c : cases) {
+        std::string line = "key " + std::string(c.key) + " holds";
+        auto at = said.find(line);
+        if (!c.damaged) {
+            EXPECT_EQ(at, std::string::npos) << c.key << ": " << said;
+            EXPECT_TRUE(s->has(c.key)) << c.key;
+            continue;
+        }
+        EXPECT_FALSE(s->has(c.key)) << c.key;
+        EXPECT_EQ(s->get_int(c.key, -5), -5) << c.key;
+        ASSERT_NE(at, std::string::npos) << c.key << ": " << said;
+        EXPECT_EQ(said.find(line, at + 1), std::string::npos) << c.key << " said once";
+    }
+    EXPECT_EQ(s->get_int("lv1"), 2147483647);
+    EXPECT_EQ(s->get_int("hp1"), -2147483647 - 1);
+    EXPECT_TRUE(s->get_bool("flag2"));
+    EXPECT_EQ(s->get_double("lat2"), 35.5);
+    EXPECT_NE(said.find("99999999999 (out of range)"), std::string::npos) << said;
 }
 
 // A full disk: writes beyond the file-size limit fail like writes to a full file system.

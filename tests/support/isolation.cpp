@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "engine/director.hpp"
+#include "game/core/PictureSizes.hpp"
 #include "game/scenes/registry/SceneRegistry.hpp"
 
 namespace {
@@ -24,6 +25,8 @@ class ProcessStateReset : public testing::EmptyTestEventListener {
 };
 
 const bool installed = [] {
+    // Scenes built without the app delegate size their missing pictures as the game does.
+    ril::install_picture_sizes();
     testing::UnitTest::GetInstance()->listeners().Append(new ProcessStateReset);
     return true;
 }();

@@ -3,12 +3,27 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstring>
 #include <sstream>
 #include <tuple>
 
 #include "engine/files.hpp"
 #include "engine/render.hpp"
 #include "render/image.hpp"
+
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#define STB_IMAGE_WRITE_STATIC
+#define STBI_WRITE_NO_STDIO
+#if defined(__GNUC__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wunused-function"
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+#pragma GCC diagnostic ignored "-Wsign-compare"
+#endif
+#include <stb/stb_image_write.h>
+#if defined(__GNUC__)
+#pragma GCC diagnostic pop
+#endif
 
 namespace pictures {
 
@@ -76,7 +91,8 @@ bool parse_cell(const std::string& t, Cell& c) {
 }
 
 bool known_kind(const std::string& k) {
-    for (const char* n : {"figure", "people", "enemy", "picture", "ground", "panel", "backdrop", "effect"})
+    for (const char* n :
+         {"figure", "people", "enemy", "picture", "ground", "panel", "backdrop", "effect", "caption", "roll", "burst", "pad", "quake"})
         if (k == n) return true;
     return false;
 }
@@ -112,13 +128,13 @@ void tile(Image& dst, const Image& src, int x0, int y0, int w, int h) {
         }
 }
 
-Image text_image(const std::string& s, float size, engine::Color4 color, float box_w) {
+Image text_image(const std::string& s, float size, engine::Color4 color, float box_w, float outline = -1) {
     engine::TextStyle st;
     st.size = size;
     st.color = color;
     st.h_align = engine::HAlign::Center;
     st.box_width = box_w;
-    st.outline = size >= 40 ? 3.0f : 0.0f;
+    st.outline = outline >= 0 ? outline : size >= 40 ? 3.0f : 0.0f;
     auto t = engine::render_text(s, st);
     Image im(t->width(), t->height());
     std::copy(t->pixels(), t->pixels() + im.rgba.size(), im.rgba.begin());
@@ -176,6 +192,9 @@ Style style_of(const std::string& s) {
     // The opaque cover the maps fade in: black to its edge.
     if (s == "cover") return {{0, 0, 0, 255}, {0, 0, 0, 255}, {255, 255, 255, 255}};
     if (s == "plate") return {{92, 52, 36, 255}, {210, 190, 120, 255}, {255, 240, 200, 255}};
+    // A frame alone, clear inside: a selection laid over what it marks.
+    if (s == "frame") return {{0, 0, 0, 0}, {255, 220, 90, 255}, {255, 255, 255, 255}};
+    if (s == "flash") return {{255, 255, 255, 255}, {255, 255, 255, 255}, {0, 0, 0, 255}};
     return {{24, 30, 64, 235}, {200, 200, 220, 255}, {255, 255, 255, 255}};  // window
 }
 
@@ -194,6 +213,15 @@ void disc(Image& im, const Style& st, bool cover) {
             float a = ring ? 255.0f : cover ? 255.0f * (1.0f - 0.6f * d / r) : 70.0f;
             p[0] = c.r, p[1] = c.g, p[2] = c.b, p[3] = static_cast<std::uint8_t>(a);
         }
+}
+
+// Paints colour c at opacity a (0-255) over what the pixel holds.
+void over(Image& im, int x, int y, engine::Color4 c, float a) {
+    if (x < 0 || y < 0 || x >= im.w || y >= im.h || a <= 0) return;
+    Image dot(1, 1);
+    std::uint8_t* p = dot.at(0, 0);
+    p[0] = c.r, p[1] = c.g, p[2] = c.b, p[3] = static_cast<std::uint8_t>(std::clamp(a, 0.0f, 255.0f));
+    blit(im, dot, x, y);
 }
 
 Image panel(const Row& r, bool pressed) {
@@ -220,12 +248,12 @@ Image panel(const Row& r, bool pressed) {
         // A prompt's label stands in its upper part, over the buttons laid on its lower part.
         blit(im, text, (r.w - text.w) / 2, r.top ? r.h / 6 : (r.h - text.h) / 2);
     }
-    if (pressed) darken(im);
+    if (pressed || r.dark) darken(im);
     return im;
 }
 
 // Frame k of an effect: a burst that swells from the middle, bright at first, then fading.
-Image burst(const Row& r, int k) {
+Image burst(const Row& r, int k, float turn = 0) {
     Image im(r.w, r.h);
     const Style st = style_of(r.style);
     const float cx = r.w / 2.0f, cy = r.h / 2.0f, full = std::min(r.w, r.h) / 2.0f;
@@ -236,7 +264,7 @@ Image burst(const Row& r, int k) {
             float dx = x + 0.5f - cx, dy = y + 0.5f - cy, d = std::hypot(dx, dy);
             if (d > radius) continue;
             // Eight rays over a glow that thins to the edge.
-            float ray = std::pow(std::abs(std::cos(4.0f * std::atan2(dy, dx))), 8.0f);
+            float ray = std::pow(std::abs(std::cos(4.0f * std::atan2(dy, dx) + turn)), 8.0f);
             float a = std::min(1.0f, (1.0f - d / radius) * 0.8f + ray * 0.6f) * fade;
             bool core = d < radius * 0.3f;
             engine::Color4 c = core ? engine::Color4{255, 255, 255, 255} : st.ground;
@@ -250,6 +278,8 @@ Image backdrop(const Image& cell, const Row& r) {
     int w = r.w ? r.w : kScreenW, h = r.h ? r.h : kScreenH;
     Image im(w, h);
     tile(im, scaled(cell, std::max(1, r.scale)), 0, 0, w, h);
+    // A style frames it (a photo on a page).
+    if (!r.style.empty()) frame(im, 0, 0, w, h, 6, style_of(r.style).border);
     if (!r.named) return im;
     // A veil, so the name stands out whatever the ground is.
     for (std::size_t i = 0; i < im.rgba.size(); i += 4)
@@ -265,7 +295,224 @@ Image backdrop(const Image& cell, const Row& r) {
     return im;
 }
 
+// The label of the name's language: NAME_eng.png reads English, any other name Japanese.
+const std::string& words_of(const Row& r) {
+    std::string base = r.name.substr(0, r.name.rfind('.'));
+    bool english = base.size() > 4 && base.compare(base.size() - 4, 4, "_eng") == 0;
+    return english ? r.english : r.japanese;
+}
+
+// A group's pictures all stand on one point, so each sets its words in its own row.
+int row_middle(const Row& r) {
+    constexpr int kRowStep = 120;
+    return r.h / 2 + (2 * r.row - r.rows - 1) * kRowStep / 2;
+}
+
+// A flourish across the middle: a line thinning to its ends in a soft glow, a diamond at its
+// heart and a dot to either side.
+void ornament(Image& im, int cy, const Style& st) {
+    const float cx = im.w / 2.0f, half = im.w * 0.3f;
+    const engine::Color4 white{255, 255, 255, 255};
+    for (int y = std::max(0, cy - 24); y < std::min(im.h, cy + 24); ++y)
+        for (int x = 0; x < im.w; ++x) {
+            float dx = x + 0.5f - cx, dy = y + 0.5f - cy, along = std::abs(dx) / half;
+            if (along < 1.0f) {
+                float fall = 1.0f - along * along;
+                over(im, x, y, st.border, 80.0f * fall * std::max(0.0f, 1.0f - std::abs(dy) / 20.0f));
+                if (std::abs(dy) < 1.5f) over(im, x, y, st.border, 255.0f * fall);
+            }
+            float diamond = std::abs(dx) + std::abs(dy) * 1.4f;
+            if (diamond < 16) over(im, x, y, diamond < 7 ? white : st.border, 255);
+            for (float side : {-1.0f, 1.0f})
+                if (std::hypot(dx - side * half * 0.62f, dy) < 4.5f) over(im, x, y, st.border, 255);
+        }
+}
+
+Image caption(const Row& r) {
+    Image im(r.w, r.h);
+    const std::string& words = words_of(r);
+    const int middle = row_middle(r);
+    if (words.empty()) {
+        ornament(im, middle, style_of(r.style.empty() ? "plate" : r.style));
+        return im;
+    }
+    // Light words ringed in dark, read over any ground; a line is never broken, only made smaller.
+    float size = std::clamp(static_cast<float>(std::min(r.h, 120)) / 3.2f, 12.0f, 34.0f);
+    Image text = text_image(words, size, {255, 255, 255, 255}, 0, 3);
+    while ((text.w > r.w - 8 || text.h > std::min(r.h, 240)) && size > 8) {
+        size -= 1;
+        text = text_image(words, size, {255, 255, 255, 255}, 0, 3);
+    }
+    blit(im, text, (r.w - text.w) / 2, middle - text.h / 2);
+    return im;
+}
+
+// A four-pointed glint.
+void glint(Image& im, int cx, int cy, int radius) {
+    for (int y = cy - radius; y <= cy + radius; ++y)
+        for (int x = cx - radius; x <= cx + radius; ++x) {
+            float dx = std::abs(x - cx) / static_cast<float>(radius), dy = std::abs(y - cy) / static_cast<float>(radius);
+            float a = 1.0f - (std::sqrt(dx) + std::sqrt(dy));
+            if (a > 0) over(im, x, y, {255, 250, 220, 255}, 255.0f * std::min(1.0f, a * 2.5f));
+        }
+}
+
+// A staff-roll picture: the heading large and golden, the lines under it; an empty label is a gap.
+Image roll(const Row& r, int frame_no) {
+    Image im(r.w, r.h);
+    if (!r.style.empty()) {
+        Style st = style_of(r.style);
+        st.ground.a = 170;
+        fill(im, 0, 0, r.w, r.h, st.ground);
+        frame(im, 0, 0, r.w, r.h, 2, st.border);
+    }
+    for (float scale = 1.0f; scale > 0.3f; scale -= 0.1f) {
+        std::vector<Image> parts;
+        int total = 0;
+        for (std::size_t i = 0; i < r.lines.size(); ++i) {
+            const std::string& line = r.lines[i];
+            if (line.empty()) {
+                parts.emplace_back(1, static_cast<int>(18 * scale));
+            } else if (i == 0) {
+                parts.push_back(text_image(line, 52 * scale, {255, 226, 150, 255}, 0, 3));
+            } else {
+                parts.push_back(text_image(line, 26 * scale, {255, 255, 255, 255}, 0, 2));
+            }
+            total += parts.back().h + (i == 0 ? 16 : 4);
+        }
+        bool wide = std::any_of(parts.begin(), parts.end(), [&](const Image& p) { return p.w > r.w - 16; });
+        if ((total > r.h - 40 || wide) && scale > 0.4f) continue;
+        int y = (r.h - total) / 2;
+        for (std::size_t i = 0; i < parts.size(); ++i) {
+            blit(im, parts[i], (r.w - parts[i].w) / 2, y);
+            y += parts[i].h + (i == 0 ? 16 : 4);
+        }
+        break;
+    }
+    if (frame_no > 0) {
+        // The glints trade corners from one frame to the next.
+        int m = 22;
+        bool first = frame_no == 1;
+        glint(im, first ? m : r.w - m, m, 14);
+        glint(im, first ? r.w - m : m, r.h - m, 14);
+        glint(im, first ? r.w - m : m, m, 6);
+        glint(im, first ? m : r.w - m, r.h - m, 6);
+    }
+    return im;
+}
+
+// A critical hit: the fullest burst, the striker enlarged at its heart, the words across it.
+Image banner(const Row& r, const std::vector<Image>& cells) {
+    // Frame N of M turns the rays by N/M of the step between two of them.
+    const float turn = 3.14159265f * static_cast<float>(r.row - 1) / static_cast<float>(r.rows);
+    Image im = burst(r, kEffectFrames / 2, turn);
+    if (!cells.empty()) {
+        Image fig = scaled(cells[0], r.scale);
+        blit(im, fig, (r.w - fig.w) / 2, (r.h - fig.h) / 2 - r.h / 10);
+    }
+    std::string label = r.english;
+    if (!r.japanese.empty()) label += label.empty() ? r.japanese : "  " + r.japanese;
+    if (!label.empty()) {
+        Image text = text_image(label, 44, {255, 240, 120, 255}, static_cast<float>(r.w - 20), 4);
+        blit(im, text, (r.w - text.w) / 2, r.h - text.h - r.h / 12);
+    }
+    return im;
+}
+
+// The pad as the places lay it out, seen in the lower band of the screen: the four arrows, OK,
+// and the menu's button on the other side of the arrows.
+Image pad_preview(const Row& r) {
+    Row ground = r;
+    ground.english.clear(), ground.japanese.clear();
+    Image im = panel(ground, false);
+    const float k = r.w / static_cast<float>(kScreenW);
+    const int shift = r.side == "left" ? -100 : r.side == "right" ? 100 : 0;
+    const int ok_x = r.side == "left" ? 105 : r.side == "right" ? 535 : 435;
+    const int menu_x = r.side == "left" ? 335 : r.side == "right" ? 305 : 205;
+    const Style key = style_of("button");
+    // Design points (y up from the screen's foot) to the preview's pixels.
+    auto at = [&](int x, int y) { return std::pair<int, int>{static_cast<int>(x * k), static_cast<int>(r.h - y * k)}; };
+    auto button = [&](int x, int y) {
+        auto [px, py] = at(x, y);
+        int hw = static_cast<int>(60 * k), hh = static_cast<int>(30 * k);
+        fill(im, px - hw, py - hh, px + hw, py + hh, key.ground);
+        frame(im, px - hw, py - hh, px + hw, py + hh, 2, key.border);
+        return std::pair<int, int>{px, py};
+    };
+    struct Arrow { int x, y, dx, dy; };
+    for (Arrow a : {Arrow{320, 300, 0, -1}, Arrow{320, 80, 0, 1}, Arrow{435, 190, 1, 0}, Arrow{205, 190, -1, 0}}) {
+        auto [px, py] = button(a.x + shift, a.y);
+        // A triangle pointing the arrow's way.
+        const int t = static_cast<int>(14 * k);
+        for (int v = -t; v <= t; ++v)
+            for (int u = 0; u <= t; ++u) {
+                if (std::abs(v) > t - u) continue;
+                int x = px + (a.dx ? a.dx * (u - t / 2) : v), y = py + (a.dy ? a.dy * (u - t / 2) : v);
+                over(im, x, y, key.text, 255);
+            }
+    }
+    for (auto [x, text] : {std::pair{ok_x, "OK"}, std::pair{menu_x, "Menu"}}) {
+        auto [px, py] = button(x, 410);
+        Image t = text_image(text, 12, key.text, 0);
+        blit(im, t, px - t.w / 2, py - t.h / 2);
+    }
+    return im;
+}
+
+// The ground shaking: jagged cracks across a clear ground, each in a haze of dust.
+Image quake(const Row& r) {
+    Image im(r.w, r.h);
+    const Style st = style_of(r.style);
+    constexpr int kGap = 90;
+    for (int line = 0; line * kGap + kGap / 2 < r.h; ++line) {
+        const int base = line * kGap + kGap / 2;
+        for (int x = 0; x < r.w; ++x) {
+            // A zigzag whose teeth change with the line, so no two cracks match.
+            int period = 36 + (line * 11) % 20;
+            int phase = (x + line * 17) % period;
+            int tooth = std::abs(phase - period / 2) - period / 4;
+            int y0 = base + tooth * (8 + line % 3 * 3) / (period / 4);
+            for (int dy = -14; dy <= 14; ++dy) {
+                bool crack = std::abs(dy) <= 2;
+                float a = crack ? 255.0f : 110.0f * (1.0f - std::abs(dy) / 14.0f);
+                over(im, x, y0 + dy, crack ? st.border : st.ground, a);
+            }
+        }
+    }
+    return im;
+}
+
 }  // namespace
+
+bool jpeg_name(const std::string& name) {
+    auto ends = [&](const char* e) {
+        std::size_t n = std::strlen(e);
+        return name.size() > n && name.compare(name.size() - n, n, e) == 0;
+    };
+    return ends(".jpg") || ends(".jpeg");
+}
+
+bool write_picture(const std::string& path, const Image& im, std::string& error) {
+    if (!jpeg_name(path)) return engine::write_png(path, im.w, im.h, im.rgba.data(), &error);
+    // A JPEG holds no transparency: the picture is laid on black.
+    std::vector<std::uint8_t> rgb(static_cast<std::size_t>(im.w) * im.h * 3);
+    for (std::size_t i = 0, n = static_cast<std::size_t>(im.w) * im.h; i < n; ++i)
+        for (int k = 0; k < 3; ++k) rgb[i * 3 + k] = static_cast<std::uint8_t>(im.rgba[i * 4 + k] * im.rgba[i * 4 + 3] / 255);
+    std::vector<std::uint8_t> bytes;
+    auto sink = [](void* ctx, void* data, int size) {
+        auto* b = static_cast<std::vector<std::uint8_t>*>(ctx);
+        b->insert(b->end(), static_cast<std::uint8_t*>(data), static_cast<std::uint8_t*>(data) + size);
+    };
+    if (!stbi_write_jpg_to_func(sink, &bytes, im.w, im.h, 3, rgb.data(), 92)) {
+        error = "cannot encode a JPEG";
+        return false;
+    }
+    if (!engine::write_file_atomic(path, bytes.data(), bytes.size())) {
+        error = "cannot be written";
+        return false;
+    }
+    return true;
+}
 
 std::optional<Table> parse_table(const std::string& text, std::string& error) {
     Table table;
@@ -295,7 +542,9 @@ std::optional<Table> parse_table(const std::string& text, std::string& error) {
             int v;
             auto x = s.find('x');
             if (s[0] == '"') {
-                (labels++ == 0 ? r.english : r.japanese) = s.substr(1);
+                if (labels < 2) (labels == 0 ? r.english : r.japanese) = s.substr(1);
+                r.lines.push_back(s.substr(1));
+                ++labels;
             } else if (s == "flip") {
                 r.flip = true;
             } else if (s == "dark") {
@@ -306,6 +555,16 @@ std::optional<Table> parse_table(const std::string& text, std::string& error) {
                 r.round = true;
             } else if (s == "top") {
                 r.top = true;
+            } else if (s == "twinkle") {
+                r.twinkle = true;
+            } else if (s == "left" || s == "middle" || s == "right") {
+                r.side = s;
+            } else if ((s.rfind("row", 0) == 0 || s.rfind("frame", 0) == 0) && s.find('/') != std::string::npos) {
+                auto slash = s.find('/');
+                std::size_t from = s[0] == 'r' ? 3 : 5;
+                if (!whole(s.substr(from, slash - from), r.row) || !whole(s.substr(slash + 1), r.rows) || r.row < 1 ||
+                    r.row > r.rows || r.rows > 8)
+                    return fail("bad row \"" + s + "\" (rowN/M or frameN/M, N at most M, M at most 8)");
             } else if (s.size() > 1 && s[0] == 'x' && whole(s.substr(1), v) && v >= 1 && v <= 16) {
                 r.scale = v;
             } else if (x != std::string::npos && whole(s.substr(0, x), r.w) && whole(s.substr(x + 1), r.h)) {
@@ -314,18 +573,22 @@ std::optional<Table> parse_table(const std::string& text, std::string& error) {
                 if (!parse_cell(s, c)) return fail("bad cell \"" + s + "\" (sheet.png:x,y or sheet.png:x,y,w,h)");
                 r.cells.push_back(c);
             } else if (s == "window" || s == "light" || s == "button" || s == "plate" || s == "red" || s == "blue" ||
-                       s == "cover") {
+                       s == "cover" || s == "frame" || s == "flash") {
                 r.style = s;
             } else {
                 return fail("cannot read \"" + s + "\"");
             }
         }
-        if (labels > 2) return fail("at most two labels: English, then Japanese");
-        bool needs_cell = r.kind != "panel" && r.kind != "effect";
-        if (needs_cell && r.cells.empty()) return fail("no cell");
+        if (labels > 2 && r.kind != "roll") return fail("at most two labels: English, then Japanese");
+        bool drawn = r.kind == "panel" || r.kind == "effect" || r.kind == "caption" || r.kind == "roll" ||
+                     r.kind == "burst" || r.kind == "pad" || r.kind == "quake";
+        if (!drawn && r.cells.empty()) return fail("no cell");
         if (r.kind != "ground" && r.cells.size() > 1) return fail("one cell only");
-        if ((r.kind == "panel" || r.kind == "effect") && (r.w == 0 || r.style.empty()))
+        if ((r.kind == "panel" || r.kind == "effect" || r.kind == "burst" || r.kind == "pad" || r.kind == "quake") &&
+            (r.w == 0 || r.style.empty()))
             return fail("a " + r.kind + " needs a size and a style");
+        if (r.kind == "pad" && r.side.empty()) return fail("a pad needs its side: left, middle or right");
+        if ((r.kind == "caption" || r.kind == "roll") && r.w == 0) r.w = kScreenW, r.h = kScreenH;
         if (r.w > 4096 || r.h > 4096) return fail("at most 4096 x 4096 points");
         if (r.kind == "figure" && r.name.rfind("pc", 0) != 0) return fail("a figure is named pcN");
         int number;
@@ -489,15 +752,27 @@ bool make_row(const Row& r, const SheetLoader& load, std::map<std::string, Image
     } else if (r.kind == "panel") {
         out[r.name] = panel(r, false);
         // The pressed variant of a button, when the scenes ask for one.
-        for (const char* suffix : {"_pushed.png", "_push.png"}) {
-            auto dot = r.name.rfind(".png");
-            if (dot == std::string::npos) continue;
-            out[r.name.substr(0, dot) + suffix] = panel(r, true);
-        }
+        auto dot = r.name.rfind('.');
+        if (dot != std::string::npos && r.style != "cover")
+            for (const char* suffix : {"_pushed", "_push"})
+                out[r.name.substr(0, dot) + suffix + r.name.substr(dot)] = panel(r, true);
     } else if (r.kind == "effect") {
         for (int k = 1; k <= kEffectFrames; ++k) out["ef" + r.name + "_" + std::to_string(k) + ".png"] = burst(r, k);
     } else if (r.kind == "backdrop") {
         out[r.name] = backdrop(cells[0], r);
+    } else if (r.kind == "caption") {
+        out[r.name] = caption(r);
+    } else if (r.kind == "roll") {
+        if (r.twinkle)
+            for (int f = 1; f <= 2; ++f) out[r.name + "_" + std::to_string(f) + ".png"] = roll(r, f);
+        else
+            out[r.name] = roll(r, 0);
+    } else if (r.kind == "burst") {
+        out[r.name] = banner(r, cells);
+    } else if (r.kind == "pad") {
+        out[r.name] = pad_preview(r);
+    } else if (r.kind == "quake") {
+        out[r.name] = quake(r);
     }
     return true;
 }

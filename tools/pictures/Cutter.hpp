@@ -39,20 +39,36 @@ struct Cell {
 //   effect  N      a battle effect's frames efN_1..10 drawn as a swelling burst, w x h, in the
 //                  ground colour of a panel style
 //   backdrop NAME  a cell tiled over w x h (full screen by default); "named" puts the game's name
-//                  and the labels over it
+//                  and the labels over it; a style frames it
+//   caption NAME   words on a clear ground (full screen by default), the label of the name's
+//                  language (NAME_eng.png English, else Japanese); with no words an ornament;
+//                  "rowN/M" sets it in row N of a group of M stacked on one point
+//   roll    NAME   a staff-roll picture: its first label as a heading, the others as lines under
+//                  it, on a clear ground or on a soft panel of a style; "twinkle" makes the two
+//                  frames NAME_1.png and NAME_2.png, the glints changing places
+//   burst   NAME   one full burst, w x h in a style, the cell enlarged at its heart and the
+//                  label across it (a critical hit); "frameN/M" turns its rays by N/M of the
+//                  step between two, for the frames of a turning glow
+//   pad     NAME   a preview of the pad's layout ("left", "middle" or "right"), w x h in a style
+//   quake   NAME   the ground shaking: jagged cracks across w x h, in a style's colours
 struct Row {
     int line = 0;  // in the table, for messages
     std::string kind, name;
     std::vector<Cell> cells;
     int scale = 1;
     bool flip = false;            // the cell faces right: flip it for the left facing
-    bool dark = false;            // pictures: a darker copy (an opened chest)
+    bool dark = false;            // pictures and panels: a darker copy (an opened chest, a pressed thumbnail)
     bool named = false;           // backdrops: the game's name over the ground
     int w = 0, h = 0;             // panels, effects
     bool round = false;           // panels: a disc ringed in the border colour (a circle, a darkness)
     bool top = false;             // panels: the label in the upper part (a prompt with buttons on it)
-    std::string style;            // panels: "window", "light", "button", "plate", "red", "blue", "cover"
+    bool twinkle = false;         // rolls: two frames
+    int row = 1, rows = 1;        // captions: the row of a stacked group; bursts: the frame of a turn
+    std::string side;             // pads: "left", "middle", "right"
+    std::string style;            // panels: "window", "light", "button", "plate", "red", "blue", "cover",
+                                  // "frame" (the border alone), "flash" (white)
     std::string english, japanese;
+    std::vector<std::string> lines;  // rolls: every label in order
 };
 
 struct Table {
@@ -76,6 +92,12 @@ Image scaled(const Image& im, int scale);
 Image flipped(const Image& im);
 void blit(Image& dst, const Image& src, int x, int y);
 void darken(Image& im);
+
+// A name that the game loads as a JPEG (".jpg", ".jpeg").
+bool jpeg_name(const std::string& name);
+
+// Writes a picture: a JPEG for a JPEG name, else a PNG.
+bool write_picture(const std::string& path, const Image& im, std::string& error);
 
 // Loads sheets from a folder, caching each.
 SheetLoader folder_loader(const std::string& dir);

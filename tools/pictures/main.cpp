@@ -120,7 +120,7 @@ int main(int argc, char** argv) {
                 return 1;
             }
             for (const auto& [name, im] : made) {
-                if (!engine::write_png(out + "/" + name, im.w, im.h, im.rgba.data(), &err)) {
+                if (!pictures::write_picture(out + "/" + name, im, err)) {
                     std::fprintf(stderr, "ril_pictures: %s: %s\n", name.c_str(), err.c_str());
                     return 1;
                 }

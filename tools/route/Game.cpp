@@ -15,6 +15,7 @@
 #include "game/core/AppDelegate.hpp"
 #include "game/scenes/place/PlaceScene.hpp"
 #include "game/scenes/registry/SceneRegistry.hpp"
+#include "tools/route/Keys.hpp"
 
 namespace ril::route {
 
@@ -78,6 +79,7 @@ bool Game::start(const Setup& s, std::string* why) {
 void Game::frame(int n) {
     for (int k = 0; k < n; ++k) {
         engine::net_wait_idle(30.0);
+        if (keys_) keys_->before_frame();
         engine::director().step_frame(engine::kFrameSeconds);
         ++frames_;
     }
@@ -85,20 +87,29 @@ void Game::frame(int n) {
 
 void Game::press(engine::Vec2 p) {
     if (down_) release();
-    engine::director().touch_began(0, p);
+    if (keys_)
+        keys_->press(p);
+    else
+        engine::director().touch_began(0, p);
     down_ = true;
     at_ = p;
 }
 
 void Game::move(engine::Vec2 p) {
     if (!down_) return press(p);
-    engine::director().touch_moved(0, p);
+    if (keys_)
+        keys_->move(p);
+    else
+        engine::director().touch_moved(0, p);
     at_ = p;
 }
 
 void Game::release() {
     if (!down_) return;
-    engine::director().touch_ended(0, at_);
+    if (keys_)
+        keys_->release();
+    else
+        engine::director().touch_ended(0, at_);
     down_ = false;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The game run in-process as the host runs it headless (a fresh save in a data folder, seeded
 // random numbers, frames of exactly 1/60 s), driven only by what a player has: touches on the
-// screen, in design points, through the director as a replay's touches go.
+// screen, in design points, through the director as a replay's touches go (or, played by keys,
+// the key presses a keyboard player would make for them).
 #include <cstdint>
 #include <memory>
 #include <sstream>
@@ -19,6 +20,8 @@ class PlaceLayer;
 }  // namespace ril
 
 namespace ril::route {
+
+class KeyPlayer;
 
 class Game {
 public:
@@ -40,6 +43,9 @@ public:
     void frame(int n = 1);
     void wait(double seconds) { frame(static_cast<int>(seconds * 60 + 0.5)); }
     double time() const { return static_cast<double>(frames_) / 60.0; }
+
+    // From now on every touch is played as key presses (null: as touches again).
+    void play_by_keys(KeyPlayer* keys) { keys_ = keys; }
 
     // One finger.
     void press(engine::Vec2 p);
@@ -69,6 +75,7 @@ private:
     std::uint64_t frames_ = 0;
     bool down_ = false;
     engine::Vec2 at_{};
+    KeyPlayer* keys_ = nullptr;
     std::unique_ptr<engine::AppDelegate> delegate_;
     std::unique_ptr<engine::Canvas> canvas_;
     std::ostringstream out_;

@@ -1,7 +1,8 @@
 // ril_route: plays scripts/story/route from the title's new game on a fresh save, as a player
 // does (taps and the pad only), and prints where it got to.
 //   ril_route [--seed N] [--route FILE] [--shots DIR] [--data DIR] [--assets DIR]... [--to LINE]
-//             [--record FILE.md] [--plot FILE.png] [--trace] [--log]
+//             [--record FILE.md] [--plot FILE.png] [--trace] [--log] [--keys]
+// --keys plays every touch as key presses (tools/route/Keys.hpp): the same story by keys alone.
 // --log passes the engine's developer traces through on stderr (a missing picture once per name).
 #include <algorithm>
 #include <cstdio>
@@ -13,6 +14,7 @@
 
 #include "engine/log.hpp"
 #include "tools/route/Game.hpp"
+#include "tools/route/Keys.hpp"
 #include "tools/route/Record.hpp"
 #include "tools/route/Runner.hpp"
 
@@ -23,6 +25,7 @@ int main(int argc, char** argv) {
     std::string route_file = "scripts/story/route", data, record_md, record_png;
     int to_line = 0;
     std::string seed = "1", to = "0", assets;
+    bool by_keys = false;
     const std::pair<const char*, std::string*> valued[] = {{"--seed", &seed},     {"--route", &route_file},
                                                            {"--shots", &o.shots}, {"--data", &data},
                                                            {"--assets", &assets}, {"--to", &to},
@@ -33,6 +36,10 @@ int main(int argc, char** argv) {
             o.trace = true;
             continue;
         }
+        if (arg == "--keys") {
+            by_keys = true;
+            continue;
+        }
         if (arg == "--log") {
             engine::set_log_enabled(true);
             continue;
@@ -41,7 +48,7 @@ int main(int argc, char** argv) {
         if (it == std::end(valued) || k + 1 >= argc) {
             std::fprintf(stderr,
                          "usage: ril_route [--seed N] [--route FILE] [--shots DIR] [--data DIR] [--assets DIR] "
-                         "[--to LINE] [--record FILE.md] [--plot FILE.png] [--trace] [--log]\n");
+                         "[--to LINE] [--record FILE.md] [--plot FILE.png] [--trace] [--log] [--keys]\n");
             return 2;
         }
         *it->second = argv[++k];
@@ -83,16 +90,18 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "ril_route: %s\n", why.c_str());
             return 1;
         }
+        KeyPlayer keys;
+        if (by_keys) g.play_by_keys(&keys);
         Runner r(g, o);
         bool ok = r.run(parsed.goals);
+        const bool by_keys_alone = keys.error().empty();
+        if (!by_keys_alone) std::fprintf(stderr, "ril_route: not by keys alone: %s\n", keys.error().c_str());
         // Before the record: its plot runs the balance tool, which has a store of its own.
         const std::string summary = r.summary();
         if (!record_md.empty() && !write_record(r.record(), record_md, record_png, &why, summary))
             std::fprintf(stderr, "ril_route: %s\n", why.c_str());
-        if (!ok) {
-            std::fprintf(stderr, "%s\n", r.error().c_str());
-            rc = 1;
-        }
+        if (!ok) std::fprintf(stderr, "%s\n", r.error().c_str());
+        if (!ok || !by_keys_alone) rc = 1;
         std::printf("%s\n", summary.c_str());
     }
     if (temp) {

@@ -16,6 +16,9 @@ const char* button_key(Uint8 button) {
         case SDL_CONTROLLER_BUTTON_B: return "Escape";
         case SDL_CONTROLLER_BUTTON_START: return "Menu";
         case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: return "F";
+        // The focus over the buttons, where the d-pad walks.
+        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
+        case SDL_CONTROLLER_BUTTON_Y: return "Tab";
         default: return nullptr;
     }
 }

@@ -3,6 +3,7 @@
 // Coordinates are design points (640 x 1136, origin bottom-left, y up); the canvas maps them to pixels.
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -52,6 +53,23 @@ private:
 
 using TexturePtr = std::shared_ptr<Texture>;
 
+// One row of the table that sizes a missing picture's placeholder, matched against the name's
+// lower-case base name ("pc12_3.png" for "people/PC12_3.png").
+struct PlaceholderRule {
+    enum class Match {
+        Exact,     // the name is `prefix`
+        Prefix,    // starts with `prefix` (and ends with `suffix`, when one is given)
+        Suffix,    // ends with `suffix`
+        Digit,     // `prefix` followed by a digit
+        Frame,     // `prefix`, digits, '_', digits, ".png" ("pc12_3.png")
+        Sheet,     // `prefix`, digits, ".png" ("npc12.png")
+    };
+    Match match;
+    const char* prefix;
+    const char* suffix;
+    int w, h;
+};
+
 // Pictures by name, searched in the asset folders. A missing or undecodable picture becomes a
 // labelled placeholder sized by its name family, logged once. Decoding is the slow part of
 // building a scene, so pictures no node holds any more stay decoded within a byte budget and the
@@ -82,9 +100,13 @@ public:
     void clear();
     std::size_t size() const;
     std::vector<std::string> names() const;  // every cached name, in no order
-    // Placeholder size for a picture name (walk frames 45x90, people sheets 90x360, backgrounds
-    // 640x1136, other pictures a fixed default).
+    // Placeholder size for a picture name: the first rule of the table set with
+    // set_placeholder_sizes that matches the name's lower-case base name, else 120 x 60.
     static void placeholder_size(std::string_view name, int& w, int& h);
+    // The size rules of missing pictures, which only the game knows (its name families). The
+    // table is not copied: it must outlive every lookup (a static array).
+    static void set_placeholder_sizes(std::span<const PlaceholderRule> rules);
+    static std::span<const PlaceholderRule> placeholder_sizes();
 
 private:
     TextureCache() = default;

@@ -1,7 +1,7 @@
 #pragma once
 // The window's keyboard and gamepad events as key changes by name (linked only into engine_sdl).
 // A gamepad speaks as the keyboard: the d-pad and left stick are the arrows, A is "Return", B
-// "Escape", Start "Menu" and the right shoulder "F" (fast forward).
+// "Escape", Start "Menu", the right shoulder "F" (fast forward), the left shoulder and Y "Tab".
 #include <SDL.h>
 
 #include <map>

@@ -171,94 +171,39 @@ bool ends(const std::string& s, const char* p) {
     return s.size() >= n && s.compare(s.size() - n, n, p) == 0;
 }
 
+std::span<const PlaceholderRule>& placeholder_rules() {
+    static std::span<const PlaceholderRule> rules;
+    return rules;
+}
+
+bool matches(const PlaceholderRule& r, const std::string& s) {
+    using M = PlaceholderRule::Match;
+    const char* prefix = r.prefix ? r.prefix : "";
+    switch (r.match) {
+        case M::Exact: return s == prefix;
+        case M::Prefix: return starts(s, prefix) && (!r.suffix || ends(s, r.suffix));
+        case M::Suffix: return r.suffix && ends(s, r.suffix);
+        case M::Digit: {
+            const std::size_t n = std::strlen(prefix);
+            return starts(s, prefix) && s.size() > n && std::isdigit(static_cast<unsigned char>(s[n]));
+        }
+        case M::Frame: return numbered_frame(s, prefix);
+        case M::Sheet: return numbered_sheet(s, prefix);
+    }
+    return false;
+}
+
 }  // namespace
+
+void TextureCache::set_placeholder_sizes(std::span<const PlaceholderRule> rules) { placeholder_rules() = rules; }
+std::span<const PlaceholderRule> TextureCache::placeholder_sizes() { return placeholder_rules(); }
 
 void TextureCache::placeholder_size(std::string_view name, int& w, int& h) {
     const std::string s = lower_base(name);
-    struct Family {
-        bool (*match)(const std::string&);
-        int w, h;
-    };
-    static const Family families[] = {
-        // Walk frames of the party and single frames of people.
-        {[](const std::string& n) { return numbered_frame(n, "pc") || numbered_frame(n, "npc"); }, 45, 90},
-        // People sheets: two frames across, four directions down.
-        {[](const std::string& n) { return numbered_sheet(n, "npc"); }, 90, 360},
-        // Coupon thumbnails, laid out three across.
-        {[](const std::string& n) { return starts(n, "tcoupon"); }, 200, 200},
-        // The coupon book's close button sits in its footer strip.
-        {[](const std::string& n) { return starts(n, "cou_end"); }, 200, 50},
-        // The blackout cover of the maps is placed on the leader, who stands off centre where the
-        // view meets a map's edge: twice the screen covers it from anywhere on screen.
-        {[](const std::string& n) { return n == "area17.jpg"; }, 1280, 2272},
-        // Battle backgrounds and critical-hit pictures fill the upper band where the enemies stand.
-        {[](const std::string& n) {
-             return (starts(n, "area") && ends(n, ".jpg") && n != "area17.jpg") || numbered_sheet(n, "critical");
-         },
-         640, 400},
-        // Lower backdrop of the shop and church counters.
-        {[](const std::string& n) { return starts(n, "shop_back1."); }, 640, 400},
-        // Full-screen pictures: photographs and area pictures, splash and title screens, backgrounds.
-        {[](const std::string& n) {
-             return ends(n, ".jpg") || ends(n, ".jpeg") || starts(n, "area") || starts(n, "bg") ||
-                    starts(n, "back") || starts(n, "haikei") || starts(n, "shop_back") || numbered_frame(n, "sr");
-         },
-         640, 1136},
-        // Title logos and captions, placed left of centre on the title page.
-        {[](const std::string& n) {
-             return starts(n, "title") && n.size() > 5 && std::isdigit(static_cast<unsigned char>(n[5]));
-         },
-         350, 100},
-        // Title messages between the main menu and the pad caption, and the pad-layout preview.
-        {[](const std::string& n) { return starts(n, "title_mes"); }, 560, 140},
-        {[](const std::string& n) { return numbered_sheet(n, "phb"); }, 400, 300},
-        {[](const std::string& n) { return starts(n, "mes_window"); }, 600, 200},
-        {[](const std::string& n) { return starts(n, "bmes_window"); }, 600, 190},
-        {[](const std::string& n) { return starts(n, "name_window"); }, 240, 50},
-        {[](const std::string& n) { return starts(n, "item_icon") || ends(n, "_icon.png"); }, 40, 40},
-        // Money bar across the top, coupon book header and footer.
-        {[](const std::string& n) { return starts(n, "gold_back"); }, 640, 60},
-        {[](const std::string& n) { return starts(n, "chead") || starts(n, "cfoot"); }, 640, 60},
-        // Battle party panel: frame, portrait, thin HP/MP bars, action strip, status marks, pointer.
-        {[](const std::string& n) { return starts(n, "bc_waku") || starts(n, "waku_select"); }, 310, 200},
-        {[](const std::string& n) { return numbered_sheet(n, "bc_img"); }, 140, 160},
-        {[](const std::string& n) { return starts(n, "hpba") || starts(n, "mpba"); }, 160, 8},
-        {[](const std::string& n) { return starts(n, "koudou_waku"); }, 300, 34},
-        {[](const std::string& n) { return numbered_sheet(n, "st"); }, 20, 20},
-        {[](const std::string& n) { return starts(n, "sankaku"); }, 40, 30},
-        // Enemies and effect frames, side by side about 150 points apart.
-        {[](const std::string& n) { return numbered_sheet(n, "enemy"); }, 150, 150},
-        {[](const std::string& n) { return numbered_frame(n, "ef"); }, 140, 140},
-        // Member windows of the menu, shop and church, 200 points apart down the left edge.
-        {[](const std::string& n) { return starts(n, "c_win_back"); }, 170, 190},
-        {[](const std::string& n) { return starts(n, "c_win") || starts(n, "dead_img"); }, 150, 90},
-        // A member's command buttons around the battle panels.
-        {[](const std::string& n) { return starts(n, "c_"); }, 170, 80},
-        // Member target buttons, four across the shop and church counters.
-        {[](const std::string& n) { return starts(n, "sc_btn"); }, 140, 140},
-        // Party-menu command buttons down the right side (180 points apart) and their captions.
-        {[](const std::string& n) { return starts(n, "com_base"); }, 300, 140},
-        {[](const std::string& n) {
-             return starts(n, "com_item") || starts(n, "com_mahou") || starts(n, "com_status") ||
-                    starts(n, "com_soubi") || starts(n, "com_setting");
-         },
-         240, 70},
-        // Other command buttons: three across the battle, the item actions.
-        {[](const std::string& n) { return starts(n, "com_"); }, 180, 80},
-        // List rows 80 points apart, their equipped mark, the description window and price plates.
-        {[](const std::string& n) { return starts(n, "item_btn"); }, 320, 64},
-        {[](const std::string& n) { return starts(n, "emark"); }, 24, 24},
-        {[](const std::string& n) { return starts(n, "item_window"); }, 420, 220},
-        {[](const std::string& n) { return starts(n, "nedan_window"); }, 180, 50},
-        {[](const std::string& n) { return starts(n, "bdougu_waku"); }, 620, 80},
-        // Background of the selected member's page, and the church's magic circle.
-        {[](const std::string& n) { return numbered_sheet(n, "mc_back"); }, 600, 900},
-        {[](const std::string& n) { return numbered_sheet(n, "syu"); }, 400, 400},
-    };
-    for (const auto& f : families)
-        if (f.match(s)) {
-            w = f.w;
-            h = f.h;
+    for (const auto& r : placeholder_rules())
+        if (matches(r, s)) {
+            w = r.w;
+            h = r.h;
             return;
         }
     w = 120;

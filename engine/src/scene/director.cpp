@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/focus.hpp"
 #include "engine/net.hpp"
 #include "engine/platform.hpp"
 #include "scene/internal.hpp"
@@ -193,6 +194,7 @@ void Director::draw(Canvas& canvas) {
     Scene* shown = current_.get();
     if (in_transition() && fade_elapsed_ < fade_total_ / 2) shown = outgoing_.get();
     if (shown) shown->visit(canvas, Affine{}, 1.0f);
+    if (!in_transition()) focus().draw(canvas);
     if (in_transition()) {
         Color4 c = fade_colour_;
         c.a = 255;
@@ -208,6 +210,7 @@ void Director::reset() {
     retire(current_);
     sweep_pool();
     animating_ = true;
+    focus().reset();
 }
 
 // ---- touches ----

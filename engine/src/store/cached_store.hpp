@@ -39,6 +39,10 @@ protected:
     virtual bool commit(std::string* /*why*/) { return true; }
     // Loading from a backend fills memory without persisting again.
     void load(std::string key, StoredValue value) { values_[std::move(key)] = std::move(value); }
+    // A damaged value loaded after an earlier one of the same key: the key reads as its default.
+    void unload(std::string_view key) {
+        if (auto it = values_.find(key); it != values_.end()) values_.erase(it);
+    }
     const StoredValue* value_of(std::string_view key) const { return find(key); }
 
 private:

@@ -5,6 +5,9 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cfloat>
+#include <climits>
+#include <cmath>
 #include <cstdio>
 #include <set>
 
@@ -201,18 +204,46 @@ private:
                sqlite3_step(t.s) == SQLITE_ROW && sqlite3_column_int(t.s, 0) == 2;
     }
 
+    // A value edited into a number its type cannot hold, or into no number at all, is damaged: it
+    // is left out, so the key reads as its default, as a value of an unknown type is.
     void load_row(sqlite3_stmt* st, bool from_log) {
         const auto* k = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
         std::string key(k ? k : "", static_cast<std::size_t>(sqlite3_column_bytes(st, 0)));
         if (from_log) logged_.insert(key);
         int type = sqlite3_column_int(st, 1);
+        auto damaged = [&](const char* what) {
+            const auto* v = reinterpret_cast<const char*>(sqlite3_column_text(st, 2));
+            log("store %s: key %s holds %s (%s), read as its default", path_.c_str(), key.c_str(), v ? v : "nothing",
+                what);
+            unload(key);
+        };
         switch (type) {
-            case static_cast<int>(ValueType::Int): load(std::move(key), sqlite3_column_int(st, 2)); break;
-            case static_cast<int>(ValueType::Float):
-                load(std::move(key), static_cast<float>(sqlite3_column_double(st, 2)));
+            case static_cast<int>(ValueType::Int):
+            case static_cast<int>(ValueType::Bool): {
+                if (sqlite3_column_type(st, 2) != SQLITE_INTEGER) return damaged("not a whole number");
+                const sqlite3_int64 n = sqlite3_column_int64(st, 2);
+                if (type == static_cast<int>(ValueType::Bool)) {
+                    if (n != 0 && n != 1) return damaged("not 0 or 1");
+                    load(std::move(key), n != 0);
+                } else {
+                    if (n < INT_MIN || n > INT_MAX) return damaged("out of range");
+                    load(std::move(key), static_cast<int>(n));
+                }
                 break;
-            case static_cast<int>(ValueType::Bool): load(std::move(key), sqlite3_column_int(st, 2) != 0); break;
-            case static_cast<int>(ValueType::Double): load(std::move(key), sqlite3_column_double(st, 2)); break;
+            }
+            case static_cast<int>(ValueType::Float):
+            case static_cast<int>(ValueType::Double): {
+                const int t = sqlite3_column_type(st, 2);
+                if (t != SQLITE_FLOAT && t != SQLITE_INTEGER) return damaged("not a number");
+                const double d = sqlite3_column_double(st, 2);
+                if (type == static_cast<int>(ValueType::Double)) {
+                    load(std::move(key), d);
+                } else {
+                    if (std::isfinite(d) && std::fabs(d) > static_cast<double>(FLT_MAX)) return damaged("out of range");
+                    load(std::move(key), static_cast<float>(d));
+                }
+                break;
+            }
             case static_cast<int>(ValueType::String): {
                 const auto* v = reinterpret_cast<const char*>(sqlite3_column_text(st, 2));
                 load(std::move(key), std::string(v ? v : "", static_cast<std::size_t>(sqlite3_column_bytes(st, 2))));

@@ -18,7 +18,7 @@ using namespace parts;
 // End of battle
 
 void BattleEngine::Battle_End_Check() {
-    engine::log("ehp[5] %d  :  ehp[6] %d  :  ehp[7] %d", b.e_hp[5], b.e_hp[6], b.e_hp[7]);
+    engine::log("enemy HP at the end check: %d, %d, %d", b.e_hp[5], b.e_hp[6], b.e_hp[7]);
     if (b.e_hp[5] == 0 && b.e_hp[6] == 0 && b.e_hp[7] == 0) b.end_kind = 1;
     if (b.now_hp[1] == 0 && b.now_hp[2] == 0 && b.now_hp[3] == 0 && b.now_hp[4] == 0) b.end_kind = 2;
     if (b.end_kind > 0) {
@@ -108,7 +108,7 @@ void BattleEngine::Drop_Roll() {
     for (int e = kFirstEnemy; e <= 4 + b.enemy_cnt; ++e) {
         std::uint32_t roll = rnd() % 1000u;
         auto i = static_cast<size_t>(e);
-        engine::log("per %d %d", static_cast<int>(roll), b.e_drop_rate[i]);
+        engine::log("drop roll of enemy %d: %d against rate %d", e, static_cast<int>(roll), b.e_drop_rate[i]);
         if (static_cast<int>(roll) <= b.e_drop_rate[i]) b.drop_item = b.e_drop[i];
     }
 }
@@ -137,7 +137,8 @@ void BattleEngine::Lvup_Check() {
     auto i = static_cast<size_t>(std::clamp(s, 0, kSlots - 1));
     switch (b.mes_step) {
         case 1: {
-            engine::log("%d %d %d %d", s, b.lv[i], b.exp[i], common_.lvup_exp_check(b.pc_no[i], b.lv[i]));
+            engine::log("level-up check of slot %d: level %d, experience %d of %d needed", s, b.lv[i], b.exp[i],
+                        common_.lvup_exp_check(b.pc_no[i], b.lv[i]));
             std::string msg;
             if (Lvup_Gain(b, msg)) {
                 b.mes_step = 2;

@@ -199,7 +199,6 @@ void Battle_sub::StUp(int character, int level, const std::string&) {
     set_int(stored::stup_at, g.at + bonus);
     set_int(stored::stup_df, g.df + bonus);
     set_int(stored::stup_sp, g.sp + bonus);
-    flush();
 }
 
 void Battle_sub::Mahou_get_Check(int character, int level, const std::string&) {
@@ -207,9 +206,11 @@ void Battle_sub::Mahou_get_Check(int character, int level, const std::string&) {
     if (character == 3 && get_int(stored::story_flg) <= 48) s = {};
     set_int(stored::get_mahou1, s.first);
     set_int(stored::get_mahou2, s.second);
-    flush();
 }
 
+// A level and everything it brings (the base values, the spells) go to the save in one flush: a
+// game left while the level's messages show keeps the level with its gains or neither. The steps
+// after this one only tell them.
 bool Lvup_Gain(BattleState& b, std::string& message) {
     int s = b.lvup_pc;
     if (s < 1 || s > 4) return false;
@@ -219,24 +220,12 @@ bool Lvup_Gain(BattleState& b, std::string& message) {
     if (b.exp[s] < need || b.lv[s] >= 99) return false;
     b.lv[s] += 1;
     set_int(key("lv%i", id), b.lv[s]);
-    flush();
     Battle_sub::StUp(id, b.lv[s], b.job[s]);
     b.stup_hp = get_int(stored::stup_hp);
     b.stup_mp = get_int(stored::stup_mp);
     b.stup_at = get_int(stored::stup_at);
     b.stup_df = get_int(stored::stup_df);
     b.stup_sp = get_int(stored::stup_sp);
-    Battle_sub::Mahou_get_Check(id, b.lv[s], b.job[s]);
-    b.get_mahou1 = get_int(stored::get_mahou1);
-    b.get_mahou2 = get_int(stored::get_mahou2);
-    message = format(tr("%sはレベルが%iになった！", "%s's level raised to %d!"), b.name[s].c_str(), b.lv[s]);
-    return true;
-}
-
-std::string Lvup_Apply(BattleState& b) {
-    int s = b.lvup_pc;
-    if (s < 1 || s > 4) return {};
-    int id = b.pc_no[s];
     b.old_hp[s] += b.stup_hp;
     b.old_mp[s] += b.stup_mp;
     b.pw[s] += b.stup_at;
@@ -247,8 +236,28 @@ std::string Lvup_Apply(BattleState& b) {
     set_int(key("pw%i", id), b.pw[s]);
     set_int(key("mi%i", id), b.mi[s]);
     set_int(key("old_sp%i", id), b.old_sp[s]);
+    Battle_sub::Mahou_get_Check(id, b.lv[s], b.job[s]);
+    b.get_mahou1 = get_int(stored::get_mahou1);
+    b.get_mahou2 = get_int(stored::get_mahou2);
+    if (b.get_mahou1 != 0) {
+        set_int(key("pc%i_mahou%i", id, b.mahoucnt[s] + 1), b.get_mahou1);
+        b.mahoucnt[s] += 1;
+        if (b.get_mahou2 != 0) {
+            set_int(key("pc%i_mahou%i", id, b.mahoucnt[s] + 1), b.get_mahou2);
+            b.mahoucnt[s] += 1;
+        }
+        set_int(key("pc%i_mahoucnt", id), b.mahoucnt[s]);
+    }
     flush();
     Soubi_St_Set3(id);
+    message = format(tr("%sはレベルが%iになった！", "%s's level raised to %d!"), b.name[s].c_str(), b.lv[s]);
+    return true;
+}
+
+std::string Lvup_Apply(BattleState& b) {
+    int s = b.lvup_pc;
+    if (s < 1 || s > 4) return {};
+    int id = b.pc_no[s];
     b.max_hp[s] = get_int(key("max_hp%i", id));
     b.max_mp[s] = get_int(key("max_mp%i", id));
     return format(tr("HPが%i上がった！\nMPが%i上がった！", "HP increased %d!\nMP increased %d!"), b.stup_hp, b.stup_mp);
@@ -260,25 +269,13 @@ std::string Lvup_Stats_Message(const BattleState& b) {
                   b.stup_at, b.stup_sp, b.stup_df);
 }
 
-std::string Lvup_Learn(BattleState& b) {
+std::string Lvup_Learn(const BattleState& b) {
     int s = b.lvup_pc;
     if (s < 1 || s > 4 || b.get_mahou1 == 0) return {};
-    int id = b.pc_no[s];
     const char* n = b.name[s].c_str();
     std::string first = get_string(key("mahou%i", b.get_mahou1));
-    if (b.get_mahou2 == 0) {
-        b.mahoucnt[s] += 1;
-        set_int(key("pc%i_mahou%i", id, b.mahoucnt[s]), b.get_mahou1);
-        set_int(key("pc%i_mahoucnt", id), b.mahoucnt[s]);
-        flush();
-        return format(tr("%sは%sを覚えた！", "%s learned %s!"), n, first.c_str());
-    }
+    if (b.get_mahou2 == 0) return format(tr("%sは%sを覚えた！", "%s learned %s!"), n, first.c_str());
     std::string second = get_string(key("mahou%i", b.get_mahou2));
-    set_int(key("pc%i_mahou%i", id, b.mahoucnt[s] + 1), b.get_mahou1);
-    set_int(key("pc%i_mahou%i", id, b.mahoucnt[s] + 2), b.get_mahou2);
-    b.mahoucnt[s] += 2;
-    set_int(key("pc%i_mahoucnt", id), b.mahoucnt[s]);
-    flush();
     return format(tr("%sは%sを覚えた！\n%sは%sを覚えた！", "%s learned %s!\n%s learned %s!"), n, first.c_str(), n,
                   second.c_str());
 }

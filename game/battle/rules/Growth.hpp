@@ -27,13 +27,14 @@ bool job_changed(int character);
 
 // Level-up steps of one party slot (`lvup_pc`). Each returns the message it shows.
 // Step 1: when the slot's experience has reached its threshold and it is below level 99, gains
-// a level ("lv%i"), draws the growth and the spells and returns true.
+// a level ("lv%i"), draws the growth and the spells, adds them to the base values and the spell
+// list and stores it all in one flush, then recomputes the derived values; returns true.
 bool Lvup_Gain(BattleState& b, std::string& message);
-// Step 2: adds the increases to the base values, stores them and recomputes the derived values.
+// Step 2: the HP and MP line; the slot's maximums now show the new values.
 std::string Lvup_Apply(BattleState& b);
 // Step 3: the strength, speed and vitality line.
 std::string Lvup_Stats_Message(const BattleState& b);
-// Step 4: stores the learned spells; empty when nothing was learned.
-std::string Lvup_Learn(BattleState& b);
+// Step 4: the learned spells' line; empty when nothing was learned.
+std::string Lvup_Learn(const BattleState& b);
 
 }  // namespace ril::battle

@@ -62,10 +62,12 @@ void Battle_Party_Read(BattleState& b) {
         int n = b.pc_no[s];
         b.name[s] = get_string(key("pcname%i", n));
         b.lv[s] = get_int(key("lv%i", n));
-        b.now_hp[s] = get_int(key("now_hp%i", n));
-        b.max_hp[s] = get_int(key("max_hp%i", n));
-        b.now_mp[s] = get_int(key("now_mp%i", n));
-        b.max_mp[s] = get_int(key("max_mp%i", n));
+        // Held within their bounds as the inn and the church hold them: a damaged save fights
+        // no member below 0 HP nor above its maximum.
+        b.max_hp[s] = hp_bound(n);
+        b.max_mp[s] = mp_bound(n);
+        b.now_hp[s] = std::clamp(get_int(key("now_hp%i", n)), 0, b.max_hp[s]);
+        b.now_mp[s] = std::clamp(get_int(key("now_mp%i", n)), 0, b.max_mp[s]);
         b.old_hp[s] = get_int(key("old_hp%i", n));
         b.old_mp[s] = get_int(key("old_mp%i", n));
         b.at[s] = get_int(key("at%i", n));

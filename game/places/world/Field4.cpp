@@ -27,7 +27,7 @@ Field4::Field4() {
 bool Field4::init() {
     if (!TalkScene::init()) return false;
     Field4cls& r = rec();
-    r.caption = engine::Label::create(content()->text("temple", english()), "Verdana-Bold", static_cast<float>(get_int(stored::msize)), {700, 200});
+    r.caption = engine::Label::create(content()->text("temple", english()), "Verdana-Bold", static_cast<float>(text_size()), {700, 200});
     r.caption->set_anchor({0, 0});
     r.caption->set_color({255, 255, 255, 255});
     r.caption->set_opacity(0);

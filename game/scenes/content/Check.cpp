@@ -3,11 +3,16 @@
 #include <algorithm>
 #include <cstdio>
 #include <map>
+#include <memory>
 #include <set>
 
 #include "game/core/KeyCatalogue.hpp"
 #include "game/scenes/content/Embedded.hpp"
+#include "game/scenes/content/Form.hpp"
+#include "game/scenes/place/ContentTables.hpp"
+#include "game/scenes/place/PlaceScene.hpp"
 #include "game/scenes/registry/PlaceCatalogue.hpp"
+#include "game/services/rules/ShopStock.hpp"
 
 namespace ril::content {
 
@@ -79,6 +84,9 @@ public:
             for (const KeyValue& k : r.keys) key(r.line, k.key);
             if (r.blessing) key(r.line, "jobchange" + std::to_string(r.chara));
         }
+        exit_entries();
+        battle_return_entries();
+        pictures();
     }
 
 private:
@@ -92,6 +100,67 @@ private:
             for (const TableRow& r : rows)
                 if (!r.text("tmx").empty()) return;
         error(c_.form.line, "the place names no tile map (give a part row its tmx)");
+    }
+
+    // This file's own place, as its rows define it (not the built one: the file may be a copy).
+    const place::PlaceDef& own_def() {
+        if (!own_) {
+            own_ = std::make_unique<place::PlaceDef>(place_def_of(c_.form));
+            own_->class_name = c_.class_name.c_str();
+            place::apply_content(*own_, c_);
+        }
+        return *own_;
+    }
+    // A build at `entry` of `cls` ("self": this place) that its rows do not define. A class that
+    // is not built yet opens its placeholder page at any entry.
+    void entry_of(int line, const std::string& cls, int entry, const char* what) {
+        const bool self = cls == "self" || cls == c_.class_name;
+        const place::PlaceDef* def = self ? &own_def() : place::built_place(cls);
+        if (!def || place::defines_entry(*def, entry)) return;
+        const std::string name = self ? c_.class_name : cls;
+        error(line, std::string(what) + " entry " + std::to_string(entry) + " of " + name +
+                        ", which it does not define (its entries: " + place::entries_text(*def) + ")");
+    }
+    // The entry an exit builds its target at: its own "start_pos" write, else the exit's entry
+    // where this place writes it (a world map writes only the keys a row lists).
+    void exit_entries() {
+        for (const ExitDef& e : c_.exits) {
+            auto written = std::find_if(e.keys.begin(), e.keys.end(),
+                                        [](const KeyValue& k) { return k.key == "start_pos" && k.from.empty(); });
+            if (written != e.keys.end()) entry_of(e.line, e.to, written->value, "the exit leads to");
+            else if (own_def().exit_writes_start_pos) entry_of(e.line, e.to, e.entry, "the exit leads to");
+        }
+    }
+    // A story battle's return builds its place from the "start_pos" it writes.
+    void battle_return_entries() {
+        for (const BattleReturnRow& r : c_.battle_returns) {
+            if (r.to == kNextFight) continue;
+            for (const ReturnWrite& w : r.writes)
+                if (w.key == "start_pos" && !w.add && w.value.keys().empty())
+                    entry_of(r.line, r.to.empty() ? c_.class_name : r.to, w.value.value({}), "the return opens");
+        }
+    }
+
+    // A stock number the shop's kind has no table for opens a shop with nothing in it.
+    void shop_stock(const Effect& e) {
+        if (!shop_rules::Shop_Stock(e.stock, e.kind))
+            error(e.line, "shop " + std::to_string(e.kind) + " has no stock " + std::to_string(e.stock));
+    }
+
+    // A picture is a file the engine draws: a .png or a .jpg ("party N" names a member's sheet).
+    void picture(int line, const std::string& name) {
+        if (name.empty() || name.rfind("party ", 0) == 0) return;
+        auto ends = [&](std::string_view x) {
+            return name.size() > x.size() && name.compare(name.size() - x.size(), x.size(), x) == 0;
+        };
+        if (!ends(".png") && !ends(".jpg"))
+            error(line, "picture \"" + name + "\" is not a .png or .jpg file");
+    }
+    void pictures() {
+        for (const PersonDef& p : c_.people) picture(p.line, p.picture);
+        for (const FigureDef& f : c_.figures) picture(f.line, f.picture);
+        for (const SpotDef& s : c_.spots) picture(s.line, s.mark);
+        for (const DoorDef& d : c_.doors) picture(d.line, d.picture);
     }
 
     void talk(const std::string& name, const TalkDef& t) {
@@ -256,7 +325,15 @@ private:
             }
             condition(e.line, e.when);
             switch (e.op) {
-                case Op::Place: sheet(e.line, e.picture); break;
+                case Op::Place:
+                    sheet(e.line, e.picture);
+                    picture(e.line, e.picture);
+                    break;
+                case Op::Picture: picture(e.line, e.picture); break;
+                case Op::Choose:
+                    for (const std::string& p : e.pictures) picture(e.line, p);
+                    break;
+                case Op::Shop: shop_stock(e); break;
                 case Op::Talk:
                     if (!c_.talk(e.name)) error(e.line, "talk \"" + e.name + "\" does not exist");
                     break;
@@ -282,6 +359,7 @@ private:
 
     const PlaceContent& c_;
     std::vector<std::string>& out_;
+    std::unique_ptr<place::PlaceDef> own_;
 };
 
 }  // namespace

@@ -173,6 +173,16 @@ const RecordDef* PlaceContent::record(int chara) const {
     return nullptr;
 }
 
+std::vector<std::pair<int, int>> PlaceContent::named_entries() const {
+    std::vector<std::pair<int, int>> out;
+    for (const PartRow& p : parts)
+        for (const char* v : {"start", "entry"})
+            for (const auto& r : p.when.ranges_of(v)) out.push_back(r);
+    for (const ViewDef& v : views)
+        if (v.entry >= 0) out.emplace_back(v.entry, v.entry);
+    return out;
+}
+
 int party_character(std::string_view name) {
     for (int i = 1; i <= 8; ++i)
         if (name == kParty[i]) return i;

@@ -381,6 +381,9 @@ struct PlaceContent {
     // The rows of `tables:` NAME (empty when missing).
     const std::vector<TableRow>& table(std::string_view name) const;
     const RecordDef* record(int chara) const;
+    // Entries the rows name besides the spawns: a part row's condition on "$start" or "$entry"
+    // (== N, in A..B) and a view row's entry. Each is an entry the place is built at.
+    std::vector<std::pair<int, int>> named_entries() const;
 };
 
 // Where the files a content file may `use:` live (shared content with parameters).

@@ -242,4 +242,26 @@ Expr Expr::parse(std::string_view text, std::string& error) {
 bool Expr::holds(const SceneValues& s) const { return !root_ || root_->eval(s) != 0; }
 int Expr::value(const SceneValues& s) const { return root_ ? root_->eval(s) : 0; }
 
+std::vector<std::pair<int, int>> Expr::ranges_of(std::string_view name) const {
+    std::vector<std::pair<int, int>> out;
+    Value want{};
+    bool known = false;
+    for (const ValueName& v : kValues)
+        if (name == v.name) want = v.v, known = true;
+    if (!known) return out;
+    auto is_it = [&](const Node* n) { return n && n->op == Op::Scene && n->scene == want; };
+    auto walk = [&](auto&& self, const Node* n) -> void {
+        if (!n) return;
+        if (n->op == Op::In && is_it(n->a.get())) out.emplace_back(n->lo, n->hi);
+        if (n->op == Op::Eq) {
+            if (is_it(n->a.get()) && n->b->op == Op::Lit) out.emplace_back(n->b->lit, n->b->lit);
+            if (is_it(n->b.get()) && n->a->op == Op::Lit) out.emplace_back(n->a->lit, n->a->lit);
+        }
+        self(self, n->a.get());
+        self(self, n->b.get());
+    };
+    walk(walk, root_.get());
+    return out;
+}
+
 }  // namespace ril::content

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace ril::content {
@@ -32,6 +33,9 @@ public:
     // Stored keys the condition reads.
     const std::vector<std::string>& keys() const { return keys_; }
     const std::string& text() const { return text_; }
+    // The values the condition compares scene value `name` (without "$") with: "== N" either way
+    // round gives N..N, "in A..B" gives A..B.
+    std::vector<std::pair<int, int>> ranges_of(std::string_view name) const;
 
     // Parses `text`; on failure returns an empty Expr and sets `error`.
     static Expr parse(std::string_view text, std::string& error);

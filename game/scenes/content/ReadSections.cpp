@@ -178,6 +178,7 @@ void Reader::read_spot(const Node& r) {
     s.no = number(r["no"], "no");
     s.part = number(r["part"], "part");
     s.at = point(r["at"], "at");
+    if (!r["at"]) error(r, "the spot stands nowhere (at:)");
     std::string kind = r["kind"] ? text(r["kind"], "kind") : "person";
     if (kind == "person") s.kind = 0;
     else if (kind == "counter") s.kind = 1;
@@ -337,6 +338,8 @@ void Reader::read_inn(const Node& r) {
     d.talk = number(r["talk"], "talk");
     d.part = number(r["part"], "part");
     d.price = number(r["price"], "price", 10);
+    // A night is never paid for with money given back.
+    if (d.price < 0) error(r["price"], "the inn's price " + std::to_string(d.price) + " is below 0");
     d.music = text(r["music"], "music");
     auto pair = [&](const char* f, std::string& ja, std::string& en) {
         const Node n = r[f];

@@ -60,6 +60,7 @@ void apply_content(PlaceDef& def, const content::PlaceContent& c) {
             def.spawns.push_back(row);
         }
     }
+    def.named_entries = c.named_entries();
     def.offsets.clear();
     for (const content::ViewDef& v : c.views) {
         if (v.entry < 0)

@@ -108,6 +108,9 @@ PartChoice PlaceCore::part_choice(int start) { return def_.choose_part ? def_.ch
 
 void PlaceCore::build(const GridLoader& load) {
     start_no = get_int(stored::start_pos);
+    if (!defines_entry(def_, start_no))
+        engine::log("%s has no entry %d (its entries: %s): built at its default rows", def_.class_name, start_no,
+                    entries_text(def_).c_str());
     entry_unlisted = false;
     if (def_.unlisted_entry >= 0) {
         bool listed = false;
@@ -355,7 +358,7 @@ void PlaceCore::take_step(int move) {
         for (int s = 0; s < 4; ++s) view_->party_z(s, s + 1);
 
     bikuri_check();
-    common_trace("%f - %f", pc_pos[0].x, pc_pos[0].y);
+    common_trace("leader placed at (%.0f, %.0f)", pc_pos[0].x, pc_pos[0].y);
     setPlayerPosition();
 }
 
@@ -410,7 +413,7 @@ void PlaceCore::setPlayerPosition() {
 
 void PlaceCore::setViewPointCenter() {
     ViewPoint vp = camera_view(grid, pc_pos[0].x, pc_pos[0].y);
-    common_trace("%f - %f", vp.x, vp.y);
+    common_trace("view moves to (%.0f, %.0f)", vp.x, vp.y);
     view_->camera_move(vp, ril::amove(), [this] { move_check(); });
 }
 

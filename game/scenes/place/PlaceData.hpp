@@ -201,6 +201,8 @@ struct PlaceDef {
     int factory_entries = 0;
     // ≥ 0: an entry without a spawn row is built as this entry, part, spawn and view alike.
     int unlisted_entry = -1;
+    // Entries the part rows and view rows name (ranges, inclusive): built at as the spawns' are.
+    std::vector<std::pair<int, int>> named_entries;
     std::vector<OffsetRow> offsets;
     Pos offset_default;
     std::vector<ExitRow> exits;
@@ -244,8 +246,9 @@ const PlaceDef& place_def(std::string_view class_name);
 
 // The spawn row of an entry (the default row for any entry the table does not list).
 const SpawnRow& spawn_row(const PlaceDef& def, int entry);
-// Whether a build at `entry` is one the place defines: a spawn row's, 0 for the default row,
-// any entry where unlisted ones have a row, or the shell's own range of factory entries.
+// Whether a build at `entry` is one the place defines: a spawn row's, 0 for the default row, one
+// a part or view row names, any entry where unlisted ones have a row, or the shell's own range of
+// factory entries.
 bool defines_entry(const PlaceDef& def, int entry);
 // The entries the place lists, for a message ("0 1 3 99", "0-31", "any").
 std::string entries_text(const PlaceDef& def);

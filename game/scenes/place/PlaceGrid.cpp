@@ -264,6 +264,8 @@ bool defines_entry(const PlaceDef& def, int entry) {
     if (def.unlisted_entry >= 0 || (entry == 0 && def.has_spawn_default)) return true;
     for (const auto& r : def.spawns)
         if (r.entry == entry) return true;
+    for (const auto& [lo, hi] : def.named_entries)
+        if (entry >= lo && entry <= hi) return true;
     return false;
 }
 
@@ -273,6 +275,8 @@ std::string entries_text(const PlaceDef& def) {
     std::vector<int> listed;
     if (def.has_spawn_default) listed.push_back(0);
     for (const auto& r : def.spawns) listed.push_back(r.entry);
+    for (const auto& [lo, hi] : def.named_entries)
+        for (int e = std::max(lo, 0); e <= hi && e - lo < 100; ++e) listed.push_back(e);
     std::sort(listed.begin(), listed.end());
     listed.erase(std::unique(listed.begin(), listed.end()), listed.end());
     std::string out;

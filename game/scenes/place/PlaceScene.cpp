@@ -153,7 +153,7 @@ void PlaceLayer::load_tile_map() {
 
 void PlaceLayer::make_message_nodes(Point at) {
     PlaceRecord& r = *rec_;
-    const float msize = static_cast<float>(get_int(stored::msize));
+    const float msize = static_cast<float>(text_size());
     if (def_.yes_no) {
         auto* yes = engine::MenuItemImage::create("yes.png", "yes.png");
         yes->set_tag(1);

@@ -2,6 +2,11 @@
 
 #include "BattleFixture.hpp"
 #include "game/battle/rules/Formations.hpp"
+#include "support/temp_dir.hpp"
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace ril::battle {
 void PrintTo(const Growth& g, std::ostream* os) {
@@ -81,10 +86,10 @@ TEST_F(GrowthTest, SpellsLearnedByLevelJobChangeAndStage) {
     }
 }
 
-TEST_F(GrowthTest, LevelUpStepsStoreEverything) {
+// Character 1 reaching level 2 with scripted draws: +6 HP, +2 MP, +2 strength, +1 vitality,
+// +4 speed and one spell.
+void seed_level_two(BattleState& b) {
     set_string("mahou30", "フレイム");
-    set_string("mahou12", "リカーバ");
-    set_string("mahou31", "エクスフレイム");
     set_int("pw1", 10);
     set_int("old_hp1", 30);
     set_int("old_mp1", 8);
@@ -101,37 +106,92 @@ TEST_F(GrowthTest, LevelUpStepsStoreEverything) {
     b.old_sp[1] = 9;
     b.now_hp[1] = 12;
     b.lvup_pc = 1;
+}
+
+TEST_F(GrowthTest, LevelUpStoresTheLevelAndItsGainsInOneFlush) {
+    seed_level_two(b);
     script({0});
     std::string mes;
+    long flushes = engine::store().flush_count();
     ASSERT_TRUE(Lvup_Gain(b, mes));
     EXPECT_EQ(mes, "シドはレベルが2になった！");
+    // Everything the level brings is on the save from the first flush on.
     EXPECT_EQ(get_int("lv1"), 2);
-    EXPECT_EQ(Lvup_Apply(b), "HPが6上がった！\nMPが2上がった！");
     EXPECT_EQ(get_int("old_hp1"), 36);
+    EXPECT_EQ(get_int("old_mp1"), 10);
     EXPECT_EQ(get_int("pw1"), 12);
-    EXPECT_EQ(b.max_hp[1], 36) << "derived values recomputed";
-    EXPECT_EQ(get_int("at1"), 12);
+    EXPECT_EQ(get_int("mi1"), 1);
+    EXPECT_EQ(get_int("old_sp1"), 13);
+    EXPECT_EQ(get_int("pc1_mahou1"), 30);
+    EXPECT_EQ(get_int("pc1_mahoucnt"), 1);
+    EXPECT_EQ(get_int("at1"), 12) << "derived values recomputed";
+    EXPECT_GT(engine::store().flush_count(), flushes);
+
+    EXPECT_EQ(Lvup_Apply(b), "HPが6上がった！\nMPが2上がった！");
+    EXPECT_EQ(b.max_hp[1], 36) << "the maximum shows with its message";
     EXPECT_EQ(b.now_hp[1], 12) << "current HP does not change";
     EXPECT_EQ(Lvup_Stats_Message(b), "ちからが2上がった！\nすばやさが4上がった！\nみのまもりが1上がった！");
     EXPECT_EQ(Lvup_Learn(b), "シドはフレイムを覚えた！");
-    EXPECT_EQ(get_int("pc1_mahou1"), 30);
+    EXPECT_EQ(get_int("old_hp1"), 36) << "the messages add nothing again";
     EXPECT_EQ(get_int("pc1_mahoucnt"), 1);
     EXPECT_FALSE(Lvup_Gain(b, mes)) << "30 experience is not enough for level 3";
 
     b.lv[1] = 99;
     b.exp[1] = 99999999;
     EXPECT_FALSE(Lvup_Gain(b, mes));
+}
 
+TEST_F(GrowthTest, TwoSpellsOfOneLevelFollowTheListAlreadyKnown) {
+    set_string("mahou12", "リカーバ");
+    set_string("mahou31", "エクスフレイム");
+    set_int("story_flg", 5);
+    b.pc_max = 3;
     b.lvup_pc = 2;
     b.pc_no[2] = 7;
     b.name[2] = "カーヤ";
+    b.lv[2] = 14;
+    b.exp[2] = 99999999;
     b.mahoucnt[2] = 4;
-    b.get_mahou1 = 12;
-    b.get_mahou2 = 31;
-    EXPECT_EQ(Lvup_Learn(b), "カーヤはリカーバを覚えた！\nカーヤはエクスフレイムを覚えた！");
+    script({0});
+    std::string mes;
+    ASSERT_TRUE(Lvup_Gain(b, mes));
     EXPECT_EQ(get_int("pc7_mahou5"), 12);
     EXPECT_EQ(get_int("pc7_mahou6"), 31);
     EXPECT_EQ(get_int("pc7_mahoucnt"), 6);
+    EXPECT_EQ(Lvup_Learn(b), "カーヤはリカーバを覚えた！\nカーヤはエクスフレイムを覚えた！");
+}
+
+// The game is killed right after the level is reached, while its message shows: the save that
+// is left has the level with all its gains.
+TEST_F(GrowthTest, AGameKilledDuringTheLevelMessageKeepsTheLevelWithItsGains) {
+    testsupport::TempDir dir;
+    const std::string path = dir.file("save.db");
+    pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        auto s = engine::open_sqlite_store(path);
+        if (!s) ::_exit(2);
+        engine::set_store(std::move(s));
+        seed_level_two(b);
+        engine::store().flush();
+        script({0});
+        std::string mes;
+        if (!Lvup_Gain(b, mes)) ::_exit(3);
+        ::raise(SIGKILL);
+        ::_exit(4);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "child status " << status;
+    auto s = engine::open_sqlite_store(path);
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->get_int("lv1"), 2);
+    EXPECT_EQ(s->get_int("old_hp1"), 36);
+    EXPECT_EQ(s->get_int("old_mp1"), 10);
+    EXPECT_EQ(s->get_int("pw1"), 12);
+    EXPECT_EQ(s->get_int("old_sp1"), 13);
+    EXPECT_EQ(s->get_int("pc1_mahou1"), 30);
+    EXPECT_EQ(s->get_int("pc1_mahoucnt"), 1);
 }
 
 }  // namespace

@@ -84,9 +84,37 @@ TEST_F(BattleSetup, MembersAndWorkingCopyOfTheBags) {
     EXPECT_EQ(get_int("pc1_item_cnt_bk"), 0) << "nor is a negative one";
 }
 
+// A damaged save: HP and MP enter the battle within 0..maximum, a negative maximum read as 0.
+TEST_F(BattleSetup, DamagedHpAndMpAreHeldWithinTheirBounds) {
+    struct Case {
+        int now_hp, max_hp, now_mp, max_mp;
+        int want_hp, want_max_hp, want_mp, want_max_mp;
+    };
+    const Case cases[] = {
+        {-50, 573, -1, 40, 0, 573, 0, 40},     {900, 573, 41, 40, 573, 573, 40, 40},
+        {200, 573, 12, 40, 200, 573, 12, 40},  {0, 573, 0, 40, 0, 573, 0, 40},
+        {30, -10, 5, -4, 0, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        engine::set_store(engine::make_memory_store());
+        party(1);
+        set_int("now_hp1", c.now_hp);
+        set_int("max_hp1", c.max_hp);
+        set_int("now_mp1", c.now_mp);
+        set_int("max_mp1", c.max_mp);
+        BattleState s;
+        Battle_Party_Read(s);
+        EXPECT_EQ(s.now_hp[1], c.want_hp) << c.now_hp << "/" << c.max_hp;
+        EXPECT_EQ(s.max_hp[1], c.want_max_hp) << c.now_hp << "/" << c.max_hp;
+        EXPECT_EQ(s.now_mp[1], c.want_mp) << c.now_mp << "/" << c.max_mp;
+        EXPECT_EQ(s.max_mp[1], c.want_max_mp) << c.now_mp << "/" << c.max_mp;
+    }
+}
+
 TEST_F(BattleSetup, WholeSetUpWithSuffixesKnockedOutMembersAndGear) {
     party(2);
     set_int("now_hp1", 30);
+    set_int("max_hp1", 30);
     set_int("now_hp2", 0);
     set_int("pc_akuse1", 523);
     set_int("lastmap", 5);

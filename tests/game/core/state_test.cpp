@@ -30,6 +30,7 @@ TEST(StateKeys, ReadersGiveTheirDefaultsOnAnEmptyStore) {
     EXPECT_EQ(party_size(), 1);
     EXPECT_EQ(death_return(), 1);
     EXPECT_STREQ(active_purse_key(), "gold");
+    EXPECT_EQ(text_size(), 26) << "no title has written msize yet";
     set_int("smargin", 100);
     EXPECT_EQ(smargin(), 100);
 }
@@ -66,6 +67,9 @@ TEST(StateKeys, DamagedValuesReadAsDefaults) {
         {"max_hp2", [] { return hp_bound(2); }, -1, 0},
         {"max_mp2", [] { return mp_bound(2); }, -2147483647, 0},
         {"max_hp2", [] { return hp_bound(2); }, 340, 340},
+        {"msize", text_size, 0, 26},
+        {"msize", text_size, -3, 26},
+        {"msize", text_size, 30, 30},
         {"lv4", [] { return level(4); }, -100, 0},
         {"lv4", [] { return level(4); }, 2000000000, 99},
         {"item_buy3", [] { return price_of("item_buy3"); }, -50, 0},

@@ -102,7 +102,7 @@ TEST(BattleReturnsContent, EachFaultIsNamedByFileAndLine) {
         int line;
         const char* what;
     } cases[] = {
-        {"battle_return_field", 6, "unknown field \"enrty\" in battle_returns"},
+        {"battle_return_field", 7, "unknown field \"enrty\" in battle_returns"},
         {"battle_return_condition", 5, "when \"map3flg ==\": "},
         {"battle_return_target", 7, "\"Mapp9_1\" is not in the place catalogue (nor Battle, the next fight)"},
     };

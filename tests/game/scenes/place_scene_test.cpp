@@ -2,6 +2,7 @@
 // actions, exits and encounters through real fades, the menu pause.
 #include <gtest/gtest.h>
 
+#include "engine/log.hpp"
 #include "engine/random.hpp"
 #include "game/core/Keys.hpp"
 #include "game/scenes/GoldLayer.hpp"
@@ -93,6 +94,25 @@ protected:
     void hold_up() { g.press(320, 300); }
     harness::Game g;
 };
+
+// A build at an entry the place does not define (an exit's mistake) opens at the default rows,
+// and the trace says so.
+TEST_F(PlaceScreen, ABuildAtAnEntryThePlaceDoesNotDefineIsTraced) {
+    const bool was = engine::log_enabled();
+    engine::set_log_enabled(true);
+    for (int entry : {7, 2}) {
+        ::testing::internal::CaptureStderr();
+        open<TinyTown>(entry);
+        std::string said = ::testing::internal::GetCapturedStderr();
+        if (entry == 7)
+            EXPECT_NE(said.find("TinyTown has no entry 7 (its entries: 1 2): built at its default rows"),
+                      std::string::npos)
+                << said;
+        else
+            EXPECT_EQ(said.find("has no entry"), std::string::npos) << said;
+    }
+    engine::set_log_enabled(was);
+}
 
 TEST_F(PlaceScreen, TheFactoryStacksTheOverlaysAndShowsThePartyOfTheStore) {
     set_int("member", 2);

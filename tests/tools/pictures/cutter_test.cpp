@@ -2,6 +2,7 @@
 
 #include "engine/files.hpp"
 #include "engine/render.hpp"
+#include "render/image.hpp"
 #include "tools/pictures/Cutter.hpp"
 
 using namespace pictures;
@@ -97,6 +98,10 @@ TEST(Cutter, MalformedRowsAreRefusedWithTheirLine) {
         {"enemy slime s.png:0,0", "by its number"},
         {"figure npc1 s.png:0,0", "pcN"},
         {"picture a.png s.png:0,0 shiny", "cannot read"},
+        {"caption ed1_3.png plate row3/2", "bad row"},
+        {"caption a.png \"One\" \"二\" \"three\"", "at most two labels"},
+        {"pad phb1.png 400x300 window", "its side"},
+        {"burst critical1.png red \"Critical!\"", "size and a style"},
     };
     for (const Case& c : cases) {
         std::string err;
@@ -248,11 +253,133 @@ TEST(Cutter, PanelsOfTheTableHaveTheSizeTheScreensLayOut) {
     auto table = parse_table(std::string(bytes->begin(), bytes->end()), err);
     ASSERT_TRUE(table) << err;
     for (const Row& r : table->rows) {
-        if (r.kind != "panel") continue;
+        if (r.kind != "panel" && r.kind != "caption" && r.kind != "roll" && r.kind != "burst" && r.kind != "pad")
+            continue;
         int w = 0, h = 0;
         engine::TextureCache::placeholder_size(r.name, w, h);
         if (w == 120 && h == 60) continue;  // no family: the panel's own size holds
         EXPECT_EQ(r.w, w) << r.name << " (line " << r.line << ")";
         EXPECT_EQ(r.h, h) << r.name << " (line " << r.line << ")";
     }
+}
+
+namespace {
+
+long ink(const Image& im) {
+    long sum = 0;
+    for (std::size_t i = 3; i < im.rgba.size(); i += 4) sum += im.rgba[i];
+    return sum;
+}
+
+// The first and last pixel rows holding anything.
+std::pair<int, int> inked_rows(const Image& im) {
+    int first = -1, last = -1;
+    for (int y = 0; y < im.h; ++y)
+        for (int x = 0; x < im.w; ++x)
+            if (im.at(x, y)[3] > 0) {
+                if (first < 0) first = y;
+                last = y;
+                break;
+            }
+    return {first, last};
+}
+
+}  // namespace
+
+// A caption shows the label of its name's language alone, on a clear ground: the other label
+// never shows, so a Japanese screen never reads English.
+TEST(Cutter, CaptionsShowTheWordsOfTheirNamesLanguage) {
+    auto out = made(
+        "caption a_eng.png 300x100 \"Yes\" \"はい\"\n"
+        "caption b_eng.png 300x100 \"Yes\" \"いいえ\"\n"
+        "caption c_eng.png 300x100 \"No\" \"はい\"\n"
+        "caption a.png 300x100 \"Yes\" \"はい\"\n"
+        "caption b.png 300x100 \"No\" \"はい\"\n"
+        "caption c.png 300x100 \"Yes\" \"いいえ\"\n");
+    EXPECT_EQ(out.at("a_eng.png").rgba, out.at("b_eng.png").rgba);
+    EXPECT_NE(out.at("a_eng.png").rgba, out.at("c_eng.png").rgba);
+    EXPECT_EQ(out.at("a.png").rgba, out.at("b.png").rgba);
+    EXPECT_NE(out.at("a.png").rgba, out.at("c.png").rgba);
+    for (const char* name : {"a.png", "a_eng.png"}) {
+        const Image& im = out.at(name);
+        EXPECT_EQ(im.w, 300);
+        EXPECT_EQ(im.at(0, 0)[3], 0) << name;
+        EXPECT_GT(ink(im), 0) << name;
+    }
+}
+
+// Without words a caption is an ornament, full screen by default; the pictures of a group stand
+// on one point, so each keeps to its own row and none covers another.
+TEST(Cutter, CaptionsWithoutWordsAreOrnamentsInTheirRows) {
+    auto out = made("caption ed1_1.png plate row1/3\ncaption ed1_2.png plate row2/3\ncaption ed1_3.png plate row3/3\n");
+    std::pair<int, int> rows[3];
+    for (int k = 0; k < 3; ++k) {
+        const Image& im = out.at("ed1_" + std::to_string(k + 1) + ".png");
+        EXPECT_EQ(im.w, 640);
+        EXPECT_EQ(im.h, 1136);
+        rows[k] = inked_rows(im);
+        ASSERT_GE(rows[k].first, 0) << k;
+    }
+    EXPECT_LT(rows[0].second, rows[1].first);
+    EXPECT_LT(rows[1].second, rows[2].first);
+    EXPECT_LT(rows[0].first, 568);
+    EXPECT_GT(rows[2].second, 568);
+}
+
+// A roll's two frames carry the same words and differ in their glints; a roll on a style has a
+// see-through ground, so the place under the second staff roll still shows.
+TEST(Cutter, RollsWithTwoFramesTwinkle) {
+    auto out = made("roll sr2_1 300x200 window twinkle \"Ril\" \"リル\" \"\" \"A line\"\nroll sr1_1.png \"Ril\"\n");
+    ASSERT_TRUE(out.count("sr2_1_1.png"));
+    ASSERT_TRUE(out.count("sr2_1_2.png"));
+    const Image& a = out.at("sr2_1_1.png");
+    const Image& b = out.at("sr2_1_2.png");
+    EXPECT_NE(a.rgba, b.rgba);
+    EXPECT_EQ(a.at(150, 100)[0], b.at(150, 100)[0]) << "the middle is the same";
+    EXPECT_GT(a.at(60, 30)[3], 0);
+    EXPECT_LT(a.at(60, 30)[3], 255);
+    const Image& plain = out.at("sr1_1.png");
+    EXPECT_EQ(plain.w, 640);
+    EXPECT_EQ(plain.at(5, 5)[3], 0);
+    EXPECT_GT(ink(plain), 0);
+}
+
+// The game loads a ".jpg" name as a JPEG picture: such names are written as JPEG, others as PNG,
+// and both read back at their size.
+TEST(Cutter, JpegNamesAreWrittenAsJpeg) {
+    Image im(8, 6);
+    for (std::size_t i = 0; i < im.rgba.size(); i += 4) im.rgba[i] = 200, im.rgba[i + 3] = 255;
+    const std::string dir = ::testing::TempDir();
+    for (const char* name : {"pic.jpg", "pic.png"}) {
+        std::string err, path = dir + "/" + name;
+        ASSERT_TRUE(write_picture(path, im, err)) << err;
+        auto bytes = engine::read_file(path);
+        ASSERT_TRUE(bytes && bytes->size() > 4);
+        bool jpeg = (*bytes)[0] == 0xFF && (*bytes)[1] == 0xD8;
+        EXPECT_EQ(jpeg, jpeg_name(name)) << name;
+        auto back = engine::render::load_image_file(path, &err);
+        ASSERT_TRUE(back) << err;
+        EXPECT_EQ(back->w, 8);
+        EXPECT_EQ(back->h, 6);
+        EXPECT_NEAR(back->rgba[0], 200, 8) << name;
+        engine::remove_file(path);
+    }
+}
+
+// A critical hit's burst holds the striker at its heart; a turning glow's frames differ, each as
+// bright as the last, so the glow is seen to turn rather than to pulse.
+TEST(Cutter, BurstsHoldTheStrikerAndTurnFrameByFrame) {
+    auto out = made(
+        "burst hit.png 100x80 red s.png:2,0,2,2 x10\n"
+        "burst glow1.png 100x100 blue frame1/4\nburst glow2.png 100x100 blue frame2/4\n");
+    const Image& hit = out.at("hit.png");
+    ASSERT_EQ(hit.w, 100);
+    const std::uint8_t* heart = hit.at(45, 32);  // inside the enlarged cell, above the middle
+    EXPECT_EQ(heart[3], 255);
+    EXPECT_EQ(heart[0], 10);
+    EXPECT_EQ(hit.at(0, 0)[3], 0);
+    const Image& a = out.at("glow1.png");
+    const Image& b = out.at("glow2.png");
+    EXPECT_NE(a.rgba, b.rgba);
+    EXPECT_NEAR(static_cast<double>(ink(a)), static_cast<double>(ink(b)), ink(a) * 0.05);
 }

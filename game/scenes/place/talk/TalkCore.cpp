@@ -238,7 +238,7 @@ void TalkCore::ask_buttons(const std::vector<std::string>& pictures, const std::
         item->set_tag(tag);
         if (pictures.empty()) {
             // A word button: the word is the button, in the message font.
-            auto* label = engine::Label::create(words[i], "Verdana-Bold", static_cast<float>(get_int(stored::msize)));
+            auto* label = engine::Label::create(words[i], "Verdana-Bold", static_cast<float>(text_size()));
             const engine::Size s = label->content_size();
             item->set_content_size(s);
             label->set_anchor({0.5f, 0.5f});

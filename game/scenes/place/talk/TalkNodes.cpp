@@ -48,7 +48,7 @@ void TalkNodes::build(engine::Node* on, engine::Vec2 start, const TalkNodesLayou
     mes_window = engine::Sprite::create("mes_window3.png");
     on->add_child(mes_window, 6);
 
-    float msize = static_cast<float>(get_int(stored::msize, 26));
+    float msize = static_cast<float>(text_size());
     mes_label = engine::Label::create("Touch Layer", "Verdana-Bold", msize);
     mes_label->set_anchor({0, 0});
     mes_label->set_alignment(engine::HAlign::Left);
