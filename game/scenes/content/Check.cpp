@@ -66,6 +66,7 @@ public:
             for (const std::string& t : w.tmx)
                 if (!c_.parts.empty() && std::none_of(c_.parts.begin(), c_.parts.end(), [&](const PartRow& p) { return p.tmx == t; }))
                     error(w.line, "wall names tile map \"" + t + "\", which no part row chooses");
+        tile_map_named();
         effects(c_.build);
         if (const PlaceRow* row = find_place(c_.class_name); row && row->region && c_.file.rfind("game/places/", 0) == 0) {
             std::string want = std::string("game/places/") + row->region + "/";
@@ -89,6 +90,18 @@ public:
     }
 
 private:
+    // A place is drawn from a tile map its part rows (or a shell's table) name; without one every
+    // build is a generated map with no walls of the layout. A file with no form is no place yet.
+    void tile_map_named() {
+        if (!c_.form.present) return;
+        for (const PartRow& p : c_.parts)
+            if (!p.tmx.empty()) return;
+        for (const auto& [name, rows] : c_.tables)
+            for (const TableRow& r : rows)
+                if (!r.text("tmx").empty()) return;
+        error(c_.form.line, "the place names no tile map (give a part row its tmx)");
+    }
+
     // This file's own place, as its rows define it (not the built one: the file may be a copy).
     const place::PlaceDef& own_def() {
         if (!own_) {

@@ -93,6 +93,27 @@ TEST(ContentCheck, EachFixtureFailsWithItsFileLineAndFault) {
     }
 }
 
+// A place is drawn from a tile map that its part rows or its shell's table name; a file with no
+// form is no place yet (a place to come holding only its battle returns).
+TEST(ContentCheck, APlaceNamesItsTileMap) {
+    struct Case { const char* text; bool fault; } cases[] = {
+        {"class: Map1\nform: {kind: town}\nspawns:\n  - {entry: default, at: [697, 720], facing: 9}\n", true},
+        {"class: Map1\nform: {kind: town}\nparts:\n  - {part: 1, map: 1, tmx: map1.tmx}\n", false},
+        {"class: Map1\nform: {kind: town}\ntables:\n  rooms:\n    - {tmx: map1.tmx, partner: 3}\n", false},
+        {"class: Map1\nspawns:\n  - {entry: default, at: [697, 720], facing: 9}\n", false},
+    };
+    place::register_place_scenes();
+    for (const Case& c : cases) {
+        std::vector<std::string> f = content::check_content(content::parse_content("x/Map1.yaml", c.text));
+        if (c.fault) {
+            ASSERT_EQ(f.size(), 1u) << c.text;
+            EXPECT_EQ(f[0], "x/Map1.yaml:2: the place names no tile map (give a part row its tmx)");
+        } else {
+            EXPECT_TRUE(f.empty()) << c.text << (f.empty() ? "" : f[0]);
+        }
+    }
+}
+
 TEST(ContentCheck, RowsOfTheWrongShapeAreNamedByLine) {
     const char* text =
         "class: Map1\n"

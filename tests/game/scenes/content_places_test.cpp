@@ -65,6 +65,8 @@ talks:
 
 constexpr const char* kBellTower = R"(class: BellTower
 form: {kind: dungeon, escape: [Field5, 3], talk_plates: false}
+parts:
+  - {part: 1, map: 1, tmx: map98_1.tmx}
 spawns:
   - {entry: default, at: [652, 720], facing: 13}
 spots:
@@ -227,7 +229,8 @@ TEST(ContentForm, EachFaultOfTheFormIsNamedByFileAndLine) {
     // A form without faults.
     content::PlaceContent good = content::parse_content(
         "game/places/kawagoe/Hut.yaml",
-        "class: Hut\nform: {kind: church_town, overlay_at: [787, 1125], crack_journey_look: map28flg2}\n");
+        "class: Hut\nform: {kind: church_town, overlay_at: [787, 1125], crack_journey_look: map28flg2}\n"
+        "parts:\n  - {part: 1, map: 1, tmx: map99_1.tmx}\n");
     EXPECT_TRUE(content::check_content(good).empty()) << ::testing::PrintToString(content::check_content(good));
 }
 

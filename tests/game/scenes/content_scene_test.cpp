@@ -62,6 +62,23 @@ public:
     }
 };
 
+// A place of three people reached from a side each.
+struct ReachProbecls : place::PlaceRecord {};
+
+class ReachProbe : public place::talk::TalkScene<ReachProbe, ReachProbecls> {
+public:
+    static const place::PlaceDef& data() {
+        static const place::PlaceDef d = [] {
+            place::PlaceDef d = content::place_def_of(place::content_of("ReachProbe").form);
+            d.class_name = "ReachProbe";
+            d.map_id = 4;
+            place::apply_content(d, place::content_of("ReachProbe"));
+            return d;
+        }();
+        return d;
+    }
+};
+
 namespace test {
 namespace {
 
@@ -83,6 +100,23 @@ talks:
   chat:
     - {ja: やあ。, en: Hi.}
     - {ja: またね。, en: Bye.}
+)";
+
+constexpr const char* kReachProbe = R"(class: ReachProbe
+form: {kind: town}
+spawns:
+  - {entry: default, at: [697, 720], facing: 9}
+people:
+  - {no: 1, at: [697, 1350], picture: npc3.png, anime: FRONT1}
+  - {no: 2, at: [1147, 1350], picture: npc3.png, anime: FRONT2}
+  - {no: 3, at: [1597, 1350], picture: npc3.png, anime: FRONT3}
+spots:
+  - {no: 1, at: [697, 1350], from: [left], talk: hi}
+  - {no: 2, at: [1147, 1350], from: [right], talk: hi}
+  - {no: 3, at: [1597, 1350], from: [above], talk: hi}
+talks:
+  hi:
+    - {ja: やあ。, en: Hi.}
 )";
 
 constexpr const char* kRebuildProbe = R"(class: RebuildProbe
@@ -677,6 +711,33 @@ TEST_F(ContentSceneTest, TheRebuildGateBuildsThePlaceAgainAtItsEntranceOnTheWarp
     EXPECT_EQ(get_int("story_flg"), 40);
     g.advance_seconds(3.5);
     EXPECT_EQ(scene_requests().size(), 1u) << "asked once";
+}
+
+// `from` names the side the leader stands on, two steps away and facing the spot; the other
+// side two steps away stays out of reach.
+TEST_F(ContentSceneTest, ASpotsReachSidesAreTheSidesItsContentNames) {
+    static const bool put = content::put_content("ReachProbe", content::parse_content("probe/ReachProbe.yaml", kReachProbe));
+    (void)put;
+    struct Case { int x, y, dir, no; } cases[] = {
+        {607, 1350, 13, 1}, {787, 1350, 5, 0},     // from the left
+        {1237, 1350, 5, 2}, {1057, 1350, 13, 0},   // from the right
+        {1597, 1485, 1, 3}, {1597, 1215, 9, 0},    // from above, not from below
+        {652, 1350, 13, 1}, {1192, 1350, 5, 2},    // the next square on either side as always
+    };
+    ReachProbe* p = open<ReachProbe>(0, 0);
+    ASSERT_NE(p, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.x) + ", " + std::to_string(c.y));
+        for (int slot = 0; slot < 4; ++slot) {
+            p->record().pc_sprite(slot)->set_position(static_cast<float>(c.x), static_cast<float>(c.y));
+            p->pc_pos[slot] = {static_cast<float>(c.x), static_cast<float>(c.y)};
+        }
+        p->pc_x = c.x;
+        p->pc_y = c.y;
+        p->pc_dir = c.dir;
+        g.advance(10);
+        EXPECT_EQ(p->kaiwa_no, c.no);
+    }
 }
 
 // The open menu takes a tap unless the talk under it holds the map; a place without the rule

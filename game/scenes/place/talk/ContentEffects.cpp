@@ -171,7 +171,8 @@ struct EffectSteps {
         }
         int x = e.has_at ? e.path[0].x : p.layer_.pc_x;
         int y = e.has_at ? e.path[0].y : p.layer_.pc_y;
-        story_battle(p.talk, x, y, e.number, e.fade > 0 ? static_cast<float>(e.fade) : kBattleFade);
+        int dir = e.number != 0 ? e.number : p.layer_.pc_dir;  // no walk code is 0: none given
+        story_battle(p.talk, x, y, dir, e.fade > 0 ? static_cast<float>(e.fade) : kBattleFade);
         return false;
     }
     static bool coin_game(TalkPlace& p, const CEffect& e, EffectCursor& c) {
@@ -238,9 +239,7 @@ struct EffectSteps {
     static bool window(TalkPlace& p, const CEffect& e, EffectCursor& c) {
         if (e.name == "anchor") {
             // The window opens elsewhere than above the leader for the lines that follow.
-            p.layer_.mes_x = e.path[0].x;
-            p.layer_.mes_y = e.path[0].y;
-            if (p.nodes.mes_window) p.nodes.mes_window->set_position(at_of(e).x, at_of(e).y);
+            p.talk.place_window(e.path[0].x, e.path[0].y);
             return false;
         }
         if (e.name == "resume") {

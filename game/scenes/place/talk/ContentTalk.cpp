@@ -515,6 +515,7 @@ Human* TalkPlace::person_of(const std::string& name) const {
 engine::Node* TalkPlace::mover(const std::string& name) {
     if (name == "leader") return layer_.record().pc_sprite1;
     if (name == "cover") return nodes.overlay;
+    if (name == "label") return nodes.mes_label;
     if (auto it = named_nodes_.find(name); it != named_nodes_.end()) return it->second;
     if (engine::Sprite* m = member_sprite(name)) return m;
     return figure(name);

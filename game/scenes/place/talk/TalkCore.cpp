@@ -1,7 +1,10 @@
 #include "game/scenes/place/talk/TalkCore.hpp"
 
+#include <algorithm>
+
 #include "engine/label.hpp"
 #include "engine/menu.hpp"
+#include "engine/render.hpp"
 #include "game/core/KeyNames.hpp"
 #include "game/core/Keys.hpp"
 #include "game/scenes/place/talk/Chests.hpp"
@@ -17,13 +20,31 @@ void TalkCore::mes_posset() {
     nodes_.mes_label->set_visible(true);
     nodes_.mes_window->set_visible(true);
     Point at = host_.leader_target();
-    r_.mes_x = static_cast<int>(at.x);
-    r_.mes_y = static_cast<int>(at.y) - common_.mes_ofs_y;
+    place_window(static_cast<int>(at.x), static_cast<int>(at.y) - common_.mes_ofs_y);
     host_.show(Overlay::Pad, false);
     host_.show(Overlay::Menu, false);
-    nodes_.mes_window->set_position(static_cast<float>(r_.mes_x), static_cast<float>(r_.mes_y));
     window_open_ = true;
     kaiwa_set();
+}
+
+void TalkCore::place_window(int x, int y) {
+    // With the view held at a map's edge the leader stands off the screen's centre, and a window
+    // centred on him would run past the edge.
+    if (!nodes_.mes_window) {
+        r_.mes_x = x;
+        r_.mes_y = y;
+        return;
+    }
+    const engine::Size size = nodes_.mes_window->content_size();
+    const engine::Vec2 anchor = nodes_.mes_window->anchor();
+    const Point view = host_.view_offset();
+    auto keep = [](int at, float offset, float below, float above, float screen) {
+        const float lo = below - offset, hi = screen - above - offset;
+        return lo > hi ? at : static_cast<int>(std::clamp(static_cast<float>(at), lo, hi));
+    };
+    r_.mes_x = keep(x, view.x, size.width * anchor.x, size.width * (1 - anchor.x), engine::kDesignWidth);
+    r_.mes_y = keep(y, view.y, size.height * anchor.y, size.height * (1 - anchor.y), engine::kDesignHeight);
+    nodes_.mes_window->set_position(static_cast<float>(r_.mes_x), static_cast<float>(r_.mes_y));
 }
 
 void TalkCore::bikuri_check(const std::vector<TalkSpot>& spots, MarkPictures pictures) {

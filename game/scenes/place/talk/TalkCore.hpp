@@ -28,6 +28,8 @@ public:
     virtual int leader_dir() const = 0;
     virtual int start_no() const = 0;
     virtual int current_part() const = 0;
+    // The scene layer's offset: where the view stands over the map.
+    virtual Point view_offset() const { return {}; }
     virtual void show(Overlay which, bool visible) = 0;
     virtual void stop_walk_timer() = 0;
     virtual void open_scene(const std::string& class_name, int entry, float fade_seconds) = 0;
@@ -94,6 +96,9 @@ public:
 
     // Opens conversation kaiwa_no at line 1 at the leader (nothing when kaiwa_no is 0).
     void mes_posset();
+    // Puts the window (and the lines after it) at map point (x, y), moved only as far as it
+    // takes to keep the whole window on screen where the view stands.
+    void place_window(int x, int y);
     // Produces line kaiwa_cnt of conversation kaiwa_no.
     void kaiwa_set();
     // The typewriter tick.

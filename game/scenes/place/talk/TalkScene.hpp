@@ -130,6 +130,7 @@ protected:
     int leader_dir() const override { return layer_.pc_dir; }
     int start_no() const override { return layer_.start_no; }
     int current_part() const override { return layer_.part; }
+    Point view_offset() const override { return {layer_.position().x, layer_.position().y}; }
     const Conversation* conversation(int no) override;
     void shop_select(const std::string& greeting, int kind, int stock) override { bare_shop_.shop_select(greeting, kind, stock); }
     void church_select(const std::string& greeting) override { bare_church_.church_select(greeting); }

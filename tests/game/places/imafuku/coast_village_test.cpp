@@ -155,6 +155,20 @@ TEST_F(CoastVillage, TheVillagersSpeakByTheVillagesMood) {
     }
 }
 
+TEST_F(CoastVillage, TheShopkeepersAlsoAnswerFromTwoStepsOnTheirOwnSide) {
+    struct Case { int x, y, dir, talk; } cases[] = {
+        {562, 900, 5, 2}, {382, 900, 13, 0},    // the item shop, from its right
+        {877, 900, 13, 4}, {1057, 900, 5, 0},   // the ability shop, from its left
+        {1237, 900, 13, 5}, {1417, 900, 5, 0},  // the accessory shop, from its left
+    };
+    place::ContentPlace* p = village(99, 0, 0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.x) + ", " + std::to_string(c.y));
+        look(p, c.x, c.y, c.dir);
+        EXPECT_EQ(p->kaiwa_no, c.talk);
+    }
+}
+
 TEST_F(CoastVillage, TheChestsPayOnceAndWaitForRoom) {
     check_chests({{"Map72_1", 102, 0, 1192, 1260, 31, "item72_1_1", 0, 10},
                   {"Map72_1", 102, 0, 472, 1305, 32, "item72_1_2", 0, 8},

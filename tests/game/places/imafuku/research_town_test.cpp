@@ -104,6 +104,9 @@ TEST_F(ResearchTown, TheLectureEndsInTheLaterTownBesideTheScholar) {
     EXPECT_EQ(later->record().pc_sprite(0)->picture(), "pc1_1.png");
     EXPECT_EQ(later->rec().hum[24]->figure()->position().x, 1372);
     EXPECT_EQ(get_int("eventstop"), 0);
+    // Where the lecture leaves the party, two steps to his right, the scholar answers again.
+    look(later, 517, 2205, 5);
+    EXPECT_EQ(later->kaiwa_no, 23);
 }
 
 TEST_F(ResearchTown, TheInnShowsThePurseAndTakesExactlyItsPrice) {

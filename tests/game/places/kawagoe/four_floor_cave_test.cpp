@@ -67,6 +67,19 @@ TEST_F(FourFloorCave, ItemChestsGiveOnceAndWaitWhileTheBagsAreFull) {
                   {"Map96_1", 127, 8, 967, 1125, 6, "item96_1_6", 0, 518}});
 }
 
+// A chest's mark stands 70 above its spot, the last floor's 90.
+TEST_F(FourFloorCave, TheChestMarksStandOverTheirSpots) {
+    struct Case { int entry, x, y, mark_y; } cases[] = {{0, 1732, 945, 1015}, {8, 967, 1125, 1215}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.entry);
+        place::PlaceLayer* p = build("Map96_1", 127, c.entry);
+        face_up_to(p, c.x, c.y);
+        ASSERT_NE(p->kaiwa_no, 0);
+        EXPECT_TRUE(p->record().bikuri->visible());
+        EXPECT_EQ(p->record().bikuri->position(), (engine::Vec2{float(c.x), float(c.mark_y)}));
+    }
+}
+
 // Chest 3 pays and is open on its first line, then its monster fights; back from a wipe-out's
 // revival or the fight the chest stays open.
 TEST_F(FourFloorCave, TheMoneyChestPaysOpensAndThenLetsItsMonsterOut) {

@@ -237,7 +237,7 @@ TEST_F(HomeCastle, TheTownsTalksGiveTheirLinesByStage) {
     // Stages 84, 86, 100 and 121 stand for the four phases of the chapter.
     struct Case { int no, x, y; bool from_left; int lines[4]; } cases[] = {
         {2, 3307, 1755, false, {3, 3, 1, 1}},  {24, 1912, 2115, false, {4, 3, 1, 1}},
-        {3, 3127, 2025, false, {2, 2, 2, 1}},  {11, 2587, 1395, false, {2, 2, 2, 1}},
+        {3, 3127, 2025, false, {2, 2, 2, 1}},  {11, 2587, 1395, false, {2, 2, 2, 2}},
         {15, 2812, 2070, true, {1, 1, 9, 9}}, {4, 3217, 2475, false, {3, 1, 1, 2}},
         {43, 922, 3555, false, {3, 2, 1, 1}},  {66, 1732, 3465, false, {1, 1, 1, 1}},
     };

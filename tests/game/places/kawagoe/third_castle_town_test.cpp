@@ -120,9 +120,17 @@ TEST_F(ThirdCastleTown, TheAudiencesMusicChangesAndItsEndRebuildsTheHallForGood)
     EXPECT_EQ(p->kaiwa_cnt, 0) << "never again";
     EXPECT_EQ(get_int("eventstop"), 0);
     EXPECT_EQ(g.music(), "bgm_f2.mp3");
-    // The king now speaks his own two lines.
+    // The king now speaks his own two lines, like every talker of the town without a plate.
     face_up_to(p, 697, 1350);
     EXPECT_EQ(p->kaiwa_no, 1);
+    ok();
+    EXPECT_EQ(p->kaiwa_max, 2);
+    for (int line = 1; line <= 2; ++line) {
+        ASSERT_EQ(p->kaiwa_cnt, line);
+        EXPECT_FALSE(p->record().name_window->visible()) << line;
+        EXPECT_EQ(p->rec().name_label->text(), "") << line;
+        next();
+    }
 }
 
 // The party speak with their portrait, the face over it above face 0, and their voice of scene

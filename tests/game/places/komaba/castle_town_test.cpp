@@ -18,6 +18,7 @@ TEST_F(UrawaTown, ArrivalsAndTheKeysOfEveryBuild) {
         ASSERT_NE(p, nullptr);
         EXPECT_EQ(p->pc_x, c.x);
         EXPECT_EQ(p->pc_y, c.y);
+        EXPECT_EQ(p->tmx, "map50_1.tmx");
         EXPECT_EQ(p->rec().pc_sprite1->picture(), "pc1_9.png");
         EXPECT_EQ(g.music(), "bgm_f2.mp3");
         EXPECT_EQ(get_int("lastmap"), 123);

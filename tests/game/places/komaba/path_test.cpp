@@ -1,5 +1,5 @@
 // The Ohara underground path: the ice by story stage, the Red Gem's melting, and the spot that
-// answers in the east end only.
+// answers on its square whichever part is built.
 #include "komaba_fixture.hpp"
 
 namespace ril::test {
@@ -14,7 +14,8 @@ TEST_F(UndergroundPath, TheIceSpotByStageAndPart) {
         int talk;  // at (832, 1080), 0: none
     } cases[] = {
         {73, 0, 1, "map53_1.tmx", 1}, {74, 1, 1, "map53_1.tmx", 1}, {75, 0, 1, "map53_2.tmx", 0},
-        {74, 5, 2, "map53_3.tmx", 0}, {74, 3, 3, "map53_4.tmx", 0}, {73, 9, 1, "map53_1.tmx", 1},
+        {74, 5, 2, "map53_3.tmx", 1}, {74, 3, 3, "map53_4.tmx", 1}, {73, 9, 1, "map53_1.tmx", 1},
+        {75, 5, 2, "map53_3.tmx", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.stage) + " entry " + std::to_string(c.entry));

@@ -52,10 +52,14 @@ TEST_F(Tower, TheGuardianAndTheRedGem) {
         EXPECT_EQ(get_int("eventstop"), 1);
         next();
         EXPECT_EQ(only_request(), (SceneRequest{"Battle", 0, 3.0f}));
-        EXPECT_EQ(get_int("event_battle"), 1);
-        EXPECT_EQ(get_int("eno5"), 216);
-        EXPECT_EQ(get_int("enemy_cnt"), 1);
-        EXPECT_EQ(get_int("item52_1_13"), 0);
+        // The hand-over: the guardian alone, and the party's floor, point and facing for the return.
+        struct Key { const char* key; int value; } keys[] = {
+            {"event_battle", 1}, {"battle_flg", 1}, {"takara_battle", 1}, {"eno5", 216}, {"eno6", 0}, {"eno7", 0},
+            {"egr1", 0}, {"egr2", 0}, {"egr3", 0}, {"enemy_cnt", 1}, {"start_pos", 63}, {"bposx", 1372},
+            {"bposy", 1710}, {"bmove", p->pc_dir}, {"item52_1_13", 0},
+        };
+        EXPECT_EQ((p->pc_dir - 1) / 4, 2) << "facing up (walk codes 9-12)";
+        for (const Key& k : keys) EXPECT_EQ(get_int(k.key), k.value) << k.key;
         clear_scene_requests();
         set_int("battle_flg", 0);  // what the battle's own return leaves
         set_int("eventstop", 0);

@@ -81,7 +81,8 @@ TEST_F(MinumaCastle, ArrivalsAndTheKingsTalkByStage) {
     ok();
     EXPECT_TRUE(p->record().church_layer->visible());
 
-    struct King { int stage, lines; } kings[] = {{64, 65}, {66, 1}, {70, 2}};
+    // The king and the minister beside him by stage (the minister has one line while the water is gone).
+    struct King { int stage, lines, minister; } kings[] = {{64, 65, 2}, {66, 1, 1}, {70, 2, 2}};
     for (const King& k : kings) {
         SCOPED_TRACE(k.stage);
         p = at_stage("Map43_1", k.stage, 9);
@@ -89,6 +90,9 @@ TEST_F(MinumaCastle, ArrivalsAndTheKingsTalkByStage) {
         look(p, 967, 1260, 9);
         EXPECT_EQ(p->kaiwa_no, 1);
         EXPECT_EQ(p->kaiwa_max, k.lines);
+        look(p, 1057, 1215, 9);
+        EXPECT_EQ(p->kaiwa_no, 2);
+        EXPECT_EQ(p->kaiwa_max, k.minister);
     }
 }
 
@@ -154,8 +158,12 @@ TEST_F(MinumaCastle, TheVanishedWaterRunsThroughTheWorldMapAndBack) {
     ASSERT_EQ(p->kaiwa_no, 14);
     EXPECT_EQ(p->kaiwa_cnt, 1);
     EXPECT_EQ(get_int("voice_event"), 98);
-    // Taps wait 4.5 s after the first line.
-    g.advance_seconds(4.0);
+    // Taps wait 4.5 s after the first line, through two fades of the message label.
+    g.advance_seconds(0.7);
+    EXPECT_EQ(p->record().mes_label->running_actions(), 1) << "the first fade, to 1.5 s";
+    g.advance_seconds(2.0);
+    EXPECT_EQ(p->record().mes_label->running_actions(), 1) << "the second, to 4.5 s";
+    g.advance_seconds(1.3);
     next();
     EXPECT_EQ(p->kaiwa_cnt, 1);
     g.advance_seconds(0.6);

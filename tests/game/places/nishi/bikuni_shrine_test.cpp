@@ -3,6 +3,7 @@
 // escape spell leaves for the world map's entry 3.
 #include <string>
 
+#include "engine/render.hpp"
 #include "nishi_fixture.hpp"
 
 namespace ril::test {
@@ -59,6 +60,23 @@ TEST_F(BikuniShrine, HerTalkGivesTheLetterAndMovesTheStoryOn) {
     EXPECT_EQ(get_int("eventstop"), 0);
     g.advance_seconds(0.3);
     EXPECT_EQ(p->kaiwa_no, 0) << "no second talk";
+}
+
+// Walked up to her, the view stops at the room's edge and the leader stands off the screen's
+// centre; her window still shows whole.
+TEST_F(BikuniShrine, HerWindowStaysOnScreenWhereTheViewStops) {
+    place::PlaceLayer* p = build("Map57_1", 79, 10);
+    g.advance_seconds(0.3);
+    walk(p, 1, 14);
+    ASSERT_EQ(p->pc_y, kBikuniY - 45);
+    ASSERT_EQ(p->kaiwa_no, 1);
+    ok();
+    ASSERT_TRUE(p->record().mes_window->visible());
+    const engine::Rect box = p->record().mes_window->world_bounding_box();
+    EXPECT_GE(box.x, 0.0f);
+    EXPECT_LE(box.x + box.w, engine::kDesignWidth);
+    EXPECT_GE(box.y, 0.0f);
+    EXPECT_LE(box.y + box.h, engine::kDesignHeight);
 }
 
 TEST_F(BikuniShrine, TheEscapeSpellLeavesForEntryThree) {

@@ -3,6 +3,7 @@
 // the second party on the second chapter's first world map.
 #include <string>
 
+#include "engine/audio.hpp"
 #include "nishi_fixture.hpp"
 
 namespace ril::test {
@@ -27,12 +28,19 @@ TEST_F(TownAcrossWater, EntriesAndTheStoryChooseThePartTheMapAndTheMusic) {
         {128, 1, 5, 2, "map61_2.tmx", "0", 2272, 1710, 153},
         {128, 1, 0, 2, "map61_2.tmx", "0", 2272, 1710, 153},
         {128, 2, 1, 1, "map61_1_snow.tmx", "0", 922, 2385, 152},
+        // ... whichever entry or stage it is built at.
+        {125, 2, 0, 2, "map61_2.tmx", "0", 922, 810, 152},
+        {100, 1, 3, 2, "map61_3.tmx", "0", 2272, 1215, 153},
+        {125, 2, 3, 2, "map61_2.tmx", "0", 2272, 1215, 153},
+        {100, 2, 4, 2, "map61_3.tmx", "0", 472, 1935, 153},
+        {128, 1, 2, 2, "map61_2.tmx", "0", 2272, 1035, 153},
         {128, 3, 5, 2, "map61_2.tmx", "bgm_e2.mp3", 2272, 1710, 153},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("stage " + std::to_string(c.stage) + " map61flg2 " + std::to_string(c.flg2) + " entry " +
                      std::to_string(c.entry));
         set_int("map61flg2", c.flg2);
+        engine::play_music("before.mp3", true);  // what the caller left playing
         auto* p = static_cast<place::ContentPlace*>(build("Map61_1", c.stage, c.entry));
         ASSERT_NE(p, nullptr);
         EXPECT_EQ(p->part, c.part);

@@ -129,6 +129,20 @@ TEST_F(Castle, AFullBagLeavesAnItemChestClosed) {
     EXPECT_EQ(p->kaiwa_no, 41) << "still a target";
 }
 
+// The four shopkeepers answer across the aisle between their counters, two steps from it; the
+// innkeeper from two steps to his left.
+TEST_F(Castle, TheShopsAndTheInnAnswerFromTheAisle) {
+    struct Case { int x, y, dir, actor; } cases[] = {
+        {832, 1170, 5, 9}, {652, 1170, 13, 0}, {922, 1170, 13, 10}, {1102, 1170, 5, 0},
+        {832, 900, 5, 11}, {922, 900, 13, 12}, {1732, 1215, 13, 4}, {1912, 1215, 5, 0},
+    };
+    Map25_1* p = enter(1);
+    for (const Case& c : cases) {
+        put(p, c.x, c.y, c.dir);
+        EXPECT_EQ(p->kaiwa_no, c.actor) << c.x << ", " << c.y;
+    }
+}
+
 TEST_F(Castle, TheTownspeoplesLineCountsFollowTheStage) {
     struct Spot { int actor, x, y; } spots[] = {{14, 922, 945}, {19, 1552, 1350}, {23, 2047, 1530}, {28, 1012, 2070}, {30, 1282, 2160}};
     // Stage 38 stands for 41 (the same talks; at 41 Crack's advice holds the castle at once).

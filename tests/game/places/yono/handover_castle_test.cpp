@@ -313,11 +313,13 @@ TEST_F(HandoverCastle, TheSiegeHealsKayaEachTimeItStartsAndEndsInTheStoryBattle)
         set_int("now_hp7", 1);
         set_int("now_mp7", 0);
         set_int("max_mp7", 80);
+        set_int("member", 1);  // the prince alone, since stage 120
+        set_int("member1", 6);
         flush();
         place::ContentPlace* p = castle(123, 0);
         g.advance_seconds(0.3);
         EXPECT_EQ(p->position(), (engine::Vec2{-1052, -917}));
-        EXPECT_FALSE(p->record().pc_sprite1->visible());
+        for (int slot = 0; slot < 4; ++slot) EXPECT_FALSE(p->record().pc_sprite(slot)->visible()) << slot;
         EXPECT_EQ(p->kaiwa_cnt, 0);
         g.advance_seconds(2.0);
         ASSERT_EQ(p->kaiwa_no, 26);
