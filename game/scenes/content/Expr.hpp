@@ -32,6 +32,8 @@ public:
     // Stored keys the condition reads.
     const std::vector<std::string>& keys() const { return keys_; }
     const std::string& text() const { return text_; }
+    // Two conditions are the same when they are written the same.
+    bool operator==(const Expr& o) const { return text_ == o.text_; }
 
     // Parses `text`; on failure returns an empty Expr and sets `error`.
     static Expr parse(std::string_view text, std::string& error);

@@ -41,6 +41,7 @@ void Reader::read(const Node& root, bool shared) {
         else for (const Node& r : n) (this->*s.row)(r);
     }
     if (!shared) read_battle_returns(root["battle_returns"], c_);
+    if (defaults_) derive_defaults();
 }
 
 void Reader::read_build(const Node& n) { c_.build = effects(n); }
@@ -177,7 +178,8 @@ void Reader::read_spot(const Node& r) {
     s.line = line_of(r);
     s.no = number(r["no"], "no");
     s.part = number(r["part"], "part");
-    s.at = point(r["at"], "at");
+    if (r["at"] || !defaults_) s.at = point(r["at"], "at");
+    else spots_at_person_.push_back(c_.spots.size());
     std::string kind = r["kind"] ? text(r["kind"], "kind") : "person";
     if (kind == "person") s.kind = 0;
     else if (kind == "counter") s.kind = 1;

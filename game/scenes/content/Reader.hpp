@@ -15,7 +15,9 @@ namespace ril::content {
 
 class Reader {
 public:
-    explicit Reader(PlaceContent& c) : c_(c) {}
+    // `defaults`: rows and fields left out read as what they are derived from (a view centred on
+    // its spawn, a spot on its person); off, they read as the file wrote them (the sweep's proof).
+    explicit Reader(PlaceContent& c, bool defaults = true) : c_(c), defaults_(defaults) {}
 
     // A shared file (`shared`) has no class and uses no other file.
     void read(const Node& root, bool shared = false);
@@ -92,7 +94,14 @@ private:
     // Effects.
     Effects effects(const Node& n);
 
+    // What rows and fields left out default to, once the file's sections are read.
+    void derive_defaults();
+    void derive_views();
+    void derive_spot_points();
+
     PlaceContent& c_;
+    bool defaults_ = true;
+    std::vector<std::size_t> spots_at_person_;  // spots that name no point: their person's
 };
 
 // The line where the construct a YAML syntax fault broke begins (an unclosed quote, a flow map

@@ -1,0 +1,44 @@
+// What a row or a field left out of a content file reads as: the fact it is derived from, so
+// that each is written once. A row that is written wins over its default.
+#include "game/scenes/content/Reader.hpp"
+
+namespace ril::content {
+
+namespace {
+
+// The design screen's centre: a view that centres a point puts it here.
+constexpr Point2 kScreenCentre{320, 568};
+
+}  // namespace
+
+void Reader::derive_defaults() {
+    derive_views();
+    derive_spot_points();
+}
+
+// An entry with a spawn row and no view row of its own is viewed centred on its spawn (the
+// default row's spawn gives the default view). A view at a map edge, which the camera would
+// clamp, is written: the map's size is the build's, not the file's.
+void Reader::derive_views() {
+    for (const SpawnDef& s : c_.spawns) {
+        bool has_view = false;
+        for (std::size_t i = 0; i < c_.views.size() && !has_view; ++i) has_view = c_.views[i].entry == s.entry;
+        if (has_view) continue;  // written, or derived from an earlier spawn row of the entry
+        c_.views.push_back({0, s.entry, {kScreenCentre.x - s.at.x, kScreenCentre.y - s.at.y}});
+    }
+}
+
+// A spot without a point stands on its person: the first person of its number in its part (a
+// person of every part, or of the spot's own).
+void Reader::derive_spot_points() {
+    for (std::size_t i : spots_at_person_) {
+        SpotDef& s = c_.spots[i];
+        const PersonDef* person = nullptr;
+        for (const PersonDef& p : c_.people)
+            if (!person && p.no == s.no && (p.part == 0 || p.part == s.part)) person = &p;
+        if (person) s.at = person->at;
+        else error(s.line, "the spot names no point (at:) and no person of number " + std::to_string(s.no) + " stands in its part");
+    }
+}
+
+}  // namespace ril::content

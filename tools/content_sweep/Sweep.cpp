@@ -1,0 +1,235 @@
+#include "tools/content_sweep/Sweep.hpp"
+
+#include <map>
+#include <vector>
+
+#include "game/scenes/content/Content.hpp"
+
+namespace ril::sweep {
+
+namespace {
+
+using namespace ril::content;
+
+// Line numbers say where a row was written, not what it says: a strip moves every row after it.
+void unline(Effects& effects) {
+    for (Effect& e : effects) e.line = 0;
+}
+void unline(Answers& answers) {
+    for (auto& [tag, a] : answers) a.line = 0;
+}
+template <class Rows>
+void unline_rows(Rows& rows) {
+    for (auto& r : rows) r.line = 0;
+}
+void unline(PlaceContent& c) {
+    c.form.line = c.form.escape_line = c.form.map_id_line = c.form.crack_line = 0;
+    unline_rows(c.parts), unline_rows(c.spawns), unline_rows(c.views), unline_rows(c.exits);
+    unline_rows(c.gates), unline_rows(c.people), unline_rows(c.spots), unline_rows(c.chests);
+    unline_rows(c.figures), unline_rows(c.doors), unline_rows(c.walls), unline_rows(c.party);
+    unline_rows(c.records), unline_rows(c.battle_returns);
+    c.inn.line = 0;
+    unline(c.build);
+    for (TriggerDef& t : c.triggers) t.line = 0, unline(t.effects);
+    for (auto& [name, t] : c.talks) {
+        t.line = 0;
+        unline(t.answers);
+        for (LineRow& r : t.rows) r.line = 0, unline(r.effects), unline(r.en_effects), unline(r.answers);
+    }
+    for (auto& [name, ch] : c.chains) {
+        ch.line = 0;
+        for (Effects& step : ch.steps) unline(step);
+    }
+    for (auto& [name, rows] : c.tables) unline_rows(rows);
+}
+
+// The view each entry is built with: its row, else the default row's, else none (0, 0); the
+// first row of an entry wins.
+std::map<int, Point2> views_by_entry(const PlaceContent& c) {
+    std::map<int, Point2> out;
+    for (const ViewDef& v : c.views) out.emplace(v.entry, v.offset);
+    return out;
+}
+Point2 view_of(const std::map<int, Point2>& views, int entry) {
+    auto it = views.find(entry);
+    if (it == views.end()) it = views.find(-1);
+    return it == views.end() ? Point2{} : it->second;
+}
+
+std::string differs(const PlaceContent& a, const PlaceContent& b) {
+    if (!a.errors.empty()) return "the file as written has faults: " + a.errors.front();
+    if (!b.errors.empty()) return "the swept file has faults: " + b.errors.front();
+    const auto va = views_by_entry(a), vb = views_by_entry(b);
+    for (const auto* m : {&va, &vb})
+        for (const auto& [entry, offset] : *m)
+            if (!(view_of(va, entry) == view_of(vb, entry))) return "views (entry " + std::to_string(entry) + ")";
+#define RIL_SAME(field) \
+    if (!(a.field == b.field)) return #field;
+    RIL_SAME(class_name) RIL_SAME(form) RIL_SAME(speakers) RIL_SAME(parts) RIL_SAME(spawns)
+    RIL_SAME(unlisted_entry) RIL_SAME(exits) RIL_SAME(gates) RIL_SAME(people) RIL_SAME(spots)
+    RIL_SAME(chests) RIL_SAME(figures) RIL_SAME(doors) RIL_SAME(walls) RIL_SAME(party) RIL_SAME(inn)
+    RIL_SAME(build) RIL_SAME(triggers) RIL_SAME(talks) RIL_SAME(chains) RIL_SAME(records)
+    RIL_SAME(battle_returns) RIL_SAME(texts) RIL_SAME(tables) RIL_SAME(uses)
+#undef RIL_SAME
+    return {};
+}
+
+PlaceContent read(std::string_view path, std::string_view text, bool defaults) {
+    PlaceContent c = parse_content(path, text, defaults);
+    unline(c);
+    return c;
+}
+
+// The file's lines, each possibly gone, and rows written out after it.
+struct Line {
+    std::string text;
+    bool gone = false;
+    std::string after;
+};
+
+struct Lines {
+    std::vector<Line> lines;
+    bool final_newline = false;
+
+    explicit Lines(std::string_view text) {
+        std::size_t at = 0;
+        while (at < text.size()) {
+            std::size_t end = text.find('\n', at);
+            if (end == std::string_view::npos) end = text.size();
+            lines.push_back({std::string(text.substr(at, end - at)), false, {}});
+            at = end + 1;
+        }
+        final_newline = !text.empty() && text.back() == '\n';
+    }
+    std::string text() const {
+        std::string out;
+        for (const Line& l : lines) {
+            if (!l.gone) out += l.text + "\n";
+            out += l.after;
+        }
+        if (!final_newline && !out.empty()) out.pop_back();
+        return out;
+    }
+    // Line `n` (1-based), or null.
+    Line* at(int n) { return n >= 1 && n <= static_cast<int>(lines.size()) ? &lines[static_cast<std::size_t>(n - 1)] : nullptr; }
+};
+
+std::string trimmed(const std::string& s) {
+    const std::size_t b = s.find_first_not_of(' ');
+    return b == std::string::npos ? std::string() : s.substr(b);
+}
+
+// A row written on one line of its own: "- {...}", perhaps with a comment after it.
+bool one_line_row(const std::string& s) {
+    std::string t = trimmed(s);
+    if (t.rfind("- {", 0) != 0) return false;
+    const std::size_t close = t.find('}');
+    if (close == std::string::npos) return false;
+    const std::string rest = trimmed(t.substr(close + 1));
+    return rest.empty() || rest[0] == '#';
+}
+
+// The line without its `at: [x, y]` field, or "" when the line has no single such field.
+std::string without_point(const std::string& s) {
+    std::size_t found = std::string::npos;
+    int count = 0;
+    for (std::size_t i = s.find("at: ["); i != std::string::npos; i = s.find("at: [", i + 1)) {
+        const bool field = i >= 2 && ((s[i - 1] == ' ' && s[i - 2] == ',') || s[i - 1] == '{');
+        if (field) found = i, ++count;
+    }
+    if (count != 1) return {};
+    const std::size_t close = s.find(']', found);
+    if (close == std::string::npos) return {};
+    if (s[found - 1] == '{') {
+        // "{at: [x, y], no: 1 ...}": the field and the comma after it.
+        if (s.compare(close + 1, 2, ", ") != 0) return {};
+        return s.substr(0, found) + s.substr(close + 3);
+    }
+    return s.substr(0, found - 2) + s.substr(close + 1);
+}
+
+}  // namespace
+
+std::string same_content(std::string_view path, std::string_view before, std::string_view after) {
+    return differs(read(path, before, false), read(path, after, true));
+}
+
+Result sweep(std::string_view path, std::string_view text) {
+    Result out;
+    out.text = std::string(text);
+    const PlaceContent written = read(path, text, false);
+    PlaceContent as_is = parse_content(path, text, false);  // with its line numbers
+    if (!written.errors.empty()) {
+        out.fault = written.errors.front();
+        return out;
+    }
+    Lines lines(text);
+    // Entries whose view a default would change are written out, after the last view row.
+    {
+        const PlaceContent derived = read(path, text, true);
+        const auto before = views_by_entry(written), now = views_by_entry(derived);
+        int last = 0;
+        for (const ViewDef& v : as_is.views) last = std::max(last, v.line);
+        for (const auto& [entry, offset] : now) {
+            const Point2 was = view_of(before, entry);
+            if (was == offset) continue;
+            Line* l = lines.at(last);
+            if (!l) {
+                out.fault = "a default would change the view of entry " + std::to_string(entry) + " and the file has no views";
+                return out;
+            }
+            const std::string indent = l->text.substr(0, l->text.find_first_not_of(' '));
+            l->after += indent + "- {entry: " + std::to_string(entry) + ", offset: [" + std::to_string(was.x) + ", " +
+                        std::to_string(was.y) + "]}\n";
+            ++out.counts.views_written;
+        }
+    }
+    auto holds = [&] { return differs(written, read(path, lines.text(), true)).empty(); };
+    if (out.counts.views_written && !holds()) {
+        out.fault = "the written-out views do not keep the file's views";
+        return out;
+    }
+    // Each view row, then each spot's point, left out where the file still reads the same.
+    int views_left = 0;
+    for (const ViewDef& v : as_is.views) {
+        Line* l = lines.at(v.line);
+        if (!l || l->gone || !one_line_row(l->text)) {
+            ++views_left;
+            continue;
+        }
+        l->gone = true;
+        if (holds()) ++out.counts.views_removed;
+        else l->gone = false, ++views_left;
+    }
+    for (const SpotDef& s : as_is.spots) {
+        Line* l = lines.at(s.line);
+        if (!l || !one_line_row(l->text)) continue;
+        const std::string shorter = without_point(l->text);
+        if (shorter.empty()) continue;
+        const std::string was = l->text;
+        l->text = shorter;
+        if (holds()) ++out.counts.spot_points_removed;
+        else l->text = was;
+    }
+    // A views section left with no row goes, with the comment right above it.
+    if (views_left == 0 && out.counts.views_written == 0 && !as_is.views.empty()) {
+        int header = as_is.views.front().line - 1;
+        while (lines.at(header) && (lines.at(header)->gone || trimmed(lines.at(header)->text).rfind('#', 0) == 0)) --header;
+        if (Line* h = lines.at(header); h && h->text == "views:") {
+            std::vector<Line*> gone{h};
+            for (int n = header - 1; lines.at(n) && lines.at(n)->text.rfind('#', 0) == 0; --n) gone.push_back(lines.at(n));
+            for (Line* g : gone) g->gone = true;
+            if (holds()) ++out.counts.headers_removed;
+            else for (Line* g : gone) g->gone = false;
+        }
+    }
+    out.text = lines.text();
+    if (const std::string d = differs(written, read(path, out.text, true)); !d.empty()) {
+        out.fault = "the swept file differs in " + d;
+        out.text = std::string(text);
+        out.counts = {};
+    }
+    return out;
+}
+
+}  // namespace ril::sweep

@@ -1,0 +1,34 @@
+#pragma once
+// The content sweep: strips from a place's file the rows and fields that equal what the reader
+// derives when they are left out (a view centred on its spawn, a spot's point on its person),
+// and proves each strip: the file read as written, defaults off, and the stripped file read with
+// them give the same tables (line numbers aside). Where a default would change what a file says
+// (an entry whose spawn has no view row of its own but shares the default view), the sweep writes
+// the row out so that the file keeps its meaning.
+#include <string>
+#include <string_view>
+
+namespace ril::sweep {
+
+struct Counts {
+    int views_removed = 0;
+    int views_written = 0;   // rows written out so that a default does not change the view
+    int spot_points_removed = 0;
+    int headers_removed = 0;  // a section left empty goes with its comment
+    bool changed() const { return views_removed || views_written || spot_points_removed || headers_removed; }
+};
+
+struct Result {
+    std::string text;   // the swept file
+    Counts counts;
+    std::string fault;  // why the file was left as it is ("" when swept)
+};
+
+// Sweeps one content file's text (`path` names it in messages).
+Result sweep(std::string_view path, std::string_view text);
+
+// "" when the two texts read the same, defaults off for `before`, on for `after`; else the
+// first table that differs.
+std::string same_content(std::string_view path, std::string_view before, std::string_view after);
+
+}  // namespace ril::sweep
