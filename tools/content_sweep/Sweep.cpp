@@ -150,26 +150,41 @@ std::string without_point(const std::string& s) {
 
 }  // namespace
 
-std::string same_content(std::string_view path, std::string_view before, std::string_view after) {
-    return differs(read(path, before, false), read(path, after, true));
+std::string same_content(std::string_view path, std::string_view before, std::string_view after, Before how) {
+    return differs(read(path, before, how == Before::Swept), read(path, after, true));
 }
 
-Result sweep(std::string_view path, std::string_view text) {
+Result sweep(std::string_view path, std::string_view text, Before before, Only only) {
     Result out;
     out.text = std::string(text);
-    const PlaceContent written = read(path, text, false);
-    PlaceContent as_is = parse_content(path, text, false);  // with its line numbers
+    const bool swept = before == Before::Swept;
+    const PlaceContent written = read(path, text, swept);
+    const PlaceContent as_is = parse_content(path, text, swept);  // with its line numbers
     if (!written.errors.empty()) {
         out.fault = written.errors.front();
         return out;
     }
     Lines lines(text);
+    // Read as written, a swept file would seem to lose what it left to the defaults (and get the
+    // default view written out where it left a row): one that already relies on them is refused.
+    if (!swept) {
+        bool relies = !as_is.spawns.empty() && as_is.views.empty();
+        for (const SpotDef& s : as_is.spots)
+            if (const Line* l = lines.at(s.line); l && one_line_row(l->text) && without_point(l->text).empty() &&
+                                                  l->text.find("at: [") == std::string::npos)
+                relies = true;
+        if (relies) {
+            out.fault = "the file leaves rows to the defaults already (sweep it with --swept)";
+            return out;
+        }
+    }
+    const bool views = only != Only::SpotPoints, spot_points = only != Only::Views;
     // Entries whose view a default would change are written out, after the last view row.
-    {
+    if (views) {
         const PlaceContent derived = read(path, text, true);
         const auto before = views_by_entry(written), now = views_by_entry(derived);
         int last = 0;
-        for (const ViewDef& v : as_is.views) last = std::max(last, v.line);
+        for (const ViewDef& v : as_is.views) last = std::max(last, v.line);  // a derived row has none
         for (const auto& [entry, offset] : now) {
             const Point2 was = view_of(before, entry);
             if (was == offset) continue;
@@ -192,6 +207,8 @@ Result sweep(std::string_view path, std::string_view text) {
     // Each view row, then each spot's point, left out where the file still reads the same.
     int views_left = 0;
     for (const ViewDef& v : as_is.views) {
+        if (!views) break;
+        if (v.line == 0) continue;  // derived: written nowhere
         Line* l = lines.at(v.line);
         if (!l || l->gone || !one_line_row(l->text)) {
             ++views_left;
@@ -203,7 +220,7 @@ Result sweep(std::string_view path, std::string_view text) {
     }
     for (const SpotDef& s : as_is.spots) {
         Line* l = lines.at(s.line);
-        if (!l || !one_line_row(l->text)) continue;
+        if (!spot_points || !l || !one_line_row(l->text)) continue;
         const std::string shorter = without_point(l->text);
         if (shorter.empty()) continue;
         const std::string was = l->text;
@@ -212,8 +229,11 @@ Result sweep(std::string_view path, std::string_view text) {
         else l->text = was;
     }
     // A views section left with no row goes, with the comment right above it.
-    if (views_left == 0 && out.counts.views_written == 0 && !as_is.views.empty()) {
-        int header = as_is.views.front().line - 1;
+    const ViewDef* first_view = nullptr;
+    for (const ViewDef& v : as_is.views)
+        if (!first_view && v.line > 0) first_view = &v;
+    if (views && views_left == 0 && out.counts.views_written == 0 && first_view) {
+        int header = first_view->line - 1;
         while (lines.at(header) && (lines.at(header)->gone || trimmed(lines.at(header)->text).rfind('#', 0) == 0)) --header;
         if (Line* h = lines.at(header); h && h->text == "views:") {
             std::vector<Line*> gone{h};

@@ -24,11 +24,19 @@ struct Result {
     std::string fault;  // why the file was left as it is ("" when swept)
 };
 
-// Sweeps one content file's text (`path` names it in messages).
-Result sweep(std::string_view path, std::string_view text);
+// How the file before the sweep is read: as written (the reader's defaults off: a file written
+// before they were, or one no sweep has touched) or with the defaults (a file swept already).
+enum class Before { AsWritten, Swept };
 
-// "" when the two texts read the same, defaults off for `before`, on for `after`; else the
-// first table that differs.
-std::string same_content(std::string_view path, std::string_view before, std::string_view after);
+// The defaults a sweep strips: every one, or one alone (a commit each).
+enum class Only { All, Views, SpotPoints };
+
+// Sweeps one content file's text (`path` names it in messages).
+Result sweep(std::string_view path, std::string_view text, Before before = Before::AsWritten, Only only = Only::All);
+
+// "" when the two texts read the same (`before` read as `how` says, `after` with the defaults);
+// else the first table that differs.
+std::string same_content(std::string_view path, std::string_view before, std::string_view after,
+                         Before how = Before::AsWritten);
 
 }  // namespace ril::sweep

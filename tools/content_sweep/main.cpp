@@ -1,7 +1,11 @@
-// ril_content_sweep [--check] [ROOT]: strips from every place file under ROOT/game/places/ (the
-// shared files aside) the rows and fields that equal their default, each strip proved by reading
-// the file before and after (tools/content_sweep/Sweep.hpp). Prints what it removed, file by file,
-// and the totals. --check writes nothing and fails when a file would change.
+// ril_content_sweep --as-written|--swept [--only views|spot_points] [--check] [ROOT [FILE...]]:
+// strips from every place file under ROOT/game/places/ (the shared files aside), or from the
+// FILEs named (paths from ROOT), the rows and fields that equal their default, each strip proved
+// by reading the file before and after (tools/content_sweep/Sweep.hpp). --as-written reads the
+// files before as written, without the defaults (files no sweep has been through); --swept with
+// them (files swept already). A file read as written that already leaves rows to the defaults is
+// left as it is, with a fault. --only strips one default alone (a commit each). Prints what it
+// removed, file by file, and the totals; --check writes nothing and fails when a file would change.
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -17,28 +21,52 @@ namespace fs = std::filesystem;
 
 int main(int argc, char** argv) {
     bool check = false;
-    std::string root = ".";
+    auto before = ril::sweep::Before::AsWritten;
+    bool chosen = false;  // --as-written or --swept, always said
+    auto only = ril::sweep::Only::All;
+    std::string root;
+    std::vector<std::string> files;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--check") == 0) check = true;
+        else if (std::strcmp(argv[i], "--swept") == 0) before = ril::sweep::Before::Swept, chosen = true;
+        else if (std::strcmp(argv[i], "--as-written") == 0) before = ril::sweep::Before::AsWritten, chosen = true;
+        else if (std::strcmp(argv[i], "--only") == 0 && i + 1 < argc) {
+            const std::string what = argv[++i];
+            if (what == "views") only = ril::sweep::Only::Views;
+            else if (what == "spot_points") only = ril::sweep::Only::SpotPoints;
+            else chosen = false, i = argc;
+        }
         else if (argv[i][0] == '-') {
-            std::fprintf(stderr, "usage: ril_content_sweep [--check] [ROOT]\n");
-            return 2;
-        } else root = argv[i];
+            chosen = false;
+            break;
+        } else if (root.empty()) root = argv[i];
+        else files.push_back(argv[i]);
     }
-    std::vector<std::string> files;
-    for (const auto& e : fs::recursive_directory_iterator(fs::path(root) / "game/places")) {
-        const std::string rel = fs::relative(e.path(), root).generic_string();
-        if (e.is_regular_file() && e.path().extension() == ".yaml" && rel.find("/shared/") == std::string::npos)
-            files.push_back(rel);
+    if (!chosen) {
+        std::fprintf(stderr, "usage: ril_content_sweep --as-written|--swept [--only views|spot_points] [--check]"
+                             " [ROOT [FILE...]]\n");
+        return 2;
     }
+    if (root.empty()) root = ".";
+    if (files.empty())
+        for (const auto& e : fs::recursive_directory_iterator(fs::path(root) / "game/places")) {
+            const std::string rel = fs::relative(e.path(), root).generic_string();
+            if (e.is_regular_file() && e.path().extension() == ".yaml" && rel.find("/shared/") == std::string::npos)
+                files.push_back(rel);
+        }
     std::sort(files.begin(), files.end());
     ril::sweep::Counts total;
     int changed = 0, faults = 0;
     for (const std::string& rel : files) {
         std::ifstream in(fs::path(root) / rel, std::ios::binary);
+        if (!in) {
+            std::fprintf(stderr, "%s: cannot be read\n", rel.c_str());
+            ++faults;
+            continue;
+        }
         std::ostringstream text;
         text << in.rdbuf();
-        const ril::sweep::Result r = ril::sweep::sweep(rel, text.str());
+        const ril::sweep::Result r = ril::sweep::sweep(rel, text.str(), before, only);
         if (!r.fault.empty()) {
             std::fprintf(stderr, "%s: left as it is: %s\n", rel.c_str(), r.fault.c_str());
             ++faults;
