@@ -148,6 +148,21 @@ std::string without_point(const std::string& s) {
     return s.substr(0, found - 2) + s.substr(close + 1);
 }
 
+// The line with its `facing: CODE` written as the word of that code, or "" when it has no
+// single such field or the code is no facing's own (a frame between two).
+std::string with_facing_word(const std::string& s) {
+    const std::size_t at = s.find("facing: ");
+    if (at == std::string::npos || s.find("facing: ", at + 1) != std::string::npos) return {};
+    const std::size_t from = at + 8;
+    std::size_t to = from;
+    while (to < s.size() && s[to] >= '0' && s[to] <= '9') ++to;
+    if (to == from || (to < s.size() && s[to] != ',' && s[to] != '}')) return {};
+    const std::string code = s.substr(from, to - from);
+    const char* word = code == "1" ? "down" : code == "5" ? "left" : code == "9" ? "up" : code == "13" ? "right" : nullptr;
+    if (!word) return {};
+    return s.substr(0, from) + word + s.substr(to);
+}
+
 }  // namespace
 
 std::string same_content(std::string_view path, std::string_view before, std::string_view after, Before how) {
@@ -178,7 +193,9 @@ Result sweep(std::string_view path, std::string_view text, Before before, Only o
             return out;
         }
     }
-    const bool views = only != Only::SpotPoints, spot_points = only != Only::Views;
+    const bool views = only == Only::All || only == Only::Views;
+    const bool spot_points = only == Only::All || only == Only::SpotPoints;
+    const bool facings = only == Only::All || only == Only::Facings;
     // Entries whose view a default would change are written out, after the last view row.
     if (views) {
         const PlaceContent derived = read(path, text, true);
@@ -226,6 +243,16 @@ Result sweep(std::string_view path, std::string_view text, Before before, Only o
         const std::string was = l->text;
         l->text = shorter;
         if (holds()) ++out.counts.spot_points_removed;
+        else l->text = was;
+    }
+    for (const SpawnDef& s : as_is.spawns) {
+        Line* l = lines.at(s.line);
+        if (!facings || !l || !one_line_row(l->text)) continue;
+        const std::string worded = with_facing_word(l->text);
+        if (worded.empty()) continue;
+        const std::string was = l->text;
+        l->text = worded;
+        if (holds()) ++out.counts.facings_worded;
         else l->text = was;
     }
     // A views section left with no row goes, with the comment right above it.

@@ -1,5 +1,5 @@
 #pragma once
-// The content sweep: strips from a place's file the rows and fields that equal what the reader
+// The content sweep: words the spawns' facings (`facing: up`, not 9), strips from a place's file the rows and fields that equal what the reader
 // derives when they are left out (a view centred on its spawn, a spot's point on its person),
 // and proves each strip: the file read as written, defaults off, and the stripped file read with
 // them give the same tables (line numbers aside). Where a default would change what a file says
@@ -15,7 +15,10 @@ struct Counts {
     int views_written = 0;   // rows written out so that a default does not change the view
     int spot_points_removed = 0;
     int headers_removed = 0;  // a section left empty goes with its comment
-    bool changed() const { return views_removed || views_written || spot_points_removed || headers_removed; }
+    int facings_worded = 0;   // a spawn's walk code written as the word it is (9: up)
+    bool changed() const {
+        return views_removed || views_written || spot_points_removed || headers_removed || facings_worded;
+    }
 };
 
 struct Result {
@@ -28,8 +31,9 @@ struct Result {
 // before they were, or one no sweep has touched) or with the defaults (a file swept already).
 enum class Before { AsWritten, Swept };
 
-// The defaults a sweep strips: every one, or one alone (a commit each).
-enum class Only { All, Views, SpotPoints };
+// The defaults a sweep strips (and the spawns' facings it words): every one, or one alone (a
+// commit each).
+enum class Only { All, Views, SpotPoints, Facings };
 
 // Sweeps one content file's text (`path` names it in messages).
 Result sweep(std::string_view path, std::string_view text, Before before = Before::AsWritten, Only only = Only::All);

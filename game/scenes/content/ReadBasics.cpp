@@ -127,6 +127,19 @@ void Reader::unique_names(const Node& map, const char* what) {
             error(kv.first, std::string(what) + " \"" + kv.first.Scalar() + "\" written twice");
 }
 
+int facing_word(std::string_view word) {
+    return word == "down" ? 1 : word == "left" ? 5 : word == "up" ? 9 : word == "right" ? 13 : 0;
+}
+
+int Reader::facing(const Node& n) {
+    if (n && n.IsScalar() && !n.Scalar().empty() && (n.Scalar()[0] < '0' || n.Scalar()[0] > '9')) {
+        const int code = facing_word(n.Scalar());
+        if (code == 0) error(n, "facing is up, down, left, right or a walk code");
+        return code ? code : 1;
+    }
+    return number(n, "facing", 1);
+}
+
 int Reader::entry(const Node& n) {
     if (n && n.IsScalar() && n.Scalar() == "default") return -1;
     if (!n) {

@@ -116,7 +116,7 @@ void Reader::read_spawn(const Node& r) {
         s.entry = entry(r["entry"]);
     }
     s.at = point(r["at"], "at");
-    s.facing = number(r["facing"], "facing", 1);
+    s.facing = facing(r["facing"]);
     c_.spawns.push_back(s);
 }
 
@@ -207,8 +207,7 @@ void Reader::read_spot_sides(const Node& r, SpotDef& s) {
     }
     s.exact = flag(r["exact"], "exact");
     if (const Node f = r["facing"]) {
-        std::string side = text(f, "facing");
-        s.facing = side == "down" ? 1 : side == "left" ? 5 : side == "up" ? 9 : side == "right" ? 13 : 0;
+        s.facing = facing_word(text(f, "facing"));
         if (s.facing == 0) error(f, "facing is up, down, left or right");
     }
     // An exact spot without a facing answers whatever way the leader looks (a shelf stood on).

@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/scenes/content/Content.hpp"
@@ -50,6 +51,8 @@ private:
     // A map whose keys name things (talks, chains ...): a name given twice is a fault.
     void unique_names(const Node& map, const char* what);
     int entry(const Node& n);
+    // A facing: a word (up, down, left, right) or a walk code (1-16); absent: down.
+    int facing(const Node& n);
     AreaDef area(const Node& n, AreaDef::Kind kind);
     void read_points(const Node& r, std::vector<AreaDef>& where);
 
@@ -103,6 +106,9 @@ private:
     bool defaults_ = true;
     std::vector<std::size_t> spots_at_person_;  // spots that name no point: their person's
 };
+
+// The walk code a facing word names (down 1, left 5, up 9, right 13); 0 for another word.
+int facing_word(std::string_view word);
 
 // The line where the construct a YAML syntax fault broke begins (an unclosed quote, a flow map
 // or list left open), given where the parser noticed it.

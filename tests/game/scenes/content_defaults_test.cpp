@@ -66,6 +66,21 @@ TEST(ContentDefaults, ARowEqualToItsDefaultReadsAsLeftOutAndADifferentRowWins) {
     }
 }
 
+TEST(ContentDefaults, AFacingWordReadsAsItsWalkCode) {
+    struct Case {
+        const char* facing;
+        int code;
+    } cases[] = {{"down", 1}, {"left", 5}, {"up", 9}, {"right", 13}, {"7", 7}};
+    for (const Case& k : cases) {
+        const PlaceContent c = parse_content(
+            "Map99_1.yaml", std::string("class: Map99_1\nspawns:\n  - {entry: 1, at: [0, 0], facing: ") + k.facing + "}\n");
+        ASSERT_TRUE(c.errors.empty()) << c.errors.front();
+        EXPECT_EQ(c.spawns.at(0).facing, k.code) << k.facing;
+    }
+    EXPECT_EQ(parse_content("Map99_1.yaml", "class: Map99_1\nspawns:\n  - {entry: 1, at: [0, 0], facing: north}\n").errors.size(),
+              1u);
+}
+
 TEST(ContentDefaults, ASpotWithNoPointAndNoPersonIsAFault) {
     const PlaceContent c = parse_content("Map99_1.yaml", std::string(kHead) + "spots:\n  - {no: 2, talk: hi}\n");
     ASSERT_EQ(c.errors.size(), 1u);
@@ -83,11 +98,15 @@ TEST(ContentSweep, StripsOnlyWhatEqualsItsDefaultAndKeepsWhatADefaultWouldChange
                                 "  - {no: 1, at: [697, 990], talk: hi}\n"
                                 "  - {no: 1, at: [5, 6], talk: hi}\n";
     const sweep::Result r = sweep::sweep("Map99_1.yaml", written);
+    std::string worded_head = kHead;
+    for (auto [code, word] : {std::pair{"facing: 9}", "facing: up}"}, std::pair{"facing: 1}", "facing: down}"}})
+        worded_head.replace(worded_head.find(code), std::string(code).size(), word);
     ASSERT_EQ(r.fault, "");
     EXPECT_EQ(r.counts.views_removed, 1);
     EXPECT_EQ(r.counts.views_written, 1);
     EXPECT_EQ(r.counts.spot_points_removed, 1);
-    EXPECT_EQ(r.text, std::string(kHead) +
+    EXPECT_EQ(r.counts.facings_worded, 2);
+    EXPECT_EQ(r.text, worded_head +
                           "views:\n"
                           "  - {entry: 7, offset: [-1, -2]}\n"
                           "  - {entry: 2, offset: [-377, -152]}\n"
