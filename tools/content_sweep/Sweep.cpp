@@ -235,26 +235,21 @@ Result sweep(std::string_view path, std::string_view text, Before before, Only o
         if (holds()) ++out.counts.views_removed;
         else l->gone = false, ++views_left;
     }
-    for (const SpotDef& s : as_is.spots) {
-        Line* l = lines.at(s.line);
-        if (!spot_points || !l || !one_line_row(l->text)) continue;
-        const std::string shorter = without_point(l->text);
-        if (shorter.empty()) continue;
+    // A one-line row rewritten by `edit` ("" leaves it), kept where the file still reads the same.
+    auto rewrite = [&](int line, std::string (*edit)(const std::string&), int& count) {
+        Line* l = lines.at(line);
+        if (!l || !one_line_row(l->text)) return;
+        const std::string edited = edit(l->text);
+        if (edited.empty()) return;
         const std::string was = l->text;
-        l->text = shorter;
-        if (holds()) ++out.counts.spot_points_removed;
+        l->text = edited;
+        if (holds()) ++count;
         else l->text = was;
-    }
-    for (const SpawnDef& s : as_is.spawns) {
-        Line* l = lines.at(s.line);
-        if (!facings || !l || !one_line_row(l->text)) continue;
-        const std::string worded = with_facing_word(l->text);
-        if (worded.empty()) continue;
-        const std::string was = l->text;
-        l->text = worded;
-        if (holds()) ++out.counts.facings_worded;
-        else l->text = was;
-    }
+    };
+    if (spot_points)
+        for (const SpotDef& s : as_is.spots) rewrite(s.line, without_point, out.counts.spot_points_removed);
+    if (facings)
+        for (const SpawnDef& s : as_is.spawns) rewrite(s.line, with_facing_word, out.counts.facings_worded);
     // A views section left with no row goes, with the comment right above it.
     const ViewDef* first_view = nullptr;
     for (const ViewDef& v : as_is.views)
