@@ -1,5 +1,7 @@
 #include "tools/content_sweep/Sweep.hpp"
 
+#include <algorithm>
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -12,8 +14,36 @@ namespace {
 using namespace ril::content;
 
 // Line numbers say where a row was written, not what it says: a strip moves every row after it.
+// Adjacent writes under one condition go out in one flush, so they read as one: merged, each
+// key's last value kept, in key order (unless one copies a key the run writes).
+void merge_writes(Effects& effects) {
+    Effects out;
+    for (Effect& e : effects) {
+        Effect* run = out.empty() ? nullptr : &out.back();
+        const bool joins = run && run->op == Op::Set && e.op == Op::Set && run->when == e.when &&
+                           std::none_of(e.keys.begin(), e.keys.end(), [&](const KeyValue& k) {
+                               return !k.from.empty() && std::any_of(run->keys.begin(), run->keys.end(),
+                                                                     [&](const KeyValue& r) { return r.key == k.from; });
+                           });
+        if (!joins) {
+            out.push_back(std::move(e));
+            continue;
+        }
+        for (KeyValue& k : e.keys) {
+            auto same = std::find_if(run->keys.begin(), run->keys.end(), [&](const KeyValue& r) { return r.key == k.key; });
+            if (same != run->keys.end()) *same = std::move(k);
+            else run->keys.push_back(std::move(k));
+        }
+    }
+    for (Effect& e : out)
+        if (e.op == Op::Set)
+            std::stable_sort(e.keys.begin(), e.keys.end(), [](const KeyValue& a, const KeyValue& b) { return a.key < b.key; });
+    effects = std::move(out);
+}
+
 void unline(Effects& effects) {
     for (Effect& e : effects) e.line = 0;
+    merge_writes(effects);
 }
 void unline(Answers& answers) {
     for (auto& [tag, a] : answers) a.line = 0;
@@ -163,6 +193,83 @@ std::string with_facing_word(const std::string& s) {
     return s.substr(0, from) + word + s.substr(to);
 }
 
+// Every effect list of the content, with the lists of its talks, triggers and chains.
+void each_list(const PlaceContent& c, const std::function<void(const Effects&)>& f) {
+    f(c.build);
+    for (const TriggerDef& t : c.triggers) f(t.effects);
+    for (const auto& [name, t] : c.talks)
+        for (const LineRow& r : t.rows) f(r.effects), f(r.en_effects);
+    for (const auto& [name, ch] : c.chains)
+        for (const Effects& step : ch.steps) f(step);
+}
+
+bool writes_start(const Effect& e) {
+    return e.op == Op::Set &&
+           std::any_of(e.keys.begin(), e.keys.end(), [](const KeyValue& k) { return k.key == "start_pos"; });
+}
+
+// Where the flow map that opens at `open` (a '{') closes, quotes aside; npos when it does not.
+std::size_t map_end(const std::string& s, std::size_t open) {
+    int depth = 0;
+    char quote = 0;
+    for (std::size_t i = open; i < s.size(); ++i) {
+        const char ch = s[i];
+        if (quote) {
+            if (ch == quote) quote = 0;
+        } else if (ch == '"' || ch == '\'') {
+            quote = ch;
+        } else if (ch == '{' || ch == '[') {
+            ++depth;
+        } else if ((ch == '}' || ch == ']') && --depth == 0) {
+            return i;
+        }
+    }
+    return std::string::npos;
+}
+
+// The one effect map on a line that begins with `head` and holds `with`; npos when not one.
+std::size_t the_effect(const std::string& s, const std::string& head, const std::string& with) {
+    std::size_t found = std::string::npos;
+    for (std::size_t i = s.find(head); i != std::string::npos; i = s.find(head, i + 1)) {
+        const std::size_t end = map_end(s, i);
+        if (end == std::string::npos || s.substr(i, end - i).find(with) == std::string::npos) continue;
+        if (found != std::string::npos) return std::string::npos;
+        found = i;
+    }
+    return found;
+}
+
+// The line with its open of `target` told to keep "start_pos", or "" when it has no single one.
+std::string with_keep(const std::string& s, const std::string& target) {
+    const std::size_t at = the_effect(s, "{open: " + target, "{open: " + target);
+    if (at == std::string::npos) return {};
+    const std::size_t end = map_end(s, at);
+    return s.substr(0, end) + ", start_pos: keep" + s.substr(end);
+}
+
+// The line without the write of "start_pos" := `entry` in its set (the whole set when that is
+// its only key), or "" when it has no single such set.
+std::string without_start_write(const std::string& s, int entry) {
+    const std::string key = "start_pos: " + std::to_string(entry);
+    const std::size_t at = the_effect(s, "{set: {", key);
+    if (at == std::string::npos) return {};
+    const std::size_t end = map_end(s, at);
+    const std::size_t inner = at + 6, inner_end = map_end(s, inner);
+    if (s.compare(inner, inner_end + 1 - inner, "{" + key + "}") == 0) {
+        // The set writes nothing else: it goes, with the comma after it (or before it, at a list's end).
+        if (s.compare(end + 1, 2, ", ") == 0) return s.substr(0, at) + s.substr(end + 3);
+        if (at >= 2 && s.compare(at - 2, 2, ", ") == 0) return s.substr(0, at - 2) + s.substr(end + 1);
+        return {};
+    }
+    const std::string map = s.substr(inner, inner_end + 1 - inner);
+    std::string cut = map;
+    if (std::size_t k = cut.find("{" + key + ", "); k != std::string::npos) cut.erase(k + 1, key.size() + 2);
+    else if (std::size_t j = cut.find(", " + key); j != std::string::npos && (cut[j + 2 + key.size()] == ',' || cut[j + 2 + key.size()] == '}'))
+        cut.erase(j, key.size() + 2);
+    else return {};
+    return s.substr(0, inner) + cut + s.substr(inner_end + 1);
+}
+
 }  // namespace
 
 std::string same_content(std::string_view path, std::string_view before, std::string_view after, Before how) {
@@ -196,6 +303,7 @@ Result sweep(std::string_view path, std::string_view text, Before before, Only o
     const bool views = only == Only::All || only == Only::Views;
     const bool spot_points = only == Only::All || only == Only::SpotPoints;
     const bool facings = only == Only::All || only == Only::Facings;
+    const bool opens = only == Only::All || only == Only::Opens;
     // Entries whose view a default would change are written out, after the last view row.
     if (views) {
         const PlaceContent derived = read(path, text, true);
@@ -216,11 +324,46 @@ Result sweep(std::string_view path, std::string_view text, Before before, Only o
             ++out.counts.views_written;
         }
     }
+    // An open that writes no "start_pos" where the file says it is kept: it would write its entry now.
+    if (!swept)
+        each_list(as_is, [&](const Effects& list) {
+            bool written_before = false;
+            for (const Effect& e : list) {
+                written_before = written_before || writes_start(e);
+                if (e.op != Op::Open || written_before) continue;
+                Line* l = lines.at(e.line);
+                const std::string kept = l ? with_keep(l->text, e.name) : std::string();
+                if (kept.empty()) {
+                    if (out.fault.empty()) out.fault = "an open to " + e.name + " at line " + std::to_string(e.line) + " cannot be told to keep start_pos";
+                    continue;
+                }
+                l->text = kept;
+                ++out.counts.opens_kept;
+            }
+        });
+    if (!out.fault.empty()) return out;
     auto holds = [&] { return differs(written, read(path, lines.text(), true)).empty(); };
-    if (out.counts.views_written && !holds()) {
-        out.fault = "the written-out views do not keep the file's views";
+    if ((out.counts.views_written || out.counts.opens_kept) && !holds()) {
+        out.fault = "the views written out and the opens told to keep start_pos do not keep what the file says";
         return out;
     }
+    // A write of "start_pos" right before the open of that entry: the open writes it.
+    if (opens)
+        each_list(as_is, [&](const Effects& list) {
+            for (std::size_t i = 1; i < list.size(); ++i) {
+                const Effect& open = list[i];
+                const Effect& set = list[i - 1];
+                if (open.op != Op::Open || !writes_start(set) || !(set.when == open.when)) continue;
+                if (std::any_of(list.begin(), list.begin() + static_cast<std::ptrdiff_t>(i - 1), writes_start)) continue;
+                Line* l = lines.at(set.line);
+                const std::string shorter = l ? without_start_write(l->text, open.entry) : std::string();
+                if (shorter.empty()) continue;
+                const std::string was = l->text;
+                l->text = shorter;
+                if (holds()) ++out.counts.start_writes_removed;
+                else l->text = was;
+            }
+        });
     // Each view row, then each spot's point, left out where the file still reads the same.
     int views_left = 0;
     for (const ViewDef& v : as_is.views) {

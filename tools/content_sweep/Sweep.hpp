@@ -16,8 +16,11 @@ struct Counts {
     int spot_points_removed = 0;
     int headers_removed = 0;  // a section left empty goes with its comment
     int facings_worded = 0;   // a spawn's walk code written as the word it is (9: up)
+    int start_writes_removed = 0;  // "start_pos" := N right before an open of entry N
+    int opens_kept = 0;            // opens told `start_pos: keep` (they never wrote it)
     bool changed() const {
-        return views_removed || views_written || spot_points_removed || headers_removed || facings_worded;
+        return views_removed || views_written || spot_points_removed || headers_removed || facings_worded ||
+               start_writes_removed || opens_kept;
     }
 };
 
@@ -33,7 +36,7 @@ enum class Before { AsWritten, Swept };
 
 // The defaults a sweep strips (and the spawns' facings it words): every one, or one alone (a
 // commit each).
-enum class Only { All, Views, SpotPoints, Facings };
+enum class Only { All, Views, SpotPoints, Facings, Opens };
 
 // Sweeps one content file's text (`path` names it in messages).
 Result sweep(std::string_view path, std::string_view text, Before before = Before::AsWritten, Only only = Only::All);

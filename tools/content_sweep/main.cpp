@@ -1,4 +1,4 @@
-// ril_content_sweep --as-written|--swept [--only views|spot_points|facings] [--check] [ROOT [FILE...]]:
+// ril_content_sweep --as-written|--swept [--only views|spot_points|facings|opens] [--check] [ROOT [FILE...]]:
 // strips from every place file under ROOT/game/places/ (the shared files aside), or from the
 // FILEs named (paths from ROOT), the rows and fields that equal their default, each strip proved
 // by reading the file before and after (tools/content_sweep/Sweep.hpp). --as-written reads the
@@ -35,6 +35,7 @@ int main(int argc, char** argv) {
             if (what == "views") only = ril::sweep::Only::Views;
             else if (what == "spot_points") only = ril::sweep::Only::SpotPoints;
             else if (what == "facings") only = ril::sweep::Only::Facings;
+            else if (what == "opens") only = ril::sweep::Only::Opens;
             else chosen = false, i = argc;
         }
         else if (argv[i][0] == '-') {
@@ -44,7 +45,7 @@ int main(int argc, char** argv) {
         else files.push_back(argv[i]);
     }
     if (!chosen) {
-        std::fprintf(stderr, "usage: ril_content_sweep --as-written|--swept [--only views|spot_points|facings] [--check]"
+        std::fprintf(stderr, "usage: ril_content_sweep --as-written|--swept [--only views|spot_points|facings|opens] [--check]"
                              " [ROOT [FILE...]]\n");
         return 2;
     }
@@ -75,22 +76,27 @@ int main(int argc, char** argv) {
         }
         if (!r.counts.changed()) continue;
         ++changed;
-        std::printf("%s: %d views, %d spot points removed; %d views written out, %d facings worded\n", rel.c_str(),
-                    r.counts.views_removed, r.counts.spot_points_removed, r.counts.views_written, r.counts.facings_worded);
+        std::printf("%s: %d views, %d spot points, %d start_pos writes removed; %d views written out, %d opens kept, "
+                    "%d facings worded\n",
+                    rel.c_str(), r.counts.views_removed, r.counts.spot_points_removed, r.counts.start_writes_removed,
+                    r.counts.views_written, r.counts.opens_kept, r.counts.facings_worded);
         total.views_removed += r.counts.views_removed;
         total.views_written += r.counts.views_written;
         total.spot_points_removed += r.counts.spot_points_removed;
         total.headers_removed += r.counts.headers_removed;
         total.facings_worded += r.counts.facings_worded;
+        total.start_writes_removed += r.counts.start_writes_removed;
+        total.opens_kept += r.counts.opens_kept;
         if (!check) {
             std::ofstream out(fs::path(root) / rel, std::ios::binary);
             out << r.text;
         }
     }
-    std::printf("%zu files, %d %s: %d views and %d spot points removed, %d views written out, %d empty sections gone, "
-                "%d facings worded\n",
+    std::printf("%zu files, %d %s: %d views, %d spot points and %d start_pos writes removed, %d views written out, "
+                "%d opens kept, %d empty sections gone, %d facings worded\n",
                 files.size(), changed, check ? "would change" : "changed", total.views_removed, total.spot_points_removed,
-                total.views_written, total.headers_removed, total.facings_worded);
+                total.start_writes_removed, total.views_written, total.opens_kept, total.headers_removed,
+                total.facings_worded);
     if (faults) return 1;
     return check && changed ? 1 : 0;
 }

@@ -41,4 +41,25 @@ void Reader::derive_spot_points() {
     }
 }
 
+// `open` writes "start_pos" := its entry with the list's other writes (the next place is built
+// at the entry it is opened at), unless a `set` before it in its list writes "start_pos" already
+// or it says `start_pos: keep` (the place is built as "start_pos" stands).
+void Reader::open_writes_start(const Node& e, const Effect& open, Effects& list) {
+    if (const Node keep = e["start_pos"]) {
+        if (!keep.IsScalar() || keep.Scalar() != "keep") error(keep, "open takes start_pos: keep (else it writes its entry)");
+        return;
+    }
+    if (!defaults_) return;
+    for (const Effect& f : list)
+        if (f.op == Op::Set)
+            for (const KeyValue& k : f.keys)
+                if (k.key == "start_pos") return;
+    Effect write;
+    write.op = Op::Set;
+    write.line = open.line;
+    write.keys.push_back({"start_pos", open.entry});
+    write.when = open.when;
+    list.push_back(std::move(write));
+}
+
 }  // namespace ril::content

@@ -58,7 +58,7 @@ const std::vector<OpDef>& ops() {
         {"money", Op::Money, Arg::Text, {}, {"hide", "show"}},
         {"center_view", Op::CenterView, Arg::Flag, {"at"}},
         {"reload", Op::Reload, Arg::Number, {"fade", "white"}},
-        {"open", Op::Open, Arg::Text, {"entry", "fade", "white"}},
+        {"open", Op::Open, Arg::Text, {"entry", "fade", "white", "start_pos"}},
         {"window", Op::Window, Arg::Text, {"who", "at"}, {"hide", "hold", "show", "resume", "anchor"}},
         {"stand", Op::Stand, Arg::Text, {"at", "code"}, kMovers, {"at"}},
         {"close", Op::Close, Arg::Flag, {}},
@@ -319,7 +319,9 @@ Effects Reader::effects(const Node& n) {
             continue;
         }
         Effect f;
-        if (EffectReader{*this, e, nullptr, {}}.read(f)) out.push_back(std::move(f));
+        if (!EffectReader{*this, e, nullptr, {}}.read(f)) continue;
+        if (f.op == Op::Open) open_writes_start(e, f, out);
+        out.push_back(std::move(f));
     }
     return out;
 }

@@ -101,6 +101,8 @@ private:
     void derive_defaults();
     void derive_views();
     void derive_spot_points();
+    // An `open` writes "start_pos" := its entry into `list` before it, unless told to keep it.
+    void open_writes_start(const Node& e, const Effect& open, Effects& list);
 
     PlaceContent& c_;
     bool defaults_ = true;

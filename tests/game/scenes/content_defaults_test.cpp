@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "game/scenes/content/Content.hpp"
 #include "tools/content_sweep/Sweep.hpp"
@@ -81,6 +82,35 @@ TEST(ContentDefaults, AFacingWordReadsAsItsWalkCode) {
               1u);
 }
 
+// The "start_pos" writes an effect list makes before its open, and the entry each writes.
+std::vector<int> start_writes(const content::Effects& list) {
+    std::vector<int> out;
+    for (const content::Effect& e : list) {
+        if (e.op == content::Op::Open) break;
+        for (const content::KeyValue& k : e.keys)
+            if (e.op == content::Op::Set && k.key == "start_pos") out.push_back(k.value);
+    }
+    return out;
+}
+
+TEST(ContentDefaults, AnOpenWritesItsEntryUnlessItsListDidOrItKeepsStartPos) {
+    struct Case {
+        const char* build;
+        std::vector<int> writes;
+    } cases[] = {
+        {"[{open: Map2_1, entry: 4}]", {4}},
+        {"[{set: {start_pos: 4}}, {open: Map2_1, entry: 4}]", {4}},
+        {"[{set: {start_pos: 2, map9flg: 1}}, {wait: 1}, {open: Map2_1, entry: 4}]", {2}},
+        {"[{set: {map9flg: 1}}, {open: Map2_1, entry: 4, start_pos: keep}]", {}},
+    };
+    for (const Case& k : cases) {
+        const PlaceContent c = parse_content("Map99_1.yaml", std::string("class: Map99_1\nbuild: ") + k.build + "\n");
+        ASSERT_TRUE(c.errors.empty()) << c.errors.front();
+        EXPECT_EQ(start_writes(c.build), k.writes) << k.build;
+    }
+    EXPECT_EQ(parse_content("Map99_1.yaml", "class: Map99_1\nbuild: [{open: Map2_1, entry: 4, start_pos: 3}]\n").errors.size(), 1u);
+}
+
 TEST(ContentDefaults, ASpotWithNoPointAndNoPersonIsAFault) {
     const PlaceContent c = parse_content("Map99_1.yaml", std::string(kHead) + "spots:\n  - {no: 2, talk: hi}\n");
     ASSERT_EQ(c.errors.size(), 1u);
@@ -96,7 +126,11 @@ TEST(ContentSweep, StripsOnlyWhatEqualsItsDefaultAndKeepsWhatADefaultWouldChange
                                 "  - {entry: 7, offset: [-1, -2]}\n"
                                 "spots:\n"
                                 "  - {no: 1, at: [697, 990], talk: hi}\n"
-                                "  - {no: 1, at: [5, 6], talk: hi}\n";
+                                "  - {no: 1, at: [5, 6], talk: hi}\n"
+                                "chains:\n"
+                                "  out:\n"
+                                "    - [{set: {start_pos: 3, map9flg: 1}}, {open: Map2_1, entry: 3}]\n"
+                                "    - [{set: {map9flg: 2}}, {open: Map2_1, entry: 0}]\n";
     const sweep::Result r = sweep::sweep("Map99_1.yaml", written);
     std::string worded_head = kHead;
     for (auto [code, word] : {std::pair{"facing: 9}", "facing: up}"}, std::pair{"facing: 1}", "facing: down}"}})
@@ -106,13 +140,19 @@ TEST(ContentSweep, StripsOnlyWhatEqualsItsDefaultAndKeepsWhatADefaultWouldChange
     EXPECT_EQ(r.counts.views_written, 1);
     EXPECT_EQ(r.counts.spot_points_removed, 1);
     EXPECT_EQ(r.counts.facings_worded, 2);
+    EXPECT_EQ(r.counts.start_writes_removed, 1);
+    EXPECT_EQ(r.counts.opens_kept, 1);
     EXPECT_EQ(r.text, worded_head +
                           "views:\n"
                           "  - {entry: 7, offset: [-1, -2]}\n"
                           "  - {entry: 2, offset: [-377, -152]}\n"
                           "spots:\n"
                           "  - {no: 1, talk: hi}\n"
-                          "  - {no: 1, at: [5, 6], talk: hi}\n");
+                          "  - {no: 1, at: [5, 6], talk: hi}\n"
+                          "chains:\n"
+                          "  out:\n"
+                          "    - [{set: {map9flg: 1}}, {open: Map2_1, entry: 3}]\n"
+                          "    - [{set: {map9flg: 2}}, {open: Map2_1, entry: 0, start_pos: keep}]\n");
     EXPECT_EQ(sweep::same_content("Map99_1.yaml", written, r.text), "");
     // Swept again, nothing is left to strip; read as written, it is refused, not mangled.
     const sweep::Result again = sweep::sweep("Map99_1.yaml", r.text, sweep::Before::Swept);
