@@ -304,8 +304,9 @@ Result sweep(std::string_view path, std::string_view text, Before before, Only o
     const bool spot_points = only == Only::All || only == Only::SpotPoints;
     const bool facings = only == Only::All || only == Only::Facings;
     const bool opens = only == Only::All || only == Only::Opens;
-    // Entries whose view a default would change are written out, after the last view row.
-    if (views) {
+    // Entries whose view a default would change are written out, after the last view row (read
+    // as written; a swept file reads its views as the defaults give them).
+    {
         const PlaceContent derived = read(path, text, true);
         const auto before = views_by_entry(written), now = views_by_entry(derived);
         int last = 0;
