@@ -270,6 +270,24 @@ std::string without_start_write(const std::string& s, int entry) {
     return s.substr(0, inner) + cut + s.substr(inner_end + 1);
 }
 
+// The word of a facing's walk code (9: up), or the code itself between them.
+std::string facing_text(int code) {
+    return code == 1 ? "down" : code == 5 ? "left" : code == 9 ? "up" : code == 13 ? "right" : std::to_string(code);
+}
+
+// The line with `{turn: FIGURE, code: C}` folded into the move of that figure after it (`facing`),
+// or "" when the line holds no single such pair.
+std::string with_turning_move(const std::string& s, const std::string& figure, int code) {
+    const std::string turn = "{turn: " + figure + ", code: " + std::to_string(code) + "}";
+    const std::size_t at = s.find(turn);
+    if (at == std::string::npos || s.find(turn, at + 1) != std::string::npos) return {};
+    const std::string move = "{move: " + figure + ", ";
+    if (s.compare(at + turn.size(), 2 + move.size(), ", " + move) != 0) return {};
+    const std::size_t move_at = at + turn.size() + 2, end = map_end(s, move_at);
+    if (end == std::string::npos || s.substr(move_at, end - move_at).find("when: ") != std::string::npos) return {};
+    return s.substr(0, at) + s.substr(move_at, end - move_at) + ", facing: " + facing_text(code) + s.substr(end);
+}
+
 }  // namespace
 
 std::string same_content(std::string_view path, std::string_view before, std::string_view after, Before how) {
@@ -304,6 +322,7 @@ Result sweep(std::string_view path, std::string_view text, Before before, Only o
     const bool spot_points = only == Only::All || only == Only::SpotPoints;
     const bool facings = only == Only::All || only == Only::Facings;
     const bool opens = only == Only::All || only == Only::Opens;
+    const bool turns = only == Only::All || only == Only::Turns;
     // Entries whose view a default would change are written out, after the last view row (read
     // as written; a swept file reads its views as the defaults give them).
     {
@@ -392,6 +411,24 @@ Result sweep(std::string_view path, std::string_view text, Before before, Only o
     };
     if (spot_points)
         for (const SpotDef& s : as_is.spots) rewrite(s.line, without_point, out.counts.spot_points_removed);
+    // A turn right before a move of its figure: the move turns it.
+    if (turns)
+        each_list(as_is, [&](const Effects& list) {
+            for (std::size_t i = 0; i + 1 < list.size(); ++i) {
+                const Effect& turn = list[i];
+                const Effect& move = list[i + 1];
+                if (turn.op != Op::Turn || move.op != Op::Move || turn.name != move.name || turn.line != move.line ||
+                    turn.has_at || turn.kind != 0 || !turn.when.empty() || !move.when.empty())
+                    continue;
+                Line* l = lines.at(turn.line);
+                const std::string folded = l ? with_turning_move(l->text, turn.name, turn.number) : std::string();
+                if (folded.empty()) continue;
+                const std::string was = l->text;
+                l->text = folded;
+                if (holds()) ++out.counts.turns_folded;
+                else l->text = was;
+            }
+        });
     if (facings)
         for (const SpawnDef& s : as_is.spawns) rewrite(s.line, with_facing_word, out.counts.facings_worded);
     // A views section left with no row goes, with the comment right above it.

@@ -18,9 +18,10 @@ struct Counts {
     int facings_worded = 0;   // a spawn's walk code written as the word it is (9: up)
     int start_writes_removed = 0;  // "start_pos" := N right before an open of entry N
     int opens_kept = 0;            // opens told `start_pos: keep` (they never wrote it)
+    int turns_folded = 0;          // a turn right before a move of its figure, now the move's facing
     bool changed() const {
         return views_removed || views_written || spot_points_removed || headers_removed || facings_worded ||
-               start_writes_removed || opens_kept;
+               start_writes_removed || opens_kept || turns_folded;
     }
 };
 
@@ -36,7 +37,7 @@ enum class Before { AsWritten, Swept };
 
 // The defaults a sweep strips (and the spawns' facings it words): every one, or one alone (a
 // commit each).
-enum class Only { All, Views, SpotPoints, Facings, Opens };
+enum class Only { All, Views, SpotPoints, Facings, Opens, Turns };
 
 // Sweeps one content file's text (`path` names it in messages).
 Result sweep(std::string_view path, std::string_view text, Before before = Before::AsWritten, Only only = Only::All);

@@ -1,4 +1,5 @@
-// ril_content_sweep --as-written|--swept [--only views|spot_points|facings|opens] [--check] [ROOT [FILE...]]:
+// ril_content_sweep --as-written|--swept [--only views|spot_points|facings|opens|turns] [--check]
+// [ROOT [FILE...]]:
 // strips from every place file under ROOT/game/places/ (the shared files aside), or from the
 // FILEs named (paths from ROOT), the rows and fields that equal their default, each strip proved
 // by reading the file before and after (tools/content_sweep/Sweep.hpp). --as-written reads the
@@ -36,6 +37,7 @@ int main(int argc, char** argv) {
             else if (what == "spot_points") only = ril::sweep::Only::SpotPoints;
             else if (what == "facings") only = ril::sweep::Only::Facings;
             else if (what == "opens") only = ril::sweep::Only::Opens;
+            else if (what == "turns") only = ril::sweep::Only::Turns;
             else chosen = false, i = argc;
         }
         else if (argv[i][0] == '-') {
@@ -45,8 +47,8 @@ int main(int argc, char** argv) {
         else files.push_back(argv[i]);
     }
     if (!chosen) {
-        std::fprintf(stderr, "usage: ril_content_sweep --as-written|--swept [--only views|spot_points|facings|opens] [--check]"
-                             " [ROOT [FILE...]]\n");
+        std::fprintf(stderr, "usage: ril_content_sweep --as-written|--swept"
+                             " [--only views|spot_points|facings|opens|turns] [--check] [ROOT [FILE...]]\n");
         return 2;
     }
     if (root.empty()) root = ".";
@@ -77,9 +79,9 @@ int main(int argc, char** argv) {
         if (!r.counts.changed()) continue;
         ++changed;
         std::printf("%s: %d views, %d spot points, %d start_pos writes removed; %d views written out, %d opens kept, "
-                    "%d facings worded\n",
+                    "%d facings worded, %d turns folded\n",
                     rel.c_str(), r.counts.views_removed, r.counts.spot_points_removed, r.counts.start_writes_removed,
-                    r.counts.views_written, r.counts.opens_kept, r.counts.facings_worded);
+                    r.counts.views_written, r.counts.opens_kept, r.counts.facings_worded, r.counts.turns_folded);
         total.views_removed += r.counts.views_removed;
         total.views_written += r.counts.views_written;
         total.spot_points_removed += r.counts.spot_points_removed;
@@ -87,16 +89,17 @@ int main(int argc, char** argv) {
         total.facings_worded += r.counts.facings_worded;
         total.start_writes_removed += r.counts.start_writes_removed;
         total.opens_kept += r.counts.opens_kept;
+        total.turns_folded += r.counts.turns_folded;
         if (!check) {
             std::ofstream out(fs::path(root) / rel, std::ios::binary);
             out << r.text;
         }
     }
     std::printf("%zu files, %d %s: %d views, %d spot points and %d start_pos writes removed, %d views written out, "
-                "%d opens kept, %d empty sections gone, %d facings worded\n",
+                "%d opens kept, %d empty sections gone, %d facings worded, %d turns folded\n",
                 files.size(), changed, check ? "would change" : "changed", total.views_removed, total.spot_points_removed,
                 total.start_writes_removed, total.views_written, total.opens_kept, total.headers_removed,
-                total.facings_worded);
+                total.facings_worded, total.turns_folded);
     if (faults) return 1;
     return check && changed ? 1 : 0;
 }

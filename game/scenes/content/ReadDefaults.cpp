@@ -62,4 +62,18 @@ void Reader::open_writes_start(const Node& e, const Effect& open, Effects& list)
     list.push_back(std::move(write));
 }
 
+// `{move: X, to: ..., facing: left}` is `{turn: X, code: 5}` and the move: a figure walks the
+// way it faces.
+void Reader::move_turns_first(const Node& e, const Effect& move, Effects& list) {
+    const Node f = e["facing"];
+    if (!f) return;
+    Effect turn;
+    turn.op = Op::Turn;
+    turn.line = move.line;
+    turn.name = move.name;
+    turn.number = facing(f);
+    turn.when = move.when;
+    list.push_back(std::move(turn));
+}
+
 }  // namespace ril::content

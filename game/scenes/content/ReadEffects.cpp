@@ -43,7 +43,7 @@ const std::vector<OpDef>& ops() {
         {"self_close", Op::SelfClose, Arg::Seconds, {}},
         {"jingle", Op::Jingle, Arg::Seconds, {}},
         {"place", Op::Place, Arg::Text, {"picture", "at", "shown", "z", "walk", "code"}},
-        {"move", Op::Move, Arg::Text, {"to", "seconds"}, {}, {"to"}},
+        {"move", Op::Move, Arg::Text, {"to", "seconds", "facing"}, {}, {"to"}},
         {"hide", Op::Hide, Arg::Text, {}},
         {"show", Op::Show, Arg::Text, {}},
         {"turn", Op::Turn, Arg::Text, {"code", "at", "walk"}},
@@ -321,6 +321,7 @@ Effects Reader::effects(const Node& n) {
         Effect f;
         if (!EffectReader{*this, e, nullptr, {}}.read(f)) continue;
         if (f.op == Op::Open) open_writes_start(e, f, out);
+        if (f.op == Op::Move) move_turns_first(e, f, out);
         out.push_back(std::move(f));
     }
     return out;

@@ -103,6 +103,8 @@ private:
     void derive_spot_points();
     // An `open` writes "start_pos" := its entry into `list` before it, unless told to keep it.
     void open_writes_start(const Node& e, const Effect& open, Effects& list);
+    // A `move` with a facing turns its figure that way first (a turn before it in `list`).
+    void move_turns_first(const Node& e, const Effect& move, Effects& list);
 
     PlaceContent& c_;
     bool defaults_ = true;

@@ -111,6 +111,17 @@ TEST(ContentDefaults, AnOpenWritesItsEntryUnlessItsListDidOrItKeepsStartPos) {
     EXPECT_EQ(parse_content("Map99_1.yaml", "class: Map99_1\nbuild: [{open: Map2_1, entry: 4, start_pos: 3}]\n").errors.size(), 1u);
 }
 
+TEST(ContentDefaults, AMoveWithAFacingIsATurnAndTheMove) {
+    const PlaceContent turned = parse_content(
+        "Map99_1.yaml", "class: Map99_1\nbuild: [{turn: guard, code: 5}, {move: guard, to: [1, 2], seconds: 1}, "
+                        "{turn: guard, code: 7}, {move: guard, to: [3, 4]}]\n");
+    const PlaceContent folded = parse_content(
+        "Map99_1.yaml", "class: Map99_1\nbuild: [{move: guard, to: [1, 2], seconds: 1, facing: left}, "
+                        "{move: guard, to: [3, 4], facing: 7}]\n");
+    ASSERT_TRUE(turned.errors.empty() && folded.errors.empty());
+    EXPECT_EQ(turned.build, folded.build);
+}
+
 TEST(ContentDefaults, ASpotWithNoPointAndNoPersonIsAFault) {
     const PlaceContent c = parse_content("Map99_1.yaml", std::string(kHead) + "spots:\n  - {no: 2, talk: hi}\n");
     ASSERT_EQ(c.errors.size(), 1u);
