@@ -270,6 +270,30 @@ std::string without_start_write(const std::string& s, int entry) {
     return s.substr(0, inner) + cut + s.substr(inner_end + 1);
 }
 
+// The line with every turn's and stand's `code: C` that is a facing's written as its word
+// (`facing: left`), or "" when it has none.
+std::string with_effect_facings(const std::string& s) {
+    std::string out = s;
+    bool changed = false;
+    for (const char* head : {"{turn: ", "{stand: "})
+        for (std::size_t at = out.find(head); at != std::string::npos; at = out.find(head, at + 1)) {
+            const std::size_t end = map_end(out, at);
+            if (end == std::string::npos) break;
+            const std::size_t code = out.substr(at, end - at).find(", code: ");
+            if (code == std::string::npos) continue;
+            const std::size_t from = at + code + 8;
+            std::size_t to = from;
+            while (to < end && out[to] >= '0' && out[to] <= '9') ++to;
+            if (to == from || (out[to] != ',' && out[to] != '}')) continue;
+            const int c = std::stoi(out.substr(from, to - from));
+            if (c != 1 && c != 5 && c != 9 && c != 13) continue;
+            const std::string word = c == 1 ? "down" : c == 5 ? "left" : c == 9 ? "up" : "right";
+            out.replace(at + code, to - (at + code), ", facing: " + word);
+            changed = true;
+        }
+    return changed ? out : std::string();
+}
+
 // The word of a facing's walk code (9: up), or the code itself between them.
 std::string facing_text(int code) {
     return code == 1 ? "down" : code == 5 ? "left" : code == 9 ? "up" : code == 13 ? "right" : std::to_string(code);
@@ -429,8 +453,25 @@ Result sweep(std::string_view path, std::string_view text, Before before, Only o
                 else l->text = was;
             }
         });
-    if (facings)
+    if (facings) {
         for (const SpawnDef& s : as_is.spawns) rewrite(s.line, with_facing_word, out.counts.facings_worded);
+        std::vector<int> effect_lines;
+        each_list(as_is, [&](const Effects& list) {
+            for (const Effect& e : list)
+                if ((e.op == Op::Turn || e.op == Op::Stand) && e.number != 0) effect_lines.push_back(e.line);
+        });
+        std::sort(effect_lines.begin(), effect_lines.end());
+        effect_lines.erase(std::unique(effect_lines.begin(), effect_lines.end()), effect_lines.end());
+        for (int line : effect_lines) {
+            Line* l = lines.at(line);
+            const std::string worded = l ? with_effect_facings(l->text) : std::string();
+            if (worded.empty()) continue;
+            const std::string was = l->text;
+            l->text = worded;
+            if (holds()) ++out.counts.effect_lines_worded;
+            else l->text = was;
+        }
+    }
     // A views section left with no row goes, with the comment right above it.
     const ViewDef* first_view = nullptr;
     for (const ViewDef& v : as_is.views)

@@ -19,9 +19,10 @@ struct Counts {
     int start_writes_removed = 0;  // "start_pos" := N right before an open of entry N
     int opens_kept = 0;            // opens told `start_pos: keep` (they never wrote it)
     int turns_folded = 0;          // a turn right before a move of its figure, now the move's facing
+    int effect_lines_worded = 0;   // lines whose turns and stands face a way by its word
     bool changed() const {
         return views_removed || views_written || spot_points_removed || headers_removed || facings_worded ||
-               start_writes_removed || opens_kept || turns_folded;
+               start_writes_removed || opens_kept || turns_folded || effect_lines_worded;
     }
 };
 

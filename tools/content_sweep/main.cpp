@@ -79,9 +79,10 @@ int main(int argc, char** argv) {
         if (!r.counts.changed()) continue;
         ++changed;
         std::printf("%s: %d views, %d spot points, %d start_pos writes removed; %d views written out, %d opens kept, "
-                    "%d facings worded, %d turns folded\n",
+                    "%d facings worded, %d turns folded, %d lines of turns worded\n",
                     rel.c_str(), r.counts.views_removed, r.counts.spot_points_removed, r.counts.start_writes_removed,
-                    r.counts.views_written, r.counts.opens_kept, r.counts.facings_worded, r.counts.turns_folded);
+                    r.counts.views_written, r.counts.opens_kept, r.counts.facings_worded, r.counts.turns_folded,
+                    r.counts.effect_lines_worded);
         total.views_removed += r.counts.views_removed;
         total.views_written += r.counts.views_written;
         total.spot_points_removed += r.counts.spot_points_removed;
@@ -90,16 +91,18 @@ int main(int argc, char** argv) {
         total.start_writes_removed += r.counts.start_writes_removed;
         total.opens_kept += r.counts.opens_kept;
         total.turns_folded += r.counts.turns_folded;
+        total.effect_lines_worded += r.counts.effect_lines_worded;
         if (!check) {
             std::ofstream out(fs::path(root) / rel, std::ios::binary);
             out << r.text;
         }
     }
     std::printf("%zu files, %d %s: %d views, %d spot points and %d start_pos writes removed, %d views written out, "
-                "%d opens kept, %d empty sections gone, %d facings worded, %d turns folded\n",
+                "%d opens kept, %d empty sections gone, %d facings worded, %d turns folded, "
+                "%d lines of turns worded\n",
                 files.size(), changed, check ? "would change" : "changed", total.views_removed, total.spot_points_removed,
                 total.start_writes_removed, total.views_written, total.opens_kept, total.headers_removed,
-                total.facings_worded, total.turns_folded);
+                total.facings_worded, total.turns_folded, total.effect_lines_worded);
     if (faults) return 1;
     return check && changed ? 1 : 0;
 }

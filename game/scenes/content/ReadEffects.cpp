@@ -46,7 +46,7 @@ const std::vector<OpDef>& ops() {
         {"move", Op::Move, Arg::Text, {"to", "seconds", "facing"}, {}, {"to"}},
         {"hide", Op::Hide, Arg::Text, {}},
         {"show", Op::Show, Arg::Text, {}},
-        {"turn", Op::Turn, Arg::Text, {"code", "at", "walk"}},
+        {"turn", Op::Turn, Arg::Text, {"code", "facing", "at", "walk"}},
         {"anime", Op::Anime, Arg::Text, {"play"}, {}, {"play"}},
         {"picture", Op::Picture, Arg::Text, {"file"}},
         {"cover", Op::Cover, Arg::Text, {"seconds", "picture"}, {"in", "out"}},
@@ -60,7 +60,7 @@ const std::vector<OpDef>& ops() {
         {"reload", Op::Reload, Arg::Number, {"fade", "white"}},
         {"open", Op::Open, Arg::Text, {"entry", "fade", "white", "start_pos"}},
         {"window", Op::Window, Arg::Text, {"who", "at"}, {"hide", "hold", "show", "resume", "anchor"}},
-        {"stand", Op::Stand, Arg::Text, {"at", "code"}, kMovers, {"at"}},
+        {"stand", Op::Stand, Arg::Text, {"at", "code", "facing"}, kMovers, {"at"}},
         {"close", Op::Close, Arg::Flag, {}},
         {"talk", Op::Talk, Arg::Text, {"no", "lead_in", "count_first"}},
         {"teleport", Op::Teleport, Arg::Flag, {"at", "view"}, {}, {"at"}},
@@ -247,6 +247,11 @@ struct EffectReader {
         if (e["every"]) f.seconds = r.seconds(e["every"], "every");
         if (e["dir"]) f.number = r.number(e["dir"], "dir");
         if (e["code"]) f.number = r.number(e["code"], "code");
+        // A turn or a stand faces a way: the word of its walk code (`facing: left` is code 5).
+        if (e["facing"] && f.op != Op::Move) {
+            if (e["code"]) r.error(e, std::string(def->name) + " takes code or facing, not both");
+            f.number = r.facing(e["facing"]);
+        }
         if (e["stock"]) f.stock = r.number(e["stock"], "stock");
         if (e["entry"]) f.entry = r.number(e["entry"], "entry");
         if (e["fade"]) f.fade = r.seconds(e["fade"], "fade");

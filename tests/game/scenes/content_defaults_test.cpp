@@ -120,6 +120,13 @@ TEST(ContentDefaults, AMoveWithAFacingIsATurnAndTheMove) {
                         "{move: guard, to: [3, 4], facing: 7}]\n");
     ASSERT_TRUE(turned.errors.empty() && folded.errors.empty());
     EXPECT_EQ(turned.build, folded.build);
+    // A turn and a stand face a way by its word too.
+    const PlaceContent coded = parse_content(
+        "Map99_1.yaml", "class: Map99_1\nbuild: [{turn: guard, code: 13}, {stand: leader, at: [1, 2], code: 9}]\n");
+    const PlaceContent worded = parse_content(
+        "Map99_1.yaml", "class: Map99_1\nbuild: [{turn: guard, facing: right}, {stand: leader, at: [1, 2], facing: up}]\n");
+    ASSERT_TRUE(coded.errors.empty() && worded.errors.empty());
+    EXPECT_EQ(coded.build, worded.build);
 }
 
 TEST(ContentDefaults, ASpotWithNoPointAndNoPersonIsAFault) {
