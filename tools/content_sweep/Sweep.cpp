@@ -312,13 +312,51 @@ std::string with_turning_move(const std::string& s, const std::string& figure, i
     return s.substr(0, at) + s.substr(move_at, end - move_at) + ", facing: " + facing_text(code) + s.substr(end);
 }
 
+// The file's spelt-out groups named: `entries:` written after the class and its form, and each
+// "($start in 0..1 || $start == 6)" of a group read "$start in town"; all or none.
+template <class Holds>
+void name_groups(Lines& lines, const std::vector<EntryGroup>& groups, Holds holds, int& count) {
+    if (groups.empty()) return;
+    std::vector<std::string> was;
+    for (const Line& l : lines.lines) was.push_back(l.text);
+    std::string section;
+    int named = 0;
+    for (const EntryGroup& g : groups) {
+        std::string list;
+        for (const std::string& e : g.entries) list += (list.empty() ? "" : ", ") + e;
+        section += (section.empty() ? "" : ", ") + g.name + ": [" + list + "]";
+        for (const char* value : {"$start", "$entry"}) {
+            std::string spelt;
+            for (const std::string& e : g.entries)
+                spelt += std::string(spelt.empty() ? "" : " || ") + value + (e.find("..") != std::string::npos ? " in " : " == ") + e;
+            spelt = "(" + spelt + ")";
+            const std::string name = std::string(value) + " in " + g.name;
+            for (Line& l : lines.lines)
+                for (std::size_t at; (at = l.text.find(spelt)) != std::string::npos; ++named)
+                    l.text.replace(at, spelt.size(), at > 0 && l.text[at - 1] == '!' ? "(" + name + ")" : name);
+        }
+    }
+    Line* after = nullptr;
+    for (Line& l : lines.lines)
+        if (l.text.rfind("class:", 0) == 0 || l.text.rfind("form:", 0) == 0) after = &l;
+    if (named == 0 || !after) return;
+    const std::size_t kept = after->after.size();
+    after->after += "entries: {" + section + "}\n";
+    if (holds()) {
+        count += named;
+        return;
+    }
+    after->after.resize(kept);
+    for (std::size_t i = 0; i < was.size(); ++i) lines.lines[i].text = was[i];
+}
+
 }  // namespace
 
 std::string same_content(std::string_view path, std::string_view before, std::string_view after, Before how) {
     return differs(read(path, before, how == Before::Swept), read(path, after, true));
 }
 
-Result sweep(std::string_view path, std::string_view text, Before before, Only only) {
+Result sweep(std::string_view path, std::string_view text, Before before, Only only, const std::vector<EntryGroup>& groups) {
     Result out;
     out.text = std::string(text);
     const bool swept = before == Before::Swept;
@@ -472,6 +510,7 @@ Result sweep(std::string_view path, std::string_view text, Before before, Only o
             else l->text = was;
         }
     }
+    if (only == Only::All || only == Only::Groups) name_groups(lines, groups, holds, out.counts.groups_named);
     // A views section left with no row goes, with the comment right above it.
     const ViewDef* first_view = nullptr;
     for (const ViewDef& v : as_is.views)

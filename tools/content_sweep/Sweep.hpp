@@ -7,6 +7,7 @@
 // the row out so that the file keeps its meaning.
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace ril::sweep {
 
@@ -20,9 +21,10 @@ struct Counts {
     int opens_kept = 0;            // opens told `start_pos: keep` (they never wrote it)
     int turns_folded = 0;          // a turn right before a move of its figure, now the move's facing
     int effect_lines_worded = 0;   // lines whose turns and stands face a way by its word
+    int groups_named = 0;          // conditions' spelt-out groups of entries now named (`$start in town`)
     bool changed() const {
         return views_removed || views_written || spot_points_removed || headers_removed || facings_worded ||
-               start_writes_removed || opens_kept || turns_folded || effect_lines_worded;
+               start_writes_removed || opens_kept || turns_folded || effect_lines_worded || groups_named;
     }
 };
 
@@ -38,10 +40,19 @@ enum class Before { AsWritten, Swept };
 
 // The defaults a sweep strips (and the spawns' facings it words): every one, or one alone (a
 // commit each).
-enum class Only { All, Views, SpotPoints, Facings, Opens, Turns };
+enum class Only { All, Views, SpotPoints, Facings, Opens, Turns, Groups };
+
+// A group of entries a file's conditions spell out again and again, and the name a person gave it
+// (tools/content_sweep/entry_groups.txt): the sweep writes it into the file's `entries:` and the
+// conditions name it.
+struct EntryGroup {
+    std::string name;
+    std::vector<std::string> entries;  // "0..1", "6" ...
+};
 
 // Sweeps one content file's text (`path` names it in messages).
-Result sweep(std::string_view path, std::string_view text, Before before = Before::AsWritten, Only only = Only::All);
+Result sweep(std::string_view path, std::string_view text, Before before = Before::AsWritten, Only only = Only::All,
+             const std::vector<EntryGroup>& groups = {});
 
 // "" when the two texts read the same (`before` read as `how` says, `after` with the defaults);
 // else the first table that differs.

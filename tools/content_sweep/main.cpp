@@ -1,4 +1,4 @@
-// ril_content_sweep --as-written|--swept [--only views|spot_points|facings|opens|turns] [--check]
+// ril_content_sweep --as-written|--swept [--only views|spot_points|facings|opens|turns|groups] [--check]
 // [ROOT [FILE...]]:
 // strips from every place file under ROOT/game/places/ (the shared files aside), or from the
 // FILEs named (paths from ROOT), the rows and fields that equal their default, each strip proved
@@ -7,11 +7,13 @@
 // them (files swept already). A file read as written that already leaves rows to the defaults is
 // left as it is, with a fault. --only strips one default alone (a commit each). Prints what it
 // removed, file by file, and the totals; --check writes nothing and fails when a file would change.
+// The groups of entries to name are ROOT/tools/content_sweep/entry_groups.txt's: "FILE NAME ENTRY...".
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -38,6 +40,7 @@ int main(int argc, char** argv) {
             else if (what == "facings") only = ril::sweep::Only::Facings;
             else if (what == "opens") only = ril::sweep::Only::Opens;
             else if (what == "turns") only = ril::sweep::Only::Turns;
+            else if (what == "groups") only = ril::sweep::Only::Groups;
             else chosen = false, i = argc;
         }
         else if (argv[i][0] == '-') {
@@ -48,7 +51,7 @@ int main(int argc, char** argv) {
     }
     if (!chosen) {
         std::fprintf(stderr, "usage: ril_content_sweep --as-written|--swept"
-                             " [--only views|spot_points|facings|opens|turns] [--check] [ROOT [FILE...]]\n");
+                             " [--only views|spot_points|facings|opens|turns|groups] [--check] [ROOT [FILE...]]\n");
         return 2;
     }
     if (root.empty()) root = ".";
@@ -59,6 +62,18 @@ int main(int argc, char** argv) {
                 files.push_back(rel);
         }
     std::sort(files.begin(), files.end());
+    std::map<std::string, std::vector<ril::sweep::EntryGroup>> groups;
+    {
+        std::ifstream table(fs::path(root) / "tools/content_sweep/entry_groups.txt");
+        for (std::string line; std::getline(table, line);) {
+            std::istringstream words(line);
+            std::string file, name;
+            if (!(words >> file >> name) || file[0] == '#') continue;
+            ril::sweep::EntryGroup g{name, {}};
+            for (std::string e; words >> e;) g.entries.push_back(e);
+            groups[file].push_back(std::move(g));
+        }
+    }
     ril::sweep::Counts total;
     int changed = 0, faults = 0;
     for (const std::string& rel : files) {
@@ -70,7 +85,7 @@ int main(int argc, char** argv) {
         }
         std::ostringstream text;
         text << in.rdbuf();
-        const ril::sweep::Result r = ril::sweep::sweep(rel, text.str(), before, only);
+        const ril::sweep::Result r = ril::sweep::sweep(rel, text.str(), before, only, groups[rel]);
         if (!r.fault.empty()) {
             std::fprintf(stderr, "%s: left as it is: %s\n", rel.c_str(), r.fault.c_str());
             ++faults;
@@ -79,10 +94,10 @@ int main(int argc, char** argv) {
         if (!r.counts.changed()) continue;
         ++changed;
         std::printf("%s: %d views, %d spot points, %d start_pos writes removed; %d views written out, %d opens kept, "
-                    "%d facings worded, %d turns folded, %d lines of turns worded\n",
+                    "%d facings worded, %d turns folded, %d lines of turns worded, %d groups named\n",
                     rel.c_str(), r.counts.views_removed, r.counts.spot_points_removed, r.counts.start_writes_removed,
                     r.counts.views_written, r.counts.opens_kept, r.counts.facings_worded, r.counts.turns_folded,
-                    r.counts.effect_lines_worded);
+                    r.counts.effect_lines_worded, r.counts.groups_named);
         total.views_removed += r.counts.views_removed;
         total.views_written += r.counts.views_written;
         total.spot_points_removed += r.counts.spot_points_removed;
@@ -92,6 +107,7 @@ int main(int argc, char** argv) {
         total.opens_kept += r.counts.opens_kept;
         total.turns_folded += r.counts.turns_folded;
         total.effect_lines_worded += r.counts.effect_lines_worded;
+        total.groups_named += r.counts.groups_named;
         if (!check) {
             std::ofstream out(fs::path(root) / rel, std::ios::binary);
             out << r.text;
@@ -99,10 +115,10 @@ int main(int argc, char** argv) {
     }
     std::printf("%zu files, %d %s: %d views, %d spot points and %d start_pos writes removed, %d views written out, "
                 "%d opens kept, %d empty sections gone, %d facings worded, %d turns folded, "
-                "%d lines of turns worded\n",
+                "%d lines of turns worded, %d groups named\n",
                 files.size(), changed, check ? "would change" : "changed", total.views_removed, total.spot_points_removed,
                 total.start_writes_removed, total.views_written, total.opens_kept, total.headers_removed,
-                total.facings_worded, total.turns_folded, total.effect_lines_worded);
+                total.facings_worded, total.turns_folded, total.effect_lines_worded, total.groups_named);
     if (faults) return 1;
     return check && changed ? 1 : 0;
 }

@@ -80,7 +80,9 @@ Point2 Reader::point(const Node& n, const char* what) {
 
 Expr Reader::condition(const Node& n) {
     if (!n) return {};
-    std::string t = text(n, "when");
+    const std::string written = text(n, "when");
+    std::string t = with_entry_groups(written, n);
+    if (t.empty() && !written.empty()) return {};  // a group it names is none of the file's
     std::string err;
     Expr e = Expr::parse(t, err);
     if (!err.empty()) error(n, "condition \"" + t + "\": " + err);

@@ -47,7 +47,7 @@ void Reader::read(const Node& root, bool shared) {
 void Reader::read_build(const Node& n) { c_.build = effects(n); }
 
 void Reader::read_top(const Node& root, bool shared) {
-    static const char* const top[] = {"class", "form", "speakers", "parts", "spawns", "views", "exits", "gates", "people",
+    static const char* const top[] = {"class", "form", "entries", "speakers", "parts", "spawns", "views", "exits", "gates", "people",
                                       "spots", "chests", "figures", "doors", "walls", "party", "inn",
                                       "build", "triggers", "talks", "chains", "texts", "tables", "use", "records",
                                       "battle_returns"};
@@ -56,7 +56,7 @@ void Reader::read_top(const Node& root, bool shared) {
         bool ok = false;
         for (const char* t : top) ok = ok || kv.first.Scalar() == t;
         const std::string& k = kv.first.Scalar();
-        const bool own = k == "class" || k == "form" || k == "use" || k == "battle_returns";
+        const bool own = k == "class" || k == "form" || k == "entries" || k == "use" || k == "battle_returns";
         if (shared && own) ok = false;
         if (!ok) error(kv.first, "unknown section \"" + kv.first.Scalar() + "\"");
     }
@@ -64,6 +64,7 @@ void Reader::read_top(const Node& root, bool shared) {
     c_.class_name = text(root["class"], "class");
     if (c_.class_name.empty()) error(root, "the file names no class");
     if (root["form"]) read_form(root["form"], c_.form, [this](int line, const std::string& what) { error(line, what); });
+    if (root["entries"]) read_entry_groups(root["entries"]);
     read_use(root);
 }
 

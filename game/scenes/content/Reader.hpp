@@ -105,6 +105,10 @@ private:
     void open_writes_start(const Node& e, const Effect& open, Effects& list);
     // A `move` with a facing turns its figure that way first (a turn before it in `list`).
     void move_turns_first(const Node& e, const Effect& move, Effects& list);
+    // `entries:` names groups of entries; `$start in NAME` in a condition reads as the group.
+    void read_entry_groups(const Node& n);
+    std::string with_entry_groups(const std::string& condition, const Node& at);
+    std::map<std::string, std::string> entry_groups_;  // name → "V in 0..1 || V == 6 ..." (V: the value)
 
     PlaceContent& c_;
     bool defaults_ = true;

@@ -129,6 +129,21 @@ TEST(ContentDefaults, AMoveWithAFacingIsATurnAndTheMove) {
     EXPECT_EQ(coded.build, worded.build);
 }
 
+TEST(ContentDefaults, ANamedEntryGroupReadsAsTheEntriesSpeltOut) {
+    const PlaceContent named = parse_content("Map99_1.yaml", "class: Map99_1\nentries: {town: [0..1, 6]}\nparts:\n"
+                                                             "  - {when: \"$start in town && story_flg == 3\", part: 2}\n"
+                                                             "  - {when: \"!($entry in town)\", part: 3}\n");
+    const PlaceContent spelt = parse_content("Map99_1.yaml", "class: Map99_1\nparts:\n"
+                                                             "  - {when: \"($start in 0..1 || $start == 6) && story_flg == 3\", part: 2}\n"
+                                                             "  - {when: \"!($entry in 0..1 || $entry == 6)\", part: 3}\n");
+    ASSERT_TRUE(named.errors.empty()) << named.errors.front();
+    EXPECT_EQ(named.parts.at(0).when, spelt.parts.at(0).when);
+    EXPECT_EQ(named.parts.at(1).when, spelt.parts.at(1).when);
+    EXPECT_EQ(parse_content("Map99_1.yaml", "class: Map99_1\nentries: {town: [1]}\nparts:\n  - {when: \"$start in hall\"}\n")
+                  .errors.size(),
+              1u);
+}
+
 TEST(ContentDefaults, ASpotWithNoPointAndNoPersonIsAFault) {
     const PlaceContent c = parse_content("Map99_1.yaml", std::string(kHead) + "spots:\n  - {no: 2, talk: hi}\n");
     ASSERT_EQ(c.errors.size(), 1u);
