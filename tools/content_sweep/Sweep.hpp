@@ -1,10 +1,12 @@
 #pragma once
-// The content sweep: words the spawns' facings (`facing: up`, not 9), strips from a place's file the rows and fields that equal what the reader
-// derives when they are left out (a view centred on its spawn, a spot's point on its person),
-// and proves each strip: the file read as written, defaults off, and the stripped file read with
-// them give the same tables (line numbers aside). Where a default would change what a file says
-// (an entry whose spawn has no view row of its own but shares the default view), the sweep writes
-// the row out so that the file keeps its meaning.
+// The content sweep: strips from a place's file the rows and fields that equal what the reader
+// derives when they are left out (a view centred on its spawn, a spot's point on its person, the
+// write of "start_pos" before an open of that entry), folds a turn into the move after it, words
+// the facings (`facing: up`, not 9) and names the groups of entries entry_groups.txt lists. Each
+// step is proved: the file read before and the file read after give the same tables (line
+// numbers aside, adjacent writes of one flush as one). Where a default would change what a file
+// read as written says (an entry whose spawn has no view row but shares the default view, an open
+// that never wrote "start_pos"), the sweep writes that out so that the file keeps its meaning.
 #include <string>
 #include <string_view>
 #include <vector>
