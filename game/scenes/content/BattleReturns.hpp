@@ -23,6 +23,7 @@ struct ReturnWrite {
     std::string key;
     Expr value;
     bool add = false;
+    bool operator==(const ReturnWrite&) const = default;
 };
 
 struct BattleReturnRow {
@@ -38,6 +39,7 @@ struct BattleReturnRow {
     std::vector<ReturnWrite> writes;  // in order, then one flush
 
     bool holds(int stage, int lastmap) const;
+    bool operator==(const BattleReturnRow&) const = default;
 };
 
 // Reads a `battle_returns:` section into `c.battle_returns`; faults (unknown fields, bad

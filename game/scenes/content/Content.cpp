@@ -206,11 +206,11 @@ std::atomic<int> parses{0};
 
 int content_parses() { return parses.load(); }
 
-PlaceContent read_content(std::string_view file, const Tree& tree) {
+PlaceContent read_content(std::string_view file, const Tree& tree, bool defaults) {
     ++parses;
     PlaceContent c;
     c.file = std::string(file);
-    Reader r(c);
+    Reader r(c, defaults);
     r.read(tree.root(), false);
     for (const Reader::Use& u : r.uses_) {
         std::string path = std::string(kSharedFolder) + u.file + ".yaml";
@@ -224,17 +224,17 @@ PlaceContent read_content(std::string_view file, const Tree& tree) {
         part.file = path;
         const Tree filled = f->tree.with_scalars(
             [&](std::string_view text, int line) { return fill_in(text, line, u.with, path, part.errors); });
-        Reader(part).read(filled.root(), true);
+        Reader(part, defaults).read(filled.root(), true);
         merge(c, part);
     }
     return c;
 }
 
-PlaceContent parse_content(std::string_view file, std::string_view text) {
+PlaceContent parse_content(std::string_view file, std::string_view text, bool defaults) {
     Tree tree;
     int line = 0;
     std::string fault;
-    if (compile_yaml(text, tree, line, fault)) return read_content(file, tree);
+    if (compile_yaml(text, tree, line, fault)) return read_content(file, tree, defaults);
     ++parses;
     PlaceContent c;
     c.file = std::string(file);

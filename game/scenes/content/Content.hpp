@@ -18,6 +18,7 @@ namespace ril::content {
 
 struct Point2 {
     int x = 0, y = 0;
+    bool operator==(const Point2&) const = default;
 };
 
 // One effect (or chain step part) of the one vocabulary; see docs/scenes.md for each.
@@ -35,12 +36,14 @@ struct KeyValue {
     std::string from;  // set: the stored key whose value is written instead of `value`
     KeyValue() = default;
     KeyValue(std::string k, int v, std::string f = {}) : key(std::move(k)), value(v), from(std::move(f)) {}
+    bool operator==(const KeyValue&) const = default;
 };
 
 // One leg of a stepped walk: whole steps to `to`, or `stay` steps standing where it is.
 struct StepLeg {
     Point2 to;
     int stay = 0;
+    bool operator==(const StepLeg&) const = default;
 };
 
 struct Effect {
@@ -76,6 +79,7 @@ struct Effect {
     int chara = 1;            // teach / give: the character
     std::vector<StepLeg> legs;  // steps: the walk, leg by leg
     Expr when;                // the effect runs only while this holds
+    bool operator==(const Effect&) const = default;
 };
 using Effects = std::vector<Effect>;
 
@@ -83,6 +87,7 @@ using Effects = std::vector<Effect>;
 struct SpeakerDef {
     std::string ja, en;
     int pc = 0;
+    bool operator==(const SpeakerDef&) const = default;
 };
 
 // Where an answer leads: the row with that id, while `when` holds (the first case that holds
@@ -90,6 +95,7 @@ struct SpeakerDef {
 struct AnswerCase {
     Expr when;
     std::string to;
+    bool operator==(const AnswerCase&) const = default;
 };
 
 // What a yes/no answer (tag 1 / 2) or a button of a choice (tag n) does: the row it leads to,
@@ -105,6 +111,7 @@ struct AnswerDef {
     std::string short_to;
     std::string hook;
     std::map<int, std::string> by_result;
+    bool operator==(const AnswerDef&) const = default;
 };
 using Answers = std::map<int, AnswerDef>;
 
@@ -128,8 +135,10 @@ struct LineRow {
         bool has_ja = false, has_en = false;
         std::string who;
         bool has_who = false;
+        bool operator==(const Alt&) const = default;
     };
     std::vector<Alt> alts;
+    bool operator==(const LineRow&) const = default;
 };
 
 struct TalkDef {
@@ -146,6 +155,7 @@ struct TalkDef {
     const AnswerDef* answer_at(int step, int tag, bool english) const;
     // The line the answer at `step` leads to while `v` holds, hooks aside; 0: none.
     int answer(int step, int tag, bool english, const SceneValues& v) const;
+    bool operator==(const TalkDef&) const = default;
 };
 
 struct PartRow {
@@ -158,6 +168,7 @@ struct PartRow {
     int map_id = 0;
     bool view_init = true;
     bool entry_view = false;  // the view follows the opener's entry, not the spawn row
+    bool operator==(const PartRow&) const = default;
 };
 
 struct SpawnDef {
@@ -166,17 +177,20 @@ struct SpawnDef {
     bool unlisted = false;  // entry: [N, default]: every entry without a row is built as entry N
     Point2 at;
     int facing = 1;
+    bool operator==(const SpawnDef&) const = default;
 };
 
 struct ViewDef {
     int line = 0;
     int entry = -1;
     Point2 offset;
+    bool operator==(const ViewDef&) const = default;
 };
 
 struct AreaDef {
     enum class Kind { Point, Row, Column, Outside, Box } kind = Kind::Point;
     int x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+    bool operator==(const AreaDef&) const = default;
 };
 
 struct ExitDef {
@@ -189,6 +203,7 @@ struct ExitDef {
     Expr when;
     double fade = 0;  // seconds; 0: the usual
     std::string hides;  // a tile-map layer put away as the exit fires (a door that opens)
+    bool operator==(const ExitDef&) const = default;
 };
 
 struct GateDef {
@@ -201,6 +216,7 @@ struct GateDef {
     AreaDef along;
     int tile = 0;
     Expr open;
+    bool operator==(const GateDef&) const = default;
 };
 
 struct PersonDef {
@@ -213,6 +229,7 @@ struct PersonDef {
     // Made at every build but hidden, its spots of the same number off, while this fails.
     Expr bound;
     bool shown = true;  // false: hidden until an effect shows it
+    bool operator==(const PersonDef&) const = default;
 };
 
 // Tiles of "meta" a generated map (a scene without its tile map file) carries: the layout's
@@ -224,6 +241,7 @@ struct WallDef {
     std::vector<std::string> tmx;   // empty: every tile map file
     std::vector<AreaDef> where;
     int code = 1;
+    bool operator==(const WallDef&) const = default;
 };
 
 // A party slot (1-4) shown only while `when` holds, on top of the party-size rule.
@@ -231,6 +249,7 @@ struct SlotDef {
     int line = 0;
     int slot = 0;
     Expr when;
+    bool operator==(const SlotDef&) const = default;
 };
 
 struct SpotDef {
@@ -247,6 +266,7 @@ struct SpotDef {
     Expr when;
     std::string mark;  // the mark's picture where it is not the kind's ("bikuri.png" over a bookshelf)
     bool clears = false;  // faced while `when` fails: no talk at all (earlier rows' hit cleared)
+    bool operator==(const SpotDef&) const = default;
 };
 
 struct ChestDef {
@@ -266,6 +286,7 @@ struct ChestDef {
     std::string fanfare;        // a rare find: a jingle holds taps for 7 s, then this chain runs
     std::vector<int> monsters;  // enemy ids of battle slots 5-7 that jump out after the content
     std::vector<int> groups;    // the line-up's groups "egr1"-"egr3" (empty: all 0)
+    bool operator==(const ChestDef&) const = default;
 };
 
 
@@ -283,6 +304,7 @@ struct FigureDef {
     bool shown = true;
     bool hides_leader = false;  // the leader's sprite is hidden while this figure stands in
     Expr when;
+    bool operator==(const FigureDef&) const = default;
 };
 
 // A locked door: its picture and talk spot while its key is 0; the key it needs opens it (its
@@ -294,6 +316,7 @@ struct DoorDef {
     std::string key, needs, picture, sound;
     int z = 0;
     std::string opened_ja, opened_en, locked_ja, locked_en;
+    bool operator==(const DoorDef&) const = default;
 };
 
 struct InnDef {
@@ -307,6 +330,7 @@ struct InnDef {
     bool gather = true;        // the followers gather on the leader during the night
     std::string greeting_ja, greeting_en, question_ja, question_en, again_ja, again_en, short_ja, short_en,
         rest_ja, rest_en;
+    bool operator==(const InnDef&) const = default;
 };
 
 struct TriggerDef {
@@ -316,6 +340,7 @@ struct TriggerDef {
     enum class Once { Never, Build, Step } once = Once::Never;
     bool go_on = false;  // the tick goes on after the row ran
     Effects effects;
+    bool operator==(const TriggerDef&) const = default;
 };
 
 // A character's record, written in one go by {record: N}: every key in order, then the blessing.
@@ -324,12 +349,14 @@ struct RecordDef {
     int chara = 0;
     std::vector<KeyValue> keys;
     bool blessing = false;  // "jobchange%d" true
+    bool operator==(const RecordDef&) const = default;
 };
 
 struct ChainDef {
     std::string name;
     int line = 0;
     std::vector<Effects> steps;
+    bool operator==(const ChainDef&) const = default;
 };
 
 // A row of a table the shell reads itself (the shrine's rooms): field name to its text.
@@ -338,6 +365,7 @@ struct TableRow {
     std::map<std::string, std::string, std::less<>> fields;
     const std::string& text(std::string_view field) const;
     int number(std::string_view field) const;  // 0 when missing or not a number
+    bool operator==(const TableRow&) const = default;
 };
 
 struct PlaceContent {
@@ -389,10 +417,12 @@ struct PlaceContent {
 // Where the files a content file may `use:` live (shared content with parameters).
 inline constexpr std::string_view kSharedFolder = "game/places/shared/";
 
-// Reads a content file's text (the file name only names it in messages).
-PlaceContent parse_content(std::string_view file, std::string_view text);
+// Reads a content file's text (the file name only names it in messages). `defaults` false reads
+// rows and fields left out as the file wrote them, not as what they derive from (the sweep's
+// proof that a stripped row equalled its default).
+PlaceContent parse_content(std::string_view file, std::string_view text, bool defaults = true);
 // Reads a content file compiled into its node tree (an embedded file's).
-PlaceContent read_content(std::string_view file, const Tree& tree);
+PlaceContent read_content(std::string_view file, const Tree& tree, bool defaults = true);
 // How many files have been parsed in this process (start-up parses none).
 int content_parses();
 // The content of a built class, parsed once from the embedded files and kept; null when the

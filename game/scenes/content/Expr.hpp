@@ -36,6 +36,8 @@ public:
     // The values the condition compares scene value `name` (without "$") with: "== N" either way
     // round gives N..N, "in A..B" gives A..B.
     std::vector<std::pair<int, int>> ranges_of(std::string_view name) const;
+    // Two conditions are the same when they are written the same.
+    bool operator==(const Expr& o) const { return text_ == o.text_; }
 
     // Parses `text`; on failure returns an empty Expr and sets `error`.
     static Expr parse(std::string_view text, std::string& error);

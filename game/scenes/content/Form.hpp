@@ -20,6 +20,7 @@ namespace ril::content {
 
 struct FormPoint {
     int x = 0, y = 0;
+    bool operator==(const FormPoint&) const = default;
 };
 
 struct FormDef {
@@ -51,6 +52,7 @@ struct FormDef {
     bool crack_journey_look = false;
     std::string crack_journey_until;  // a key: the look holds only while it is 0
     int crack_line = 0;
+    bool operator==(const FormDef&) const = default;
 };
 
 // Reads `form:`; each fault goes to `error(line, what)`.

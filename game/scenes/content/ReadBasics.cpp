@@ -80,7 +80,9 @@ Point2 Reader::point(const Node& n, const char* what) {
 
 Expr Reader::condition(const Node& n) {
     if (!n) return {};
-    std::string t = text(n, "when");
+    const std::string written = text(n, "when");
+    std::string t = with_entry_groups(written, n);
+    if (t.empty() && !written.empty()) return {};  // a group it names is none of the file's
     std::string err;
     Expr e = Expr::parse(t, err);
     if (!err.empty()) error(n, "condition \"" + t + "\": " + err);
@@ -125,6 +127,19 @@ void Reader::unique_names(const Node& map, const char* what) {
     for (const auto& kv : map)
         if (kv.first.IsScalar() && !seen.insert(kv.first.Scalar()).second)
             error(kv.first, std::string(what) + " \"" + kv.first.Scalar() + "\" written twice");
+}
+
+int facing_word(std::string_view word) {
+    return word == "down" ? 1 : word == "left" ? 5 : word == "up" ? 9 : word == "right" ? 13 : 0;
+}
+
+int Reader::facing(const Node& n) {
+    if (n && n.IsScalar() && !n.Scalar().empty() && (n.Scalar()[0] < '0' || n.Scalar()[0] > '9')) {
+        const int code = facing_word(n.Scalar());
+        if (code == 0) error(n, "facing is up, down, left, right or a walk code");
+        return code ? code : 1;
+    }
+    return number(n, "facing", 1);
 }
 
 int Reader::entry(const Node& n) {

@@ -43,10 +43,10 @@ const std::vector<OpDef>& ops() {
         {"self_close", Op::SelfClose, Arg::Seconds, {}},
         {"jingle", Op::Jingle, Arg::Seconds, {}},
         {"place", Op::Place, Arg::Text, {"picture", "at", "shown", "z", "walk", "code"}},
-        {"move", Op::Move, Arg::Text, {"to", "seconds"}, {}, {"to"}},
+        {"move", Op::Move, Arg::Text, {"to", "seconds", "facing"}, {}, {"to"}},
         {"hide", Op::Hide, Arg::Text, {}},
         {"show", Op::Show, Arg::Text, {}},
-        {"turn", Op::Turn, Arg::Text, {"code", "at", "walk"}},
+        {"turn", Op::Turn, Arg::Text, {"code", "facing", "at", "walk"}},
         {"anime", Op::Anime, Arg::Text, {"play"}, {}, {"play"}},
         {"picture", Op::Picture, Arg::Text, {"file"}},
         {"cover", Op::Cover, Arg::Text, {"seconds", "picture"}, {"in", "out"}},
@@ -58,9 +58,9 @@ const std::vector<OpDef>& ops() {
         {"money", Op::Money, Arg::Text, {}, {"hide", "show"}},
         {"center_view", Op::CenterView, Arg::Flag, {"at"}},
         {"reload", Op::Reload, Arg::Number, {"fade", "white"}},
-        {"open", Op::Open, Arg::Text, {"entry", "fade", "white"}},
+        {"open", Op::Open, Arg::Text, {"entry", "fade", "white", "start_pos"}},
         {"window", Op::Window, Arg::Text, {"who", "at"}, {"hide", "hold", "show", "resume", "anchor"}},
-        {"stand", Op::Stand, Arg::Text, {"at", "code"}, kMovers, {"at"}},
+        {"stand", Op::Stand, Arg::Text, {"at", "code", "facing"}, kMovers, {"at"}},
         {"close", Op::Close, Arg::Flag, {}},
         {"talk", Op::Talk, Arg::Text, {"no", "lead_in", "count_first"}},
         {"teleport", Op::Teleport, Arg::Flag, {"at", "view"}, {}, {"at"}},
@@ -247,6 +247,11 @@ struct EffectReader {
         if (e["every"]) f.seconds = r.seconds(e["every"], "every");
         if (e["dir"]) f.number = r.number(e["dir"], "dir");
         if (e["code"]) f.number = r.number(e["code"], "code");
+        // A turn or a stand faces a way: the word of its walk code (`facing: left` is code 5).
+        if (e["facing"] && f.op != Op::Move) {
+            if (e["code"]) r.error(e, std::string(def->name) + " takes code or facing, not both");
+            f.number = r.facing(e["facing"]);
+        }
         if (e["stock"]) f.stock = r.number(e["stock"], "stock");
         if (e["entry"]) f.entry = r.number(e["entry"], "entry");
         if (e["fade"]) f.fade = r.seconds(e["fade"], "fade");
@@ -319,7 +324,10 @@ Effects Reader::effects(const Node& n) {
             continue;
         }
         Effect f;
-        if (EffectReader{*this, e, nullptr, {}}.read(f)) out.push_back(std::move(f));
+        if (!EffectReader{*this, e, nullptr, {}}.read(f)) continue;
+        if (f.op == Op::Open) open_writes_start(e, f, out);
+        if (f.op == Op::Move) move_turns_first(e, f, out);
+        out.push_back(std::move(f));
     }
     return out;
 }

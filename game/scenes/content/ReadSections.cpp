@@ -41,12 +41,13 @@ void Reader::read(const Node& root, bool shared) {
         else for (const Node& r : n) (this->*s.row)(r);
     }
     if (!shared) read_battle_returns(root["battle_returns"], c_);
+    if (defaults_) derive_defaults();
 }
 
 void Reader::read_build(const Node& n) { c_.build = effects(n); }
 
 void Reader::read_top(const Node& root, bool shared) {
-    static const char* const top[] = {"class", "form", "speakers", "parts", "spawns", "views", "exits", "gates", "people",
+    static const char* const top[] = {"class", "form", "entries", "speakers", "parts", "spawns", "views", "exits", "gates", "people",
                                       "spots", "chests", "figures", "doors", "walls", "party", "inn",
                                       "build", "triggers", "talks", "chains", "texts", "tables", "use", "records",
                                       "battle_returns"};
@@ -55,7 +56,7 @@ void Reader::read_top(const Node& root, bool shared) {
         bool ok = false;
         for (const char* t : top) ok = ok || kv.first.Scalar() == t;
         const std::string& k = kv.first.Scalar();
-        const bool own = k == "class" || k == "form" || k == "use" || k == "battle_returns";
+        const bool own = k == "class" || k == "form" || k == "entries" || k == "use" || k == "battle_returns";
         if (shared && own) ok = false;
         if (!ok) error(kv.first, "unknown section \"" + kv.first.Scalar() + "\"");
     }
@@ -63,6 +64,7 @@ void Reader::read_top(const Node& root, bool shared) {
     c_.class_name = text(root["class"], "class");
     if (c_.class_name.empty()) error(root, "the file names no class");
     if (root["form"]) read_form(root["form"], c_.form, [this](int line, const std::string& what) { error(line, what); });
+    if (root["entries"]) read_entry_groups(root["entries"]);
     read_use(root);
 }
 
@@ -115,7 +117,7 @@ void Reader::read_spawn(const Node& r) {
         s.entry = entry(r["entry"]);
     }
     s.at = point(r["at"], "at");
-    s.facing = number(r["facing"], "facing", 1);
+    s.facing = facing(r["facing"]);
     c_.spawns.push_back(s);
 }
 
@@ -177,8 +179,9 @@ void Reader::read_spot(const Node& r) {
     s.line = line_of(r);
     s.no = number(r["no"], "no");
     s.part = number(r["part"], "part");
-    s.at = point(r["at"], "at");
-    if (!r["at"]) error(r, "the spot stands nowhere (at:)");
+    if (r["at"]) s.at = point(r["at"], "at");
+    else if (!defaults_) error(r, "the spot stands nowhere (at:)");
+    else spots_at_person_.push_back(c_.spots.size());
     std::string kind = r["kind"] ? text(r["kind"], "kind") : "person";
     if (kind == "person") s.kind = 0;
     else if (kind == "counter") s.kind = 1;
@@ -206,8 +209,7 @@ void Reader::read_spot_sides(const Node& r, SpotDef& s) {
     }
     s.exact = flag(r["exact"], "exact");
     if (const Node f = r["facing"]) {
-        std::string side = text(f, "facing");
-        s.facing = side == "down" ? 1 : side == "left" ? 5 : side == "up" ? 9 : side == "right" ? 13 : 0;
+        s.facing = facing_word(text(f, "facing"));
         if (s.facing == 0) error(f, "facing is up, down, left or right");
     }
     // An exact spot without a facing answers whatever way the leader looks (a shelf stood on).

@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/scenes/content/Content.hpp"
@@ -15,7 +16,9 @@ namespace ril::content {
 
 class Reader {
 public:
-    explicit Reader(PlaceContent& c) : c_(c) {}
+    // `defaults`: rows and fields left out read as what they are derived from (a view centred on
+    // its spawn, a spot on its person); off, they read as the file wrote them (the sweep's proof).
+    explicit Reader(PlaceContent& c, bool defaults = true) : c_(c), defaults_(defaults) {}
 
     // A shared file (`shared`) has no class and uses no other file.
     void read(const Node& root, bool shared = false);
@@ -48,6 +51,8 @@ private:
     // A map whose keys name things (talks, chains ...): a name given twice is a fault.
     void unique_names(const Node& map, const char* what);
     int entry(const Node& n);
+    // A facing: a word (up, down, left, right) or a walk code (1-16); absent: down.
+    int facing(const Node& n);
     AreaDef area(const Node& n, AreaDef::Kind kind);
     void read_points(const Node& r, std::vector<AreaDef>& where);
 
@@ -92,8 +97,26 @@ private:
     // Effects.
     Effects effects(const Node& n);
 
+    // What rows and fields left out default to, once the file's sections are read.
+    void derive_defaults();
+    void derive_views();
+    void derive_spot_points();
+    // An `open` writes "start_pos" := its entry into `list` before it, unless told to keep it.
+    void open_writes_start(const Node& e, const Effect& open, Effects& list);
+    // A `move` with a facing turns its figure that way first (a turn before it in `list`).
+    void move_turns_first(const Node& e, const Effect& move, Effects& list);
+    // `entries:` names groups of entries; `$start in NAME` in a condition reads as the group.
+    void read_entry_groups(const Node& n);
+    std::string with_entry_groups(const std::string& condition, const Node& at);
+    std::map<std::string, std::string> entry_groups_;  // name → "V in 0..1 || V == 6 ..." (V: the value)
+
     PlaceContent& c_;
+    bool defaults_ = true;
+    std::vector<std::size_t> spots_at_person_;  // spots that name no point: their person's
 };
+
+// The walk code a facing word names (down 1, left 5, up 9, right 13); 0 for another word.
+int facing_word(std::string_view word);
 
 // The line where the construct a YAML syntax fault broke begins (an unclosed quote, a flow map
 // or list left open), given where the parser noticed it.

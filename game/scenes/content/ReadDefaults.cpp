@@ -1,0 +1,146 @@
+// What a row or a field left out of a content file reads as: the fact it is derived from, so
+// that each is written once. A row that is written wins over its default.
+#include "game/scenes/content/Reader.hpp"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+
+namespace ril::content {
+
+namespace {
+
+// The design screen's centre: a view that centres a point puts it here.
+constexpr Point2 kScreenCentre{320, 568};
+
+}  // namespace
+
+void Reader::derive_defaults() {
+    derive_views();
+    derive_spot_points();
+}
+
+// An entry with a spawn row and no view row of its own is viewed centred on its spawn (the
+// default row's spawn gives the default view). A view at a map edge, which the camera would
+// clamp, is written: the map's size is the build's, not the file's.
+void Reader::derive_views() {
+    for (const SpawnDef& s : c_.spawns) {
+        bool has_view = false;
+        for (std::size_t i = 0; i < c_.views.size() && !has_view; ++i) has_view = c_.views[i].entry == s.entry;
+        if (has_view) continue;  // written, or derived from an earlier spawn row of the entry
+        c_.views.push_back({0, s.entry, {kScreenCentre.x - s.at.x, kScreenCentre.y - s.at.y}});
+    }
+}
+
+// A spot without a point stands on its person: the first person of its number in its part (a
+// person of every part, or of the spot's own).
+void Reader::derive_spot_points() {
+    for (std::size_t i : spots_at_person_) {
+        SpotDef& s = c_.spots[i];
+        const PersonDef* person = nullptr;
+        for (const PersonDef& p : c_.people)
+            if (!person && p.no == s.no && (p.part == 0 || p.part == s.part)) person = &p;
+        if (person) s.at = person->at;
+        else error(s.line, "the spot names no point (at:) and no person of number " + std::to_string(s.no) + " stands in its part");
+    }
+}
+
+// `open` writes "start_pos" := its entry with the list's other writes (the next place is built
+// at the entry it is opened at), unless a `set` before it in its list writes "start_pos" already
+// or it says `start_pos: keep` (the place is built as "start_pos" stands).
+void Reader::open_writes_start(const Node& e, const Effect& open, Effects& list) {
+    if (const Node keep = e["start_pos"]) {
+        if (!keep.IsScalar() || keep.Scalar() != "keep") error(keep, "open takes start_pos: keep (else it writes its entry)");
+        return;
+    }
+    if (!defaults_) return;
+    for (const Effect& f : list)
+        if (f.op == Op::Set)
+            for (const KeyValue& k : f.keys)
+                if (k.key == "start_pos") return;
+    Effect write;
+    write.op = Op::Set;
+    write.line = open.line;
+    write.keys.push_back({"start_pos", open.entry});
+    write.when = open.when;
+    list.push_back(std::move(write));
+}
+
+// `{move: X, to: ..., facing: left}` is `{turn: X, code: 5}` and the move: a figure walks the
+// way it faces.
+void Reader::move_turns_first(const Node& e, const Effect& move, Effects& list) {
+    const Node f = e["facing"];
+    if (!f) return;
+    Effect turn;
+    turn.op = Op::Turn;
+    turn.line = move.line;
+    turn.name = move.name;
+    turn.number = facing(f);
+    turn.when = move.when;
+    list.push_back(std::move(turn));
+}
+
+// `entries: {town: [0..1, 6, 99]}`: a group of entries a file's conditions name more than once
+// (`$start in town` is `($start in 0..1 || $start == 6 || $start == 99)`).
+void Reader::read_entry_groups(const Node& n) {
+    if (!n.IsMap()) {
+        error(n, "entries names groups of entries: {town: [0..1, 6, 99]}");
+        return;
+    }
+    unique_names(n, "entry group");
+    for (const auto& kv : n) {
+        std::string group;
+        for (const Node& item : kv.second) {
+            const std::string v = item.IsScalar() ? item.Scalar() : std::string();
+            const std::size_t dots = v.find("..");
+            int lo = 0, hi = 0;
+            const bool range = dots != std::string::npos;
+            if (v.empty() || !std::isdigit(static_cast<unsigned char>(v[0])) ||
+                (range && (std::sscanf(v.c_str(), "%d..%d", &lo, &hi) != 2 || lo > hi))) {
+                error(item, "an entry group lists entries and ranges of them (0..1, 6)");
+                continue;
+            }
+            group += std::string(group.empty() ? "" : " || ") + (range ? "V in " + v : "V == " + v);
+        }
+        if (group.empty()) error(kv.second, "the entry group \"" + kv.first.Scalar() + "\" lists no entry");
+        entry_groups_[kv.first.Scalar()] = group;
+    }
+}
+
+// "" (the fault reported) where the condition names a group the file has not.
+std::string Reader::with_entry_groups(const std::string& condition, const Node& at) {
+    if (entry_groups_.empty()) return condition;
+    std::string out;
+    std::size_t i = 0;
+    while (i < condition.size()) {
+        // "$value in NAME", NAME a word (a range begins with a digit).
+        const std::size_t in = condition.find(" in ", i);
+        if (in == std::string::npos) break;
+        std::size_t v = in;
+        while (v > 0 && (std::isalnum(static_cast<unsigned char>(condition[v - 1])) || condition[v - 1] == '_')) --v;
+        std::size_t end = in + 4;
+        while (end < condition.size() && (std::isalnum(static_cast<unsigned char>(condition[end])) || condition[end] == '_'))
+            ++end;
+        const std::string name = condition.substr(in + 4, end - in - 4);
+        if (v == 0 || condition[v - 1] != '$' || name.empty() || std::isdigit(static_cast<unsigned char>(name[0]))) {
+            out += condition.substr(i, in + 4 - i);
+            i = in + 4;
+            continue;
+        }
+        auto g = entry_groups_.find(name);
+        if (g == entry_groups_.end()) {
+            error(at, "no entry group \"" + name + "\" (entries:)");
+            return {};
+        }
+        const std::string value = condition.substr(v - 1, in - v + 1);
+        std::string group = g->second;
+        for (std::size_t p; (p = group.find('V')) != std::string::npos;) group.replace(p, 1, value);
+        // "!($start in town)" is already in parentheses of its own.
+        const bool wrapped = v >= 2 && condition[v - 2] == '(' && end < condition.size() && condition[end] == ')';
+        out += condition.substr(i, v - 1 - i) + (wrapped ? group : "(" + group + ")");
+        i = end;
+    }
+    return out + condition.substr(std::min(i, condition.size()));
+}
+
+}  // namespace ril::content

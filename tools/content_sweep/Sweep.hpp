@@ -1,0 +1,64 @@
+#pragma once
+// The content sweep: strips from a place's file the rows and fields that equal what the reader
+// derives when they are left out (a view centred on its spawn, a spot's point on its person, the
+// write of "start_pos" before an open of that entry), folds a turn into the move after it, words
+// the facings (`facing: up`, not 9) and names the groups of entries entry_groups.txt lists. Each
+// step is proved: the file read before and the file read after give the same tables (line
+// numbers aside, adjacent writes of one flush as one). Where a default would change what a file
+// read as written says (an entry whose spawn has no view row but shares the default view, an open
+// that never wrote "start_pos"), the sweep writes that out so that the file keeps its meaning.
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ril::sweep {
+
+struct Counts {
+    int views_removed = 0;
+    int views_written = 0;   // rows written out so that a default does not change the view
+    int spot_points_removed = 0;
+    int headers_removed = 0;  // a section left empty goes with its comment
+    int facings_worded = 0;   // a spawn's walk code written as the word it is (9: up)
+    int start_writes_removed = 0;  // "start_pos" := N right before an open of entry N
+    int opens_kept = 0;            // opens told `start_pos: keep` (they never wrote it)
+    int turns_folded = 0;          // a turn right before a move of its figure, now the move's facing
+    int effect_lines_worded = 0;   // lines whose turns and stands face a way by its word
+    int groups_named = 0;          // conditions' spelt-out groups of entries now named (`$start in town`)
+    bool changed() const {
+        return views_removed || views_written || spot_points_removed || headers_removed || facings_worded ||
+               start_writes_removed || opens_kept || turns_folded || effect_lines_worded || groups_named;
+    }
+};
+
+struct Result {
+    std::string text;   // the swept file
+    Counts counts;
+    std::string fault;  // why the file was left as it is ("" when swept)
+};
+
+// How the file before the sweep is read: as written (the reader's defaults off: a file written
+// before they were, or one no sweep has touched) or with the defaults (a file swept already).
+enum class Before { AsWritten, Swept };
+
+// The defaults a sweep strips (and the spawns' facings it words): every one, or one alone (a
+// commit each).
+enum class Only { All, Views, SpotPoints, Facings, Opens, Turns, Groups };
+
+// A group of entries a file's conditions spell out again and again, and the name a person gave it
+// (tools/content_sweep/entry_groups.txt): the sweep writes it into the file's `entries:` and the
+// conditions name it.
+struct EntryGroup {
+    std::string name;
+    std::vector<std::string> entries;  // "0..1", "6" ...
+};
+
+// Sweeps one content file's text (`path` names it in messages).
+Result sweep(std::string_view path, std::string_view text, Before before = Before::AsWritten, Only only = Only::All,
+             const std::vector<EntryGroup>& groups = {});
+
+// "" when the two texts read the same (`before` read as `how` says, `after` with the defaults);
+// else the first table that differs.
+std::string same_content(std::string_view path, std::string_view before, std::string_view after,
+                         Before how = Before::AsWritten);
+
+}  // namespace ril::sweep
