@@ -27,8 +27,9 @@ TEST(ContentFaults, EachInjectedFaultIsRefusedWithItsFileAndLine) {
     };
     const Case cases[] = {
         {"game/places/kawagoe/Map62_1.yaml", "  price: 15\n", "  price: -15\n", "the inn's price -15 is below 0"},
-        {"game/places/kawagoe/Map62_1.yaml", "{no: 13, part: 1, at: [2002, 1575], talk: town13_123",
-         "{no: 13, part: 1, talk: town13_123", "the spot stands nowhere (at:)"},
+        {"game/places/kawagoe/Map62_1.yaml", "{no: 74, part: 1, at: [922, 1575], talk: staircase",
+         "{no: 74, part: 1, talk: staircase",
+         "the spot names no point (at:) and no person of number 74 stands in its part"},
         {"game/places/kawagoe/Map62_1.yaml", "{row: [2182, 2272, 3510], part: 1, to: self, entry: 2}",
          "{row: [2182, 2272, 3510], part: 1, to: self, entry: 18}",
          "the exit leads to entry 18 of Map62_1, which it does not define (its entries: 0 1 2 3 4 5 6 7 8 9 10 11 "
