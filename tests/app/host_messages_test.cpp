@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr auto host = testsupport::run_host;
+using testsupport::host;
 
 std::size_t count(const std::string& text, const std::string& what) {
     std::size_t n = 0;

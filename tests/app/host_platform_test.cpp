@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr auto host = testsupport::run_host;
+using testsupport::host;
 
 std::string write_replay(const testsupport::TempDir& dir, const std::string& text) {
     std::string path = dir.file("run.replay");

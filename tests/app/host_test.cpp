@@ -43,7 +43,7 @@ engine::Scene* recording_scene(std::vector<Seen>& seen) {
     return scene;
 }
 
-constexpr auto host = testsupport::run_host;
+using testsupport::host;
 
 }  // namespace
 

@@ -125,7 +125,7 @@ TEST(SdlInput, ARemovedGamepadLetsGoOfWhatItHeldAndNoOtherPads) {
 }
 
 // Counts what reaches the host's side.
-struct Seen final : engine::KeyInput {
+struct SeenKeys final : engine::KeyInput {
     void key(const std::string& name, bool down) override { keys.push_back({name, down}); }
     void before_frame() override { ++frames; }
     Changes keys;
@@ -148,7 +148,7 @@ protected:
         unsetenv("SDL_VIDEODRIVER");
     }
     harness::Game g;
-    Seen seen;
+    SeenKeys seen;
     engine::WindowOptions opts;
 };
 

@@ -19,7 +19,7 @@
 
 namespace {
 
-std::string read_file(const std::string& path) {
+std::string read_all(const std::string& path) {
     std::ifstream in(path);
     std::ostringstream s;
     s << in.rdbuf();
@@ -61,12 +61,12 @@ void play_list(const std::string& list) {
     const std::string data = dir.file("data"), log = dir.file("log");
     const std::string command = "RIL='" RIL_BIN_DIR "/ril' RIL_STORY_DATA='" + data + "' bash '" + story +
                                 "run' - '" + list + "' >'" + log + "' 2>&1";
-    const std::string said = (std::system(command.c_str()) == 0 ? "" : "the run failed\n") + read_file(log);
+    const std::string said = (std::system(command.c_str()) == 0 ? "" : "the run failed\n") + read_all(log);
     std::vector<std::string> played;
-    std::istringstream lines(read_file(log));
+    std::istringstream lines(read_all(log));
     for (std::string line; std::getline(lines, line);)
         if (line.rfind("== ", 0) == 0) played.push_back(line.substr(3));
-    const std::vector<std::string> listed = stretches_of(read_file(story + list));
+    const std::vector<std::string> listed = stretches_of(read_all(story + list));
     ASSERT_FALSE(listed.empty()) << list;
     EXPECT_EQ(played, listed) << said;
     EXPECT_EQ(said.rfind("the run failed", 0), std::string::npos) << said;

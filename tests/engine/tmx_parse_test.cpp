@@ -4,13 +4,13 @@
 
 namespace {
 
-const std::string kFixtures = RIL_FIXTURES;
+const std::string kMapFixtures = RIL_FIXTURES;
 
 TEST(Tmx, EveryLayerEncodingGivesTheSameMap) {
     for (const char* file : {"tiny_csv.tmx", "tiny_zlib.tmx", "tiny_gzip.tmx", "tiny_base64.tmx"}) {
         SCOPED_TRACE(file);
         std::string error;
-        auto map = engine::load_tmx(kFixtures + "/" + file, &error);
+        auto map = engine::load_tmx(kMapFixtures + "/" + file, &error);
         ASSERT_TRUE(map) << error;
         EXPECT_EQ(map->width, 4);
         EXPECT_EQ(map->height, 3);
@@ -102,7 +102,7 @@ TEST(Tmx, BadInputGivesAnErrorNamingTheFileAndTheFault) {
 
 TEST(Tmx, FilesThatCannotBeReadNameTheFile) {
     for (const char* file : {"tiny_truncated.tmx", "no_such_map.tmx"}) {
-        std::string path = kFixtures + "/" + file;
+        std::string path = kMapFixtures + "/" + file;
         std::string error;
         EXPECT_FALSE(engine::load_tmx(path, &error));
         EXPECT_EQ(error.rfind(path + ": ", 0), 0u) << error;

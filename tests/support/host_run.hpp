@@ -15,5 +15,7 @@ inline int run_host(const std::vector<std::string>& args, std::string& out, std:
     err = e.str();
     return rc;
 }
+// The host's tests call it by this name.
+inline constexpr auto host = run_host;
 
 }  // namespace testsupport

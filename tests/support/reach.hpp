@@ -2,7 +2,6 @@
 // The squares a walk reaches from a start point, one 45-point step up, down, left or right at a
 // time, through the squares `free` lets it stand on.
 #include <functional>
-#include <queue>
 #include <set>
 #include <utility>
 
@@ -12,31 +11,11 @@ namespace testsupport {
 
 using Square = std::pair<int, int>;  // x, y in points
 
-inline std::set<Square> reach(Square from, const std::function<bool(Square)>& free) {
-    std::set<Square> seen{from};
-    std::queue<Square> open;
-    open.push(from);
-    while (!open.empty()) {
-        const Square p = open.front();
-        open.pop();
-        for (Square d : {Square{45, 0}, Square{-45, 0}, Square{0, 45}, Square{0, -45}}) {
-            const Square n{p.first + d.first, p.second + d.second};
-            if (seen.count(n) || !free(n)) continue;
-            seen.insert(n);
-            open.push(n);
-        }
-    }
-    return seen;
-}
+std::set<Square> reach(Square from, const std::function<bool(Square)>& free);
 
 // A square of the grid that is no wall on its "meta" layer.
-inline bool open_square(const ril::place::PlaceGrid& g, Square s) {
-    ril::place::TileCoord t;
-    return g.tile_at(static_cast<float>(s.first), static_cast<float>(s.second), t) && g.meta_gid(t) == 0;
-}
+bool open_square(const ril::place::PlaceGrid& g, Square s);
 
-inline std::set<Square> reach(const ril::place::PlaceGrid& g, Square from) {
-    return reach(from, [&g](Square s) { return open_square(g, s); });
-}
+std::set<Square> reach(const ril::place::PlaceGrid& g, Square from);
 
 }  // namespace testsupport

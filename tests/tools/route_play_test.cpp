@@ -15,17 +15,17 @@
 
 namespace {
 
-std::string read_file(const std::string& path) {
+std::string whole_file(const std::string& path) {
     std::ifstream in(path);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-const std::string kRoute = std::string(RIL_FIXTURES) + "/../../scripts/story/route";
+const std::string kRouteFile = std::string(RIL_FIXTURES) + "/../../scripts/story/route";
 
 // The line the short run stops at (0: the whole route).
 int short_run_line() {
 #ifdef RIL_SANITIZED
-    std::istringstream lines(read_file(kRoute));
+    std::istringstream lines(whole_file(kRouteFile));
     int no = 0;
     for (std::string line; std::getline(lines, line);) {
         ++no;
@@ -37,7 +37,7 @@ int short_run_line() {
 
 // The highest stage an `expect story_flg=N` or `until story_flg == N` names up to `last` (0: all).
 int last_stage(int last) {
-    std::istringstream lines(read_file(kRoute));
+    std::istringstream lines(whole_file(kRouteFile));
     int no = 0, stage = 0;
     for (std::string line; std::getline(lines, line);) {
         if (++no > last && last > 0) break;
@@ -60,12 +60,12 @@ TEST(RoutePlay, TwoSeedsRunTheRouteToItsEndSideBySide) {
     auto play = [&](int seed, Play& r) {
         const std::string tag = std::to_string(seed);
         const std::string out = dir.file("out" + tag), err = dir.file("err" + tag), md = dir.file("route" + tag + ".md");
-        const std::string command = "'" RIL_BIN_DIR "/ril_route' --seed " + tag + " --route '" + kRoute + "' --record '" +
+        const std::string command = "'" RIL_BIN_DIR "/ril_route' --seed " + tag + " --route '" + kRouteFile + "' --record '" +
                                     md + "'" + (to ? " --to " + std::to_string(to) : "") + " >'" + out + "' 2>'" + err + "'";
         r.status = std::system(command.c_str());
-        r.out = read_file(out);
-        r.err = read_file(err);
-        r.record = read_file(md);
+        r.out = whole_file(out);
+        r.err = whole_file(err);
+        r.record = whole_file(md);
     };
     Play one, two;
     std::thread a([&] { play(1, one); });
@@ -92,7 +92,7 @@ TEST(RoutePlay, ABadRouteLineStopsBeforeThePlayWithItsNumber) {
     std::ofstream(route) << "# fine\ntap skip.png\nwander off\n";
     const std::string command = "'" RIL_BIN_DIR "/ril_route' --route '" + route + "' 2>'" + err + "' >/dev/null";
     EXPECT_NE(std::system(command.c_str()), 0);
-    EXPECT_NE(read_file(err).find("route line 3: unknown goal: wander"), std::string::npos) << read_file(err);
+    EXPECT_NE(whole_file(err).find("route line 3: unknown goal: wander"), std::string::npos) << whole_file(err);
 }
 
 TEST(RoutePlay, AFailedGoalSaysWhatAndWhere) {
@@ -101,9 +101,9 @@ TEST(RoutePlay, AFailedGoalSaysWhatAndWhere) {
     std::ofstream(route) << "tap skip.png\ntap lang_eng.png\ntap newgame.png\nanswer yes\nexpect story_flg=25\n";
     const std::string command = "'" RIL_BIN_DIR "/ril_route' --route '" + route + "' 2>'" + err + "' >'" + out + "'";
     EXPECT_NE(std::system(command.c_str()), 0);
-    EXPECT_NE(read_file(err).find("route line 5 (expect story_flg=25): expect story_flg=25: is 0"), std::string::npos)
-        << read_file(err);
-    EXPECT_EQ(read_file(out).rfind("route: story_flg 0 at ", 0), 0u) << read_file(out);
+    EXPECT_NE(whole_file(err).find("route line 5 (expect story_flg=25): expect story_flg=25: is 0"), std::string::npos)
+        << whole_file(err);
+    EXPECT_EQ(whole_file(out).rfind("route: story_flg 0 at ", 0), 0u) << whole_file(out);
 }
 
 }  // namespace

@@ -28,14 +28,14 @@
 namespace ril::route {
 namespace {
 
-std::string read_file(const std::string& path) {
+std::string read_text(const std::string& path) {
     std::ifstream in(path);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 // The story route's goals up to its first night at the village's inn.
 std::vector<Goal> to_the_village() {
-    ParseResult r = parse_route(read_file(std::string(RIL_FIXTURES) + "/../../scripts/story/route"));
+    ParseResult r = parse_route(read_text(std::string(RIL_FIXTURES) + "/../../scripts/story/route"));
     std::vector<Goal> out;
     for (const Goal& g : r.goals) {
         out.push_back(g);

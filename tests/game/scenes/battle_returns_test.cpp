@@ -37,7 +37,7 @@ namespace {
 
 // The fight starts on the first walk tick; the row sends the party back to entry 2, and a
 // row of another stage, tried first by its place, must not hold.
-constexpr const char* kProbe = R"(class: ReturnProbe
+constexpr const char* kReturnProbe = R"(class: ReturnProbe
 spawns:
   - {entry: default, at: [697, 720], facing: 9}
   - {entry: 2, at: [877, 900], facing: 1}
@@ -53,7 +53,7 @@ protected:
     void SetUp() override {
         Common_data::newgame_dataset();  // a party that can win
         TalkSceneTest::SetUp();
-        static const bool put = content::put_content("ReturnProbe", content::parse_content("probe/ReturnProbe.yaml", kProbe));
+        static const bool put = content::put_content("ReturnProbe", content::parse_content("probe/ReturnProbe.yaml", kReturnProbe));
         (void)put;
         register_scene("ReturnProbe", &ReturnProbe::createScene);
         register_battle_scene();

@@ -50,7 +50,7 @@ TEST(ContentExpr, RefusesBrokenConditionsWithAReason) {
     }
 }
 
-std::string read(const std::string& path) {
+std::string file_text(const std::string& path) {
     std::ifstream f(path);
     std::stringstream s;
     s << f.rdbuf();
@@ -86,7 +86,7 @@ TEST(ContentCheck, EachFixtureFailsWithItsFileLineAndFault) {
     place::register_place_scenes();
     for (const Case& c : cases) {
         std::string file = std::string("tests/fixtures/content/") + c.folder + "/Map1.yaml";
-        content::PlaceContent parsed = content::parse_content(file, read(std::string(RIL_FIXTURES) + "/content/" + c.folder + "/Map1.yaml"));
+        content::PlaceContent parsed = content::parse_content(file, file_text(std::string(RIL_FIXTURES) + "/content/" + c.folder + "/Map1.yaml"));
         std::vector<std::string> faults = content::check_content(parsed);
         ASSERT_EQ(faults.size(), 1u) << c.folder << (faults.empty() ? "" : ": " + faults[0]);
         EXPECT_EQ(faults[0], file + ":" + std::to_string(c.line) + ": " + c.what);
@@ -204,7 +204,7 @@ TEST(ContentCheck, NoSceneSourceHoldsDialogue) {
             bool skip = false;
             for (const std::string& n : not_moved) skip = skip || n == name;
             if (skip) continue;
-            std::string text = read(e.path().string());
+            std::string text = file_text(e.path().string());
             bool japanese = false;
             for (std::size_t i = 0; i + 2 < text.size(); ++i) {
                 unsigned char a = static_cast<unsigned char>(text[i]);

@@ -27,7 +27,7 @@ public:
 namespace test {
 namespace {
 
-constexpr const char* kProbe = R"(class: CoverProbe
+constexpr const char* kCoverProbe = R"(class: CoverProbe
 speakers:
   elder: {ja: 長老, en: Elder}
 spawns:
@@ -52,7 +52,7 @@ class CoverCycleTest : public TalkSceneTest {
 protected:
     void SetUp() override {
         TalkSceneTest::SetUp();
-        static const bool put = content::put_content("CoverProbe", content::parse_content("probe/CoverProbe.yaml", kProbe));
+        static const bool put = content::put_content("CoverProbe", content::parse_content("probe/CoverProbe.yaml", kCoverProbe));
         (void)put;
         set_int("english", 1);
         flush();

@@ -26,7 +26,7 @@ public:
 namespace test {
 namespace {
 
-constexpr const char* kProbe = R"(class: FadeProbe
+constexpr const char* kFadeProbe = R"(class: FadeProbe
 spawns:
   - {entry: default, at: [697, 720], facing: 9}
 views:
@@ -55,7 +55,7 @@ class FadeTest : public TalkSceneTest {
 protected:
     void SetUp() override {
         TalkSceneTest::SetUp();
-        static const bool put = content::put_content("FadeProbe", content::parse_content("probe/FadeProbe.yaml", kProbe));
+        static const bool put = content::put_content("FadeProbe", content::parse_content("probe/FadeProbe.yaml", kFadeProbe));
         (void)put;
         set_int("map28flg", 0);
         flush();

@@ -28,7 +28,7 @@ public:
 namespace test {
 namespace {
 
-constexpr const char* kProbe = R"(class: SplitProbe
+constexpr const char* kSplitProbe = R"(class: SplitProbe
 spawns:
   - {entry: default, at: [697, 720], facing: 9}
 people:
@@ -60,7 +60,7 @@ class KeySheets : public TalkSceneTest {
 protected:
     void SetUp() override {
         TalkSceneTest::SetUp();
-        static const bool put = content::put_content("SplitProbe", content::parse_content("probe/SplitProbe.yaml", kProbe));
+        static const bool put = content::put_content("SplitProbe", content::parse_content("probe/SplitProbe.yaml", kSplitProbe));
         (void)put;
         for (const std::string& e : content::place_content("SplitProbe")->errors) ADD_FAILURE() << e;
     }

@@ -25,7 +25,7 @@ public:
 namespace test {
 namespace {
 
-constexpr const char* kProbe = R"(class: LoopProbe
+constexpr const char* kLoopProbe = R"(class: LoopProbe
 spawns:
   - {entry: default, at: [697, 720], facing: 9}
 figures:
@@ -48,7 +48,7 @@ class LoopTest : public TalkSceneTest {
 protected:
     void SetUp() override {
         TalkSceneTest::SetUp();
-        static const bool put = content::put_content("LoopProbe", content::parse_content("probe/LoopProbe.yaml", kProbe));
+        static const bool put = content::put_content("LoopProbe", content::parse_content("probe/LoopProbe.yaml", kLoopProbe));
         (void)put;
     }
 };

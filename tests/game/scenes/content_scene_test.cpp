@@ -126,7 +126,7 @@ spawns:
   - {entry: default, at: [697, 720], facing: 9}
 )";
 
-constexpr const char* kProbe = R"(class: ContentProbe
+constexpr const char* kContentProbe = R"(class: ContentProbe
 speakers:
   keeper: {ja: 番人, en: Keeper}
 spawns:
@@ -230,7 +230,7 @@ protected:
     void SetUp() override {
         TalkSceneTest::SetUp();
         // Once for the binary: the class's tables point into its content from its first build.
-        static const bool put = content::put_content("ContentProbe", content::parse_content("probe/ContentProbe.yaml", kProbe));
+        static const bool put = content::put_content("ContentProbe", content::parse_content("probe/ContentProbe.yaml", kContentProbe));
         (void)put;
     }
 };

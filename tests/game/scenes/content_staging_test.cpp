@@ -26,7 +26,7 @@ public:
 namespace test {
 namespace {
 
-constexpr const char* kProbe = R"(class: StagingProbe
+constexpr const char* kStagingProbe = R"(class: StagingProbe
 parts:
   - {when: "story_flg == 1", part: 1, spawn: 10, entry_view: true}
   - {when: "story_flg == 2", part: 1, spawn: 10}
@@ -50,7 +50,7 @@ class StagingTest : public TalkSceneTest {
 protected:
     void SetUp() override {
         TalkSceneTest::SetUp();
-        static const bool put = content::put_content("StagingProbe", content::parse_content("probe/StagingProbe.yaml", kProbe));
+        static const bool put = content::put_content("StagingProbe", content::parse_content("probe/StagingProbe.yaml", kStagingProbe));
         (void)put;
         set_int("member", 3);
         flush();

@@ -15,7 +15,7 @@ constexpr int kSnow = 128;
 
 using FieldsATables = PlaceTest;
 
-struct SpawnCase {
+struct FieldSpawnCase {
     const PlaceDef& (*def)();
     int entry;
     int story;
@@ -26,7 +26,7 @@ struct SpawnCase {
 };
 
 TEST_F(FieldsATables, SpawnRowsPartsSnowMapsAndOffsets) {
-    SpawnCase cases[] = {
+    FieldSpawnCase cases[] = {
         {def_of<"Field2">, 1, 0, "field2.tmx", 1, {2857, 3150}, {-2537, -2582}},
         {def_of<"Field2">, 10, 0, "field2.tmx", 1, {3127, 3375}, {-2807, -2807}},
         {def_of<"Field2">, 12, kSnow, "field2_snow.tmx", 1, {2902, 1935}, {-2582, -1367}},

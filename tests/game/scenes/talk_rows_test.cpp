@@ -27,7 +27,7 @@ public:
 namespace test {
 namespace {
 
-constexpr const char* kProbe = R"(class: RowProbe
+constexpr const char* kRowProbe = R"(class: RowProbe
 spawns:
   - {entry: default, at: [697, 720], facing: 9}
 spots:
@@ -47,7 +47,7 @@ class TalkRows : public TalkSceneTest {
 protected:
     void SetUp() override {
         TalkSceneTest::SetUp();
-        static const bool put = content::put_content("RowProbe", content::parse_content("probe/RowProbe.yaml", kProbe));
+        static const bool put = content::put_content("RowProbe", content::parse_content("probe/RowProbe.yaml", kRowProbe));
         (void)put;
     }
     RowProbe* talk(bool en) {

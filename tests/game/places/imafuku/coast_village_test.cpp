@@ -40,7 +40,7 @@ TEST_F(CoastVillage, EveryBuildWritesTheRevivalAndTheWarpAndStandsThePartyByEntr
 
 // The guests of the inn rooms and how far below them the leader faces them (across a counter: 90).
 struct Person { int no, x, y, reach; };
-constexpr Person kRooms[] = {{1, 607, 1530, 90}, {2, 652, 1485, 45}, {3, 697, 945, 45}, {4, 742, 900, 45}};
+constexpr Person kRoomPeople[] = {{1, 607, 1530, 90}, {2, 652, 1485, 45}, {3, 697, 945, 45}, {4, 742, 900, 45}};
 
 TEST_F(CoastVillage, ThePartsFollowTheNightsStep) {
     struct Case {
@@ -78,7 +78,7 @@ TEST_F(CoastVillage, ThePartsFollowTheNightsStep) {
         EXPECT_EQ(g.music(), c.music);
         if (c.entry == 10) continue;  // the morning holds the map; its people are all that count
         if (p->part == 2) {
-            for (const Person& q : kRooms) {
+            for (const Person& q : kRoomPeople) {
                 EXPECT_EQ(person_shown(p, q.no), c.guests) << q.no;
                 look(p, q.x, q.y - q.reach, 9);
                 EXPECT_EQ(p->kaiwa_no, c.guests_talk ? q.no : 0) << q.no;
@@ -97,7 +97,7 @@ TEST_F(CoastVillage, ThePartsFollowTheNightsStep) {
     }
     // The morning's guests stand in their rooms.
     place::ContentPlace* p = village(101, 2, 10);
-    for (const Person& q : kRooms) EXPECT_TRUE(person_shown(p, q.no)) << q.no;
+    for (const Person& q : kRoomPeople) EXPECT_TRUE(person_shown(p, q.no)) << q.no;
 }
 
 TEST_F(CoastVillage, TheInnFollowsTheVillagesMood) {

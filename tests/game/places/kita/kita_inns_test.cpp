@@ -7,7 +7,7 @@
 namespace ril::test {
 namespace {
 
-struct Town {
+struct InnTown {
     int revival_x, revival_y, view_x, view_y;  // createScene(99)
     int arrival_x, arrival_y;                  // createScene(0)
     const char* arrival_picture;
@@ -36,7 +36,7 @@ constexpr Night kNights[] = {
 class KitaInns : public KitaTest {
 protected:
     template <ClassName N>
-    void check_town(const Town& t, std::initializer_list<std::pair<int, int>> to_inn) {
+    void check_town(const InnTown& t, std::initializer_list<std::pair<int, int>> to_inn) {
         SCOPED_TRACE(N.s);
         place::ContentPlace* town = open_place(N.s, 0, 0);
         ASSERT_NE(town, nullptr);

@@ -11,7 +11,7 @@ namespace {
 
 using TownAcrossWater = NishiTest;
 
-constexpr int kBikuniX = 2272, kBikuniY = 1260, kWallX = 2317, kWallY = 1305;
+constexpr int kTownBikuniX = 2272, kTownBikuniY = 1260, kWallX = 2317, kWallY = 1305;
 
 TEST_F(TownAcrossWater, EntriesAndTheStoryChooseThePartTheMapAndTheMusic) {
     struct Case { int stage, flg2, entry, part; const char* tmx; const char* music; int x, y, lastmap; } cases[] = {
@@ -63,7 +63,7 @@ TEST_F(TownAcrossWater, BikuniSendsThePartyToTheWallAndItsYesBreaksTheSeal) {
     // The wall answers only once she has spoken.
     face_up_to(p, kWallX, kWallY);
     EXPECT_EQ(p->kaiwa_no, 0);
-    face_up_to(p, kBikuniX, kBikuniY);
+    face_up_to(p, kTownBikuniX, kTownBikuniY);
     ASSERT_EQ(p->kaiwa_no, 1);
     ok();
     EXPECT_EQ(get_int("voice_event"), 114);
