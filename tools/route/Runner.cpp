@@ -132,6 +132,7 @@ void Runner::frame(int n) {
             last_scene_ = now;
             if (auto* p = g_.place()) {
                 last_place_ = g_.where();
+                if (last_place_.rfind("Field", 0) == 0) last_field_ = last_place_;
                 note("scene", last_place_ + " entry " + std::to_string(p->start_no));
             }
         }
@@ -416,6 +417,7 @@ bool Runner::go(const std::string& cls, int entry) {
     // sending the party back) turns the walk back each time: after a few, the way goes round.
     std::map<std::string, int> turned_back;
     std::set<std::string> refused;
+    bool warped = false, revived = false;  // each once a walk
     auto edge_key = [](const std::string& cls_part, const WayEdge& x) { return cls_part + ">" + x.to + "#" + std::to_string(x.entry); };
     for (int hops = 0; hops < 200; ++hops) {
         const int fights = fights_;
@@ -437,8 +439,15 @@ bool Runner::go(const std::string& cls, int entry) {
         if (!settle() || !wait_place(120)) return false;
         if (question_open()) return fail("a question is open in " + g_.where() + " (answer it first)");
         if (arrived()) return true;
-        // Hurt (by a fight on the way or a story's), a player cures from the menu before walking on.
+        // Hurt (by a fight on the way or a story's), a player cures from the menu before walking on;
+        // no one walks on fallen.
         if (cure_on_the_way_ && !heal(true)) return false;
+        if (cure_on_the_way_ && !to_church_ && !revived && party_fallen()) {
+            revived = true;
+            if (!revive_fallen()) return false;
+            took.reset();
+            continue;
+        }
         place::PlaceLayer* p = g_.place();
         std::vector<WayEdge> edges = content_edges();
         WayNode here{g_.where(), p->part};
@@ -452,6 +461,13 @@ bool Runner::go(const std::string& cls, int entry) {
             return !side || side->exits.count({x.to, x.entry}) > 0;
         });
         if (!way) way = find_way(edges, here, cls, entry);
+        if (!way && !warped) {
+            if (!warp_toward(cls, entry, warped)) return false;
+            if (warped) {
+                took.reset();
+                continue;
+            }
+        }
         if (!way || way->empty())
             return fail("no way from " + here.cls + " entry " + std::to_string(p->start_no) + " to " + cls +
                         (entry >= 0 ? " entry " + std::to_string(entry) : "") + "; " + exits_known(edges, here.cls));
@@ -507,7 +523,8 @@ bool Runner::talk(int spot, bool service) {
         for (const content::DoorDef& d : c->doors)
             if (d.no == spot && (d.part == 0 || d.part == p->part)) door = &d;
     // An item chest with every bag full keeps its item: a drop is thrown away for it first.
-    if (chest && chest->item && get_int(chest->key) == 0 && !make_room()) return false;
+    // A talk may hand over an item too (a sword on its stand): a bag with room first.
+    if (((chest && chest->item && get_int(chest->key) == 0) || s) && !make_room()) return false;
     if (chest) {
         ox = chest->at.x, oy = chest->at.y, kind = 2;  // a chest is an object: faced from above
     } else if (door) {
@@ -658,7 +675,9 @@ bool Runner::until(const std::string& text, bool grind, const std::string& inn, 
         // Low (from the fight just won, or from the way here): a night at the inn first.
         const bool fought = in_battle();
         if (fought && !fight()) return false;
-        if ((fought || !have_beat) && grind && !inn.empty() && !in_battle() && party_low()) {
+        // A fight run from says the roads are too hard for the party as it is: a night first too.
+        if ((fought || !have_beat) && grind && !inn.empty() && !in_battle() && (party_low() || party_fallen() || fled_)) {
+            fled_ = false;
             // Back to the inn and on with it where the party stood: a battle's return builds
             // the place anew, so its entry no longer says where the grinding was.
             if (!wait_place(120)) return false;
@@ -711,6 +730,10 @@ bool Runner::until(const std::string& text, bool grind, const std::string& inn, 
 
 // ---- battles ------------------------------------------------------------------------------
 
+namespace {
+int b_phase(Battle* bt) { return bt->engine().b.phase; }
+}  // namespace
+
 bool Runner::fight() {
     if (g_.battle2()) return fight_scripted();
     Battle* bt = g_.battle();
@@ -747,8 +770,24 @@ bool Runner::fight() {
         }
         std::fprintf(stderr, "%8.1f fight  enemies %s, HP%s\n", g_.time(), lineup.c_str(), hp.c_str());
     }
-    bool lost = false, ran = false;
+    bool lost = false, won = false, ran = false;
     int turns = 0, rounds = 0, traced_turn = -1;
+    // The round-by-round reading: the party's HP at the last round's start, and whether that
+    // round already said the fight goes badly.
+    int read_turn = -1, last_hp = -1;
+    bool going_badly = false;
+    const bool may_run = !story && get_int("takara_battle") == 0;
+    auto run_away = [&] {
+        if (b_phase(bt) == 10) {  // back out of the command choice to the top menu
+            g_.tap(bc.modoru_btn);
+            settle_taps();
+            if (!shown(g_.picture("com_nige.png"))) g_.tap(engine::Vec2{600, 1120});
+            settle_taps();
+        }
+        g_.tap_picture("com_nige.png");
+        settle_taps();
+        ran = true;
+    };
     const double limit = g_.time() + 1200;
     while (g_.battle() == bt) {
         if (g_.time() > limit) {
@@ -763,20 +802,33 @@ bool Runner::fight() {
         }
         battle::BattleState& b = bt->engine().b;
         if (b.end_kind == 2) lost = true;
+        if (b.end_kind == 1) won = true;
         turns = b.turn_cnt + 1;
         // A fight that goes nowhere (nothing the party does hurts): a player runs.
         if (b.end_kind == 0 && rounds >= 40 && (b.phase == 0 || b.phase == 10) &&
             (shown(g_.picture("com_nige.png")) || shown(bc.modoru_btn))) {
-            if (b.phase == 10) {  // back out of the command choice to the top menu
-                g_.tap(bc.modoru_btn);
-                settle_taps();
-                if (!shown(g_.picture("com_nige.png"))) g_.tap(engine::Vec2{600, 1120});
-                settle_taps();
-            }
-            g_.tap_picture("com_nige.png");
-            settle_taps();
-            ran = true;
+            run_away();
             continue;
+        }
+        // Each round as a player reads it: a member down, or a round that took half of what the
+        // party had left, says the fight goes badly. The round after such a one (the cures had
+        // their turn), a fight that may be run from is run from.
+        if (may_run && b.end_kind == 0 && b.phase == 0 && b.turn_cnt != read_turn && shown(g_.picture("com_nige.png"))) {
+            read_turn = b.turn_cnt;
+            int hp = 0;
+            bool down = false;
+            for (int m = 1; m < b.pc_max; ++m) {
+                auto i = static_cast<size_t>(m);
+                hp += b.now_hp[i];
+                down = down || (b.pc_no[i] != 0 && b.now_hp[i] <= 0);
+            }
+            const bool bad = down || (last_hp > 0 && (last_hp - hp) * 2 >= hp);
+            last_hp = hp;
+            if (bad && going_badly) {
+                run_away();
+                continue;
+            }
+            going_badly = bad;
         }
         // No one to command (asleep, confused or paralysed): only Repeat starts the turn then.
         bool none_to_command = true;
@@ -853,17 +905,29 @@ bool Runner::fight() {
         g_.tap(engine::Vec2{600, 1120});
         frame(4);
     }
+    ran = ran && !won && !lost;
+    fled_ = ran;
     if (lost || ran) ++fights_;
     if (lost) {
-        // A loss the story goes on from returns to a place; a wipe-out wakes in a church.
+        // A loss the story goes on from returns to a place; a wipe-out wakes in the revival town.
         const auto& asked = scene_requests();
-        if (asked.empty() || asked.back().entry == 99)
-            return fail("fight lost in " + from + ", enemies " + lineup + ", levels " + levels_text(levels()));
+        if (asked.empty() || asked.back().entry == 99) {
+            wipe_levels_ = levels();
+            wipe_in_story_ = story;
+            wipe_lineup_ = lineup;
+            wipe_text_ = std::string(story ? "story fight" : "battle") + " lost in " + from + ", enemies " + lineup +
+                         ", levels " + levels_text(wipe_levels_);
+            note("battle", "wiped out: " + wipe_text_);
+            if (!wait_place(120)) return false;
+            wiped_ = true;
+            return false;
+        }
         note("battle", "story fight lost in " + from + " (enemies " + lineup + "); the story goes on");
         return wait_place(120);
     }
     if (ran) {
-        note("battle", "ran from a fight that went nowhere in " + from + " (enemies " + lineup + ")");
+        note("battle", "ran from a fight " + std::string(rounds >= 40 ? "that went nowhere" : "going badly") + " in " +
+                           from + " (enemies " + lineup + ")");
         return wait_place(120);
     }
     ++battles_won_;
@@ -936,6 +1000,8 @@ bool Runner::rest() {
         note("rest", "spring of " + g_.where());
         return true;
     }
+    // The night does not wake the fallen: the church first, where the town has one.
+    if (party_fallen() && service_spot(true, 0) && !revive()) return false;
     int gold = get_int(active_purse_key());
     {
         Held no_cures(cure_on_the_way_, false);  // the night gives them
@@ -960,45 +1026,187 @@ bool Runner::expect(const Goal& g) {
     return true;
 }
 
-bool Runner::run(const std::vector<Goal>& goals) {
-    for (const Goal& g : goals) {
-        goal_ = &g;
-        if (o_.trace) std::fprintf(stderr, "%8.1f goal   line %d: %s\n", g_.time(), g.line, g.text.c_str());
-        bool ok = true;
-        switch (g.kind) {
-            case GoalKind::Go: ok = go(g.name, g.number); break;
-            case GoalKind::Walk: ok = walk_goal(g.number, g.count); break;
-            case GoalKind::Talk: ok = talk(g.number); break;
-            case GoalKind::Tap:
-            case GoalKind::See: {
-                for (int k = 0; k < 600 && !shown(g_.picture(g.name)); ++k) frame();
-                if (g.kind == GoalKind::See)
-                    ok = shown(g_.picture(g.name)) || fail("nothing visible shows \"" + g.name + "\" in " + g_.where());
-                else
-                    ok = g_.tap_picture(g.name) || fail("nothing visible shows \"" + g.name + "\" in " + g_.where());
-                frame(2);
+bool Runner::play(const Goal& g) {
+    bool ok = true;
+    switch (g.kind) {
+        case GoalKind::Go: ok = go(g.name, g.number); break;
+        case GoalKind::Walk: ok = walk_goal(g.number, g.count); break;
+        case GoalKind::Talk: ok = talk(g.number); break;
+        case GoalKind::Tap:
+        case GoalKind::See: {
+            for (int k = 0; k < 600 && !shown(g_.picture(g.name)); ++k) frame();
+            if (g.kind == GoalKind::See)
+                ok = shown(g_.picture(g.name)) || fail("nothing visible shows \"" + g.name + "\" in " + g_.where());
+            else
+                ok = g_.tap_picture(g.name) || fail("nothing visible shows \"" + g.name + "\" in " + g_.where());
+            frame(2);
+            break;
+        }
+        case GoalKind::Answer: ok = answer(g.number); break;
+        case GoalKind::Read: ok = read(); break;
+        case GoalKind::Until: ok = until(g.name, false, ""); break;
+        case GoalKind::Grind: ok = until(g.name, true, g.inn, g.inn_entry); break;
+        case GoalKind::Wait: frame(static_cast<int>(g.seconds * 60 + 0.5)); break;
+        case GoalKind::Rest: ok = rest(); break;
+        case GoalKind::Fight: ok = fight(); break;
+        case GoalKind::Expect: ok = expect(g); break;
+        case GoalKind::Shot:
+            ok = o_.shots.empty() || g_.shot(o_.shots + "/" + g.name + ".png") ||
+                 fail("cannot write the shot " + g.name);
+            break;
+        case GoalKind::Buy: ok = buy(g.number, g.count); break;
+        case GoalKind::Sell: ok = sell(g.number); break;
+        case GoalKind::EquipBest: ok = equip_best(); break;
+        case GoalKind::Revive: ok = revive(); break;
+        case GoalKind::Heal: ok = heal(); break;
+        case GoalKind::Escape: ok = escape(); break;
+    }
+    return ok;
+}
+
+bool Runner::revive_fallen() {
+    if (!party_fallen()) return true;
+    if (!heal(true)) return false;
+    if (!party_fallen()) return true;
+    if (service_spot(true, 0)) return revive();
+    // No cure for it here: the church of the revival town, then on.
+    const std::string town = revival_town(get_int("death_return"));
+    note("check", "a fallen member taken to the church of " + town);
+    Held going(to_church_, true);
+    if (!go(town, -1)) return false;
+    if (!service_spot(true, 0)) return note("church", "no church in reach in " + g_.where()), true;
+    return revive();
+}
+
+namespace {
+
+// The party's HP and MP, and what they are short of the full.
+long party_short() {
+    long short_of = 0;
+    for (int s = 1; s <= party_size(); ++s) {
+        const int c = get_int(key("member%d", s));
+        short_of += get_int(key("max_hp%d", c)) - get_int(key("now_hp%d", c)) + get_int(key("max_mp%d", c)) -
+                    get_int(key("now_mp%d", c));
+    }
+    return short_of;
+}
+
+constexpr int kTopLevel = 99;
+
+}  // namespace
+
+bool Runner::recover(const std::vector<int>& target) {
+    if (!wait_place(120) || !settle()) return false;
+    const std::string town = g_.where();
+    note("check", "back at " + town + " after a wipe-out");
+    {
+        Held going(to_church_, true);
+        if (!revive_fallen()) return false;
+    }
+    if (!rest()) return false;
+    if (service_spot(false, balance::kPotionItem) && !buy(balance::kPotionItem, 6)) return false;
+    std::string expr;
+    const std::vector<int> now = levels();
+    for (int s = 1; s <= party_size() && static_cast<size_t>(s) <= target.size(); ++s)
+        if (now[static_cast<size_t>(s - 1)] < target[static_cast<size_t>(s - 1)])
+            expr += (expr.empty() ? "" : " && ") + std::string("lv") + std::to_string(get_int(key("member%d", s))) +
+                    " >= " + std::to_string(target[static_cast<size_t>(s - 1)]);
+    if (expr.empty()) return true;
+    // The levels come from the world map walked last when the town is a walk from it, else from
+    // the world map by the town.
+    const std::vector<WayEdge> edges = content_edges();
+    std::string field = last_field_;
+    if (field.empty() || !find_way(edges, {field, part_for(field, 0)}, town, -1)) {
+        field.clear();
+        for (const WayEdge& x : edges)
+            if (x.from.cls == town && x.to.rfind("Field", 0) == 0) {
+                field = x.to;
                 break;
             }
-            case GoalKind::Answer: ok = answer(g.number); break;
-            case GoalKind::Read: ok = read(); break;
-            case GoalKind::Until: ok = until(g.name, false, ""); break;
-            case GoalKind::Grind: ok = until(g.name, true, g.inn, g.inn_entry); break;
-            case GoalKind::Wait: frame(static_cast<int>(g.seconds * 60 + 0.5)); break;
-            case GoalKind::Rest: ok = rest(); break;
-            case GoalKind::Fight: ok = fight(); break;
-            case GoalKind::Expect: ok = expect(g); break;
-            case GoalKind::Shot:
-                ok = o_.shots.empty() || g_.shot(o_.shots + "/" + g.name + ".png") ||
-                     fail("cannot write the shot " + g.name);
-                break;
-            case GoalKind::Buy: ok = buy(g.number, g.count); break;
-            case GoalKind::Sell: ok = sell(g.number); break;
-            case GoalKind::EquipBest: ok = equip_best(); break;
-            case GoalKind::Revive: ok = revive(); break;
-            case GoalKind::Heal: ok = heal(); break;
-            case GoalKind::Escape: ok = escape(); break;
+    }
+    if (field.empty()) return note("check", "no world map by " + town + " for levels"), true;
+    note("check", "levels to " + levels_text(target) + " on " + field + " before the next try");
+    return go(field, -1) && until(expr, true, town);
+}
+
+bool Runner::run(const std::vector<Goal>& goals) {
+    // Where each goal began: a goal played again after a wipe-out is walked back to first.
+    struct At {
+        std::string cls;
+        int entry = -1;
+    };
+    std::vector<At> at(goals.size());
+    std::string lost_fight, tries;  // the fight lost last (the goal played again, the enemies)
+    int losses = 0;
+    size_t rested_at = goals.size();  // the last goal that gave the party a full rest
+    for (size_t i = 0; i < goals.size();) {
+        const Goal& g = goals[i];
+        goal_ = &g;
+        at[i] = g_.place() && !g_.in_transition() ? At{g_.where(), g_.place()->start_no} : At{};
+        if (o_.trace) std::fprintf(stderr, "%8.1f goal   line %d: %s\n", g_.time(), g.line, g.text.c_str());
+        const long short_before = party_short();
+        if (play(g)) {
+            if ((g.kind == GoalKind::Rest || g.kind == GoalKind::Talk) && short_before > 0 && party_short() == 0)
+                rested_at = i;
+            ++i;
+            continue;
         }
-        if (!ok) return false;
+        if (!wiped_) return false;
+        // Played again from the goal that walked or talked into the fight; from the rest point
+        // before it when that lies in the same place with nothing to check between.
+        auto leads = [](GoalKind k) {
+            return k == GoalKind::Go || k == GoalKind::Walk || k == GoalKind::Talk || k == GoalKind::Grind;
+        };
+        size_t from = i;
+        while (from > 0 && !leads(goals[from].kind)) --from;
+        const std::string fight = std::to_string(from) + " " + wipe_lineup_;
+        losses = fight == lost_fight ? losses + 1 : 1;
+        tries = (losses > 1 ? tries + "; then " : "") + wipe_text_;
+        lost_fight = fight;
+        error_.clear();
+        wiped_ = false;
+        if (losses >= 3) return fail("the same fight lost three times in a row: " + tries);
+        if (rested_at < from && from - rested_at <= 8 && at[rested_at].cls == at[from].cls &&
+            std::none_of(goals.begin() + static_cast<long>(rested_at), goals.begin() + static_cast<long>(from),
+                         [](const Goal& x) { return x.kind == GoalKind::Expect; }))
+            from = rested_at;
+        // A random battle lost in a grind: the grind is its own margin. A story fight: each
+        // member some levels above the last try first; any other fight, the leader one.
+        std::vector<int> target;
+        if (goals[i].kind != GoalKind::Grind)
+            for (size_t k = 0; k < wipe_levels_.size(); ++k) {
+                const int lv = wipe_levels_[k];
+                const int more = wipe_in_story_ ? (lv < 50 ? 2 : 1) : k == 0 ? 1 : 0;
+                target.push_back(std::min(kTopLevel, lv + more));
+            }
+        for (int again = 0;; ++again) {
+            bool back = recover(target);
+            // The walk back: where no way leads to the goal's place (a story crossing between), the
+            // goals before it are played again from one whose place the party can reach.
+            while (back) {
+                const bool walks = goals[from].kind == GoalKind::Go;
+                const std::string cls = walks ? goals[from].name : at[from].cls;
+                if (cls.empty() || (!walks && g_.where() == cls)) break;
+                back = go(cls, walks ? goals[from].number : at[from].entry);
+                if (!back && !wiped_ && !walks) {  // that entry is not one a way leads to: the place itself
+                    error_.clear();
+                    back = go(cls, -1);
+                }
+                if (back || wiped_ || from == 0) break;
+                error_.clear();
+                back = true;
+                do --from;
+                while (from > 0 && !leads(goals[from].kind));
+            }
+            if (back) break;
+            if (!wiped_ || again >= 5) return false;
+            note("check", "wiped out again on the way back: " + wipe_text_);
+            error_.clear();
+            wiped_ = false;
+        }
+        note("check", "trying again from route line " + std::to_string(goals[from].line) + " at levels " +
+                          levels_text(levels()));
+        i = from;
     }
     goal_ = nullptr;
     note("check", "the route's end");

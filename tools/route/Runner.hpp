@@ -43,6 +43,9 @@ public:
     Runner(Game& g, Options o) : g_(g), o_(std::move(o)) {}
 
     // Plays the goals in order; false, with error() saying what and where, at the first that fails.
+    // A wiped-out party starts again from the revival town, as the game has it, and the goals
+    // from the one that led to the lost fight; the route fails when one fight is lost three
+    // times in a row.
     bool run(const std::vector<Goal>& goals);
     const std::string& error() const { return error_; }
     const std::vector<Event>& record() const { return record_; }
@@ -63,6 +66,22 @@ private:
     int last_stage_ = 0;
     int battles_won_ = 0;
     int fights_ = 0;  // battles ended, won or not
+    // A wipe-out: the party is back at the revival town and the goal that met it is over; the
+    // goals are played again from the one that walked there (`run`).
+    bool wiped_ = false;
+    std::string wipe_text_;       // where, the enemies and the levels
+    std::string wipe_lineup_;
+    std::vector<int> wipe_levels_;
+    bool wipe_in_story_ = false;  // a story fight, not a random one
+    bool fled_ = false;           // the last battle was run from
+    std::string last_field_;      // the world map walked last
+    bool to_church_ = false;      // on the way to the revival town's church
+    // Back at the revival town: the church, a night, potions, and levels to a margin over the
+    // last try on the world map walked last. False on a failure (or another wipe-out).
+    bool recover(const std::vector<int>& target);
+    // Every member standing again: a cure from the menu, else the place's church, else the
+    // revival town's church.
+    bool revive_fallen();
     // What the party has seen of a part's sides (a part split by walls): the entries whose
     // arrival points lie on a side, and the exits (class, entry) in reach from it.
     struct Side {
@@ -111,6 +130,7 @@ private:
     bool party_low();
     bool party_fallen();
     bool fight();
+    bool play(const Goal& g);
     bool fight_scripted();
     bool rest();
     bool expect(const Goal& g);
@@ -155,6 +175,10 @@ private:
     // Out of the dungeon in force to its world map by the party menu's escape spell, else its gem;
     // with neither, nothing (the way out is walked).
     bool escape();  // off while a grind goes back to an inn for its nights
+    // Where no walk leads to `cls` (a warp circle or a story crossing lies between), the party
+    // menu's warp (spell, else gem) to the place it offers nearest the way there; `warped` says
+    // whether it went.
+    bool warp_toward(const std::string& cls, int entry, bool& warped);
 };
 
 }  // namespace ril::route
