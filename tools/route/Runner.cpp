@@ -1092,6 +1092,7 @@ long party_short() {
 }
 
 constexpr int kTopLevel = 99;
+constexpr int kMostTries = 10;  // at one fight, however the levels went
 
 }  // namespace
 
@@ -1126,7 +1127,13 @@ bool Runner::recover(const std::vector<int>& target) {
     }
     if (field.empty()) return note("check", "no world map by " + town + " for levels"), true;
     note("check", "levels to " + levels_text(target) + " on " + field + " before the next try");
-    return go(field, -1) && until(expr, true, town);
+    if (!go(field, -1)) return false;
+    if (until(expr, true, town)) return true;
+    if (wiped_) return false;
+    // Roads that give too little for it: the try is made at the levels reached.
+    note("check", "levels " + levels_text(levels()) + " reached on " + field + " (" + error_ + ")");
+    error_.clear();
+    return true;
 }
 
 bool Runner::run(const std::vector<Goal>& goals) {
@@ -1137,7 +1144,8 @@ bool Runner::run(const std::vector<Goal>& goals) {
     };
     std::vector<At> at(goals.size());
     std::string lost_fight, tries;  // the fight lost last (the goal played again, the enemies)
-    int losses = 0;
+    int losses = 0, all_tries = 0;
+    std::vector<int> last_try;  // the levels of the last try at it
     size_t rested_at = goals.size();  // the last goal that gave the party a full rest
     for (size_t i = 0; i < goals.size();) {
         const Goal& g = goals[i];
@@ -1159,13 +1167,23 @@ bool Runner::run(const std::vector<Goal>& goals) {
         };
         size_t from = i;
         while (from > 0 && !leads(goals[from].kind)) --from;
+        // The same fight lost again counts toward the three when the party came to it well above
+        // the last try; one met again at the levels' top (no more to be had) is tried on, a while.
         const std::string fight = std::to_string(from) + " " + wipe_lineup_;
-        losses = fight == lost_fight ? losses + 1 : 1;
-        tries = (losses > 1 ? tries + "; then " : "") + wipe_text_;
+        const bool again_same = fight == lost_fight;
+        bool higher = !again_same;
+        for (size_t k = 0; again_same && k < wipe_levels_.size() && k < last_try.size(); ++k)
+            higher = higher || wipe_levels_[k] > last_try[k];
+        const bool counted = !again_same || higher;
+        losses = !again_same ? 1 : losses + (counted ? 1 : 0);
+        all_tries = again_same ? all_tries + 1 : 1;
+        tries = (again_same ? tries + "; then " : "") + wipe_text_;
         lost_fight = fight;
+        last_try = wipe_levels_;
         error_.clear();
         wiped_ = false;
-        if (losses >= 3) return fail("the same fight lost three times in a row: " + tries);
+        if (losses >= 3 || all_tries >= kMostTries)
+            return fail("the same fight lost " + std::to_string(all_tries) + " times in a row: " + tries);
         if (rested_at < from && from - rested_at <= 8 && at[rested_at].cls == at[from].cls &&
             std::none_of(goals.begin() + static_cast<long>(rested_at), goals.begin() + static_cast<long>(from),
                          [](const Goal& x) { return x.kind == GoalKind::Expect; }))
@@ -1176,7 +1194,7 @@ bool Runner::run(const std::vector<Goal>& goals) {
         if (goals[i].kind != GoalKind::Grind)
             for (size_t k = 0; k < wipe_levels_.size(); ++k) {
                 const int lv = wipe_levels_[k];
-                const int more = wipe_in_story_ ? (lv < 50 ? 2 : 1) : k == 0 ? 1 : 0;
+                const int more = wipe_in_story_ ? 2 : k == 0 ? 1 : 0;
                 target.push_back(std::min(kTopLevel, lv + more));
             }
         for (int again = 0;; ++again) {
