@@ -112,6 +112,7 @@ void Runner::note(const std::string& kind, const std::string& text) {
     // Through a fade the place is still the one being left.
     e.place = g_.in_transition() && !last_place_.empty() ? last_place_ : g_.where();
     e.levels = levels();
+    for (int s = 1; s <= party_size(); ++s) e.members.push_back(get_int(key("member%d", s)));
     e.gold = get_int(active_purse_key());
     if (o_.trace) std::fprintf(stderr, "%8.1f %-6s %s\n", e.time, kind.c_str(), text.c_str());
     record_.push_back(std::move(e));
@@ -665,6 +666,15 @@ bool Runner::until(const std::string& text, bool grind, const std::string& inn, 
         if (!scene_values) return e.holds({});
         return g_.place() && !g_.in_transition() && e.holds(g_.place()->scene_values());
     };
+    if (grind && !holds()) note("grind", "start: " + text + " in " + g_.where());
+    // The grind's end in the record, however it ends.
+    struct EndNote {
+        Runner* r;
+        bool on;
+        ~EndNote() {
+            if (on) r->note("grind", "end");
+        }
+    } end_note{this, grind && !holds()};
     while (!holds()) {
         if (g_.time() > limit) {
             std::string is;

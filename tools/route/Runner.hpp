@@ -25,11 +25,12 @@ namespace ril::route {
 
 struct Event {
     double time = 0;  // game seconds
-    std::string kind;  // "scene", "stage", "battle", "rest", "check"
+    std::string kind;  // "scene", "stage", "battle", "rest", "check", "grind" (its start and end)
     std::string text;
     int story = 0;
     std::string place;
     std::vector<int> levels;
+    std::vector<int> members;  // the characters in the slots of `levels`
     int gold = 0;
 };
 
