@@ -212,8 +212,22 @@ bool write_plot(const std::vector<Event>& record, const std::string& png, std::s
 
 bool write_record(const std::vector<Event>& record, const std::string& md, const std::string& png,
                   std::string* why, const std::string& summary) {
+    // A page written by hand above the record's mark is kept.
+    static const std::string kMark = "<!-- The record below is written by scripts/story/play-route --record. -->\n";
+    std::string head;
+    {
+        std::ifstream in(md);
+        const std::string old{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        if (auto at = old.find(kMark); at != std::string::npos) head = old.substr(0, at + kMark.size()) + "\n";
+    }
+    std::string page = record_markdown(record, summary);
+    // Under a page's own head the record is a section of it.
+    if (!head.empty()) {
+        for (size_t at = page.find("\n## "); at != std::string::npos; at = page.find("\n## ", at + 4)) page.insert(at + 1, "#");
+        if (page.rfind("# ", 0) == 0) page = "#" + page;
+    }
     std::ofstream out(md);
-    out << record_markdown(record, summary);
+    out << head << page;
     if (!out) {
         if (why) *why = "cannot write " + md;
         return false;

@@ -524,8 +524,8 @@ bool Runner::talk(int spot, bool service) {
         for (const content::DoorDef& d : c->doors)
             if (d.no == spot && (d.part == 0 || d.part == p->part)) door = &d;
     // An item chest with every bag full keeps its item: a drop is thrown away for it first.
-    // A talk may hand over an item too (a sword on its stand): a bag with room first.
-    if (((chest && chest->item && get_int(chest->key) == 0) || s) && !make_room()) return false;
+    if (chest && chest->item && get_int(chest->key) == 0 && !make_room()) return false;
+    if (s && !service && s->kind == 2 && !make_room(false)) return false;  // an object may hand over an item
     if (chest) {
         ox = chest->at.x, oy = chest->at.y, kind = 2;  // a chest is an object: faced from above
     } else if (door) {
@@ -697,7 +697,13 @@ bool Runner::until(const std::string& text, bool grind, const std::string& inn, 
             // A fallen member wakes at the town's church, not its inn.
             if (party_fallen() && service_spot(true, 0) && !revive()) return false;
             if (!rest()) return false;
-            if (party_low()) return fail("the inn of " + inn + " left the party low");
+            // One the church could not revive (too poor) stays down; the rest grind on for the price.
+            bool living_low = false;
+            for (int s = 1; s <= party_size(); ++s) {
+                const int c = get_int(key("member%d", s)), hp = get_int(key("now_hp%d", c));
+                living_low = living_low || (hp > 0 && hp * 2 < get_int(key("max_hp%d", c)));
+            }
+            if (living_low) return fail("the inn of " + inn + " left the party low");
             if (!go(cls, -1) || !walk_goal(stood.x, stood.y)) return false;
             have_beat = false;
             continue;
@@ -1126,6 +1132,16 @@ bool Runner::recover(const std::vector<int>& target) {
     // The levels come from the world map walked last when the town is a walk from it, else from
     // the world map by the town.
     const std::vector<WayEdge> edges = content_edges();
+    // Where the route last ground (its inn's nights), when the town is a walk from there.
+    if (!grind_field_.empty() && find_way(edges, {town, g_.place()->part}, grind_field_, -1)) {
+        note("check", "levels to " + levels_text(target) + " on " + grind_field_ + " before the next try");
+        if (!go(grind_field_, -1)) return false;
+        if (until(expr, true, grind_inn_, grind_inn_entry_)) return true;
+        if (wiped_) return false;
+        note("check", "levels " + levels_text(levels()) + " reached on " + grind_field_ + " (" + error_ + ")");
+        error_.clear();
+        return true;
+    }
     std::string field = last_field_;
     if (field.empty() || !find_way(edges, {field, part_for(field, 0)}, town, -1)) {
         field.clear();
@@ -1157,13 +1173,21 @@ bool Runner::run(const std::vector<Goal>& goals) {
     int losses = 0, all_tries = 0;
     std::vector<int> last_try;  // the levels of the last try at it
     size_t rested_at = goals.size();  // the last goal that gave the party a full rest
+    size_t replaying = 0;             // goals before it are played again after a wipe-out
     for (size_t i = 0; i < goals.size();) {
         const Goal& g = goals[i];
         goal_ = &g;
         at[i] = g_.place() && !g_.in_transition() ? At{g_.where(), g_.place()->start_no} : At{};
         if (o_.trace) std::fprintf(stderr, "%8.1f goal   line %d: %s\n", g_.time(), g.line, g.text.c_str());
         const long short_before = party_short();
+        if (g.kind == GoalKind::Grind && g_.place() && !g.inn.empty())
+            grind_field_ = g_.where(), grind_inn_ = g.inn, grind_inn_entry_ = g.inn_entry;
         if (play(g)) {
+            // Walking back, a circle's question met where the first time a story crossing went
+            // on by itself: yes, across.
+            if (i < replaying && question_open() && (i + 1 == goals.size() || goals[i + 1].kind != GoalKind::Answer) &&
+                !answer(1))
+                return false;
             if ((g.kind == GoalKind::Rest || g.kind == GoalKind::Talk) && short_before > 0 && party_short() == 0)
                 rested_at = i;
             ++i;
@@ -1234,6 +1258,7 @@ bool Runner::run(const std::vector<Goal>& goals) {
         }
         note("check", "trying again from route line " + std::to_string(goals[from].line) + " at levels " +
                           levels_text(levels()));
+        replaying = std::max(replaying, i);
         i = from;
     }
     goal_ = nullptr;

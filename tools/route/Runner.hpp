@@ -76,6 +76,9 @@ private:
     bool wipe_in_story_ = false;  // a story fight, not a random one
     bool fled_ = false;           // the last battle was run from
     std::string last_field_;      // the world map walked last
+    // The route's last grind: where (the class it began in) and its inn, for the levels of a retry.
+    std::string grind_field_, grind_inn_;
+    int grind_inn_entry_ = -1;
     bool to_church_ = false;      // on the way to the revival town's church
     // Back at the revival town: the church, a night, potions, and levels to a margin over the
     // last try on the world map walked last. False on a failure (or another wipe-out).
@@ -158,7 +161,8 @@ private:
     bool hand_over();
     // With every bag full, one consumable thrown away from the menu's items page: of the kind the
     // party holds most of, potions last. Nothing while a bag has room.
-    bool make_room();
+    // `for_chest` false: a talk that may hand over an item; nothing to throw away is no failure.
+    bool make_room(bool for_chest = true);
     // On the menu's top: the item at bag place `pos` (from 1) of slot `from` given to slot `to`.
     bool give(int from, int pos, int to);
     // The party menu, opened at its top (nullptr, failed, when it does not open) and closed.

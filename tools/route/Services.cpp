@@ -490,7 +490,7 @@ bool Runner::give(int from, int pos, int to) {
     return bag_count(receiver) == before + 1;
 }
 
-bool Runner::make_room() {
+bool Runner::make_room(bool for_chest) {
     int held[100] = {};
     for (int s = 1; s <= party_size(); ++s) {
         if (bag_count(member_at(s)) < max_item()) return true;
@@ -503,6 +503,7 @@ bool Runner::make_room() {
     for (int id : {3, 4, 5, 8, 9, 18})
         if (held[id] > (drop ? held[drop] : 0)) drop = id;
     if (!drop && held[balance::kPotionItem]) drop = balance::kPotionItem;
+    if (!drop && !for_chest) return true;  // a talk's gift waits for a bag with room, as a player's does
     if (!drop) return fail("every bag in " + g_.where() + " is full, with nothing to throw away for a chest");
     const auto [slot, pos] = bag_with(drop);
     MenuLayer* menu = open_menu();
@@ -514,7 +515,7 @@ bool Runner::make_room() {
     for (int b = 0; b < 4 && menu->cno != MenuLayer::kTop && shown(ml.back_btn); ++b) press(ml.back_btn);
     close_menu();
     if (bag_count(member_at(slot)) != before - 1) return fail("item " + std::to_string(drop) + " was not thrown away");
-    note("menu", "threw away item " + std::to_string(drop) + " for a chest's room");
+    note("menu", "threw away item " + std::to_string(drop) + (for_chest ? " for a chest's room" : " for a gift's room"));
     return settle();
 }
 
