@@ -1129,32 +1129,32 @@ bool Runner::recover(const std::vector<int>& target) {
             expr += (expr.empty() ? "" : " && ") + std::string("lv") + std::to_string(get_int(key("member%d", s))) +
                     " >= " + std::to_string(target[static_cast<size_t>(s - 1)]);
     if (expr.empty()) return true;
-    // The levels come from the world map walked last when the town is a walk from it, else from
-    // the world map by the town.
+    // The levels come from where the route last ground (with its inn for the nights) when the
+    // town is a walk from there; else from the world map walked last, or the one by the town.
     const std::vector<WayEdge> edges = content_edges();
-    // Where the route last ground (its inn's nights), when the town is a walk from there.
-    if (!grind_field_.empty() && find_way(edges, {town, g_.place()->part}, grind_field_, -1)) {
-        note("check", "levels to " + levels_text(target) + " on " + grind_field_ + " before the next try");
-        if (!go(grind_field_, -1)) return false;
-        if (until(expr, true, grind_inn_, grind_inn_entry_)) return true;
-        if (wiped_) return false;
-        note("check", "levels " + levels_text(levels()) + " reached on " + grind_field_ + " (" + error_ + ")");
-        error_.clear();
-        return true;
+    std::string field = grind_field_, inn = grind_inn_;
+    int inn_entry = grind_inn_entry_;
+    bool there = false;
+    if (!field.empty() && grind_leader_ == get_int("member1") && find_way(edges, {town, g_.place()->part}, field, -1)) {
+        there = go(field, -1);
+        if (!there && wiped_) return false;
+        error_.clear();  // a way on paper that the walk does not find: the roads by the town then
     }
-    std::string field = last_field_;
-    if (field.empty() || !find_way(edges, {field, part_for(field, 0)}, town, -1)) {
-        field.clear();
-        for (const WayEdge& x : edges)
-            if (x.from.cls == town && x.to.rfind("Field", 0) == 0) {
-                field = x.to;
-                break;
-            }
+    if (!there) {
+        field = last_field_, inn = town, inn_entry = -1;
+        if (field.empty() || !find_way(edges, {field, part_for(field, 0)}, town, -1)) {
+            field.clear();
+            for (const WayEdge& x : edges)
+                if (x.from.cls == town && x.to.rfind("Field", 0) == 0) {
+                    field = x.to;
+                    break;
+                }
+        }
     }
     if (field.empty()) return note("check", "no world map by " + town + " for levels"), true;
     note("check", "levels to " + levels_text(target) + " on " + field + " before the next try");
-    if (!go(field, -1)) return false;
-    if (until(expr, true, town)) return true;
+    if (!there && !go(field, -1)) return false;
+    if (until(expr, true, inn, inn_entry)) return true;
     if (wiped_) return false;
     // Roads that give too little for it: the try is made at the levels reached.
     note("check", "levels " + levels_text(levels()) + " reached on " + field + " (" + error_ + ")");
@@ -1181,7 +1181,8 @@ bool Runner::run(const std::vector<Goal>& goals) {
         if (o_.trace) std::fprintf(stderr, "%8.1f goal   line %d: %s\n", g_.time(), g.line, g.text.c_str());
         const long short_before = party_short();
         if (g.kind == GoalKind::Grind && g_.place() && !g.inn.empty())
-            grind_field_ = g_.where(), grind_inn_ = g.inn, grind_inn_entry_ = g.inn_entry;
+            grind_field_ = g_.where(), grind_inn_ = g.inn, grind_inn_entry_ = g.inn_entry,
+            grind_leader_ = get_int("member1");
         if (play(g)) {
             // Walking back, a circle's question met where the first time a story crossing went
             // on by itself: yes, across.

@@ -78,7 +78,7 @@ private:
     std::string last_field_;      // the world map walked last
     // The route's last grind: where (the class it began in) and its inn, for the levels of a retry.
     std::string grind_field_, grind_inn_;
-    int grind_inn_entry_ = -1;
+    int grind_inn_entry_ = -1, grind_leader_ = 0;  // the leader then: the chapter's party
     bool to_church_ = false;      // on the way to the revival town's church
     // Back at the revival town: the church, a night, potions, and levels to a margin over the
     // last try on the world map walked last. False on a failure (or another wipe-out).
