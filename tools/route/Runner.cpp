@@ -654,7 +654,9 @@ bool Runner::party_low() {
 bool Runner::until(const std::string& text, bool grind, const std::string& inn, int inn_entry) {
     std::string why;
     content::Expr e = content::Expr::parse(text, why);
-    const double limit = g_.time() + (grind ? 14400 : 900);
+    // A grind that runs from fights and goes back for its nights takes long on a weak roll.
+    const int most = grind ? 28800 : 900;
+    const double limit = g_.time() + most;
     // The grind's inn gives the nights; the menu's cures are kept for the roads.
     Held no_cures(cure_on_the_way_, cure_on_the_way_ && !(grind && !inn.empty()));
     Pos a{}, b{};
@@ -679,7 +681,7 @@ bool Runner::until(const std::string& text, bool grind, const std::string& inn, 
         if (g_.time() > limit) {
             std::string is;
             for (const std::string& k : e.keys()) is += " " + k + "=" + std::to_string(get_int(k));
-            return fail("until " + text + ": not yet after " + std::to_string(grind ? 14400 : 900) + " game s in " +
+            return fail("until " + text + ": not yet after " + std::to_string(most) + " game s in " +
                         g_.where() + " (" + is.substr(is.empty() ? 0 : 1) + ")");
         }
         // Low (from the fight just won, or from the way here): a night at the inn first.
