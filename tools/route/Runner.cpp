@@ -524,6 +524,8 @@ bool Runner::talk(int spot, bool service) {
         for (const content::DoorDef& d : c->doors)
             if (d.no == spot && (d.part == 0 || d.part == p->part)) door = &d;
     // An item chest with every bag full keeps its item: a drop is thrown away for it first.
+    // Played again after a wipe-out: a chest opened on the lost try (its monsters won) stays open.
+    if (chest && replaying_ && get_int(chest->key) != 0) return note("check", "chest " + std::to_string(spot) + " already open"), true;
     if (chest && chest->item && get_int(chest->key) == 0 && !make_room()) return false;
     if (s && !service && s->kind == 2 && !make_room(false)) return false;  // an object may hand over an item
     if (chest) {
@@ -1175,7 +1177,8 @@ bool Runner::run(const std::vector<Goal>& goals) {
     int losses = 0, all_tries = 0;
     std::vector<int> last_try;  // the levels of the last try at it
     size_t rested_at = goals.size();  // the last goal that gave the party a full rest
-    size_t replaying = 0;             // goals before it are played again after a wipe-out
+    size_t replaying = 0;             // goals up to it are played again after a wipe-out
+    bool retried = false;
     for (size_t i = 0; i < goals.size();) {
         const Goal& g = goals[i];
         goal_ = &g;
@@ -1185,7 +1188,10 @@ bool Runner::run(const std::vector<Goal>& goals) {
         if (g.kind == GoalKind::Grind && g_.place() && !g.inn.empty())
             grind_field_ = g_.where(), grind_inn_ = g.inn, grind_inn_entry_ = g.inn_entry,
             grind_leader_ = get_int("member1");
-        if (play(g)) {
+        replaying_ = retried && i <= replaying;
+        const bool done = play(g);
+        replaying_ = false;
+        if (done) {
             // Walking back, a circle's question met where the first time a story crossing went
             // on by itself: yes, across.
             if (i < replaying && question_open() && (i + 1 == goals.size() || goals[i + 1].kind != GoalKind::Answer) &&
@@ -1262,6 +1268,7 @@ bool Runner::run(const std::vector<Goal>& goals) {
         note("check", "trying again from route line " + std::to_string(goals[from].line) + " at levels " +
                           levels_text(levels()));
         replaying = std::max(replaying, i);
+        retried = true;
         i = from;
     }
     goal_ = nullptr;

@@ -75,6 +75,7 @@ private:
     std::vector<int> wipe_levels_;
     bool wipe_in_story_ = false;  // a story fight, not a random one
     bool fled_ = false;           // the last battle was run from
+    bool replaying_ = false;      // a goal played again after a wipe-out
     std::string last_field_;      // the world map walked last
     // The route's last grind: where (the class it began in) and its inn, for the levels of a retry.
     std::string grind_field_, grind_inn_;
