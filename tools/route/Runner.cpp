@@ -752,6 +752,16 @@ bool Runner::until(const std::string& text, bool grind, const std::string& inn, 
 
 namespace {
 int b_phase(Battle* bt) { return bt->engine().b.phase; }
+
+constexpr int kReviveStone = 10;
+
+// Where `item` lies in a character's battle bag (from 1); 0: not there.
+int bag_place(int chara, int item) {
+    const int n = get_int(key("pc%i_item_cnt_bk", chara));
+    for (int p = 1; p <= n; ++p)
+        if (get_int(key("pc%i_item%i_bk", chara, p)) == item) return p;
+    return 0;
+}
 }  // namespace
 
 bool Runner::fight() {
@@ -876,13 +886,28 @@ bool Runner::fight() {
                 settle_taps();
             }
             ++rounds;
+            std::set<int> raised;  // the fallen someone is reviving this round
             for (int m = 1; m < b.pc_max; ++m) {
                 auto i = static_cast<size_t>(m);
                 if (b.phase != 10) break;
                 if (b.ktype[i] != 0) continue;
                 tap_node(bc.waku_btn[i]);
                 if (b.ktype[i] != 0 || b.now_pc != m || b.phase != 10) continue;
-                for (const balance::Choice& c : balance::choices(b, m, story)) {
+                std::vector<balance::Choice> picks = balance::choices(b, m, story);
+                // A fallen member no spell of this member's raises: a revival stone from the bag.
+                const bool raising = !picks.empty() && picks[0].kind == balance::Choice::Kind::Spell &&
+                                     (picks[0].spell == 10 || picks[0].spell == 9) && picks[0].on_member;
+                if (raising) raised.insert(picks[0].target);
+                for (int d = 1; d < b.pc_max && !raising; ++d) {
+                    auto di = static_cast<size_t>(d);
+                    if (b.pc_no[di] == 0 || b.now_hp[di] > 0 || raised.count(d)) continue;
+                    if (int pos = bag_place(b.pc_no[i], kReviveStone)) {
+                        picks.insert(picks.begin(), {balance::Choice::Kind::Potion, 0, pos, d, true});
+                        raised.insert(d);
+                    }
+                    break;
+                }
+                for (const balance::Choice& c : picks) {
                     using K = balance::Choice::Kind;
                     if (c.kind == K::Attack) {
                         tap_node(bc.at_btn[i]);
