@@ -1,6 +1,7 @@
-// The story route played by the route player from the title's new game, with two seeds side by
-// side (random battles, encounters and drops differ): each must run to the route's end, every
-// `expect` holding, and leave the trip's record with a row for each story stage it reached.
+// The story route played by the route player from the title's new game, with three seeds side by
+// side (random battles, encounters and drops differ; 2 and 4 meet lost fights on the way): each
+// must run to the route's end, every `expect` holding, and leave the trip's record with a row for
+// each story stage it reached.
 // The sanitizer build plays the route up to the first town only.
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "support/temp_dir.hpp"
 
@@ -54,7 +56,7 @@ struct Play {
     std::string out, err, record;
 };
 
-TEST(RoutePlay, TwoSeedsRunTheRouteToItsEndSideBySide) {
+TEST(RoutePlay, ThreeSeedsRunTheRouteToItsEndSideBySide) {
     testsupport::TempDir dir;
     const int to = short_run_line();
     auto play = [&](int seed, Play& r) {
@@ -67,14 +69,14 @@ TEST(RoutePlay, TwoSeedsRunTheRouteToItsEndSideBySide) {
         r.err = whole_file(err);
         r.record = whole_file(md);
     };
-    Play one, two;
-    std::thread a([&] { play(1, one); });
-    std::thread b([&] { play(3, two); });
-    a.join();
-    b.join();
+    const int seeds[] = {1, 2, 4};
+    Play plays[3];
+    std::vector<std::thread> threads;
+    for (size_t k = 0; k < 3; ++k) threads.emplace_back([&, k] { play(seeds[k], plays[k]); });
+    for (std::thread& t : threads) t.join();
 
     const int stage = to ? 3 : last_stage(0);
-    for (const Play* r : {&one, &two}) {
+    for (const Play* r : {&plays[0], &plays[1], &plays[2]}) {
         EXPECT_EQ(r->status, 0) << r->err << r->out;
         EXPECT_EQ(r->out.rfind("route: story_flg " + std::to_string(stage) + " at ", 0), 0u) << r->out;
         EXPECT_NE(r->out.find(", game time "), std::string::npos) << r->out;

@@ -1,5 +1,5 @@
 // The route player's pieces that need no screen: the goal reader, the path finder on a made-up
-// place and the scene-way finder on a made-up graph of exits.
+// place, the scene-way finder on a made-up graph of exits and the record's grind shares.
 #include <gtest/gtest.h>
 
 #include <tuple>
@@ -10,6 +10,7 @@
 #include "game/scenes/place_fake_view.hpp"
 #include "tools/route/Goals.hpp"
 #include "tools/route/PathFinder.hpp"
+#include "tools/route/Record.hpp"
 #include "tools/route/SceneWay.hpp"
 
 namespace ril::route {
@@ -237,6 +238,35 @@ TEST(RouteSceneWay, TheGamesExitsLeadFromTheFirstWorldMapToTheFirstTown) {
     auto way = find_way(edges, {"Field1", part_for("Field1", 0)}, "Map1", -1);
     ASSERT_TRUE(way) << exits_known(edges, "Field1");
     EXPECT_EQ(way->back().to, "Map1");
+}
+
+// ---- the record -------------------------------------------------------------------------
+
+// A grind's time counts from its start to its end, in the chapter its events fall in; a grind
+// cut off by the chapter's hand-over counts in each for its own part.
+TEST(RouteRecord, TheGrindsShareIsCountedByChapter) {
+    auto at = [](double t, int story, const std::string& kind, const std::string& text = "") {
+        Event e;
+        e.time = t, e.story = story, e.kind = kind, e.text = text;
+        return e;
+    };
+    const std::vector<Event> record{at(0, 0, "check"),      at(100, 3, "grind", "start: lv1 >= 5"),
+                                    at(400, 3, "battle"),    at(700, 3, "grind", "end"),
+                                    at(1000, 83, "stage"),   at(1000, 84, "grind", "start: lv6 >= 9"),
+                                    at(1500, 84, "battle"),  at(2000, 125, "stage"),
+                                    at(2100, 125, "grind", "end"), at(3000, 128, "check")};
+    const std::vector<ChapterTime> c = grind_shares(record);
+    ASSERT_EQ(c.size(), 3u);
+    EXPECT_EQ(c[0].chapter, 1);
+    EXPECT_DOUBLE_EQ(c[0].time, 1000);
+    EXPECT_DOUBLE_EQ(c[0].grinding, 600);
+    EXPECT_EQ(c[1].chapter, 2);
+    EXPECT_DOUBLE_EQ(c[1].time, 1000);
+    EXPECT_DOUBLE_EQ(c[1].grinding, 1000);
+    EXPECT_DOUBLE_EQ(c[2].time, 1000);
+    EXPECT_DOUBLE_EQ(c[2].grinding, 100);
+    EXPECT_EQ(grind_shares_text(record), "Game time in grinds: chapter 1: 60 % of 1000 s; chapter 2: 100 % of 1000 s; "
+                                         "chapter 3: 10 % of 1000 s; the whole: 57 % of 3000 s");
 }
 
 }  // namespace

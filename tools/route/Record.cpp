@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 #include <map>
 
 #include "tools/balance/BalanceSim.hpp"
@@ -16,12 +17,6 @@ std::string levels_text(const std::vector<int>& lv) {
     return s;
 }
 
-double mean(const std::vector<int>& v) {
-    if (v.empty()) return 0;
-    double s = 0;
-    for (int x : v) s += x;
-    return s / static_cast<double>(v.size());
-}
 }  // namespace
 
 std::vector<StageRow> stage_table(const std::vector<Event>& record) {
@@ -51,7 +46,8 @@ std::string record_markdown(const std::vector<Event>& record, const std::string&
                       levels_text(r.levels).c_str(), r.gold, r.battles);
         s += line;
     }
-    s += "\n![levels against story stage](route.png)\n\n## The trip\n\n| game time (s) | story_flg | what | levels | gold |\n"
+    s += "\n![each member's level against game time and story stage](route.png)\n\n" + grind_shares_text(record) +
+         ".\n\n## The trip\n\n| game time (s) | story_flg | what | levels | gold |\n"
          "|---:|---:|---|---|---:|\n";
     // Runs of random battles in one place read as one row, and so do the rebuilds after them.
     std::string last_scene;
@@ -85,7 +81,40 @@ std::string record_markdown(const std::vector<Event>& record, const std::string&
     return s;
 }
 
-bool write_plot(const std::vector<StageRow>& rows, const std::string& png, std::string* why) {
+namespace {
+int chapter_of(int story) { return story <= 83 ? 1 : story <= 124 ? 2 : 3; }
+}  // namespace
+
+std::vector<ChapterTime> grind_shares(const std::vector<Event>& record) {
+    std::vector<ChapterTime> out;
+    double grind_from = -1;
+    for (size_t k = 0; k < record.size(); ++k) {
+        const Event& e = record[k];
+        const int c = chapter_of(e.story);
+        if (out.empty() || out.back().chapter != c) out.push_back({c, 0, 0});
+        const double next = k + 1 < record.size() ? record[k + 1].time : e.time;
+        out.back().time += next - e.time;
+        if (e.kind == "grind") grind_from = e.text == "end" ? -1 : e.time;
+        if (grind_from >= 0) out.back().grinding += next - e.time;
+    }
+    return out;
+}
+
+std::string grind_shares_text(const std::vector<Event>& record) {
+    std::string s;
+    double all = 0, grinding = 0;
+    char part[96];
+    for (const ChapterTime& c : grind_shares(record)) {
+        all += c.time, grinding += c.grinding;
+        std::snprintf(part, sizeof part, "%schapter %d: %.0f %% of %.0f s", s.empty() ? "" : "; ", c.chapter,
+                      c.time > 0 ? 100 * c.grinding / c.time : 0.0, c.time);
+        s += part;
+    }
+    std::snprintf(part, sizeof part, "; the whole: %.0f %% of %.0f s", all > 0 ? 100 * grinding / all : 0.0, all);
+    return "Game time in grinds: " + s + part;
+}
+
+bool write_plot(const std::vector<Event>& record, const std::string& png, std::string* why) {
     using balance::Image;
     // The balance tool's pace: the levels its journey reaches at each stage (one run a place).
     balance::Options bo;
@@ -101,59 +130,109 @@ bool write_plot(const std::vector<StageRow>& rows, const std::string& png, std::
             if (m >= pace[k].members.size() || pace[k].members[m] < 12) lv += pace[k].levels[m], ++n;
         if (n) pace_at.emplace(journey[k].story, lv / n);
     }
+    // Each character's level through the trip, as (game time, story_flg, level).
+    struct Point {
+        double time;
+        int story, level;
+    };
+    std::map<int, std::vector<Point>> by_member;
     int max_story = 1;
-    for (const StageRow& r : rows) max_story = std::max(max_story, r.story);
-    for (const auto& [st, lv] : pace_at)
-        if (st <= std::max(51, max_story)) max_story = std::max(max_story, st);
-    double max_lv = 10;
-    for (const StageRow& r : rows) max_lv = std::max(max_lv, mean(r.levels));
-    for (const auto& [st, lv] : pace_at)
-        if (st <= max_story) max_lv = std::max(max_lv, lv);
+    double max_time = 1, max_lv = 10;
+    for (const Event& e : record) {
+        max_story = std::max(max_story, e.story);
+        max_time = std::max(max_time, e.time);
+        for (size_t k = 0; k < e.levels.size() && k < e.members.size(); ++k) {
+            if (e.members[k] >= 12) continue;  // the guests, who come and go
+            auto& line = by_member[e.members[k]];
+            if (!line.empty() && line.back().level == e.levels[k] && line.back().story == e.story) continue;
+            line.push_back({e.time, e.story, e.levels[k]});
+            max_lv = std::max(max_lv, static_cast<double>(e.levels[k]));
+        }
+    }
     max_lv = (static_cast<int>(max_lv) / 10 + 1) * 10;
 
-    const int W = 1200, H = 700, L = 70, R = 30, T = 60, B = 620;
+    const int W = 1200, H = 1400, L = 70, R = 30;
     Image img(W, H);
-    const engine::Color4 ink{40, 40, 40, 255}, grid{220, 220, 220, 255}, route{60, 120, 60, 255},
-        bal{160, 160, 160, 255};
-    auto X = [&](double st) { return L + static_cast<int>((W - L - R) * st / max_story); };
-    auto Y = [&](double lv) { return B - static_cast<int>((B - T) * lv / max_lv); };
-    img.text("Party level (mean) against story_flg: the route (green) and the balance tool's pace (grey)", L, 14, 18,
-             ink);
-    for (int lv = 0; lv <= max_lv; lv += 10) {
-        img.line(L, Y(lv), W - R, Y(lv), grid);
-        img.text(std::to_string(lv), 24, Y(lv) - 9, 14, ink);
+    const engine::Color4 ink{40, 40, 40, 255}, grid{220, 220, 220, 255}, bal{160, 160, 160, 255};
+    const engine::Color4 colours[] = {{200, 60, 50, 255},  {60, 110, 200, 255}, {60, 150, 60, 255},
+                                      {200, 140, 30, 255}, {140, 70, 170, 255}, {30, 160, 170, 255},
+                                      {190, 80, 150, 255}, {110, 110, 40, 255}};
+    auto colour = [&](int c) { return colours[static_cast<size_t>(c) % std::size(colours)]; };
+    // One panel: levels up the side, `at` along the bottom.
+    auto panel = [&](int T, int B, double max_x, double step, const std::string& title, const std::string& unit,
+                     auto x_of, bool with_pace) {
+        auto X = [&](double v) { return L + static_cast<int>((W - L - R) * v / max_x); };
+        auto Y = [&](double lv) { return B - static_cast<int>((B - T) * lv / max_lv); };
+        img.text(title, L, T - 40, 18, ink);
+        for (int lv = 0; lv <= max_lv; lv += 10) {
+            img.line(L, Y(lv), W - R, Y(lv), grid);
+            img.text(std::to_string(lv), 24, Y(lv) - 9, 14, ink);
+        }
+        for (double v = 0; v <= max_x; v += step) {
+            img.line(X(v), B, X(v), B + 6, ink);
+            img.text(std::to_string(static_cast<int>(v)), X(v) - 8, B + 10, 14, ink);
+        }
+        img.text(unit, W - R - 120, B + 30, 14, ink);
+        img.line(L, B, W - R, B, ink);
+        if (with_pace) {
+            int px = -1, py = -1;
+            for (const auto& [st, lv] : pace_at) {
+                if (st > max_x) break;
+                int x = X(st), y = Y(lv);
+                if (px >= 0) img.line(px, py, x, y, bal, 2);
+                px = x, py = y;
+            }
+        }
+        for (const auto& [member, line] : by_member) {
+            int px = -1, py = -1;
+            for (const Point& p : line) {
+                int x = X(x_of(p)), y = Y(p.level);
+                if (px >= 0) img.line(px, py, x, y, colour(member), 2);
+                px = x, py = y;
+            }
+        }
+    };
+    panel(80, 620, max_time, max_time > 50000 ? 10000 : 5000, "Each member's level against game time", "game time (s)",
+          [](const Point& p) { return p.time; }, false);
+    panel(760, 1250, max_story, 10, "Each member's level against story_flg, beside the balance tool's mean pace (grey)",
+          "story_flg", [](const Point& p) { return static_cast<double>(p.story); }, true);
+    static const std::map<int, std::string> names{{1, "Sid"},   {2, "Loussier"}, {3, "Crack"},
+                                                  {4, "Dyze"},  {6, "Zuzize"},   {7, "Kaya"}};
+    int x = L;
+    for (const auto& [member, line] : by_member) {
+        auto it = names.find(member);
+        const std::string name = it != names.end() ? it->second : "character " + std::to_string(member);
+        img.rect(x, 1305, x + 20, 1317, colour(member));
+        img.text(name, x + 26, 1302, 14, ink);
+        x += 40 + static_cast<int>(name.size()) * 9;
     }
-    for (int st = 0; st <= max_story; st += 5) {
-        img.line(X(st), B, X(st), B + 6, ink);
-        img.text(std::to_string(st), X(st) - 8, B + 10, 14, ink);
-    }
-    img.line(L, B, W - R, B, ink);
-    int px = -1, py = -1;
-    for (const auto& [st, lv] : pace_at) {
-        if (st > max_story) break;
-        int x = X(st), y = Y(lv);
-        if (px >= 0) img.line(px, py, x, y, bal, 2);
-        px = x, py = y;
-    }
-    px = py = -1;
-    for (const StageRow& r : rows) {
-        int x = X(r.story), y = Y(mean(r.levels));
-        if (px >= 0) img.line(px, py, x, y, route, 3);
-        img.rect(x - 3, y - 3, x + 3, y + 3, route);
-        px = x, py = y;
-    }
+    img.text(grind_shares_text(record), L, 1345, 14, ink);
     return engine::write_png(png, W, H, img.px.data(), why);
 }
 
 bool write_record(const std::vector<Event>& record, const std::string& md, const std::string& png,
                   std::string* why, const std::string& summary) {
+    // A page written by hand above the record's mark is kept.
+    static const std::string kMark = "<!-- The record below is written by scripts/story/play-route --record. -->\n";
+    std::string head;
+    {
+        std::ifstream in(md);
+        const std::string old{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        if (auto at = old.find(kMark); at != std::string::npos) head = old.substr(0, at + kMark.size()) + "\n";
+    }
+    std::string page = record_markdown(record, summary);
+    // Under a page's own head the record is a section of it.
+    if (!head.empty()) {
+        for (size_t at = page.find("\n## "); at != std::string::npos; at = page.find("\n## ", at + 4)) page.insert(at + 1, "#");
+        if (page.rfind("# ", 0) == 0) page = "#" + page;
+    }
     std::ofstream out(md);
-    out << record_markdown(record, summary);
+    out << head << page;
     if (!out) {
         if (why) *why = "cannot write " + md;
         return false;
     }
-    return png.empty() || write_plot(stage_table(record), png, why);
+    return png.empty() || write_plot(record, png, why);
 }
 
 }  // namespace ril::route

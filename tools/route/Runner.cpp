@@ -112,6 +112,7 @@ void Runner::note(const std::string& kind, const std::string& text) {
     // Through a fade the place is still the one being left.
     e.place = g_.in_transition() && !last_place_.empty() ? last_place_ : g_.where();
     e.levels = levels();
+    for (int s = 1; s <= party_size(); ++s) e.members.push_back(get_int(key("member%d", s)));
     e.gold = get_int(active_purse_key());
     if (o_.trace) std::fprintf(stderr, "%8.1f %-6s %s\n", e.time, kind.c_str(), text.c_str());
     record_.push_back(std::move(e));
@@ -132,6 +133,7 @@ void Runner::frame(int n) {
             last_scene_ = now;
             if (auto* p = g_.place()) {
                 last_place_ = g_.where();
+                if (last_place_.rfind("Field", 0) == 0) last_field_ = last_place_;
                 note("scene", last_place_ + " entry " + std::to_string(p->start_no));
             }
         }
@@ -416,6 +418,7 @@ bool Runner::go(const std::string& cls, int entry) {
     // sending the party back) turns the walk back each time: after a few, the way goes round.
     std::map<std::string, int> turned_back;
     std::set<std::string> refused;
+    bool warped = false, revived = false;  // each once a walk
     auto edge_key = [](const std::string& cls_part, const WayEdge& x) { return cls_part + ">" + x.to + "#" + std::to_string(x.entry); };
     for (int hops = 0; hops < 200; ++hops) {
         const int fights = fights_;
@@ -437,8 +440,15 @@ bool Runner::go(const std::string& cls, int entry) {
         if (!settle() || !wait_place(120)) return false;
         if (question_open()) return fail("a question is open in " + g_.where() + " (answer it first)");
         if (arrived()) return true;
-        // Hurt (by a fight on the way or a story's), a player cures from the menu before walking on.
+        // Hurt (by a fight on the way or a story's), a player cures from the menu before walking on;
+        // no one walks on fallen.
         if (cure_on_the_way_ && !heal(true)) return false;
+        if (cure_on_the_way_ && !to_church_ && !revived && party_fallen()) {
+            revived = true;
+            if (!revive_fallen()) return false;
+            took.reset();
+            continue;
+        }
         place::PlaceLayer* p = g_.place();
         std::vector<WayEdge> edges = content_edges();
         WayNode here{g_.where(), p->part};
@@ -452,6 +462,13 @@ bool Runner::go(const std::string& cls, int entry) {
             return !side || side->exits.count({x.to, x.entry}) > 0;
         });
         if (!way) way = find_way(edges, here, cls, entry);
+        if (!way && !warped) {
+            if (!warp_toward(cls, entry, warped)) return false;
+            if (warped) {
+                took.reset();
+                continue;
+            }
+        }
         if (!way || way->empty())
             return fail("no way from " + here.cls + " entry " + std::to_string(p->start_no) + " to " + cls +
                         (entry >= 0 ? " entry " + std::to_string(entry) : "") + "; " + exits_known(edges, here.cls));
@@ -507,7 +524,10 @@ bool Runner::talk(int spot, bool service) {
         for (const content::DoorDef& d : c->doors)
             if (d.no == spot && (d.part == 0 || d.part == p->part)) door = &d;
     // An item chest with every bag full keeps its item: a drop is thrown away for it first.
+    // Played again after a wipe-out: a chest opened on the lost try (its monsters won) stays open.
+    if (chest && replaying_ && get_int(chest->key) != 0) return note("check", "chest " + std::to_string(spot) + " already open"), true;
     if (chest && chest->item && get_int(chest->key) == 0 && !make_room()) return false;
+    if (s && !service && s->kind == 2 && !make_room(false)) return false;  // an object may hand over an item
     if (chest) {
         ox = chest->at.x, oy = chest->at.y, kind = 2;  // a chest is an object: faced from above
     } else if (door) {
@@ -636,7 +656,9 @@ bool Runner::party_low() {
 bool Runner::until(const std::string& text, bool grind, const std::string& inn, int inn_entry) {
     std::string why;
     content::Expr e = content::Expr::parse(text, why);
-    const double limit = g_.time() + (grind ? 14400 : 900);
+    // A grind that runs from fights and goes back for its nights takes long on a weak roll.
+    const int most = grind ? 28800 : 900;
+    const double limit = g_.time() + most;
     // The grind's inn gives the nights; the menu's cures are kept for the roads.
     Held no_cures(cure_on_the_way_, cure_on_the_way_ && !(grind && !inn.empty()));
     Pos a{}, b{};
@@ -648,17 +670,28 @@ bool Runner::until(const std::string& text, bool grind, const std::string& inn, 
         if (!scene_values) return e.holds({});
         return g_.place() && !g_.in_transition() && e.holds(g_.place()->scene_values());
     };
+    if (grind && !holds()) note("grind", "start: " + text + " in " + g_.where());
+    // The grind's end in the record, however it ends.
+    struct EndNote {
+        Runner* r;
+        bool on;
+        ~EndNote() {
+            if (on) r->note("grind", "end");
+        }
+    } end_note{this, grind && !holds()};
     while (!holds()) {
         if (g_.time() > limit) {
             std::string is;
             for (const std::string& k : e.keys()) is += " " + k + "=" + std::to_string(get_int(k));
-            return fail("until " + text + ": not yet after " + std::to_string(grind ? 14400 : 900) + " game s in " +
+            return fail("until " + text + ": not yet after " + std::to_string(most) + " game s in " +
                         g_.where() + " (" + is.substr(is.empty() ? 0 : 1) + ")");
         }
         // Low (from the fight just won, or from the way here): a night at the inn first.
         const bool fought = in_battle();
         if (fought && !fight()) return false;
-        if ((fought || !have_beat) && grind && !inn.empty() && !in_battle() && party_low()) {
+        // A fight run from says the roads are too hard for the party as it is: a night first too.
+        if ((fought || !have_beat) && grind && !inn.empty() && !in_battle() && (party_low() || party_fallen() || fled_)) {
+            fled_ = false;
             // Back to the inn and on with it where the party stood: a battle's return builds
             // the place anew, so its entry no longer says where the grinding was.
             if (!wait_place(120)) return false;
@@ -668,7 +701,13 @@ bool Runner::until(const std::string& text, bool grind, const std::string& inn, 
             // A fallen member wakes at the town's church, not its inn.
             if (party_fallen() && service_spot(true, 0) && !revive()) return false;
             if (!rest()) return false;
-            if (party_low()) return fail("the inn of " + inn + " left the party low");
+            // One the church could not revive (too poor) stays down; the rest grind on for the price.
+            bool living_low = false;
+            for (int s = 1; s <= party_size(); ++s) {
+                const int c = get_int(key("member%d", s)), hp = get_int(key("now_hp%d", c));
+                living_low = living_low || (hp > 0 && hp * 2 < get_int(key("max_hp%d", c)));
+            }
+            if (living_low) return fail("the inn of " + inn + " left the party low");
             if (!go(cls, -1) || !walk_goal(stood.x, stood.y)) return false;
             have_beat = false;
             continue;
@@ -711,6 +750,20 @@ bool Runner::until(const std::string& text, bool grind, const std::string& inn, 
 
 // ---- battles ------------------------------------------------------------------------------
 
+namespace {
+int b_phase(Battle* bt) { return bt->engine().b.phase; }
+
+constexpr int kReviveStone = 10;
+
+// Where `item` lies in a character's battle bag (from 1); 0: not there.
+int bag_place(int chara, int item) {
+    const int n = get_int(key("pc%i_item_cnt_bk", chara));
+    for (int p = 1; p <= n; ++p)
+        if (get_int(key("pc%i_item%i_bk", chara, p)) == item) return p;
+    return 0;
+}
+}  // namespace
+
 bool Runner::fight() {
     if (g_.battle2()) return fight_scripted();
     Battle* bt = g_.battle();
@@ -747,8 +800,24 @@ bool Runner::fight() {
         }
         std::fprintf(stderr, "%8.1f fight  enemies %s, HP%s\n", g_.time(), lineup.c_str(), hp.c_str());
     }
-    bool lost = false, ran = false;
+    bool lost = false, won = false, ran = false;
     int turns = 0, rounds = 0, traced_turn = -1;
+    // The round-by-round reading: the party's HP at the last round's start, and whether that
+    // round already said the fight goes badly.
+    int read_turn = -1, last_hp = -1;
+    bool going_badly = false;
+    const bool may_run = !story && get_int("takara_battle") == 0;
+    auto run_away = [&] {
+        if (b_phase(bt) == 10) {  // back out of the command choice to the top menu
+            g_.tap(bc.modoru_btn);
+            settle_taps();
+            if (!shown(g_.picture("com_nige.png"))) g_.tap(engine::Vec2{600, 1120});
+            settle_taps();
+        }
+        g_.tap_picture("com_nige.png");
+        settle_taps();
+        ran = true;
+    };
     const double limit = g_.time() + 1200;
     while (g_.battle() == bt) {
         if (g_.time() > limit) {
@@ -763,20 +832,33 @@ bool Runner::fight() {
         }
         battle::BattleState& b = bt->engine().b;
         if (b.end_kind == 2) lost = true;
+        if (b.end_kind == 1) won = true;
         turns = b.turn_cnt + 1;
         // A fight that goes nowhere (nothing the party does hurts): a player runs.
         if (b.end_kind == 0 && rounds >= 40 && (b.phase == 0 || b.phase == 10) &&
             (shown(g_.picture("com_nige.png")) || shown(bc.modoru_btn))) {
-            if (b.phase == 10) {  // back out of the command choice to the top menu
-                g_.tap(bc.modoru_btn);
-                settle_taps();
-                if (!shown(g_.picture("com_nige.png"))) g_.tap(engine::Vec2{600, 1120});
-                settle_taps();
-            }
-            g_.tap_picture("com_nige.png");
-            settle_taps();
-            ran = true;
+            run_away();
             continue;
+        }
+        // Each round as a player reads it: a member down, or a round that took half of what the
+        // party had left, says the fight goes badly. The round after such a one (the cures had
+        // their turn), a fight that may be run from is run from.
+        if (may_run && b.end_kind == 0 && b.phase == 0 && b.turn_cnt != read_turn && shown(g_.picture("com_nige.png"))) {
+            read_turn = b.turn_cnt;
+            int hp = 0;
+            bool down = false;
+            for (int m = 1; m < b.pc_max; ++m) {
+                auto i = static_cast<size_t>(m);
+                hp += b.now_hp[i];
+                down = down || (b.pc_no[i] != 0 && b.now_hp[i] <= 0);
+            }
+            const bool bad = down || (last_hp > 0 && (last_hp - hp) * 2 >= hp);
+            last_hp = hp;
+            if (bad && going_badly) {
+                run_away();
+                continue;
+            }
+            going_badly = bad;
         }
         // No one to command (asleep, confused or paralysed): only Repeat starts the turn then.
         bool none_to_command = true;
@@ -804,13 +886,28 @@ bool Runner::fight() {
                 settle_taps();
             }
             ++rounds;
+            std::set<int> raised;  // the fallen someone is reviving this round
             for (int m = 1; m < b.pc_max; ++m) {
                 auto i = static_cast<size_t>(m);
                 if (b.phase != 10) break;
                 if (b.ktype[i] != 0) continue;
                 tap_node(bc.waku_btn[i]);
                 if (b.ktype[i] != 0 || b.now_pc != m || b.phase != 10) continue;
-                for (const balance::Choice& c : balance::choices(b, m, story)) {
+                std::vector<balance::Choice> picks = balance::choices(b, m, story);
+                // A fallen member no spell of this member's raises: a revival stone from the bag.
+                const bool raising = !picks.empty() && picks[0].kind == balance::Choice::Kind::Spell &&
+                                     (picks[0].spell == 10 || picks[0].spell == 9) && picks[0].on_member;
+                if (raising) raised.insert(picks[0].target);
+                for (int d = 1; d < b.pc_max && !raising; ++d) {
+                    auto di = static_cast<size_t>(d);
+                    if (b.pc_no[di] == 0 || b.now_hp[di] > 0 || raised.count(d)) continue;
+                    if (int pos = bag_place(b.pc_no[i], kReviveStone)) {
+                        picks.insert(picks.begin(), {balance::Choice::Kind::Potion, 0, pos, d, true});
+                        raised.insert(d);
+                    }
+                    break;
+                }
+                for (const balance::Choice& c : picks) {
                     using K = balance::Choice::Kind;
                     if (c.kind == K::Attack) {
                         tap_node(bc.at_btn[i]);
@@ -853,17 +950,29 @@ bool Runner::fight() {
         g_.tap(engine::Vec2{600, 1120});
         frame(4);
     }
+    ran = ran && !won && !lost;
+    fled_ = ran;
     if (lost || ran) ++fights_;
     if (lost) {
-        // A loss the story goes on from returns to a place; a wipe-out wakes in a church.
+        // A loss the story goes on from returns to a place; a wipe-out wakes in the revival town.
         const auto& asked = scene_requests();
-        if (asked.empty() || asked.back().entry == 99)
-            return fail("fight lost in " + from + ", enemies " + lineup + ", levels " + levels_text(levels()));
+        if (asked.empty() || asked.back().entry == 99) {
+            wipe_levels_ = levels();
+            wipe_in_story_ = story;
+            wipe_lineup_ = lineup;
+            wipe_text_ = std::string(story ? "story fight" : "battle") + " lost in " + from + ", enemies " + lineup +
+                         ", levels " + levels_text(wipe_levels_);
+            note("battle", "wiped out: " + wipe_text_);
+            if (!wait_place(120)) return false;
+            wiped_ = true;
+            return false;
+        }
         note("battle", "story fight lost in " + from + " (enemies " + lineup + "); the story goes on");
         return wait_place(120);
     }
     if (ran) {
-        note("battle", "ran from a fight that went nowhere in " + from + " (enemies " + lineup + ")");
+        note("battle", "ran from a fight " + std::string(rounds >= 40 ? "that went nowhere" : "going badly") + " in " +
+                           from + " (enemies " + lineup + ")");
         return wait_place(120);
     }
     ++battles_won_;
@@ -936,6 +1045,8 @@ bool Runner::rest() {
         note("rest", "spring of " + g_.where());
         return true;
     }
+    // The night does not wake the fallen: the church first, where the town has one.
+    if (party_fallen() && service_spot(true, 0) && !revive()) return false;
     int gold = get_int(active_purse_key());
     {
         Held no_cures(cure_on_the_way_, false);  // the night gives them
@@ -960,45 +1071,230 @@ bool Runner::expect(const Goal& g) {
     return true;
 }
 
-bool Runner::run(const std::vector<Goal>& goals) {
-    for (const Goal& g : goals) {
-        goal_ = &g;
-        if (o_.trace) std::fprintf(stderr, "%8.1f goal   line %d: %s\n", g_.time(), g.line, g.text.c_str());
-        bool ok = true;
-        switch (g.kind) {
-            case GoalKind::Go: ok = go(g.name, g.number); break;
-            case GoalKind::Walk: ok = walk_goal(g.number, g.count); break;
-            case GoalKind::Talk: ok = talk(g.number); break;
-            case GoalKind::Tap:
-            case GoalKind::See: {
-                for (int k = 0; k < 600 && !shown(g_.picture(g.name)); ++k) frame();
-                if (g.kind == GoalKind::See)
-                    ok = shown(g_.picture(g.name)) || fail("nothing visible shows \"" + g.name + "\" in " + g_.where());
-                else
-                    ok = g_.tap_picture(g.name) || fail("nothing visible shows \"" + g.name + "\" in " + g_.where());
-                frame(2);
-                break;
-            }
-            case GoalKind::Answer: ok = answer(g.number); break;
-            case GoalKind::Read: ok = read(); break;
-            case GoalKind::Until: ok = until(g.name, false, ""); break;
-            case GoalKind::Grind: ok = until(g.name, true, g.inn, g.inn_entry); break;
-            case GoalKind::Wait: frame(static_cast<int>(g.seconds * 60 + 0.5)); break;
-            case GoalKind::Rest: ok = rest(); break;
-            case GoalKind::Fight: ok = fight(); break;
-            case GoalKind::Expect: ok = expect(g); break;
-            case GoalKind::Shot:
-                ok = o_.shots.empty() || g_.shot(o_.shots + "/" + g.name + ".png") ||
-                     fail("cannot write the shot " + g.name);
-                break;
-            case GoalKind::Buy: ok = buy(g.number, g.count); break;
-            case GoalKind::Sell: ok = sell(g.number); break;
-            case GoalKind::EquipBest: ok = equip_best(); break;
-            case GoalKind::Revive: ok = revive(); break;
-            case GoalKind::Heal: ok = heal(); break;
-            case GoalKind::Escape: ok = escape(); break;
+bool Runner::play(const Goal& g) {
+    bool ok = true;
+    switch (g.kind) {
+        case GoalKind::Go: ok = go(g.name, g.number); break;
+        case GoalKind::Walk: ok = walk_goal(g.number, g.count); break;
+        case GoalKind::Talk: ok = talk(g.number); break;
+        case GoalKind::Tap:
+        case GoalKind::See: {
+            for (int k = 0; k < 600 && !shown(g_.picture(g.name)); ++k) frame();
+            if (g.kind == GoalKind::See)
+                ok = shown(g_.picture(g.name)) || fail("nothing visible shows \"" + g.name + "\" in " + g_.where());
+            else
+                ok = g_.tap_picture(g.name) || fail("nothing visible shows \"" + g.name + "\" in " + g_.where());
+            frame(2);
+            break;
         }
-        if (!ok) return false;
+        case GoalKind::Answer: ok = answer(g.number); break;
+        case GoalKind::Read: ok = read(); break;
+        case GoalKind::Until: ok = until(g.name, false, ""); break;
+        case GoalKind::Grind: ok = until(g.name, true, g.inn, g.inn_entry); break;
+        case GoalKind::Wait: frame(static_cast<int>(g.seconds * 60 + 0.5)); break;
+        case GoalKind::Rest: ok = rest(); break;
+        case GoalKind::Fight: ok = fight(); break;
+        case GoalKind::Expect: ok = expect(g); break;
+        case GoalKind::Shot:
+            ok = o_.shots.empty() || g_.shot(o_.shots + "/" + g.name + ".png") ||
+                 fail("cannot write the shot " + g.name);
+            break;
+        case GoalKind::Buy: ok = buy(g.number, g.count); break;
+        case GoalKind::Sell: ok = sell(g.number); break;
+        case GoalKind::EquipBest: ok = equip_best(); break;
+        case GoalKind::Revive: ok = revive(); break;
+        case GoalKind::Heal: ok = heal(); break;
+        case GoalKind::Escape: ok = escape(); break;
+    }
+    return ok;
+}
+
+bool Runner::revive_fallen() {
+    if (!party_fallen()) return true;
+    if (!heal(true)) return false;
+    if (!party_fallen()) return true;
+    if (service_spot(true, 0)) return revive();
+    // No cure for it here: the church of the revival town, then on.
+    const std::string town = revival_town(get_int("death_return"));
+    note("check", "a fallen member taken to the church of " + town);
+    Held going(to_church_, true);
+    if (!go(town, -1)) return false;
+    if (!service_spot(true, 0)) return note("church", "no church in reach in " + g_.where()), true;
+    return revive();
+}
+
+namespace {
+
+// The party's HP and MP, and what they are short of the full.
+long party_short() {
+    long short_of = 0;
+    for (int s = 1; s <= party_size(); ++s) {
+        const int c = get_int(key("member%d", s));
+        short_of += get_int(key("max_hp%d", c)) - get_int(key("now_hp%d", c)) + get_int(key("max_mp%d", c)) -
+                    get_int(key("now_mp%d", c));
+    }
+    return short_of;
+}
+
+constexpr int kTopLevel = 99;
+constexpr int kMostTries = 10;  // at one fight, however the levels went
+
+}  // namespace
+
+bool Runner::recover(const std::vector<int>& target) {
+    if (!wait_place(120) || !settle()) return false;
+    const std::string town = g_.where();
+    note("check", "back at " + town + " after a wipe-out");
+    {
+        Held going(to_church_, true);
+        if (!revive_fallen()) return false;
+    }
+    if (!rest()) return false;
+    if (service_spot(false, balance::kPotionItem) && !buy(balance::kPotionItem, 6)) return false;
+    std::string expr;
+    const std::vector<int> now = levels();
+    for (int s = 1; s <= party_size() && static_cast<size_t>(s) <= target.size(); ++s)
+        if (now[static_cast<size_t>(s - 1)] < target[static_cast<size_t>(s - 1)])
+            expr += (expr.empty() ? "" : " && ") + std::string("lv") + std::to_string(get_int(key("member%d", s))) +
+                    " >= " + std::to_string(target[static_cast<size_t>(s - 1)]);
+    if (expr.empty()) return true;
+    // The levels come from where the route last ground (with its inn for the nights) when the
+    // town is a walk from there; else from the world map walked last, or the one by the town.
+    const std::vector<WayEdge> edges = content_edges();
+    std::string field = grind_field_, inn = grind_inn_;
+    int inn_entry = grind_inn_entry_;
+    bool there = false;
+    if (!field.empty() && grind_leader_ == get_int("member1") && find_way(edges, {town, g_.place()->part}, field, -1)) {
+        there = go(field, -1);
+        if (!there && wiped_) return false;
+        error_.clear();  // a way on paper that the walk does not find: the roads by the town then
+    }
+    if (!there) {
+        field = last_field_, inn = town, inn_entry = -1;
+        if (field.empty() || !find_way(edges, {field, part_for(field, 0)}, town, -1)) {
+            field.clear();
+            for (const WayEdge& x : edges)
+                if (x.from.cls == town && x.to.rfind("Field", 0) == 0) {
+                    field = x.to;
+                    break;
+                }
+        }
+    }
+    if (field.empty()) return note("check", "no world map by " + town + " for levels"), true;
+    note("check", "levels to " + levels_text(target) + " on " + field + " before the next try");
+    if (!there && !go(field, -1)) return false;
+    if (until(expr, true, inn, inn_entry)) return true;
+    if (wiped_) return false;
+    // Roads that give too little for it: the try is made at the levels reached.
+    note("check", "levels " + levels_text(levels()) + " reached on " + field + " (" + error_ + ")");
+    error_.clear();
+    return true;
+}
+
+bool Runner::run(const std::vector<Goal>& goals) {
+    // Where each goal began: a goal played again after a wipe-out is walked back to first.
+    struct At {
+        std::string cls;
+        int entry = -1;
+    };
+    std::vector<At> at(goals.size());
+    std::string lost_fight, tries;  // the fight lost last (the goal played again, the enemies)
+    int losses = 0, all_tries = 0;
+    std::vector<int> last_try;  // the levels of the last try at it
+    size_t rested_at = goals.size();  // the last goal that gave the party a full rest
+    size_t replaying = 0;             // goals up to it are played again after a wipe-out
+    bool retried = false;
+    for (size_t i = 0; i < goals.size();) {
+        const Goal& g = goals[i];
+        goal_ = &g;
+        at[i] = g_.place() && !g_.in_transition() ? At{g_.where(), g_.place()->start_no} : At{};
+        if (o_.trace) std::fprintf(stderr, "%8.1f goal   line %d: %s\n", g_.time(), g.line, g.text.c_str());
+        const long short_before = party_short();
+        if (g.kind == GoalKind::Grind && g_.place() && !g.inn.empty())
+            grind_field_ = g_.where(), grind_inn_ = g.inn, grind_inn_entry_ = g.inn_entry,
+            grind_leader_ = get_int("member1");
+        replaying_ = retried && i <= replaying;
+        const bool done = play(g);
+        replaying_ = false;
+        if (done) {
+            // Walking back, a circle's question met where the first time a story crossing went
+            // on by itself: yes, across.
+            if (i < replaying && question_open() && (i + 1 == goals.size() || goals[i + 1].kind != GoalKind::Answer) &&
+                !answer(1))
+                return false;
+            if ((g.kind == GoalKind::Rest || g.kind == GoalKind::Talk) && short_before > 0 && party_short() == 0)
+                rested_at = i;
+            ++i;
+            continue;
+        }
+        if (!wiped_) return false;
+        // Played again from the goal that walked or talked into the fight; from the rest point
+        // before it when that lies in the same place with nothing to check between.
+        auto leads = [](GoalKind k) {
+            return k == GoalKind::Go || k == GoalKind::Walk || k == GoalKind::Talk || k == GoalKind::Grind;
+        };
+        size_t from = i;
+        while (from > 0 && !leads(goals[from].kind)) --from;
+        // The same fight lost again counts toward the three when the party came to it well above
+        // the last try; one met again at the levels' top (no more to be had) is tried on, a while.
+        const std::string fight = std::to_string(from) + " " + wipe_lineup_;
+        const bool again_same = fight == lost_fight;
+        bool higher = !again_same;
+        for (size_t k = 0; again_same && k < wipe_levels_.size() && k < last_try.size(); ++k)
+            higher = higher || wipe_levels_[k] > last_try[k];
+        const bool counted = !again_same || higher;
+        losses = !again_same ? 1 : losses + (counted ? 1 : 0);
+        all_tries = again_same ? all_tries + 1 : 1;
+        tries = (again_same ? tries + "; then " : "") + wipe_text_;
+        lost_fight = fight;
+        last_try = wipe_levels_;
+        error_.clear();
+        wiped_ = false;
+        if (losses >= 3 || all_tries >= kMostTries)
+            return fail("the same fight lost " + std::to_string(all_tries) + " times in a row: " + tries);
+        if (rested_at < from && from - rested_at <= 8 && at[rested_at].cls == at[from].cls &&
+            std::none_of(goals.begin() + static_cast<long>(rested_at), goals.begin() + static_cast<long>(from),
+                         [](const Goal& x) { return x.kind == GoalKind::Expect; }))
+            from = rested_at;
+        // A random battle lost in a grind: the grind is its own margin. A story fight: each
+        // member some levels above the last try first; any other fight, the leader one.
+        std::vector<int> target;
+        if (goals[i].kind != GoalKind::Grind)
+            for (size_t k = 0; k < wipe_levels_.size(); ++k) {
+                const int lv = wipe_levels_[k];
+                const int more = wipe_in_story_ ? 2 : k == 0 ? 1 : 0;
+                target.push_back(std::min(kTopLevel, lv + more));
+            }
+        for (int again = 0;; ++again) {
+            bool back = recover(target);
+            // The walk back: where no way leads to the goal's place (a story crossing between), the
+            // goals before it are played again from one whose place the party can reach.
+            while (back) {
+                const bool walks = goals[from].kind == GoalKind::Go;
+                const std::string cls = walks ? goals[from].name : at[from].cls;
+                if (cls.empty() || (!walks && g_.where() == cls)) break;
+                back = go(cls, walks ? goals[from].number : at[from].entry);
+                if (!back && !wiped_ && !walks) {  // that entry is not one a way leads to: the place itself
+                    error_.clear();
+                    back = go(cls, -1);
+                }
+                if (back || wiped_ || from == 0) break;
+                error_.clear();
+                back = true;
+                do --from;
+                while (from > 0 && !leads(goals[from].kind));
+            }
+            if (back) break;
+            if (!wiped_ || again >= 5) return false;
+            note("check", "wiped out again on the way back: " + wipe_text_);
+            error_.clear();
+            wiped_ = false;
+        }
+        note("check", "trying again from route line " + std::to_string(goals[from].line) + " at levels " +
+                          levels_text(levels()));
+        replaying = std::max(replaying, i);
+        retried = true;
+        i = from;
     }
     goal_ = nullptr;
     note("check", "the route's end");

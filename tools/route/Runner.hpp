@@ -25,11 +25,12 @@ namespace ril::route {
 
 struct Event {
     double time = 0;  // game seconds
-    std::string kind;  // "scene", "stage", "battle", "rest", "check"
+    std::string kind;  // "scene", "stage", "battle", "rest", "check", "grind" (its start and end)
     std::string text;
     int story = 0;
     std::string place;
     std::vector<int> levels;
+    std::vector<int> members;  // the characters in the slots of `levels`
     int gold = 0;
 };
 
@@ -43,6 +44,9 @@ public:
     Runner(Game& g, Options o) : g_(g), o_(std::move(o)) {}
 
     // Plays the goals in order; false, with error() saying what and where, at the first that fails.
+    // A wiped-out party starts again from the revival town, as the game has it, and the goals
+    // from the one that led to the lost fight; the route fails when one fight is lost three
+    // times in a row.
     bool run(const std::vector<Goal>& goals);
     const std::string& error() const { return error_; }
     const std::vector<Event>& record() const { return record_; }
@@ -63,6 +67,26 @@ private:
     int last_stage_ = 0;
     int battles_won_ = 0;
     int fights_ = 0;  // battles ended, won or not
+    // A wipe-out: the party is back at the revival town and the goal that met it is over; the
+    // goals are played again from the one that walked there (`run`).
+    bool wiped_ = false;
+    std::string wipe_text_;       // where, the enemies and the levels
+    std::string wipe_lineup_;
+    std::vector<int> wipe_levels_;
+    bool wipe_in_story_ = false;  // a story fight, not a random one
+    bool fled_ = false;           // the last battle was run from
+    bool replaying_ = false;      // a goal played again after a wipe-out
+    std::string last_field_;      // the world map walked last
+    // The route's last grind: where (the class it began in) and its inn, for the levels of a retry.
+    std::string grind_field_, grind_inn_;
+    int grind_inn_entry_ = -1, grind_leader_ = 0;  // the leader then: the chapter's party
+    bool to_church_ = false;      // on the way to the revival town's church
+    // Back at the revival town: the church, a night, potions, and levels to a margin over the
+    // last try on the world map walked last. False on a failure (or another wipe-out).
+    bool recover(const std::vector<int>& target);
+    // Every member standing again: a cure from the menu, else the place's church, else the
+    // revival town's church.
+    bool revive_fallen();
     // What the party has seen of a part's sides (a part split by walls): the entries whose
     // arrival points lie on a side, and the exits (class, entry) in reach from it.
     struct Side {
@@ -111,6 +135,7 @@ private:
     bool party_low();
     bool party_fallen();
     bool fight();
+    bool play(const Goal& g);
     bool fight_scripted();
     bool rest();
     bool expect(const Goal& g);
@@ -137,7 +162,8 @@ private:
     bool hand_over();
     // With every bag full, one consumable thrown away from the menu's items page: of the kind the
     // party holds most of, potions last. Nothing while a bag has room.
-    bool make_room();
+    // `for_chest` false: a talk that may hand over an item; nothing to throw away is no failure.
+    bool make_room(bool for_chest = true);
     // On the menu's top: the item at bag place `pos` (from 1) of slot `from` given to slot `to`.
     bool give(int from, int pos, int to);
     // The party menu, opened at its top (nullptr, failed, when it does not open) and closed.
@@ -155,6 +181,10 @@ private:
     // Out of the dungeon in force to its world map by the party menu's escape spell, else its gem;
     // with neither, nothing (the way out is walked).
     bool escape();  // off while a grind goes back to an inn for its nights
+    // Where no walk leads to `cls` (a warp circle or a story crossing lies between), the party
+    // menu's warp (spell, else gem) to the place it offers nearest the way there; `warped` says
+    // whether it went.
+    bool warp_toward(const std::string& cls, int entry, bool& warped);
 };
 
 }  // namespace ril::route

@@ -9,6 +9,7 @@
 
 #include "game/core/Common.hpp"
 #include "game/core/Keys.hpp"
+#include "game/core/WarpTables.hpp"
 #include "game/scenes/content/Content.hpp"
 #include "game/scenes/place/PlaceScene.hpp"
 #include "game/services/ChurchLayer.hpp"
@@ -21,6 +22,7 @@
 #include "tools/balance/BalanceSim.hpp"
 #include "tools/balance/Policy.hpp"
 #include "tools/route/Runner.hpp"
+#include "tools/route/SceneWay.hpp"
 
 namespace ril::route {
 
@@ -488,7 +490,7 @@ bool Runner::give(int from, int pos, int to) {
     return bag_count(receiver) == before + 1;
 }
 
-bool Runner::make_room() {
+bool Runner::make_room(bool for_chest) {
     int held[100] = {};
     for (int s = 1; s <= party_size(); ++s) {
         if (bag_count(member_at(s)) < max_item()) return true;
@@ -501,6 +503,7 @@ bool Runner::make_room() {
     for (int id : {3, 4, 5, 8, 9, 18})
         if (held[id] > (drop ? held[drop] : 0)) drop = id;
     if (!drop && held[balance::kPotionItem]) drop = balance::kPotionItem;
+    if (!drop && !for_chest) return true;  // a talk's gift waits for a bag with room, as a player's does
     if (!drop) return fail("every bag in " + g_.where() + " is full, with nothing to throw away for a chest");
     const auto [slot, pos] = bag_with(drop);
     MenuLayer* menu = open_menu();
@@ -512,7 +515,7 @@ bool Runner::make_room() {
     for (int b = 0; b < 4 && menu->cno != MenuLayer::kTop && shown(ml.back_btn); ++b) press(ml.back_btn);
     close_menu();
     if (bag_count(member_at(slot)) != before - 1) return fail("item " + std::to_string(drop) + " was not thrown away");
-    note("menu", "threw away item " + std::to_string(drop) + " for a chest's room");
+    note("menu", "threw away item " + std::to_string(drop) + (for_chest ? " for a chest's room" : " for a gift's room"));
     return settle();
 }
 
@@ -639,6 +642,61 @@ bool Runner::escape() {
     if (!wait_place(120)) return false;
     if (g_.where() == from) return fail("the escape left the party in " + from);
     note("menu", "escaped from " + from + " to " + g_.where());
+    return settle();
+}
+
+bool Runner::warp_toward(const std::string& cls, int entry, bool& warped) {
+    warped = false;
+    constexpr int kWarpSpell = 6, kWarpGem = 6;
+    if (!g_.place() || menu_rules::is_dungeon_place(get_int("lastmap"))) return true;
+    // Of the places the menu offers, the one with the fewest scene changes on to the target.
+    const std::vector<WayEdge> edges = content_edges();
+    const std::vector<int> offered = menu_rules::Ruura_Set();
+    int best = -1;
+    size_t best_len = SIZE_MAX;
+    std::string to;
+    for (size_t k = 0; k < offered.size(); ++k)
+        for (auto table : {first_world_warps(), second_world_warps()})
+            for (const WarpRow& row : table) {
+                if (row.number != offered[k]) continue;
+                size_t len = 0;
+                if (row.class_name != cls || (entry >= 0 && row.entry != entry)) {
+                    auto way = find_way(edges, {row.class_name, part_for(row.class_name, row.entry)}, cls, entry);
+                    if (!way) continue;
+                    len = way->size();
+                }
+                if (len < best_len) best = static_cast<int>(k), best_len = len, to = row.class_name;
+            }
+    if (best < 0) return true;
+    const int caster = caster_of(kWarpSpell);
+    const auto [holder, at] = bag_with(kWarpGem);
+    if (!caster && !holder) return note("menu", "no warp toward " + cls + ": no one has the spell's MP, nor its gem"), true;
+    const std::string from = g_.where();
+    MenuLayer* menu = open_menu();
+    if (!menu) return false;
+    menu_pick(caster != 0, caster ? caster : holder, caster ? spell_place(member_at(caster), kWarpSpell) : at - 1);
+    if (menu->cno != MenuLayer::kSpellWarp && menu->cno != MenuLayer::kItemWarp) {
+        const int step = menu->cno;
+        close_menu();
+        return fail("the warp offered no places in " + from + " (menu step " + std::to_string(step) + ")");
+    }
+    for (int page = 0; page < best / 5; ++page)
+        if (!ml.next_menu->children().empty()) press(ml.next_menu->children().front());
+    const auto row = static_cast<size_t>(best % 5);
+    press(ml.warp_btn[row]);
+    press(ml.warp_btn[row]);
+    if (menu->cno == MenuLayer::kSpellDone || menu->cno == MenuLayer::kItemEscape) tap_on();  // the touch that goes
+    if (menu->cno != MenuLayer::kLeaving) {
+        const int step = menu->cno;
+        for (int k = 0; k < 6 && !shown(ml.menu_btn); ++k) {
+            if (shown(ml.back_btn)) press(ml.back_btn); else tap_on();
+        }
+        return fail("the warp to " + to + " went nowhere from " + from + " (menu step " + std::to_string(step) + ")");
+    }
+    for (int k = 0; k < 600 && g_.place() && g_.where() == from; ++k) frame();
+    if (!wait_place(120)) return false;
+    warped = true;
+    note("menu", "warped from " + from + " to " + g_.where() + " on the way to " + cls);
     return settle();
 }
 
