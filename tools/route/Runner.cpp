@@ -753,7 +753,9 @@ bool Runner::until(const std::string& text, bool grind, const std::string& inn, 
 namespace {
 int b_phase(Battle* bt) { return bt->engine().b.phase; }
 
-constexpr int kReviveStone = 10;
+// What raises a fallen member in battle from a bag: the Rod of Revival (a weapon one carries,
+// not used up), else a revival stone.
+constexpr int kReviveItems[] = {130, 10};
 
 // Where `item` lies in a character's battle bag (from 1); 0: not there.
 int bag_place(int chara, int item) {
@@ -894,17 +896,19 @@ bool Runner::fight() {
                 tap_node(bc.waku_btn[i]);
                 if (b.ktype[i] != 0 || b.now_pc != m || b.phase != 10) continue;
                 std::vector<balance::Choice> picks = balance::choices(b, m, story);
-                // A fallen member no spell of this member's raises: a revival stone from the bag.
+                // A fallen member no spell of this member's raises: the rod or a stone from the bag.
                 const bool raising = !picks.empty() && picks[0].kind == balance::Choice::Kind::Spell &&
                                      (picks[0].spell == 10 || picks[0].spell == 9) && picks[0].on_member;
                 if (raising) raised.insert(picks[0].target);
                 for (int d = 1; d < b.pc_max && !raising; ++d) {
                     auto di = static_cast<size_t>(d);
                     if (b.pc_no[di] == 0 || b.now_hp[di] > 0 || raised.count(d)) continue;
-                    if (int pos = bag_place(b.pc_no[i], kReviveStone)) {
-                        picks.insert(picks.begin(), {balance::Choice::Kind::Potion, 0, pos, d, true});
-                        raised.insert(d);
-                    }
+                    for (int item : kReviveItems)
+                        if (int pos = bag_place(b.pc_no[i], item)) {
+                            picks.insert(picks.begin(), {balance::Choice::Kind::Potion, 0, pos, d, true});
+                            raised.insert(d);
+                            break;
+                        }
                     break;
                 }
                 for (const balance::Choice& c : picks) {
@@ -1034,14 +1038,20 @@ bool Runner::rest() {
     place::PlaceLayer* p = g_.place();
     const content::PlaceContent* c = content::place_content(p->def().class_name);
     if (!c || !c->inn.present) {
-        // No inn: a spring that restores the living, and the menu's revival for a fallen member.
+        // No inn: a spring that restores the living; a fallen member is raised from the menu and
+        // the spring drunk again, so that the raised and the one who raised them are full too.
         const int spring = spring_spot();
         if (!spring) return fail("no inn in " + g_.where());
-        {
-            Held no_cures(cure_on_the_way_, false);
-            if (!talk(spring)) return false;
+        for (int k = 0; k < 2; ++k) {
+            {
+                Held no_cures(cure_on_the_way_, false);
+                if (!talk(spring)) return false;
+            }
+            if (!settle()) return false;
+            if (!party_fallen()) break;
+            if (!heal(false)) return false;
+            if (party_fallen()) break;
         }
-        if (!settle() || (party_fallen() && !heal(false))) return false;
         note("rest", "spring of " + g_.where());
         return true;
     }
