@@ -8,6 +8,7 @@
 
 #include "game/battle/Battle.hpp"
 #include "game/battle/Battle2.hpp"
+#include "game/battle/rules/Rules.hpp"
 #include "game/battle/scripted/ScriptedRules.hpp"
 #include "game/battle/scripted/TutorialScript.hpp"
 #include "game/core/Keys.hpp"
@@ -756,6 +757,8 @@ int b_phase(Battle* bt) { return bt->engine().b.phase; }
 // What raises a fallen member in battle from a bag: the Rod of Revival (a weapon one carries,
 // not used up), else a revival stone.
 constexpr int kReviveItems[] = {130, 10};
+// What gives a spent healer MP back in battle, the least first: Chamu, a honey cake, Saint Light.
+constexpr int kMpItems[] = {4, 5, 19};
 
 // Where `item` lies in a character's battle bag (from 1); 0: not there.
 int bag_place(int chara, int item) {
@@ -889,6 +892,7 @@ bool Runner::fight() {
             }
             ++rounds;
             std::set<int> raised;  // the fallen someone is reviving this round
+            std::set<int> fed;     // the healers someone gives MP this round
             for (int m = 1; m < b.pc_max; ++m) {
                 auto i = static_cast<size_t>(m);
                 if (b.phase != 10) break;
@@ -896,20 +900,59 @@ bool Runner::fight() {
                 tap_node(bc.waku_btn[i]);
                 if (b.ktype[i] != 0 || b.now_pc != m || b.phase != 10) continue;
                 std::vector<balance::Choice> picks = balance::choices(b, m, story);
-                // A fallen member no spell of this member's raises: the rod or a stone from the bag.
-                const bool raising = !picks.empty() && picks[0].kind == balance::Choice::Kind::Spell &&
-                                     (picks[0].spell == 10 || picks[0].spell == 9) && picks[0].on_member;
-                if (raising) raised.insert(picks[0].target);
-                for (int d = 1; d < b.pc_max && !raising; ++d) {
+                // A sealed member casts nothing: its spells are left out of the choices.
+                if (b.taisei[i][27] >= 1)
+                    picks.erase(std::remove_if(picks.begin(), picks.end(),
+                                               [](const balance::Choice& c) {
+                                                   return c.kind == balance::Choice::Kind::Spell;
+                                               }),
+                                picks.end());
+                // A fallen member: the Rod of Revival from the bag raises to full for nothing, so
+                // it goes before any raise; a stone before a raise to a tenth in a long fight, and
+                // when no spell of this member's raises.
+                const bool spell_raise = !picks.empty() && picks[0].kind == balance::Choice::Kind::Spell &&
+                                         (picks[0].spell == 10 || picks[0].spell == 9) && picks[0].on_member;
+                bool raising = false;
+                for (int d = 1; d < b.pc_max; ++d) {
                     auto di = static_cast<size_t>(d);
                     if (b.pc_no[di] == 0 || b.now_hp[di] > 0 || raised.count(d)) continue;
-                    for (int item : kReviveItems)
+                    const bool weak_raise = spell_raise && picks[0].spell == 9 && story;
+                    for (int item : kReviveItems) {
+                        if (item != kReviveItems[0] && spell_raise && !weak_raise) continue;
                         if (int pos = bag_place(b.pc_no[i], item)) {
                             picks.insert(picks.begin(), {balance::Choice::Kind::Potion, 0, pos, d, true});
                             raised.insert(d);
+                            raising = true;
                             break;
                         }
+                    }
+                    if (!raising && spell_raise) {
+                        raised.insert(picks[0].target);
+                        raising = true;
+                    }
                     break;
+                }
+                // A long fight: a healer left below the MP of a raise gets an MP item from this
+                // member's bag, so that the next one to fall can be raised.
+                for (int h = 1; story && !raising && h < b.pc_max; ++h) {
+                    auto hi = static_cast<size_t>(h);
+                    if (b.pc_no[hi] == 0 || b.now_hp[hi] <= 0 || fed.count(h)) continue;
+                    int raise_cost = 0;
+                    for (int s : balance::known_spells(b, h))
+                        if (s == 9 || s == 10) {
+                            const int c = battle::Syouhi_Mp_Check(b, s, h);
+                            raise_cost = raise_cost == 0 ? c : std::min(raise_cost, c);
+                        }
+                    if (raise_cost == 0 || b.now_mp[hi] >= raise_cost) continue;
+                    bool given = false;
+                    for (int item : kMpItems)
+                        if (int pos = bag_place(b.pc_no[i], item)) {
+                            picks.insert(picks.begin(), {balance::Choice::Kind::Potion, 0, pos, h, true});
+                            fed.insert(h);
+                            given = true;
+                            break;
+                        }
+                    if (given) break;
                 }
                 for (const balance::Choice& c : picks) {
                     using K = balance::Choice::Kind;
