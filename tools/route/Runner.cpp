@@ -823,11 +823,13 @@ bool Runner::fight() {
         settle_taps();
         ran = true;
     };
-    const double limit = g_.time() + 1200;
+    // A guard against a battle that hangs; a story fight against one strong foe may run long.
+    const double limit = g_.time() + (story ? 3600 : 1200);
     while (g_.battle() == bt) {
         if (g_.time() > limit) {
             const battle::BattleState& b = bt->engine().b;
-            return fail("the battle in " + from + " did not end in 1200 game s (turn " + std::to_string(b.turn_cnt) +
+            return fail("the battle in " + from + " did not end in " + std::to_string(story ? 3600 : 1200) +
+                        " game s (turn " + std::to_string(b.turn_cnt) +
                         ", phase " + std::to_string(b.phase) + ", enemies' HP " + std::to_string(b.e_hp[5]) + "/" +
                         std::to_string(b.e_hp[6]) + "/" + std::to_string(b.e_hp[7]) + ", HP " + std::to_string(b.now_hp[1]) + ")");
         }
@@ -1171,7 +1173,13 @@ bool Runner::revive_fallen() {
     const std::string town = revival_town(get_int("death_return"));
     note("check", "a fallen member taken to the church of " + town);
     Held going(to_church_, true);
-    if (!go(town, -1)) return false;
+    if (!go(town, -1)) {
+        // No way out on foot (a dungeon left by its door only, the way to it cut): out by the
+        // escape spell or gem, then on to the town.
+        if (wiped_) return false;
+        error_.clear();
+        if (!escape() || !go(town, -1)) return false;
+    }
     if (!service_spot(true, 0)) return note("church", "no church in reach in " + g_.where()), true;
     return revive();
 }
