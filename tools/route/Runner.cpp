@@ -841,8 +841,9 @@ bool Runner::fight() {
         if (b.end_kind == 2) lost = true;
         if (b.end_kind == 1) won = true;
         turns = b.turn_cnt + 1;
-        // A fight that goes nowhere (nothing the party does hurts): a player runs.
-        if (b.end_kind == 0 && rounds >= 40 && (b.phase == 0 || b.phase == 10) &&
+        // A fight that goes nowhere (nothing the party does hurts): a player runs. Not from a
+        // story fight, which the game does not let one leave: that one is fought out.
+        if (!story && b.end_kind == 0 && rounds >= 40 && (b.phase == 0 || b.phase == 10) &&
             (shown(g_.picture("com_nige.png")) || shown(bc.modoru_btn))) {
             run_away();
             continue;
