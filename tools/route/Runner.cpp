@@ -759,6 +759,8 @@ int b_phase(Battle* bt) { return bt->engine().b.phase; }
 constexpr int kReviveItems[] = {130, 10};
 // What gives a spent healer MP back in battle, the least first: Chamu, a honey cake, Saint Light.
 constexpr int kMpItems[] = {4, 5, 19};
+// What frees a member of a seal or sleep in battle: the fairy medicine.
+constexpr int kFairyMedicine = 18;
 
 // Where `item` lies in a character's battle bag (from 1); 0: not there.
 int bag_place(int chara, int item) {
@@ -937,6 +939,21 @@ bool Runner::fight() {
                 }
                 // A long fight: a healer left below the MP of a raise gets an MP item from this
                 // member's bag, so that the next one to fall can be raised.
+                // A healer sealed or asleep in a long fight: the fairy medicine from this
+                // member's bag frees it.
+                for (int h = 1; story && !raising && h < b.pc_max; ++h) {
+                    auto hi = static_cast<size_t>(h);
+                    if (b.pc_no[hi] == 0 || b.now_hp[hi] <= 0 || fed.count(h)) continue;
+                    if (b.taisei[hi][27] < 1 && b.taisei[hi][26] < 1) continue;
+                    const std::vector<int> known = balance::known_spells(b, h);
+                    if (std::none_of(known.begin(), known.end(), [](int s) { return s >= 1 && s <= 5; })) continue;
+                    if (int pos = bag_place(b.pc_no[i], kFairyMedicine)) {
+                        picks.insert(picks.begin(), {balance::Choice::Kind::Potion, 0, pos, h, true});
+                        fed.insert(h);
+                        raising = true;  // this member's action is taken
+                    }
+                    break;
+                }
                 for (int h = 1; story && !raising && h < b.pc_max; ++h) {
                     auto hi = static_cast<size_t>(h);
                     if (b.pc_no[hi] == 0 || b.now_hp[hi] <= 0 || fed.count(h)) continue;
