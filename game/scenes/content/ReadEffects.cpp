@@ -223,7 +223,9 @@ struct EffectReader {
         if (f.op == Op::Reload) f.entry = f.number;
         if (f.white && f.fade <= 0) r.error(e, "a fade through white needs \"fade\" seconds");
         if (f.op == Op::FadeOut) f.in = false;
+        // stand_party without `members` places the whole party at once (0); with it, N of them step.
         if (f.op == Op::StandParty && !e["members"]) f.members = 0;
+        if (f.op == Op::StandParty && e["members"] && f.members < 1) r.error(e["members"], "members should be 1 or more");
         if (f.op == Op::Steps && e["every"] && f.seconds <= 0) r.error(e["every"], "every should be more than 0 seconds");
     }
 

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "game/scenes/content/Content.hpp"
 #include "game/scenes/content/EffectTable.hpp"
 
 namespace ril::test {
@@ -126,6 +127,20 @@ TEST(EffectTable, TheCheckFindsARowMissingAnEffectOrAnArgumentOrTooMany) {
     EXPECT_EQ(faults_of(head + rows + "| `warp: X` / `cycle: X` | `seconds`, `speed` (as a `move`) | does |\n"),
               (std::vector<std::string>{"scenes.md:" + std::to_string(extra) + ": no effect \"warp\"",
                                         "scenes.md:" + std::to_string(extra) + ": no effect of the row takes \"speed\""}));
+}
+
+TEST(EffectTable, StandPartyPlacesTheWholePartyUnlessItCountsTheMembers) {
+    // Without `members` (0) the party is placed at once; with it, that many step there.
+    content::PlaceContent c = content::parse_content("x/Map1.yaml", R"(class: Map1
+chains:
+  a:
+    - [{stand_party: true, at: [697, 720], view: [0, 0]}, {stand_party: true, at: [697, 720], members: 2}]
+    - [{stand_party: true, at: [697, 720], members: 0}]
+)");
+    const std::vector<content::Effects>& steps = c.chain("a")->steps;
+    EXPECT_EQ(steps[0][0].members, 0);
+    EXPECT_EQ(steps[0][1].members, 2);
+    EXPECT_EQ(c.errors, std::vector<std::string>{"x/Map1.yaml:5: members should be 1 or more"});
 }
 
 }  // namespace
