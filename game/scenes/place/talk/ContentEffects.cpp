@@ -1,9 +1,9 @@
-// The one vocabulary of effects at play: one short step per effect, run in order; a step that
+// The one vocabulary of effects at play: one short step per effect (each row of
+// game/scenes/content/EffectTable.hpp names its step here), run in order; a step that
 // takes time holds the rest of its list until it ends. Chains run one step list per call.
 #include <algorithm>
 #include <cstdio>
 #include <limits>
-#include <map>
 
 #include "engine/log.hpp"
 #include "game/core/KeyNames.hpp"
@@ -558,7 +558,7 @@ void TalkPlace::run_effects(const Effects& list, std::size_t from, LineRun* run,
     for (; c.at < list.size(); ++c.at) {
         const CEffect& e = list[c.at];
         if (!e.when.empty() && !e.when.holds(layer_.scene_values())) continue;
-        if (EffectSteps::Step step = EffectSteps::step_of(e.op); step && step(*this, e, c)) return;
+        if (EffectSteps::step_of(e.op)(*this, e, c)) return;
     }
     c.flush_now();
     if (purse_changed) {
