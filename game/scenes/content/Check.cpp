@@ -233,7 +233,7 @@ private:
         for (const Effect& e : list) {
             if (!e.when.empty()) continue;
             switch (e.op) {
-                case Op::Close: case Op::Reload: case Op::Open: case Op::Battle: case Op::CoinGame: case Op::SelfClose:
+                case Op::Close: case Op::Reload: case Op::Open: case Op::Battle: case Op::CoinGame:
                     return true;
                 case Op::Window: held = e.name == "hold" ? true : e.name == "resume" ? false : held; break;
                 case Op::Chain:

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "game/scenes/content/BattleReturns.hpp"
+#include "game/scenes/content/EffectTable.hpp"
 #include "game/scenes/content/Expr.hpp"
 #include "game/scenes/content/Form.hpp"
 #include "game/scenes/content/Node.hpp"
@@ -19,15 +20,6 @@ namespace ril::content {
 struct Point2 {
     int x = 0, y = 0;
     bool operator==(const Point2&) const = default;
-};
-
-// One effect (or chain step part) of the one vocabulary; see docs/scenes.md for each.
-enum class Op {
-    Music, StopMusic, Sound, VoiceScene, Set, Add, Stage, Battle, Shop, Church, Ask, Choose, SelfClose, Jingle,
-    Place, Move, Hide, Show, Turn, Picture, Cover, Wait, LevelSet, SnapView, Reload, Open, Window, Close, Talk,
-    Chain, Hook, Hold, PeopleTimer, Leader, StandParty, Teleport, CenterView, Pad, GameHall, CheckIn, View,
-    VoiceButton, Cycle, Teach, Give, Refill, Stand, Counter, CoinGame, Record, Stay, Coupon,
-    Order, Fade, SetFlag, Anime, Steps, Loop, EndLoop, Money, Rest, Menu
 };
 
 struct KeyValue {
@@ -68,7 +60,7 @@ struct Effect {
     bool in = true;    // cover in (true) or out
     int z = 0;
     bool has_z = false;
-    int members = 1;          // stand_party
+    int members = 1;          // people_timer; stand_party (0: the whole party at once)
     bool cast = false;        // people_timer: slot k pictured as character k
     Point2 view;              // stand_party
     bool count_first = false; // talk: line 1 counts from the trigger on

@@ -265,11 +265,8 @@ void TalkCore::PushSelect(int tag) {
 }
 
 void TalkCore::shop_set(int kind) {
-    // 1 shop, 0 church, 2 or 10 the game hall's counter, 3 the check-in screen.
-    Overlay which = kind == 1                ? Overlay::Shop
-                    : kind == 2 || kind == 10 ? Overlay::Casino
-                    : kind == 3              ? Overlay::Gps
-                                             : Overlay::Church;
+    // 1 shop, 0 church, 10 the game hall's counter.
+    Overlay which = kind == 1 ? Overlay::Shop : kind == 10 ? Overlay::Casino : Overlay::Church;
     host_.show(which, true);
     host_.show(Overlay::Gold, true);
     host_.show(Overlay::Pad, false);
