@@ -413,7 +413,10 @@ struct EffectSteps {
     static bool picture(TalkPlace& p, const CEffect& e, EffectCursor&) {
         const std::string& file = e.op == Op::Leader ? e.name : e.picture;
         if (e.op == Op::Leader || e.name == "leader") p.layer_.record().pc_sprite1->set_texture(file);
-        else if (engine::Sprite* m = p.member_sprite(e.name)) m->set_texture(file);
+        else if (engine::Sprite* m = p.member_sprite(e.name)) {
+            // "pc{member3}_5.png": the sheet of whoever stands in the slot.
+            if (std::string f = p.sheet_picture(file, 0); !f.empty()) m->set_texture(f);
+        }
         else if (engine::Sprite* f = p.figure(e.name)) f->set_texture(file);
         return false;
     }
