@@ -150,7 +150,28 @@ void read_form(const Node& n, FormDef& f, const std::function<void(int, const st
                 error(line(v), "form quiet_parts should be a list of parts such as [12]");
                 continue;
             }
-            for (const Node& q : v) f.quiet_parts.push_back(number(q, "quiet_parts"));
+            for (const Node& q : v) {
+                if (!q.IsMap()) {
+                    f.quiet_parts.push_back({number(q, "quiet_parts"), {}});
+                    continue;
+                }
+                // A part quiet only while a condition holds: {part: 3, when: "story_flg == 3"}.
+                QuietPart quiet;
+                for (const auto& kv : q) {
+                    const std::string& field = kv.first.Scalar();
+                    if (field == "part") {
+                        quiet.part = number(kv.second, "quiet_parts part");
+                    } else if (field == "when") {
+                        std::string err;
+                        quiet.when = Expr::parse(text(kv.second, "quiet_parts when"), err);
+                        if (!err.empty()) error(line(kv.second), "form quiet_parts condition: " + err);
+                    } else {
+                        error(line(kv.first), "form quiet_parts takes part and when, not \"" + field + "\"");
+                    }
+                }
+                if (!q["part"]) error(line(q), "form quiet_parts row needs its part");
+                f.quiet_parts.push_back(quiet);
+            }
         } else if (k == "pictures" || k == "step_pictures") {
             (k == "pictures" ? f.pictures : f.step_pictures) = choice(v, k.c_str(), {"shared", "slot_keys"});
         } else if (k == "party_size") {
@@ -270,7 +291,11 @@ PlaceDef place_def_of(const FormDef& f) {
     if (f.gate == "warp2") d.gate = SpellGate::Warp2;
     if (f.gate == "escape") d.gate = SpellGate::Escape;
     if (f.gate == "rebuild") d.gate = SpellGate::Rebuild;
-    d.quiet_parts = f.quiet_parts;
+    for (const QuietPart& q : f.quiet_parts) {
+        place::QuietPart quiet{q.part, nullptr};
+        if (!q.when.empty()) quiet.when = [w = q.when](const SceneValues& s) { return w.holds(s); };
+        d.quiet_parts.push_back(std::move(quiet));
+    }
     if (f.overlay_at) d.overlay_at = Pos{f.overlay_at->x, f.overlay_at->y};
     for (const std::string& o : f.overlay_order) {
         Overlay which = overlay_named(o);
