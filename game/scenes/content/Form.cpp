@@ -195,7 +195,7 @@ void read_form(const Node& n, FormDef& f, const std::function<void(int, const st
         } else if (k == "portraits") {
             f.portraits = choice(v, "portraits", {"full", "face_only", "plain_window", "no_portrait"});
         } else if (k == "taps_read_animestop" || k == "menu_taps_on_hold" || k == "crack_journey_look" ||
-                   switch_named(k)) {
+                   k == "crack_journey_portrait" || switch_named(k)) {
             bool b = false;
             std::string key;
             try {
@@ -214,6 +214,8 @@ void read_form(const Node& n, FormDef& f, const std::function<void(int, const st
                 f.taps_read_animestop = b;
             } else if (k == "menu_taps_on_hold") {
                 f.menu_taps_on_hold = b;
+            } else if (k == "crack_journey_portrait") {
+                f.crack_journey_portrait = b;
             } else if (k == "crack_journey_look") {
                 f.crack_journey_look = b;
                 f.crack_journey_until = key;

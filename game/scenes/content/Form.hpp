@@ -61,6 +61,7 @@ struct FormDef {
     bool crack_journey_look = false;
     std::string crack_journey_until;  // a key: the look holds only while it is 0
     int crack_line = 0;
+    bool crack_journey_portrait = false;  // his journey portrait alone, with his own faces
     bool operator==(const FormDef&) const = default;
 };
 
