@@ -70,6 +70,7 @@ struct Effect {
     bool has_z = false;
     int members = 1;          // stand_party
     bool cast = false;        // people_timer: slot k pictured as character k
+    bool once = false;        // music: played once, never looped
     Point2 view;              // stand_party
     bool count_first = false; // talk: line 1 counts from the trigger on
     std::vector<std::string> pictures;  // choose: picture buttons

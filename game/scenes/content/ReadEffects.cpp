@@ -24,7 +24,7 @@ const std::vector<std::string> kMovers = {"leader", "member2", "member3", "membe
 
 const std::vector<OpDef>& ops() {
     static const std::vector<OpDef> table = {
-        {"music", Op::Music, Arg::Text, {}},
+        {"music", Op::Music, Arg::Text, {"once"}},
         {"stop_music", Op::StopMusic, Arg::Flag, {}},
         {"sound", Op::Sound, Arg::Text, {}},
         {"voice_scene", Op::VoiceScene, Arg::Number, {}},
@@ -279,6 +279,7 @@ struct EffectReader {
         if (e["white"]) f.white = r.flag(e["white"], "white");
         if (e["uncover"]) f.uncover = r.flag(e["uncover"], "uncover", true);
         if (e["cast"]) f.cast = r.flag(e["cast"], "cast");
+        if (e["once"]) f.once = r.flag(e["once"], "once");
     }
 
     // What one effect's arguments say together.

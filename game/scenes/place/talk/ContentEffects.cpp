@@ -65,6 +65,10 @@ struct EffectSteps {
 
     // --- sound, store and purse ---
     static bool music(TalkPlace& p, const CEffect& e, EffectCursor&) {
+        if (e.once) {
+            p.talk.common().bgm_ending(e.name);
+            return false;
+        }
         p.talk.common().bgm_select(e.op == Op::StopMusic ? std::string("0") : e.name);
         return false;
     }
