@@ -79,7 +79,7 @@ const std::vector<OpDef>& ops() {
         {"cycle", Op::Cycle, Arg::Text, {"frames", "seconds"}},
         {"teach", Op::Teach, Arg::Number, {"chara"}},
         {"give", Op::Give, Arg::Number, {"chara"}},
-        {"refill", Op::Refill, Arg::Number, {}},
+        {"refill", Op::Refill, Arg::Number, {"only"}},
         {"counter", Op::Counter, Arg::Text, {}, {"coins", "prizes"}},
         {"coin_game", Op::CoinGame, Arg::Text, {"fade"}, {"high_low", "hit_and_blow"}},
         {"record", Op::Record, Arg::Number, {}},
@@ -280,11 +280,13 @@ struct EffectReader {
         if (e["uncover"]) f.uncover = r.flag(e["uncover"], "uncover", true);
         if (e["cast"]) f.cast = r.flag(e["cast"], "cast");
         if (e["once"]) f.once = r.flag(e["once"], "once");
+        if (e["only"]) f.name = r.text(e["only"], "only");
     }
 
     // What one effect's arguments say together.
     void check_together(Effect& f) {
-        if (f.op == Op::Refill && (f.number < 1 || f.number > 13)) r.error(e, "refill names a character 1-13");
+        if (f.op == Op::Refill && (f.number < 0 || f.number > 13)) r.error(e, "refill names a character 1-13, or 0 for the party");
+        if (f.op == Op::Refill && !f.name.empty() && f.name != "hp" && f.name != "mp") r.error(e["only"], "refill only is hp or mp");
         if (f.op == Op::Window && (f.name == "anchor") != f.has_at) r.error(e, "window: anchor, and only it, takes \"at\"");
         // One spelling holds the window for a story scene.
         for (const KeyValue& k : f.keys)

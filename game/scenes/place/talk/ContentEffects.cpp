@@ -130,8 +130,24 @@ struct EffectSteps {
         return false;
     }
     static bool refill(TalkPlace&, const CEffect& e, EffectCursor& c) {
-        set_int(key("now_hp%d", e.number), hp_bound(e.number));
-        set_int(key("now_mp%d", e.number), mp_bound(e.number));
+        const bool hp = e.name != "mp", mp = e.name != "hp";
+        if (e.number == 0) {
+            // A healing spot: every living member to its maximum (a fallen one stays fallen),
+            // every slot's labels refreshed.
+            const int members = get_int(stored::member);
+            for (int slot = 1; slot <= members; ++slot) {
+                const int id = get_int(key("member%d", slot));
+                if (get_int(key("now_hp%d", id)) != 0) {
+                    if (hp) set_int(key("now_hp%d", id), get_int(key("max_hp%d", id)));
+                    if (mp) set_int(key("now_mp%d", id), get_int(key("max_mp%d", id)));
+                    flush();
+                }
+                MenuLayer::Set_HPMP(slot);
+            }
+            return false;
+        }
+        if (hp) set_int(key("now_hp%d", e.number), hp_bound(e.number));
+        if (mp) set_int(key("now_mp%d", e.number), mp_bound(e.number));
         c.wrote = true;
         return false;
     }
