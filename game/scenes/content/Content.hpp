@@ -27,7 +27,7 @@ enum class Op {
     Place, Move, Hide, Show, Turn, Picture, Cover, Wait, LevelSet, SnapView, Reload, Open, Window, Close, Talk,
     Chain, Hook, Hold, PeopleTimer, Leader, StandParty, Teleport, CenterView, Pad, GameHall, CheckIn, View,
     VoiceButton, Cycle, Teach, Give, Refill, Stand, Counter, CoinGame, Record, Stay, Coupon,
-    Order, Fade, SetFlag, Anime, Steps, Loop, EndLoop, Money, Rest, Menu
+    Order, Fade, SetFlag, Anime, Steps, Loop, EndLoop, Money, Rest, Menu, TopUp
 };
 
 struct KeyValue {
@@ -71,6 +71,7 @@ struct Effect {
     int members = 1;          // stand_party
     bool cast = false;        // people_timer: slot k pictured as character k
     bool once = false;        // music: played once, never looped
+    int most = 0;             // top_up: the count the bags are filled to
     Point2 view;              // stand_party
     bool count_first = false; // talk: line 1 counts from the trigger on
     std::vector<std::string> pictures;  // choose: picture buttons
@@ -111,6 +112,7 @@ struct AnswerDef {
     std::vector<KeyValue> keys;
     std::string short_to;
     std::string hook;
+    int top_up_item = 0, top_up_most = 0;  // chosen by a top-up's check in place of a hook
     std::map<int, std::string> by_result;
     bool operator==(const AnswerDef&) const = default;
 };

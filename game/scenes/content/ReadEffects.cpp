@@ -80,6 +80,7 @@ const std::vector<OpDef>& ops() {
         {"teach", Op::Teach, Arg::Number, {"chara"}},
         {"give", Op::Give, Arg::Number, {"chara"}},
         {"refill", Op::Refill, Arg::Number, {"only"}},
+        {"top_up", Op::TopUp, Arg::Number, {"most"}, {}, {"most"}},
         {"counter", Op::Counter, Arg::Text, {}, {"coins", "prizes"}},
         {"coin_game", Op::CoinGame, Arg::Text, {"fade"}, {"high_low", "hit_and_blow"}},
         {"record", Op::Record, Arg::Number, {}},
@@ -261,6 +262,7 @@ struct EffectReader {
         if (e["members"]) f.members = r.number(e["members"], "members");
         if (e["party"]) f.members = r.number(e["party"], "party");
         if (e["frames"]) f.frames = r.number(e["frames"], "frames");
+        if (e["most"]) f.most = r.number(e["most"], "most");
         if (e["chara"]) f.chara = r.number(e["chara"], "chara", 1);
         if (e["z"]) {
             f.z = r.number(e["z"], "z");
@@ -286,6 +288,7 @@ struct EffectReader {
     // What one effect's arguments say together.
     void check_together(Effect& f) {
         if (f.op == Op::Refill && (f.number < 0 || f.number > 13)) r.error(e, "refill names a character 1-13, or 0 for the party");
+        if (f.op == Op::TopUp && (f.number < 1 || f.most < 1)) r.error(e, "top_up names an item and a count (most) of 1 or more");
         if (f.op == Op::Refill && !f.name.empty() && f.name != "hp" && f.name != "mp") r.error(e["only"], "refill only is hp or mp");
         if (f.op == Op::Window && (f.name == "anchor") != f.has_at) r.error(e, "window: anchor, and only it, takes \"at\"");
         // One spelling holds the window for a story scene.

@@ -12,6 +12,7 @@
 #include "game/services/MenuLayer.hpp"
 #include "game/scenes/registry/SceneRegistry.hpp"
 #include "game/scenes/place/talk/TalkScene.hpp"
+#include "game/scenes/place/talk/TopUp.hpp"
 
 namespace ril::place::talk {
 
@@ -149,6 +150,13 @@ struct EffectSteps {
         if (hp) set_int(key("now_hp%d", e.number), hp_bound(e.number));
         if (mp) set_int(key("now_mp%d", e.number), mp_bound(e.number));
         c.wrote = true;
+        return false;
+    }
+    static bool top_up(TalkPlace&, const CEffect& e, EffectCursor&) {
+        // What the bags carry is counted again here, as the answer's check counted it.
+        TopUp keeper{e.number, e.most};
+        keeper.check();
+        keeper.add();
         return false;
     }
     static bool teach(TalkPlace& p, const CEffect& e, EffectCursor& c) {
@@ -607,6 +615,7 @@ struct EffectSteps {
             {Op::SnapView, snap_view},    {Op::CenterView, center_view}, {Op::Wait, wait},
             {Op::Chain, chain},           {Op::Hook, hook},           {Op::Steps, walk_steps},
             {Op::Loop, loop},             {Op::EndLoop, loop},
+            {Op::TopUp, top_up},
         };
         auto it = steps.find(op);
         return it == steps.end() ? nullptr : it->second;
