@@ -43,7 +43,7 @@ const std::vector<OpDef>& ops() {
         {"self_close", Op::SelfClose, Arg::Seconds, {}},
         {"jingle", Op::Jingle, Arg::Seconds, {}},
         {"place", Op::Place, Arg::Text, {"picture", "at", "shown", "z", "walk", "code"}},
-        {"move", Op::Move, Arg::Text, {"to", "seconds", "facing"}, {}, {"to"}},
+        {"move", Op::Move, Arg::Text, {"to", "by", "seconds", "facing"}, {}, {"to"}},
         {"hide", Op::Hide, Arg::Text, {}},
         {"show", Op::Show, Arg::Text, {}},
         {"turn", Op::Turn, Arg::Text, {"code", "facing", "at", "walk"}},
@@ -233,7 +233,11 @@ struct EffectReader {
             f.path.push_back(r.point(e["at"], "at"));
             f.has_at = true;
         }
-        if (const Node to = e["to"]) {
+        if (const Node to = e["to"]; to && to.IsScalar() && to.Scalar() == "leader") {
+            // Where the leader stands when the move runs (a caption over the party).
+            f.to_leader = true;
+            if (e["by"]) f.by = r.point(e["by"], "by");
+        } else if (to) {
             if (to.IsSequence() && to.size() > 0 && to[0].IsSequence())
                 for (const Node& p : to) f.path.push_back(r.point(p, "to"));
             else
@@ -288,6 +292,7 @@ struct EffectReader {
     // What one effect's arguments say together.
     void check_together(Effect& f) {
         if (f.op == Op::Refill && (f.number < 0 || f.number > 13)) r.error(e, "refill names a character 1-13, or 0 for the party");
+        if (e["by"] && !f.to_leader) r.error(e["by"], "by offsets a move to: leader");
         if (f.op == Op::TopUp && (f.number < 1 || f.most < 1)) r.error(e, "top_up names an item and a count (most) of 1 or more");
         if (f.op == Op::Refill && !f.name.empty() && f.name != "hp" && f.name != "mp") r.error(e["only"], "refill only is hp or mp");
         if (f.op == Op::Window && (f.name == "anchor") != f.has_at) r.error(e, "window: anchor, and only it, takes \"at\"");

@@ -298,5 +298,30 @@ TEST(ContentCheck, MusicOnceAndAPartysRefillReadAndRefuseWhatTheyCannotBe) {
     EXPECT_FALSE(roll->steps[1][0].once);
 }
 
+TEST(ContentCheck, ACaptionsBoxAndAMoveToTheLeaderReadAndRefuseWhatTheyCannotBe) {
+    const char* text =
+        "class: Map1\n"
+        "figures:\n"
+        "  - {name: card, caption: name, at: [0, 0], box: [700, 200], z: 7}\n"
+        "  - {name: monk, picture: pc5_1.png, at: [0, 0], box: [10, 10]}\n"
+        "texts:\n"
+        "  name: {ja: x, en: y}\n"
+        "chains:\n"
+        "  card:\n"
+        "    - [{move: card, to: leader, by: [-100, -200]}, {move: monk, to: [1, 2], by: [3, 4]}]\n";
+    content::PlaceContent pc = content::parse_content("x/Map1.yaml", text);
+    std::vector<std::string> want = {
+        "x/Map1.yaml:4: only a caption has a box",
+        "x/Map1.yaml:9: by offsets a move to: leader",
+    };
+    EXPECT_EQ(content::check_content(pc), want);
+    ASSERT_EQ(pc.figures.size(), 2u);
+    EXPECT_EQ(pc.figures[0].box, (content::Point2{700, 200}));
+    const content::Effect& move = pc.chain("card")->steps[0][0];
+    EXPECT_TRUE(move.to_leader);
+    EXPECT_EQ(move.by, (content::Point2{-100, -200}));
+    EXPECT_TRUE(move.path.empty());
+}
+
 }  // namespace
 }  // namespace ril::test

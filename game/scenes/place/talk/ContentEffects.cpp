@@ -491,6 +491,15 @@ struct EffectSteps {
     }
     static bool move(TalkPlace& p, const CEffect& e, EffectCursor& c) {
         engine::Node* n = p.mover(e.name);
+        if (n && e.to_leader) {
+            const Point at = p.layer_.pc_pos[0];
+            const engine::Vec2 end{at.x + static_cast<float>(e.by.x), at.y + static_cast<float>(e.by.y)};
+            if (e.seconds <= 0) {
+                n->set_position(end.x, end.y);
+                return false;
+            }
+            return hold_then(p, c, n, engine::move_to(static_cast<float>(e.seconds), end));
+        }
         if (!n || e.path.empty()) return false;
         const content::Point2& end = e.path.back();
         // The leader's grid position is where the walk ends, at once.

@@ -424,7 +424,8 @@ void TalkPlace::make_content_cast() {
         if (!d.caption.empty()) {
             // A caption waits clear until a fade brings it in.
             auto* label = engine::Label::create(content_->text(d.caption, english_now()), "Verdana-Bold",
-                                                static_cast<float>(text_size()));
+                                                static_cast<float>(text_size()),
+                                                {static_cast<float>(d.box.x), static_cast<float>(d.box.y)});
             label->set_anchor({0, 0});
             label->set_color({255, 255, 255, 255});
             label->set_opacity(0);
