@@ -38,6 +38,7 @@ public:
         }
         check_form(c_.form, c_.class_name, [this](int line, const std::string& what) { error(line, what); });
         for (const PartRow& p : c_.parts) condition(p.line, p.when);
+        for (const QuietPart& q : c_.form.quiet_parts) condition(c_.form.line, q.when);
         for (const ExitDef& e : c_.exits) {
             condition(e.line, e.when);
             for (const KeyValue& k : e.keys) key(e.line, k.key);
@@ -329,7 +330,10 @@ private:
                     sheet(e.line, e.picture);
                     picture(e.line, e.picture);
                     break;
-                case Op::Picture: picture(e.line, e.picture); break;
+                case Op::Picture:
+                    sheet(e.line, e.picture);
+                    picture(e.line, e.picture);
+                    break;
                 case Op::Choose:
                     for (const std::string& p : e.pictures) picture(e.line, p);
                     break;

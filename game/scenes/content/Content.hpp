@@ -62,6 +62,10 @@ struct Effect {
     bool has_z = false;
     int members = 1;          // people_timer; stand_party (0: the whole party at once)
     bool cast = false;        // people_timer: slot k pictured as character k
+    bool once = false;        // music: played once, never looped
+    int most = 0;             // top_up: the count the bags are filled to
+    bool to_leader = false;   // move: to where the leader stands, offset by `by`
+    Point2 by;
     Point2 view;              // stand_party
     bool count_first = false; // talk: line 1 counts from the trigger on
     std::vector<std::string> pictures;  // choose: picture buttons
@@ -102,6 +106,7 @@ struct AnswerDef {
     std::vector<KeyValue> keys;
     std::string short_to;
     std::string hook;
+    int top_up_item = 0, top_up_most = 0;  // chosen by a top-up's check in place of a hook
     std::map<int, std::string> by_result;
     bool operator==(const AnswerDef&) const = default;
 };
@@ -290,6 +295,7 @@ struct FigureDef {
     Point2 at;
     std::string picture;  // a walk sheet "pc5_%d.png" with `code`, or one picture
     std::string caption;  // a text of `texts:` drawn as a white label, made clear for a fade
+    Point2 box;           // a caption's box, its text at the top left (none: the text's own size)
     int code = 0;
     int walk = 0;         // 2: four walk frames, 3: two, 0: still
     int z = 3;

@@ -22,7 +22,7 @@ enum class Arg { None, Text, Number, Seconds, Keys, Flags, Flag, Pictures, Steps
 
 // clang-format off
 #define RIL_EFFECTS(X) \
-    X(Music,       music,        Text,     (),                                         (),                                   (),      music) \
+    X(Music,       music,        Text,     ("once"),                                   (),                                   (),      music) \
     X(Sound,       sound,        Text,     (),                                         (),                                   (),      sound) \
     X(VoiceScene,  voice_scene,  Number,   (),                                         (),                                   (),      voice_scene) \
     X(Set,         set,          Keys,     (),                                         (),                                   (),      set) \
@@ -37,7 +37,7 @@ enum class Arg { None, Text, Number, Seconds, Keys, Flags, Flag, Pictures, Steps
     X(Choose,      choose,       Pictures, (),                                         (),                                   (),      ask) \
     X(Jingle,      jingle,       Seconds,  (),                                         (),                                   (),      jingle) \
     X(Place,       place,        Text,     ("picture", "at", "shown", "z", "walk", "code"), (),                              (),      place) \
-    X(Move,        move,         Text,     ("to", "seconds", "facing"),                (),                                   ("to"),  move) \
+    X(Move,        move,         Text,     ("to", "by", "seconds", "facing"),          (),                                   ("to"),  move) \
     X(Hide,        hide,         Text,     (),                                         (),                                   (),      show_hide) \
     X(Show,        show,         Text,     (),                                         (),                                   (),      show_hide) \
     X(Turn,        turn,         Text,     ("code", "facing", "at", "walk"),           (),                                   (),      turn) \
@@ -71,7 +71,8 @@ enum class Arg { None, Text, Number, Seconds, Keys, Flags, Flag, Pictures, Steps
     X(Cycle,       cycle,        Text,     ("frames", "seconds"),                      (),                                   (),      cycle) \
     X(Teach,       teach,        Number,   ("chara"),                                  (),                                   (),      teach) \
     X(Give,        give,         Number,   ("chara"),                                  (),                                   (),      give) \
-    X(Refill,      refill,       Number,   (),                                         (),                                   (),      refill) \
+    X(Refill,      refill,       Number,   ("only"),                                   (),                                   (),      refill) \
+    X(TopUp,       top_up,       Number,   ("most"),                                   (),                                   ("most"), top_up) \
     X(Counter,     counter,      Text,     (),                                         ("coins", "prizes"),                  (),      counter) \
     X(CoinGame,    coin_game,    Text,     ("fade"),                                   ("high_low", "hit_and_blow"),         (),      coin_game) \
     X(Record,      record,       Number,   (),                                         (),                                   (),      record) \

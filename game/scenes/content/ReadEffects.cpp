@@ -162,7 +162,11 @@ struct EffectReader {
             f.path.push_back(r.point(e["at"], "at"));
             f.has_at = true;
         }
-        if (const Node to = e["to"]) {
+        if (const Node to = e["to"]; to && to.IsScalar() && to.Scalar() == "leader") {
+            // Where the leader stands when the move runs (a caption over the party).
+            f.to_leader = true;
+            if (e["by"]) f.by = r.point(e["by"], "by");
+        } else if (to) {
             if (to.IsSequence() && to.size() > 0 && to[0].IsSequence())
                 for (const Node& p : to) f.path.push_back(r.point(p, "to"));
             else
@@ -191,6 +195,7 @@ struct EffectReader {
         if (e["members"]) f.members = r.number(e["members"], "members");
         if (e["party"]) f.members = r.number(e["party"], "party");
         if (e["frames"]) f.frames = r.number(e["frames"], "frames");
+        if (e["most"]) f.most = r.number(e["most"], "most");
         if (e["chara"]) f.chara = r.number(e["chara"], "chara", 1);
         if (e["z"]) {
             f.z = r.number(e["z"], "z");
@@ -209,11 +214,16 @@ struct EffectReader {
         if (e["white"]) f.white = r.flag(e["white"], "white");
         if (e["uncover"]) f.uncover = r.flag(e["uncover"], "uncover", true);
         if (e["cast"]) f.cast = r.flag(e["cast"], "cast");
+        if (e["once"]) f.once = r.flag(e["once"], "once");
+        if (e["only"]) f.name = r.text(e["only"], "only");
     }
 
     // What one effect's arguments say together.
     void check_together(Effect& f) {
-        if (f.op == Op::Refill && (f.number < 1 || f.number > 13)) r.error(e, "refill names a character 1-13");
+        if (f.op == Op::Refill && (f.number < 0 || f.number > 13)) r.error(e, "refill names a character 1-13, or 0 for the party");
+        if (e["by"] && !f.to_leader) r.error(e["by"], "by offsets a move to: leader");
+        if (f.op == Op::TopUp && (f.number < 1 || f.most < 1)) r.error(e, "top_up names an item and a count (most) of 1 or more");
+        if (f.op == Op::Refill && !f.name.empty() && f.name != "hp" && f.name != "mp") r.error(e["only"], "refill only is hp or mp");
         if (f.op == Op::Window && (f.name == "anchor") != f.has_at) r.error(e, "window: anchor, and only it, takes \"at\"");
         // One spelling holds the window for a story scene.
         for (const KeyValue& k : f.keys)

@@ -91,6 +91,7 @@ private:
     AnswerDef answer(const Node& n);
     void answer_cases(const Node& n, AnswerDef& a);
     void answer_hook(const Node& n, AnswerDef& a);
+    void top_up(const Node& n, AnswerDef& a);
     void answer_toll(const Node& n, AnswerDef& a);
     std::string row_id(const Node& n, const char* what);
 

@@ -429,7 +429,8 @@ void PlaceCore::move_check() {
     if (move_vec.x == 0 && move_vec.y == 0) return;
     // A story scene holding the map ("eventstop" 1) never meets a random battle, in any place.
     if (get_int(stored::eventstop) == 1) return;
-    if (std::find(def_.quiet_parts.begin(), def_.quiet_parts.end(), part) != def_.quiet_parts.end()) return;
+    for (const QuietPart& q : def_.quiet_parts)
+        if (q.part == part && (!q.when || q.when(scene_values()))) return;
     if (!encounter_allowed()) return;
     if (!common.battle_check(pc_x, pc_y, pc_dir)) return;
 

@@ -164,6 +164,12 @@ struct SlotRule {
     std::function<bool(const SceneValues&)> when;
 };
 
+// A part where the encounter roll never turns into a battle, while `when` holds (none: always).
+struct QuietPart {
+    int part = 0;
+    std::function<bool(const SceneValues&)> when;
+};
+
 struct PlaceDef {
     const char* class_name = "";
     int map_id = 0;
@@ -173,7 +179,7 @@ struct PlaceDef {
     bool encounters = false;
     // Before a battle "start_pos" := the entry of the build, so the return opens the same part.
     bool battle_keeps_part = true;
-    std::vector<int> quiet_parts;  // parts where the roll never turns into a battle (a boss's floor)
+    std::vector<QuietPart> quiet_parts;  // a boss's floor, a resting floor
     // Rebuilt after a battle at the battle position (world maps, dungeons, story-battle places).
     bool battle_return = false;
     // view_init on every build, also after a battle (world maps and a few places).

@@ -12,6 +12,7 @@
 #include "game/services/MenuLayer.hpp"
 #include "game/scenes/registry/SceneRegistry.hpp"
 #include "game/scenes/place/talk/TalkScene.hpp"
+#include "game/scenes/place/talk/TopUp.hpp"
 
 namespace ril::place::talk {
 
@@ -65,6 +66,10 @@ struct EffectSteps {
 
     // --- sound, store and purse ---
     static bool music(TalkPlace& p, const CEffect& e, EffectCursor&) {
+        if (e.once) {
+            p.talk.common().bgm_ending(e.name);
+            return false;
+        }
         p.talk.common().bgm_select(e.name);  // "0" stops it
         return false;
     }
@@ -126,9 +131,32 @@ struct EffectSteps {
         return false;
     }
     static bool refill(TalkPlace&, const CEffect& e, EffectCursor& c) {
-        set_int(key("now_hp%d", e.number), hp_bound(e.number));
-        set_int(key("now_mp%d", e.number), mp_bound(e.number));
+        const bool hp = e.name != "mp", mp = e.name != "hp";
+        if (e.number == 0) {
+            // A healing spot: every living member to its maximum (a fallen one stays fallen),
+            // every slot's labels refreshed.
+            const int members = get_int(stored::member);
+            for (int slot = 1; slot <= members; ++slot) {
+                const int id = get_int(key("member%d", slot));
+                if (get_int(key("now_hp%d", id)) != 0) {
+                    if (hp) set_int(key("now_hp%d", id), get_int(key("max_hp%d", id)));
+                    if (mp) set_int(key("now_mp%d", id), get_int(key("max_mp%d", id)));
+                    flush();
+                }
+                MenuLayer::Set_HPMP(slot);
+            }
+            return false;
+        }
+        if (hp) set_int(key("now_hp%d", e.number), hp_bound(e.number));
+        if (mp) set_int(key("now_mp%d", e.number), mp_bound(e.number));
         c.wrote = true;
+        return false;
+    }
+    static bool top_up(TalkPlace&, const CEffect& e, EffectCursor&) {
+        // What the bags carry is counted again here, as the answer's check counted it.
+        TopUp keeper{e.number, e.most};
+        keeper.check();
+        keeper.add();
         return false;
     }
     static bool teach(TalkPlace& p, const CEffect& e, EffectCursor& c) {
@@ -395,7 +423,10 @@ struct EffectSteps {
     }
     static bool picture(TalkPlace& p, const CEffect& e, EffectCursor&) {
         if (e.name == "leader") p.layer_.record().pc_sprite1->set_texture(e.picture);
-        else if (engine::Sprite* m = p.member_sprite(e.name)) m->set_texture(e.picture);
+        else if (engine::Sprite* m = p.member_sprite(e.name)) {
+            // "pc{member3}_5.png": the sheet of whoever stands in the slot.
+            if (std::string f = p.sheet_picture(e.picture, 0); !f.empty()) m->set_texture(f);
+        }
         else if (engine::Sprite* f = p.figure(e.name)) f->set_texture(e.picture);
         return false;
     }
@@ -443,6 +474,15 @@ struct EffectSteps {
     }
     static bool move(TalkPlace& p, const CEffect& e, EffectCursor& c) {
         engine::Node* n = p.mover(e.name);
+        if (n && e.to_leader) {
+            const Point at = p.layer_.pc_pos[0];
+            const engine::Vec2 end{at.x + static_cast<float>(e.by.x), at.y + static_cast<float>(e.by.y)};
+            if (e.seconds <= 0) {
+                n->set_position(end.x, end.y);
+                return false;
+            }
+            return hold_then(p, c, n, engine::move_to(static_cast<float>(e.seconds), end));
+        }
         if (!n || e.path.empty()) return false;
         const content::Point2& end = e.path.back();
         // The leader's grid position is where the walk ends, at once.

@@ -178,7 +178,8 @@ void TalkCore::pc_event_set(const std::string& name, int pc, int face) {
         bool plain = rules_.portraits == P::PlainWindow;
         nodes_.mes_window->set_texture(plain ? "mes_window3.png" : "mes_window2.png");
         if (rules_.portraits != P::FaceOnly && nodes_.pc_event) {
-            nodes_.pc_event->set_texture(crack_look(pc) ? std::string("pc3_event2.png") : host_.portrait_picture(pc));
+            const bool journey = crack_look(pc) || (rules_.crack_journey_portrait && pc == 3);
+            nodes_.pc_event->set_texture(journey ? std::string("pc3_event2.png") : host_.portrait_picture(pc));
             nodes_.pc_event->set_visible(true);
         }
         if (face != 0 && nodes_.pc_face) {
