@@ -14,7 +14,7 @@
 #include "game/scenes/KeyLayer.hpp"
 #include "game/scenes/content/Content.hpp"
 #include "game/scenes/place/PlaceScene.hpp"
-#include "game/scenes/registry/SceneRegistry.hpp"
+#include "game/core/registry/SceneRegistry.hpp"
 #include "tools/balance/Policy.hpp"
 #include "tools/route/PathFinder.hpp"
 #include "tools/route/SceneWay.hpp"

@@ -7,11 +7,11 @@
 #include <set>
 
 #include "game/core/KeyCatalogue.hpp"
-#include "game/scenes/content/Embedded.hpp"
+#include "game/core/compiled/Embedded.hpp"
 #include "game/scenes/content/Form.hpp"
 #include "game/scenes/place/ContentTables.hpp"
 #include "game/scenes/place/PlaceScene.hpp"
-#include "game/scenes/registry/PlaceCatalogue.hpp"
+#include "game/core/registry/PlaceCatalogue.hpp"
 #include "game/services/rules/ShopStock.hpp"
 
 namespace ril::content {

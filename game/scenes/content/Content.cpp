@@ -8,7 +8,7 @@
 #include <mutex>
 #include <unordered_map>
 
-#include "game/scenes/content/Embedded.hpp"
+#include "game/core/compiled/Embedded.hpp"
 #include "game/scenes/content/Reader.hpp"
 
 namespace ril::content {

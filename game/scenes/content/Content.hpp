@@ -12,7 +12,7 @@
 #include "game/scenes/content/BattleReturns.hpp"
 #include "game/scenes/content/Expr.hpp"
 #include "game/scenes/content/Form.hpp"
-#include "game/scenes/content/Node.hpp"
+#include "game/core/compiled/Node.hpp"
 
 namespace ril::content {
 

@@ -2,7 +2,7 @@
 // The content reader: one function per section, per row kind and per effect part. Every fault
 // found goes into the content's errors as "file:line: what is wrong"; a faulty value reads as
 // its fallback so the rest of the file is still read (and checked).
-#include "game/scenes/content/Node.hpp"
+#include "game/core/compiled/Node.hpp"
 
 #include <initializer_list>
 #include <map>

@@ -4,7 +4,7 @@
 #include <climits>
 #include <string>
 
-#include "game/scenes/registry/PlaceCatalogue.hpp"
+#include "game/core/registry/PlaceCatalogue.hpp"
 
 namespace ril::place {
 

@@ -9,7 +9,7 @@
 #include "game/core/Keys.hpp"
 #include "game/scenes/content/Check.hpp"
 #include "game/scenes/place/PlaceScene.hpp"
-#include "game/scenes/registry/SceneRegistry.hpp"
+#include "game/core/registry/SceneRegistry.hpp"
 
 namespace ril::test {
 namespace {

@@ -9,9 +9,9 @@
 
 #include "game/scenes/content/Check.hpp"
 #include "game/scenes/content/Content.hpp"
-#include "game/scenes/content/Embedded.hpp"
+#include "game/core/compiled/Embedded.hpp"
 #include "game/scenes/place/ContentPlace.hpp"
-#include "game/scenes/registry/PlaceCatalogue.hpp"
+#include "game/core/registry/PlaceCatalogue.hpp"
 #include "talk_scene_fixture.hpp"
 
 namespace ril {

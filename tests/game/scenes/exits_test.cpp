@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "fields_b_fixture.hpp"
-#include "game/scenes/registry/PlaceCatalogue.hpp"
+#include "game/core/registry/PlaceCatalogue.hpp"
 #include "harness/places.hpp"
 #include "support/reach.hpp"
 

@@ -6,8 +6,8 @@
 
 #include "game/core/Keys.hpp"
 #include "game/scenes/place/PlaceScene.hpp"
-#include "game/scenes/registry/PlaceCatalogue.hpp"
-#include "game/scenes/registry/SceneRegistry.hpp"
+#include "game/core/registry/PlaceCatalogue.hpp"
+#include "game/core/registry/SceneRegistry.hpp"
 
 namespace ril {
 

@@ -1,4 +1,4 @@
-#include "game/scenes/registry/PlaceCatalogue.hpp"
+#include "game/core/registry/PlaceCatalogue.hpp"
 
 #include <deque>
 

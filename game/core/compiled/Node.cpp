@@ -1,4 +1,4 @@
-#include "game/scenes/content/Node.hpp"
+#include "game/core/compiled/Node.hpp"
 
 #include <yaml-cpp/yaml.h>
 
