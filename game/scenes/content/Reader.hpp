@@ -118,8 +118,4 @@ private:
 // The walk code a facing word names (down 1, left 5, up 9, right 13); 0 for another word.
 int facing_word(std::string_view word);
 
-// The line where the construct a YAML syntax fault broke begins (an unclosed quote, a flow map
-// or list left open), given where the parser noticed it.
-int syntax_fault_line(const std::string& text, int noticed_line, int noticed_pos);
-
 }  // namespace ril::content
