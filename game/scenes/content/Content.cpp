@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "game/core/compiled/Embedded.hpp"
+#include "game/core/registry/PlaceCatalogue.hpp"
 #include "game/scenes/content/Reader.hpp"
 
 namespace ril::content {
@@ -240,14 +241,7 @@ PlaceContent parse_content(std::string_view file, std::string_view text, bool de
     return c;
 }
 
-std::string content_path(std::string_view class_name) {
-    std::string tail = "/" + std::string(class_name) + ".yaml";
-    for (const EmbeddedFile& f : embedded_files()) {
-        std::string_view p = f.path;
-        if (p.size() >= tail.size() && p.substr(p.size() - tail.size()) == tail) return f.path;
-    }
-    return {};
-}
+std::string content_path(std::string_view class_name) { return std::string(place_file(class_name)); }
 
 namespace {
 std::mutex cache_lock;

@@ -187,8 +187,8 @@ FloorKind floor_kind(std::string_view class_name, Form form) {
         if (class_name == name) return kind;
     if (form == Form::WorldMap) return FloorKind::World;
     // The colosseum and the game halls are stone buildings; the great shrine's region is holy ground.
-    if (const PlaceRow* row = find_place(class_name)) {
-        std::string_view region = row->region;
+    if (find_place(class_name)) {
+        const std::string_view region = place_region(class_name);
         if (region == "colosseum" || region == "halls") return FloorKind::Castle;
         if (region == "greatshrine") return FloorKind::Shrine;
     }
