@@ -48,11 +48,6 @@ enum class PartySize { Default, DlcLineup, NoDlc };
 
 constexpr int kNoLimit = INT_MAX;
 
-struct KeyWrite {
-    const char* key;
-    int value;
-};
-
 // An exit to `target` (a class, or "self") at `entry`.
 inline ExitRow exit_to(std::vector<Area> where, std::string target, int entry, std::vector<content::KeyValue> keys = {},
                        int part = 0, int map = 0) {
