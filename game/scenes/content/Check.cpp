@@ -7,11 +7,11 @@
 #include <set>
 
 #include "game/core/KeyCatalogue.hpp"
-#include "game/scenes/content/Embedded.hpp"
+#include "game/core/compiled/Embedded.hpp"
 #include "game/scenes/content/Form.hpp"
 #include "game/scenes/place/ContentTables.hpp"
 #include "game/scenes/place/PlaceScene.hpp"
-#include "game/scenes/registry/PlaceCatalogue.hpp"
+#include "game/core/registry/PlaceCatalogue.hpp"
 #include "game/services/rules/ShopStock.hpp"
 
 namespace ril::content {
@@ -69,11 +69,10 @@ public:
                     error(w.line, "wall names tile map \"" + t + "\", which no part row chooses");
         tile_map_named();
         effects(c_.build);
-        if (const PlaceRow* row = find_place(c_.class_name); row && row->region && c_.file.rfind("game/places/", 0) == 0) {
-            std::string want = std::string("game/places/") + row->region + "/";
-            if (c_.file.compare(0, want.size(), want) != 0)
-                error(1, "class \"" + c_.class_name + "\" belongs in " + want);
-        }
+        // A class's folder is its region: one file a class, or the region is whichever comes first.
+        if (const std::string_view first = place_file(c_.class_name);
+            !c_.class_name.empty() && c_.file.rfind(kPlacesFolder, 0) == 0 && !first.empty() && first != c_.file)
+            error(1, "class \"" + c_.class_name + "\" has another file, " + std::string(first));
         for (const TriggerDef& t : c_.triggers) {
             condition(t.line, t.when);
             effects(t.effects);

@@ -1,12 +1,12 @@
 #include "game/scenes/content/Form.hpp"
 
-#include "game/scenes/content/Node.hpp"
+#include "game/core/compiled/Node.hpp"
 
 #include <initializer_list>
 
 #include "game/core/KeyCatalogue.hpp"
 #include "game/scenes/place/PlaceData.hpp"
-#include "game/scenes/registry/PlaceCatalogue.hpp"
+#include "game/core/registry/PlaceCatalogue.hpp"
 
 namespace ril::content {
 

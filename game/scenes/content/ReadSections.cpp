@@ -123,7 +123,7 @@ void Reader::read_spawn(const Node& r) {
 
 void Reader::read_view(const Node& r) {
     only(r, {"entry", "offset"}, "views");
-    c_.views.push_back({line_of(r), entry(r["entry"]), point(r["offset"], "offset")});
+    c_.views.push_back({entry(r["entry"]), point(r["offset"], "offset"), line_of(r)});
 }
 
 void Reader::read_exit(const Node& r) {

@@ -7,7 +7,7 @@
 
 #include "game/scenes/place/ContentTables.hpp"
 #include "game/scenes/place/FormRules.hpp"
-#include "game/scenes/registry/PlaceCatalogue.hpp"
+#include "game/core/registry/PlaceCatalogue.hpp"
 
 namespace ril::place {
 

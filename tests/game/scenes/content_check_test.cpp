@@ -9,7 +9,7 @@
 #include "game/core/Keys.hpp"
 #include "game/scenes/content/Check.hpp"
 #include "game/scenes/place/PlaceScene.hpp"
-#include "game/scenes/registry/SceneRegistry.hpp"
+#include "game/core/registry/SceneRegistry.hpp"
 
 namespace ril::test {
 namespace {
@@ -112,6 +112,17 @@ TEST(ContentCheck, APlaceNamesItsTileMap) {
             EXPECT_TRUE(f.empty()) << c.text << (f.empty() ? "" : f[0]);
         }
     }
+}
+
+// A class's folder is its region, so a class has one file under game/places/.
+TEST(ContentCheck, AClassHasOneFile) {
+    place::register_place_scenes();
+    const char* text = "class: Map1\nform: {kind: town}\nparts:\n  - {part: 1, map: 1, tmx: map1.tmx}\n";
+    EXPECT_TRUE(content::check_content(content::parse_content("game/places/world/Map1.yaml", text)).empty());
+    const std::vector<std::string> f =
+        content::check_content(content::parse_content("game/places/kita/Map1.yaml", text));
+    ASSERT_EQ(f.size(), 1u);
+    EXPECT_EQ(f[0], "game/places/kita/Map1.yaml:1: class \"Map1\" has another file, game/places/world/Map1.yaml");
 }
 
 TEST(ContentCheck, RowsOfTheWrongShapeAreNamedByLine) {

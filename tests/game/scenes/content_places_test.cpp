@@ -9,9 +9,9 @@
 
 #include "game/scenes/content/Check.hpp"
 #include "game/scenes/content/Content.hpp"
-#include "game/scenes/content/Embedded.hpp"
+#include "game/core/compiled/Embedded.hpp"
 #include "game/scenes/place/ContentPlace.hpp"
-#include "game/scenes/registry/PlaceCatalogue.hpp"
+#include "game/core/registry/PlaceCatalogue.hpp"
 #include "talk_scene_fixture.hpp"
 
 namespace ril {
@@ -31,8 +31,8 @@ namespace {
 // Two made-up places on catalogue rows of their own (map ids 900 and 901), so that the game's places
 // keep their content for the other tests of the binary.
 void add_made_up_rows() {
-    add_made_up_place({"Hut", "kawagoe", 900, 900, FromId::Zero, nullptr, FromId::Zero, 0, 900, false, false});
-    add_made_up_place({"BellTower", "kawagoe", 901, 901, FromId::Zero, nullptr, FromId::Zero, 0, 0, false, false});
+    add_made_up_place({"Hut", 900, 900, FromId::Zero, nullptr, FromId::Zero, 900, false, false});
+    add_made_up_place({"BellTower", 901, 901, FromId::Zero, nullptr, FromId::Zero, 0, false, false});
 }
 
 constexpr const char* kHut = R"(class: Hut

@@ -14,6 +14,11 @@ namespace {
 
 using namespace place;
 
+struct KeyWrite {
+    const char* key;
+    int value;
+};
+
 struct Live {
     PlaceLayer* field = nullptr;
     talk::TalkCore* talk = nullptr;

@@ -10,7 +10,7 @@
 #include "game/core/Keys.hpp"
 #include "game/scenes/GoldLayer.hpp"
 #include "game/services/MenuLayer.hpp"
-#include "game/scenes/registry/SceneRegistry.hpp"
+#include "game/core/registry/SceneRegistry.hpp"
 #include "game/scenes/place/talk/TalkScene.hpp"
 #include "game/scenes/place/talk/TopUp.hpp"
 
