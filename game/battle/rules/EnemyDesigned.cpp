@@ -87,7 +87,7 @@ constexpr EnemyRecord kDesigned[] = {
     {88, "グローリーズ", "Knighzoul", 925, 124, 127, 119, 76425, 1015, 2, 7, "nnnnnnirrriiir"},
     {89, "カウル", "Akomsow", 49, 8, 11, 9, 204, 56, 1, 264, "nnnnnnwnnnnnnn"},
     {90, "レッドカウル", "Redomsow", 749, 87, 75, 76, 72150, 1011, 126, 28, "iwnnnnrrnrrrrr"},
-    {91, "スペルカウル", "Darkomsow", 903, 195, 128, 124, 26371, 592, 130, 11, "nnnwnniiirriii"},
+    {91, "スペルカウル", "Darkomsow", 903, 195, 128, 124, 39556, 725, 130, 11, "nnnwnniiirriii"},
     {93, "グール", "Ghoul", 207, 55, 30, 40, 228, 51, 126, 31, "nnnwnnrnnwnnwr"},
     {94, "デッジ", "Deghoul", 251, 63, 69, 58, 1097, 126, 4, 20, "nnnwnnrinnrrii"},
     {95, "オロロン", "Orghoul", 476, 84, 81, 78, 23948, 574, 126, 19, "nnnwnnrirrniii"},
@@ -117,7 +117,7 @@ constexpr EnemyRecord kDesigned[] = {
     {127, "ティターン", "Cyclotin", 1130, 170, 137, 80, 43048, 737, 10, 25, "nnnnnnrrnnnnnr"},
     {128, "ゴリアテ", "Cyclotule", 936, 101, 168, 61, 29780, 655, 130, 5, "nnnnnniiriiiir"},
     {129, "レックス", "Lackless", 495, 102, 102, 83, 18284, 496, 10, 29, "nnnnnninrnriri"},
-    {130, "エグゼキューター", "Laglessor", 862, 205, 140, 128, 132910, 1371, 130, 4, "nnnnnniiiiiirr"},
+    {130, "エグゼキューター", "Laglessor", 862, 205, 140, 128, 199365, 1679, 130, 4, "nnnnnniiiiiirr"},
     {131, "ディアマンテ", "Lagzero", 417, 364, 130, 206, 4751, 246, 130, 13, "nnnnnnirrirrri"},
     {132, "エヴェック", "Yevegz", 676, 71, 73, 66, 935, 107, 4, 13, "nnnnnnrrnrrinr"},
     {133, "スゴンエヴェック", "Jevegz", 728, 76, 101, 87, 1832, 151, 10, 12, "nnnnnnirirninr"},
@@ -125,7 +125,7 @@ constexpr EnemyRecord kDesigned[] = {
     {135, "ディメンズ", "Suri", 541, 75, 88, 73, 5672, 270, 4, 10, "nnnnnnrnnnrrri"},
     {141, "トロース", "Jyzol", 253, 71, 78, 67, 5006, 256, 10, 28, "nnnnnnrnrinirr"},
     {142, "ジズ", "Jyzolla", 922, 129, 96, 96, 37584, 719, 4, 18, "nnnnnnrrnrrnrn"},
-    {143, "ヴァンズ", "Jyzomn", 803, 191, 119, 120, 144190, 1509, 130, 9, "nnnnnniriiriii"},
+    {143, "ヴァンズ", "Jyzomn", 803, 191, 119, 120, 216285, 1848, 130, 9, "nnnnnniriiriii"},
     {144, "ガギソン", "Jyzoneck", 405, 375, 126, 169, 4290, 268, 2, 5, "nnnnnnirrriiii"},
     {145, "カトラス", "Cutlass", 220, 50, 53, 55, 688, 94, 4, 20, "nnnnnnrirnrnnn"},
     {146, "ウルミル", "Urcutlass", 971, 149, 94, 106, 27230, 604, 10, 26, "nnnnnnrrnriirr"},
@@ -161,7 +161,7 @@ constexpr EnemyRecord kDesigned[] = {
     {155, "Lyudraws", "Lyudraws", 967, 196, 135, 127, 9500, 371, 130, 5, "nnnwnniiriirii"},
     {156, "Issudraws", "Issudraws", 2314, 138, 138, 111, 29810, 655, 130, 5, "winwnniiriirii"},
     {157, "Fieldraws", "Fieldraws", 1856, 197, 140, 134, 21410, 552, 130, 5, "iwnwnniiriirii"},
-    {161, "Chariot", "Chariot", 1809, 378, 150, 190, 443780, 2587, 130, 4, "nnnnnniiriiiii"},
+    {161, "Chariot", "Chariot", 1809, 378, 150, 190, 665670, 3168, 130, 4, "nnnnnniiriiiii"},
 };
 }  // namespace
 
