@@ -23,7 +23,7 @@
 #include "engine/sdl_window.hpp"
 #include "engine/settings.hpp"
 #include "engine/store.hpp"
-#include "game/core/AppDelegate.hpp"
+#include "game/AppDelegate.hpp"
 #include "game/scenes/place/PlaceScene.hpp"
 
 namespace ril::host {

@@ -4,10 +4,10 @@
 #include <string_view>
 #include <vector>
 
-#include "game/core/AppDelegate.hpp"
+#include "game/AppDelegate.hpp"
 #include "game/scenes/place/PlaceScene.hpp"
-#include "game/scenes/registry/PlaceCatalogue.hpp"
-#include "game/scenes/registry/SceneRegistry.hpp"
+#include "game/core/registry/PlaceCatalogue.hpp"
+#include "game/core/registry/SceneRegistry.hpp"
 
 namespace ril::host {
 

@@ -12,11 +12,11 @@
 #include "engine/random.hpp"
 #include "engine/store.hpp"
 #include "game/core/Common_data.hpp"
-#include "game/core/AppDelegate.hpp"
+#include "game/AppDelegate.hpp"
 #include "game/core/Keys.hpp"
 #include "harness/places.hpp"
 #include "game/scenes/content/Content.hpp"
-#include "game/scenes/content/Embedded.hpp"
+#include "game/core/compiled/Embedded.hpp"
 
 namespace {
 

@@ -23,7 +23,7 @@
 #include "game/scenes/content/Content.hpp"
 #include "game/scenes/place/ContentPlace.hpp"
 #include "game/scenes/place/PlaceScene.hpp"
-#include "game/scenes/registry/SceneRegistry.hpp"
+#include "game/core/registry/SceneRegistry.hpp"
 #include "game/services/ShopLayer.hpp"
 #include "harness/harness.hpp"
 #include "harness/places.hpp"

@@ -14,7 +14,7 @@
 #include "game/battle/view/PartyPanel.hpp"
 #include "game/core/KeyNames.hpp"
 #include "game/core/Keys.hpp"
-#include "game/scenes/registry/SceneRegistry.hpp"
+#include "game/core/registry/SceneRegistry.hpp"
 
 namespace ril {
 

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "game/scenes/content/Embedded.hpp"
+#include "game/core/compiled/Embedded.hpp"
 
 namespace ril::keys {
 

@@ -17,7 +17,7 @@
 #include "game/core/LangTables.hpp"
 #include "game/core/VersionUp.hpp"
 #include "game/core/VoiceDownload.hpp"
-#include "game/scenes/registry/SceneRegistry.hpp"
+#include "game/core/registry/SceneRegistry.hpp"
 
 namespace ril {
 

@@ -5,7 +5,7 @@
 #include "engine/random.hpp"
 #include "game/core/KeyNames.hpp"
 #include "game/core/Keys.hpp"
-#include "game/scenes/registry/SceneRegistry.hpp"
+#include "game/core/registry/SceneRegistry.hpp"
 #include "game/services/MenuBuild.hpp"
 
 namespace ril::coin_screen {

@@ -5,7 +5,7 @@
 #include "game/core/KeyNames.hpp"
 #include "game/core/Keys.hpp"
 #include "game/games/CoinGameScreen.hpp"
-#include "game/scenes/registry/SceneRegistry.hpp"
+#include "game/core/registry/SceneRegistry.hpp"
 #include "game/services/MenuBuild.hpp"
 #include "game/services/rules/RulesText.hpp"
 

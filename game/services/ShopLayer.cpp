@@ -8,7 +8,7 @@
 #include "game/core/Keys.hpp"
 #include "game/services/MenuBuild.hpp"
 #include "game/scenes/GoldLayer.hpp"
-#include "game/scenes/registry/PlaceCatalogue.hpp"
+#include "game/core/registry/PlaceCatalogue.hpp"
 #include "game/services/rules/MenuEquipment.hpp"
 #include "game/services/rules/RulesText.hpp"
 #include "game/services/rules/ShopTrade.hpp"

@@ -12,7 +12,7 @@
 #include "engine/net.hpp"
 #include "engine/random.hpp"
 #include "engine/settings.hpp"
-#include "game/core/AppDelegate.hpp"
+#include "game/AppDelegate.hpp"
 #include "support/http_server.hpp"
 
 namespace harness {

@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "game/scenes/place/ContentPlace.hpp"
-#include "game/scenes/registry/PlaceCatalogue.hpp"
+#include "game/core/registry/PlaceCatalogue.hpp"
 
 namespace ril::test {
 

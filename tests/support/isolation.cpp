@@ -7,7 +7,7 @@
 
 #include "engine/director.hpp"
 #include "game/core/PictureSizes.hpp"
-#include "game/scenes/registry/SceneRegistry.hpp"
+#include "game/core/registry/SceneRegistry.hpp"
 
 namespace {
 

@@ -120,7 +120,8 @@ protected:
         place::GateRow door;
         door.at = at(5, 3, kH);
         door.tile = kDoor;
-        door.open = [](const place::SceneValues&) { return get_int("key_test") == 1; };
+        std::string fault;
+        door.open = content::Expr::parse("key_test == 1", fault);
         def.gates = {door};
         place::PlaceGrid g = test::grid_from({
             "##########",

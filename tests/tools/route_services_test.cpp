@@ -13,7 +13,7 @@
 #include "game/battle/Battle.hpp"
 #include "game/scenes/KeyLayer.hpp"
 #include "game/scenes/place/PlaceScene.hpp"
-#include "game/scenes/registry/SceneRegistry.hpp"
+#include "game/core/registry/SceneRegistry.hpp"
 #include "game/core/Common.hpp"
 #include "game/core/Keys.hpp"
 #include "game/services/rules/Church.hpp"

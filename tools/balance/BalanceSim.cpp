@@ -20,7 +20,7 @@
 #include "game/core/Keys.hpp"
 #include "game/places/sakura/Map28_1.hpp"
 #include "game/scenes/content/Content.hpp"
-#include "game/scenes/registry/SceneRegistry.hpp"
+#include "game/core/registry/SceneRegistry.hpp"
 #include "game/services/rules/Equipment.hpp"
 #include "game/services/rules/MenuEquipment.hpp"
 #include "game/services/rules/ShopStock.hpp"

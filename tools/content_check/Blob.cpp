@@ -1,6 +1,6 @@
 // The compiled content the build's content check wrote (RIL_CONTENT_BLOB), as bytes of the
 // binary: the game reads its trees in place.
-#include "game/scenes/content/Embedded.hpp"
+#include "game/core/compiled/Embedded.hpp"
 
 #ifndef RIL_CONTENT_BLOB
 #error "RIL_CONTENT_BLOB names the compiled content file"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "game/scenes/content/Content.hpp"
-#include "game/scenes/content/Embedded.hpp"
+#include "game/core/compiled/Embedded.hpp"
 #include "game/scenes/place/PlaceScene.hpp"
 
 namespace ril::content {

@@ -12,9 +12,9 @@
 #include "engine/store.hpp"
 #include "game/battle/Battle.hpp"
 #include "game/battle/Battle2.hpp"
-#include "game/core/AppDelegate.hpp"
+#include "game/AppDelegate.hpp"
 #include "game/scenes/place/PlaceScene.hpp"
-#include "game/scenes/registry/SceneRegistry.hpp"
+#include "game/core/registry/SceneRegistry.hpp"
 #include "tools/route/Keys.hpp"
 
 namespace ril::route {

@@ -15,7 +15,7 @@
 #include "game/scenes/KeyLayer.hpp"
 #include "game/scenes/content/Content.hpp"
 #include "game/scenes/place/PlaceScene.hpp"
-#include "game/scenes/registry/SceneRegistry.hpp"
+#include "game/core/registry/SceneRegistry.hpp"
 #include "tools/balance/Policy.hpp"
 #include "tools/route/PathFinder.hpp"
 #include "tools/route/SceneWay.hpp"
@@ -248,16 +248,16 @@ std::vector<Pos> Runner::exit_points(place::PlaceLayer* p, const std::string& to
     std::vector<Pos> out;
     content::SceneValues v = p->scene_values();
     for (const place::ExitRow& r : p->def().exits) {
-        std::string to = r.same_place || !r.target ? std::string(p->def().class_name) : std::string(r.target);
+        std::string to = r.same_place() ? std::string(p->def().class_name) : r.to;
         if (!to_cls.empty() && (to != to_cls || r.entry != entry)) continue;
-        if ((r.part && r.part != p->part) || (r.map_no && r.map_no != p->map_no)) continue;
-        if (r.when && !r.when(v)) {
+        if ((r.part && r.part != p->part) || (r.map && r.map != p->map_no)) continue;
+        if (!r.when.holds(v)) {
             // An exit that asks for a facing is open when the walk arrives facing that way.
             bool some_facing = false;
             for (int dir : {1, 5, 9, 13}) {
                 content::SceneValues f = v;
                 f.dir = dir;
-                some_facing = some_facing || r.when(f);
+                some_facing = some_facing || r.when.holds(f);
             }
             if (!some_facing) continue;
         }

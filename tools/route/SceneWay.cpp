@@ -5,7 +5,7 @@
 #include <set>
 
 #include "game/scenes/content/Content.hpp"
-#include "game/scenes/registry/PlaceCatalogue.hpp"
+#include "game/core/registry/PlaceCatalogue.hpp"
 
 namespace ril::route {
 

@@ -7,7 +7,7 @@
 #include "game/battle/rules/Rules.hpp"
 #include "game/core/KeyNames.hpp"
 #include "game/core/Keys.hpp"
-#include "game/scenes/registry/SceneRegistry.hpp"
+#include "game/core/registry/SceneRegistry.hpp"
 
 namespace ril::battle {
 

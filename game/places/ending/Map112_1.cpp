@@ -33,9 +33,6 @@ Map112_1::Map112_1() {
         ++kaiwa_cnt;
         talk.kaiwa_set();
     });
-    // The staff rolls' and the reunion's music plays once, never looped.
-    for (const char* name : {"sr1", "sr2", "sr3", "last"})
-        register_hook(std::string("music_") + name, [this, file = std::string(name) + ".mp3"] { common.bgm_ending(file); });
     register_hook("review", [this] { show_review(); });
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The ending, built once per stage from "start_pos" 1-7. Its stages, lines and chains are in
-// Map112_1.yaml; the shell keeps what no step holds: a line that moves on to the next by itself,
-// music played once, and the review prompt with its return to the title.
+// Map112_1.yaml; the shell keeps what no step holds: a line that moves on to the next by itself
+// and the review prompt with its return to the title.
 #include "engine/menu.hpp"
 #include "game/scenes/place/talk/TalkScene.hpp"
 
@@ -16,7 +16,7 @@ class Map112_1 : public place::talk::TalkScene<Map112_1, Map112_1cls> {
 public:
     Map112_1();
     static std::vector<std::string> hook_names() {
-        return {"next_line", "music_sr1", "music_sr2", "music_sr3", "music_last", "review"};
+        return {"next_line", "review"};
     }
     // The file's form, with no pad, menu or money display over the layer.
     static const place::PlaceDef& data();

@@ -15,12 +15,10 @@ constexpr const char* kPeopleTick = "figures";
 }  // namespace
 
 std::vector<std::string> Map2_1::hook_names() {
-    return {"rest", "gather_party"};
+    return {"gather_party"};
 }
 
 Map2_1::Map2_1() {
-    // The barracks inn is free.
-    register_hook("rest", [this] { common.yado(0); });
     register_hook("gather_party", [this] { gather_party(); });
 }
 

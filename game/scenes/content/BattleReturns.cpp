@@ -1,6 +1,6 @@
 #include "game/scenes/content/BattleReturns.hpp"
 
-#include "game/scenes/content/Node.hpp"
+#include "game/core/compiled/Node.hpp"
 
 #include <mutex>
 
@@ -8,8 +8,8 @@
 #include "game/core/KeyNames.hpp"
 #include "game/core/Keys.hpp"
 #include "game/scenes/content/Content.hpp"
-#include "game/scenes/content/Embedded.hpp"
-#include "game/scenes/registry/PlaceCatalogue.hpp"
+#include "game/core/compiled/Embedded.hpp"
+#include "game/core/registry/PlaceCatalogue.hpp"
 
 namespace ril::content {
 

@@ -7,11 +7,11 @@
 #include <set>
 
 #include "game/core/KeyCatalogue.hpp"
-#include "game/scenes/content/Embedded.hpp"
+#include "game/core/compiled/Embedded.hpp"
 #include "game/scenes/content/Form.hpp"
 #include "game/scenes/place/ContentTables.hpp"
 #include "game/scenes/place/PlaceScene.hpp"
-#include "game/scenes/registry/PlaceCatalogue.hpp"
+#include "game/core/registry/PlaceCatalogue.hpp"
 #include "game/services/rules/ShopStock.hpp"
 
 namespace ril::content {
@@ -38,6 +38,7 @@ public:
         }
         check_form(c_.form, c_.class_name, [this](int line, const std::string& what) { error(line, what); });
         for (const PartRow& p : c_.parts) condition(p.line, p.when);
+        for (const QuietPart& q : c_.form.quiet_parts) condition(c_.form.line, q.when);
         for (const ExitDef& e : c_.exits) {
             condition(e.line, e.when);
             for (const KeyValue& k : e.keys) key(e.line, k.key);
@@ -68,11 +69,10 @@ public:
                     error(w.line, "wall names tile map \"" + t + "\", which no part row chooses");
         tile_map_named();
         effects(c_.build);
-        if (const PlaceRow* row = find_place(c_.class_name); row && row->region && c_.file.rfind("game/places/", 0) == 0) {
-            std::string want = std::string("game/places/") + row->region + "/";
-            if (c_.file.compare(0, want.size(), want) != 0)
-                error(1, "class \"" + c_.class_name + "\" belongs in " + want);
-        }
+        // A class's folder is its region: one file a class, or the region is whichever comes first.
+        if (const std::string_view first = place_file(c_.class_name);
+            !c_.class_name.empty() && c_.file.rfind(kPlacesFolder, 0) == 0 && !first.empty() && first != c_.file)
+            error(1, "class \"" + c_.class_name + "\" has another file, " + std::string(first));
         for (const TriggerDef& t : c_.triggers) {
             condition(t.line, t.when);
             effects(t.effects);
@@ -233,7 +233,7 @@ private:
         for (const Effect& e : list) {
             if (!e.when.empty()) continue;
             switch (e.op) {
-                case Op::Close: case Op::Reload: case Op::Open: case Op::Battle: case Op::CoinGame: case Op::SelfClose:
+                case Op::Close: case Op::Reload: case Op::Open: case Op::Battle: case Op::CoinGame:
                     return true;
                 case Op::Window: held = e.name == "hold" ? true : e.name == "resume" ? false : held; break;
                 case Op::Chain:
@@ -329,7 +329,10 @@ private:
                     sheet(e.line, e.picture);
                     picture(e.line, e.picture);
                     break;
-                case Op::Picture: picture(e.line, e.picture); break;
+                case Op::Picture:
+                    sheet(e.line, e.picture);
+                    picture(e.line, e.picture);
+                    break;
                 case Op::Choose:
                     for (const std::string& p : e.pictures) picture(e.line, p);
                     break;

@@ -10,34 +10,13 @@
 #include <vector>
 
 #include "game/scenes/content/BattleReturns.hpp"
+#include "game/scenes/content/EffectTable.hpp"
 #include "game/scenes/content/Expr.hpp"
 #include "game/scenes/content/Form.hpp"
-#include "game/scenes/content/Node.hpp"
+#include "game/scenes/content/Rows.hpp"
+#include "game/core/compiled/Node.hpp"
 
 namespace ril::content {
-
-struct Point2 {
-    int x = 0, y = 0;
-    bool operator==(const Point2&) const = default;
-};
-
-// One effect (or chain step part) of the one vocabulary; see docs/scenes.md for each.
-enum class Op {
-    Music, StopMusic, Sound, VoiceScene, Set, Add, Stage, Battle, Shop, Church, Ask, Choose, SelfClose, Jingle,
-    Place, Move, Hide, Show, Turn, Picture, Cover, Wait, LevelSet, SnapView, Reload, Open, Window, Close, Talk,
-    Chain, Hook, Hold, PeopleTimer, Leader, StandParty, Teleport, CenterView, Pad, GameHall, CheckIn, View,
-    VoiceButton, Cycle, Teach, Give, Refill, Stand, Counter, CoinGame, Record, Stay, Coupon,
-    Order, Fade, SetFlag, Anime, Steps, Loop, EndLoop, Money, Rest, Menu
-};
-
-struct KeyValue {
-    std::string key;
-    int value = 0;
-    std::string from;  // set: the stored key whose value is written instead of `value`
-    KeyValue() = default;
-    KeyValue(std::string k, int v, std::string f = {}) : key(std::move(k)), value(v), from(std::move(f)) {}
-    bool operator==(const KeyValue&) const = default;
-};
 
 // One leg of a stepped walk: whole steps to `to`, or `stay` steps standing where it is.
 struct StepLeg {
@@ -68,8 +47,12 @@ struct Effect {
     bool in = true;    // cover in (true) or out
     int z = 0;
     bool has_z = false;
-    int members = 1;          // stand_party
+    int members = 1;          // people_timer; stand_party (0: the whole party at once)
     bool cast = false;        // people_timer: slot k pictured as character k
+    bool once = false;        // music: played once, never looped
+    int most = 0;             // top_up: the count the bags are filled to
+    bool to_leader = false;   // move: to where the leader stands, offset by `by`
+    Point2 by;
     Point2 view;              // stand_party
     bool count_first = false; // talk: line 1 counts from the trigger on
     std::vector<std::string> pictures;  // choose: picture buttons
@@ -110,6 +93,7 @@ struct AnswerDef {
     std::vector<KeyValue> keys;
     std::string short_to;
     std::string hook;
+    int top_up_item = 0, top_up_most = 0;  // chosen by a top-up's check in place of a hook
     std::map<int, std::string> by_result;
     bool operator==(const AnswerDef&) const = default;
 };
@@ -171,54 +155,6 @@ struct PartRow {
     bool operator==(const PartRow&) const = default;
 };
 
-struct SpawnDef {
-    int line = 0;
-    int entry = -1;  // -1: the default row
-    bool unlisted = false;  // entry: [N, default]: every entry without a row is built as entry N
-    Point2 at;
-    int facing = 1;
-    bool operator==(const SpawnDef&) const = default;
-};
-
-struct ViewDef {
-    int line = 0;
-    int entry = -1;
-    Point2 offset;
-    bool operator==(const ViewDef&) const = default;
-};
-
-struct AreaDef {
-    enum class Kind { Point, Row, Column, Outside, Box } kind = Kind::Point;
-    int x0 = 0, x1 = 0, y0 = 0, y1 = 0;
-    bool operator==(const AreaDef&) const = default;
-};
-
-struct ExitDef {
-    int line = 0;
-    std::vector<AreaDef> where;
-    std::string to;  // a class, or "self"
-    int entry = 0;
-    std::vector<KeyValue> keys;
-    int part = 0, map = 0;
-    Expr when;
-    double fade = 0;  // seconds; 0: the usual
-    std::string hides;  // a tile-map layer put away as the exit fires (a door that opens)
-    bool operator==(const ExitDef&) const = default;
-};
-
-struct GateDef {
-    int line = 0;
-    int part = 0;
-    Point2 at;
-    // A run of tiles instead of one (a closed gate across a bridge): `at` to `to` on one row or
-    // column, an open end reaching the map's edge.
-    bool run = false;
-    AreaDef along;
-    int tile = 0;
-    Expr open;
-    bool operator==(const GateDef&) const = default;
-};
-
 struct PersonDef {
     int line = 0;
     int no = 0, part = 0;
@@ -235,22 +171,6 @@ struct PersonDef {
 // Tiles of "meta" a generated map (a scene without its tile map file) carries: the layout's
 // walls, a guard barring a floor, or (code 0) a free tile the map must reach. A loaded map is
 // checked against the rows of its build. Later rows win where they overlap.
-struct WallDef {
-    int line = 0;
-    int part = 0, map = 0;          // 0: every part, every variant
-    std::vector<std::string> tmx;   // empty: every tile map file
-    std::vector<AreaDef> where;
-    int code = 1;
-    bool operator==(const WallDef&) const = default;
-};
-
-// A party slot (1-4) shown only while `when` holds, on top of the party-size rule.
-struct SlotDef {
-    int line = 0;
-    int slot = 0;
-    Expr when;
-    bool operator==(const SlotDef&) const = default;
-};
 
 struct SpotDef {
     int line = 0;
@@ -289,7 +209,6 @@ struct ChestDef {
     bool operator==(const ChestDef&) const = default;
 };
 
-
 // A figure made at the build: a plain sprite, standing still or walking on the people timer.
 struct FigureDef {
     int line = 0;
@@ -298,6 +217,7 @@ struct FigureDef {
     Point2 at;
     std::string picture;  // a walk sheet "pc5_%d.png" with `code`, or one picture
     std::string caption;  // a text of `texts:` drawn as a white label, made clear for a fade
+    Point2 box;           // a caption's box, its text at the top left (none: the text's own size)
     int code = 0;
     int walk = 0;         // 2: four walk frames, 3: two, 0: still
     int z = 3;

@@ -1,12 +1,12 @@
 #include "game/scenes/content/Form.hpp"
 
-#include "game/scenes/content/Node.hpp"
+#include "game/core/compiled/Node.hpp"
 
 #include <initializer_list>
 
 #include "game/core/KeyCatalogue.hpp"
 #include "game/scenes/place/PlaceData.hpp"
-#include "game/scenes/registry/PlaceCatalogue.hpp"
+#include "game/core/registry/PlaceCatalogue.hpp"
 
 namespace ril::content {
 
@@ -150,7 +150,28 @@ void read_form(const Node& n, FormDef& f, const std::function<void(int, const st
                 error(line(v), "form quiet_parts should be a list of parts such as [12]");
                 continue;
             }
-            for (const Node& q : v) f.quiet_parts.push_back(number(q, "quiet_parts"));
+            for (const Node& q : v) {
+                if (!q.IsMap()) {
+                    f.quiet_parts.push_back({number(q, "quiet_parts"), {}});
+                    continue;
+                }
+                // A part quiet only while a condition holds: {part: 3, when: "story_flg == 3"}.
+                QuietPart quiet;
+                for (const auto& kv : q) {
+                    const std::string& field = kv.first.Scalar();
+                    if (field == "part") {
+                        quiet.part = number(kv.second, "quiet_parts part");
+                    } else if (field == "when") {
+                        std::string err;
+                        quiet.when = Expr::parse(text(kv.second, "quiet_parts when"), err);
+                        if (!err.empty()) error(line(kv.second), "form quiet_parts condition: " + err);
+                    } else {
+                        error(line(kv.first), "form quiet_parts takes part and when, not \"" + field + "\"");
+                    }
+                }
+                if (!q["part"]) error(line(q), "form quiet_parts row needs its part");
+                f.quiet_parts.push_back(quiet);
+            }
         } else if (k == "pictures" || k == "step_pictures") {
             (k == "pictures" ? f.pictures : f.step_pictures) = choice(v, k.c_str(), {"shared", "slot_keys"});
         } else if (k == "party_size") {
@@ -174,7 +195,7 @@ void read_form(const Node& n, FormDef& f, const std::function<void(int, const st
         } else if (k == "portraits") {
             f.portraits = choice(v, "portraits", {"full", "face_only", "plain_window", "no_portrait"});
         } else if (k == "taps_read_animestop" || k == "menu_taps_on_hold" || k == "crack_journey_look" ||
-                   switch_named(k)) {
+                   k == "crack_journey_portrait" || switch_named(k)) {
             bool b = false;
             std::string key;
             try {
@@ -193,6 +214,8 @@ void read_form(const Node& n, FormDef& f, const std::function<void(int, const st
                 f.taps_read_animestop = b;
             } else if (k == "menu_taps_on_hold") {
                 f.menu_taps_on_hold = b;
+            } else if (k == "crack_journey_portrait") {
+                f.crack_journey_portrait = b;
             } else if (k == "crack_journey_look") {
                 f.crack_journey_look = b;
                 f.crack_journey_until = key;
@@ -270,7 +293,11 @@ PlaceDef place_def_of(const FormDef& f) {
     if (f.gate == "warp2") d.gate = SpellGate::Warp2;
     if (f.gate == "escape") d.gate = SpellGate::Escape;
     if (f.gate == "rebuild") d.gate = SpellGate::Rebuild;
-    d.quiet_parts = f.quiet_parts;
+    for (const QuietPart& q : f.quiet_parts) {
+        place::QuietPart quiet{q.part, nullptr};
+        if (!q.when.empty()) quiet.when = [w = q.when](const SceneValues& s) { return w.holds(s); };
+        d.quiet_parts.push_back(std::move(quiet));
+    }
     if (f.overlay_at) d.overlay_at = Pos{f.overlay_at->x, f.overlay_at->y};
     for (const std::string& o : f.overlay_order) {
         Overlay which = overlay_named(o);

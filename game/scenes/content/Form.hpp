@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "game/scenes/content/Expr.hpp"
+
 namespace ril::content {
 class Node;
 }
@@ -21,6 +23,13 @@ namespace ril::content {
 struct FormPoint {
     int x = 0, y = 0;
     bool operator==(const FormPoint&) const = default;
+};
+
+// A part where the encounter roll never turns into a battle, while `when` holds (empty: always).
+struct QuietPart {
+    int part = 0;
+    Expr when;
+    bool operator==(const QuietPart&) const = default;
 };
 
 struct FormDef {
@@ -42,7 +51,7 @@ struct FormDef {
     std::vector<std::pair<std::string, bool>> flags;  // named switches (talk_plates: false ...)
     std::string pictures, step_pictures, party_size;  // "" keeps the kind's
     int build_leader_chara = -1;                      // -1 keeps the kind's
-    std::vector<int> quiet_parts;  // parts where the encounter roll never turns into a battle
+    std::vector<QuietPart> quiet_parts;
     int factory_entries = 0;  // entries 0..N-1 the factory reads itself (a room, an entrance)
     // The talk rules.
     std::string quotes, portraits;
@@ -52,6 +61,7 @@ struct FormDef {
     bool crack_journey_look = false;
     std::string crack_journey_until;  // a key: the look holds only while it is 0
     int crack_line = 0;
+    bool crack_journey_portrait = false;  // his journey portrait alone, with his own faces
     bool operator==(const FormDef&) const = default;
 };
 

@@ -1,4 +1,4 @@
-// The reader's scalars, row shapes and areas, and where a YAML syntax fault begins.
+// The reader's scalars, row shapes and areas.
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -183,67 +183,6 @@ void Reader::read_points(const Node& r, std::vector<AreaDef>& where) {
     }
     if (r["row"]) where.push_back(area(r["row"], AreaDef::Kind::Row));
     if (r["column"]) where.push_back(area(r["column"], AreaDef::Kind::Column));
-}
-
-namespace {
-
-// A quote opens a quoted scalar only where a scalar may begin (a plain "Don't" holds no quote).
-bool scalar_may_start(const std::string& line, std::size_t at) {
-    for (std::size_t i = at; i-- > 0;) {
-        char c = line[i];
-        if (c == ' ' || c == '\t') continue;
-        return c == ':' || c == '-' || c == '[' || c == '{' || c == ',' || c == '?';
-    }
-    return true;
-}
-
-struct SyntaxScan {
-    std::vector<int> open_flows;  // the lines of the flow maps and lists still open
-    int first_open_quote = 0;     // the first line whose quoted scalar it did not close
-
-    // Scans one line up to `end` (a column, or npos for all of it).
-    void line(const std::string& l, int no, std::size_t end) {
-        char quote = 0;
-        std::size_t stop = std::min(end, l.size());
-        for (std::size_t i = 0; i < stop; ++i) {
-            char c = l[i];
-            if (quote == '"' && c == '\\') {
-                ++i;
-            } else if (quote == '\'' && c == '\'' && i + 1 < l.size() && l[i + 1] == '\'') {
-                ++i;
-            } else if (quote) {
-                if (c == quote) quote = 0;
-            } else if (c == '#' && (i == 0 || l[i - 1] == ' ' || l[i - 1] == '\t')) {
-                return;
-            } else if ((c == '"' || c == '\'') && scalar_may_start(l, i)) {
-                quote = c;
-            } else if (c == '{' || c == '[') {
-                open_flows.push_back(no);
-            } else if ((c == '}' || c == ']') && !open_flows.empty()) {
-                open_flows.pop_back();
-            }
-        }
-        // No content quote runs over a line end: one that does is where a fault begins.
-        if (quote && end == std::string::npos && first_open_quote == 0) first_open_quote = no;
-    }
-};
-
-}  // namespace
-
-int syntax_fault_line(const std::string& text, int noticed_line, int noticed_column) {
-    SyntaxScan scan;
-    std::size_t start = 0;
-    for (int no = 1; start <= text.size() && no <= noticed_line; ++no) {
-        std::size_t nl = text.find('\n', start);
-        std::string l = text.substr(start, nl == std::string::npos ? std::string::npos : nl - start);
-        bool last = no == noticed_line;
-        scan.line(l, no, last && noticed_column >= 0 ? static_cast<std::size_t>(noticed_column) : std::string::npos);
-        if (nl == std::string::npos) break;
-        start = nl + 1;
-    }
-    if (scan.first_open_quote != 0) return scan.first_open_quote;
-    if (!scan.open_flows.empty()) return scan.open_flows.front();
-    return noticed_line;
 }
 
 }  // namespace ril::content

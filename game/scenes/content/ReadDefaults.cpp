@@ -28,7 +28,7 @@ void Reader::derive_views() {
         bool has_view = false;
         for (std::size_t i = 0; i < c_.views.size() && !has_view; ++i) has_view = c_.views[i].entry == s.entry;
         if (has_view) continue;  // written, or derived from an earlier spawn row of the entry
-        c_.views.push_back({0, s.entry, {kScreenCentre.x - s.at.x, kScreenCentre.y - s.at.y}});
+        c_.views.push_back({s.entry, {kScreenCentre.x - s.at.x, kScreenCentre.y - s.at.y}, 0});
     }
 }
 

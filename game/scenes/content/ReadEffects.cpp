@@ -1,5 +1,5 @@
-// The one vocabulary of effects: each effect's name, its main value, the arguments it takes,
-// the words its value may be and the arguments it needs.
+// Reading the one vocabulary of effects (its rows: EffectTable.hpp): an effect's main value, its
+// arguments, the words its value may be and the arguments it needs.
 #include <algorithm>
 #include <cctype>
 
@@ -7,98 +7,28 @@
 
 namespace ril::content {
 
-namespace {
+#define RIL_EFFECT_LIST(...) {__VA_ARGS__}
+#define RIL_EFFECT_SPEC(op, name, main, args, words, needs, step) \
+    {#name, Op::op, Arg::main, RIL_EFFECT_LIST args, RIL_EFFECT_LIST words, RIL_EFFECT_LIST needs},
 
-// What an effect takes as its own value.
-enum class Arg { None, Text, Number, Seconds, Keys, Flags, Flag, Pictures, Steps };
-struct OpDef {
-    const char* name;
-    Op op;
-    Arg main;
-    std::vector<std::string> extras;
-    std::vector<std::string> words = {};  // the words its text may be (empty: any)
-    std::vector<std::string> needs = {};  // arguments it cannot go without
-};
-
-const std::vector<std::string> kMovers = {"leader", "member2", "member3", "member4"};
-
-const std::vector<OpDef>& ops() {
-    static const std::vector<OpDef> table = {
-        {"music", Op::Music, Arg::Text, {}},
-        {"stop_music", Op::StopMusic, Arg::Flag, {}},
-        {"sound", Op::Sound, Arg::Text, {}},
-        {"voice_scene", Op::VoiceScene, Arg::Number, {}},
-        {"set", Op::Set, Arg::Keys, {}},
-        {"set_flag", Op::SetFlag, Arg::Flags, {}},
-        {"add", Op::Add, Arg::Keys, {}},
-        {"stage", Op::Stage, Arg::Number, {}},
-        {"battle", Op::Battle, Arg::Text, {"at", "dir", "fade"}, {"story", "event", "scripted"}},
-        {"shop", Op::Shop, Arg::Number, {"stock"}},
-        {"church", Op::Church, Arg::Flag, {}},
-        {"game_hall", Op::GameHall, Arg::Flag, {}},
-        {"check_in", Op::CheckIn, Arg::Flag, {}},
-        {"ask", Op::Ask, Arg::Flag, {}},
-        {"voice_button", Op::VoiceButton, Arg::Flag, {}},  // false: the voice plays, no button
-        {"choose", Op::Choose, Arg::Pictures, {}},
-        {"self_close", Op::SelfClose, Arg::Seconds, {}},
-        {"jingle", Op::Jingle, Arg::Seconds, {}},
-        {"place", Op::Place, Arg::Text, {"picture", "at", "shown", "z", "walk", "code"}},
-        {"move", Op::Move, Arg::Text, {"to", "seconds", "facing"}, {}, {"to"}},
-        {"hide", Op::Hide, Arg::Text, {}},
-        {"show", Op::Show, Arg::Text, {}},
-        {"turn", Op::Turn, Arg::Text, {"code", "facing", "at", "walk"}},
-        {"anime", Op::Anime, Arg::Text, {"play"}, {}, {"play"}},
-        {"picture", Op::Picture, Arg::Text, {"file"}},
-        {"cover", Op::Cover, Arg::Text, {"seconds", "picture"}, {"in", "out"}},
-        {"wait", Op::Wait, Arg::Seconds, {}},
-        {"level_set", Op::LevelSet, Arg::Number, {}},
-        {"snap_view", Op::SnapView, Arg::Flag, {}},
-        {"pad", Op::Pad, Arg::Text, {}, {"hide", "show"}},
-        {"menu", Op::Menu, Arg::Text, {}, {"close"}},
-        {"money", Op::Money, Arg::Text, {}, {"hide", "show"}},
-        {"center_view", Op::CenterView, Arg::Flag, {"at"}},
-        {"reload", Op::Reload, Arg::Number, {"fade", "white"}},
-        {"open", Op::Open, Arg::Text, {"entry", "fade", "white", "start_pos"}},
-        {"window", Op::Window, Arg::Text, {"who", "at"}, {"hide", "hold", "show", "resume", "anchor"}},
-        {"stand", Op::Stand, Arg::Text, {"at", "code", "facing"}, kMovers, {"at"}},
-        {"close", Op::Close, Arg::Flag, {}},
-        {"talk", Op::Talk, Arg::Text, {"no", "lead_in", "count_first"}},
-        {"teleport", Op::Teleport, Arg::Flag, {"at", "view"}, {}, {"at"}},
-        {"stand_party", Op::StandParty, Arg::Flag, {"at", "members", "view"}, {}, {"at"}},
-        {"chain", Op::Chain, Arg::Text, {}},
-        {"loop", Op::Loop, Arg::Text, {}},
-        {"end_loop", Op::EndLoop, Arg::Text, {}},
-        {"hook", Op::Hook, Arg::Text, {}},
-        {"hold", Op::Hold, Arg::Flag, {}},
-        {"people_timer", Op::PeopleTimer, Arg::Text, {"party", "cast"}, {"start", "stop"}},
-        {"leader", Op::Leader, Arg::Text, {}},
-        {"stay", Op::Stay, Arg::Number, {"uncover"}},
-        {"rest", Op::Rest, Arg::Number, {}},
-        {"coupon", Op::Coupon, Arg::Number, {"music_back"}},
-        {"view", Op::View, Arg::None, {"seconds"}},
-        {"cycle", Op::Cycle, Arg::Text, {"frames", "seconds"}},
-        {"teach", Op::Teach, Arg::Number, {"chara"}},
-        {"give", Op::Give, Arg::Number, {"chara"}},
-        {"refill", Op::Refill, Arg::Number, {}},
-        {"counter", Op::Counter, Arg::Text, {}, {"coins", "prizes"}},
-        {"coin_game", Op::CoinGame, Arg::Text, {"fade"}, {"high_low", "hit_and_blow"}},
-        {"record", Op::Record, Arg::Number, {}},
-        {"order", Op::Order, Arg::Text, {"z"}, {}, {"z"}},
-        {"fade_in", Op::Fade, Arg::Text, {"seconds", "at"}},
-        {"fade_out", Op::Fade, Arg::Text, {"seconds"}},
-        {"steps", Op::Steps, Arg::Steps, {"every", "picture"}},
-    };
+const std::vector<EffectSpec>& effect_specs() {
+    static const std::vector<EffectSpec> table = {RIL_EFFECTS(RIL_EFFECT_SPEC)};
     return table;
 }
 
-const OpDef* op_named(const std::string& name) {
-    for (const OpDef& d : ops())
+#undef RIL_EFFECT_SPEC
+#undef RIL_EFFECT_LIST
+
+namespace {
+
+const EffectSpec* op_named(const std::string& name) {
+    for (const EffectSpec& d : effect_specs())
         if (name == d.name) return &d;
     return nullptr;
 }
 
-bool takes(const OpDef& d, const std::string& arg) {
-    for (const std::string& x : d.extras)
+bool takes(const EffectSpec& d, const std::string& arg) {
+    for (const std::string& x : d.args)
         if (x == arg) return true;
     return false;
 }
@@ -119,14 +49,14 @@ std::string one_of(const std::vector<std::string>& words) {
 struct EffectReader {
     Reader& r;
     const Node& e;
-    const OpDef* def = nullptr;
+    const EffectSpec* def = nullptr;
     Node main;
 
     // The effect is the op-named key whose arguments take in the other op-named keys
     // ({place: sister, picture: npc19_1.png} is a place with a picture).
     bool find_op() {
         for (const auto& kv : e) {
-            const OpDef* d = op_named(kv.first.Scalar());
+            const EffectSpec* d = op_named(kv.first.Scalar());
             if (!d) continue;
             if (def && takes(*def, d->name)) continue;
             if (def && !takes(*d, def->name))
@@ -232,7 +162,11 @@ struct EffectReader {
             f.path.push_back(r.point(e["at"], "at"));
             f.has_at = true;
         }
-        if (const Node to = e["to"]) {
+        if (const Node to = e["to"]; to && to.IsScalar() && to.Scalar() == "leader") {
+            // Where the leader stands when the move runs (a caption over the party).
+            f.to_leader = true;
+            if (e["by"]) f.by = r.point(e["by"], "by");
+        } else if (to) {
             if (to.IsSequence() && to.size() > 0 && to[0].IsSequence())
                 for (const Node& p : to) f.path.push_back(r.point(p, "to"));
             else
@@ -261,6 +195,7 @@ struct EffectReader {
         if (e["members"]) f.members = r.number(e["members"], "members");
         if (e["party"]) f.members = r.number(e["party"], "party");
         if (e["frames"]) f.frames = r.number(e["frames"], "frames");
+        if (e["most"]) f.most = r.number(e["most"], "most");
         if (e["chara"]) f.chara = r.number(e["chara"], "chara", 1);
         if (e["z"]) {
             f.z = r.number(e["z"], "z");
@@ -279,11 +214,16 @@ struct EffectReader {
         if (e["white"]) f.white = r.flag(e["white"], "white");
         if (e["uncover"]) f.uncover = r.flag(e["uncover"], "uncover", true);
         if (e["cast"]) f.cast = r.flag(e["cast"], "cast");
+        if (e["once"]) f.once = r.flag(e["once"], "once");
+        if (e["only"]) f.name = r.text(e["only"], "only");
     }
 
     // What one effect's arguments say together.
     void check_together(Effect& f) {
-        if (f.op == Op::Refill && (f.number < 1 || f.number > 13)) r.error(e, "refill names a character 1-13");
+        if (f.op == Op::Refill && (f.number < 0 || f.number > 13)) r.error(e, "refill names a character 1-13, or 0 for the party");
+        if (e["by"] && !f.to_leader) r.error(e["by"], "by offsets a move to: leader");
+        if (f.op == Op::TopUp && (f.number < 1 || f.most < 1)) r.error(e, "top_up names an item and a count (most) of 1 or more");
+        if (f.op == Op::Refill && !f.name.empty() && f.name != "hp" && f.name != "mp") r.error(e["only"], "refill only is hp or mp");
         if (f.op == Op::Window && (f.name == "anchor") != f.has_at) r.error(e, "window: anchor, and only it, takes \"at\"");
         // One spelling holds the window for a story scene.
         for (const KeyValue& k : f.keys)
@@ -292,7 +232,10 @@ struct EffectReader {
         if (f.op == Op::Shop) f.kind = f.number;
         if (f.op == Op::Reload) f.entry = f.number;
         if (f.white && f.fade <= 0) r.error(e, "a fade through white needs \"fade\" seconds");
-        if (f.op == Op::Fade) f.in = std::string_view(def->name) == "fade_in";
+        if (f.op == Op::FadeOut) f.in = false;
+        // stand_party without `members` places the whole party at once (0); with it, N of them step.
+        if (f.op == Op::StandParty && !e["members"]) f.members = 0;
+        if (f.op == Op::StandParty && e["members"] && f.members < 1) r.error(e["members"], "members should be 1 or more");
         if (f.op == Op::Steps && e["every"] && f.seconds <= 0) r.error(e["every"], "every should be more than 0 seconds");
     }
 

@@ -123,7 +123,7 @@ void Reader::read_spawn(const Node& r) {
 
 void Reader::read_view(const Node& r) {
     only(r, {"entry", "offset"}, "views");
-    c_.views.push_back({line_of(r), entry(r["entry"]), point(r["offset"], "offset")});
+    c_.views.push_back({entry(r["entry"]), point(r["offset"], "offset"), line_of(r)});
 }
 
 void Reader::read_exit(const Node& r) {
@@ -265,7 +265,7 @@ void Reader::read_chest_monsters(const Node& r, ChestDef& ch) {
 }
 
 void Reader::read_figure(const Node& r) {
-    only(r, {"name", "part", "at", "picture", "caption", "code", "walk", "z", "shown", "hides_leader", "when"}, "figures");
+    only(r, {"name", "part", "at", "picture", "caption", "box", "code", "walk", "z", "shown", "hides_leader", "when"}, "figures");
     FigureDef f;
     f.line = line_of(r);
     f.name = text(r["name"], "name");
@@ -275,6 +275,10 @@ void Reader::read_figure(const Node& r) {
     f.picture = text(r["picture"], "picture");
     f.caption = text(r["caption"], "caption");
     if (!f.caption.empty() && !f.picture.empty()) error(r["caption"], "a figure is a picture or a caption, not both");
+    if (r["box"]) {
+        f.box = point(r["box"], "box");
+        if (f.caption.empty()) error(r["box"], "only a caption has a box");
+    }
     f.code = number(r["code"], "code");
     f.walk = number(r["walk"], "walk");
     if (f.walk != 0 && f.walk != 2 && f.walk != 3) error(r["walk"], "walk is 2 (four frames) or 3 (two)");

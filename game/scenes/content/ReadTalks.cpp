@@ -110,7 +110,7 @@ AnswerDef Reader::answer(const Node& n) {
     a.line = line_of(n);
     if (n.IsScalar()) a.cases.push_back({{}, row_id(n, "an answer")});
     else if (n.IsSequence()) answer_cases(n, a);
-    else if (n.IsMap() && n["hook"]) answer_hook(n, a);
+    else if (n.IsMap() && (n["hook"] || n["top_up"])) answer_hook(n, a);
     else answer_toll(n, a);
     return a;
 }
@@ -132,10 +132,24 @@ void Reader::answer_hook(const Node& n, AnswerDef& a) {
     for (const auto& kv : n) {
         const std::string& k = kv.first.Scalar();
         if (k == "hook") a.hook = text(kv.second, "hook");
+        else if (k == "top_up") top_up(kv.second, a);
         else if (k == "sound") a.sound = text(kv.second, "sound");
         else a.by_result[number(kv.first, "hook result")] = row_id(kv.second, "a hook's result");
     }
-    if (a.hook.empty()) error(n, "an answer chosen by a hook names the hook (hook: NAME)");
+    if (a.hook.empty() && !n["top_up"]) error(n, "an answer chosen by a hook names the hook (hook: NAME)");
+    if (!a.hook.empty() && a.top_up_item != 0) error(n, "an answer is chosen by a hook or a top_up, not both");
+}
+
+// top_up: [ITEM, MOST]: 1 the bags may be filled up to MOST, 2 they carry MOST already, 3 they
+// lack room for the missing ones.
+void Reader::top_up(const Node& n, AnswerDef& a) {
+    if (!n.IsSequence() || n.size() != 2) {
+        error(n, "top_up should be [ITEM, MOST]");
+        return;
+    }
+    a.top_up_item = number(n[0], "top_up item");
+    a.top_up_most = number(n[1], "top_up most");
+    if (a.top_up_item < 1 || a.top_up_most < 1) error(n, "top_up names an item and a count of 1 or more");
 }
 
 void Reader::answer_toll(const Node& n, AnswerDef& a) {

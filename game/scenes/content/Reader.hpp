@@ -2,7 +2,7 @@
 // The content reader: one function per section, per row kind and per effect part. Every fault
 // found goes into the content's errors as "file:line: what is wrong"; a faulty value reads as
 // its fallback so the rest of the file is still read (and checked).
-#include "game/scenes/content/Node.hpp"
+#include "game/core/compiled/Node.hpp"
 
 #include <initializer_list>
 #include <map>
@@ -91,6 +91,7 @@ private:
     AnswerDef answer(const Node& n);
     void answer_cases(const Node& n, AnswerDef& a);
     void answer_hook(const Node& n, AnswerDef& a);
+    void top_up(const Node& n, AnswerDef& a);
     void answer_toll(const Node& n, AnswerDef& a);
     std::string row_id(const Node& n, const char* what);
 
@@ -117,9 +118,5 @@ private:
 
 // The walk code a facing word names (down 1, left 5, up 9, right 13); 0 for another word.
 int facing_word(std::string_view word);
-
-// The line where the construct a YAML syntax fault broke begins (an unclosed quote, a flow map
-// or list left open), given where the parser noticed it.
-int syntax_fault_line(const std::string& text, int noticed_line, int noticed_pos);
 
 }  // namespace ril::content

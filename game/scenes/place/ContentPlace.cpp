@@ -7,7 +7,7 @@
 
 #include "game/scenes/place/ContentTables.hpp"
 #include "game/scenes/place/FormRules.hpp"
-#include "game/scenes/registry/PlaceCatalogue.hpp"
+#include "game/core/registry/PlaceCatalogue.hpp"
 
 namespace ril::place {
 
@@ -52,6 +52,7 @@ talk::TalkRules form_talk_rules(std::string_view class_name) {
     if (f.taps_read_animestop) r.taps_read_animestop = *f.taps_read_animestop;
     r.menu_taps_on_hold = f.menu_taps_on_hold;
     r.crack_journey_look = f.crack_journey_look;
+    r.crack_journey_portrait = f.crack_journey_portrait;
     if (!f.crack_journey_until.empty()) r.crack_journey_until = f.crack_journey_until.c_str();
     return r;
 }

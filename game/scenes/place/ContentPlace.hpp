@@ -10,7 +10,7 @@
 
 #include "game/scenes/content/Check.hpp"
 #include "game/scenes/place/talk/TalkScene.hpp"
-#include "game/scenes/registry/SceneRegistry.hpp"
+#include "game/core/registry/SceneRegistry.hpp"
 
 namespace ril::place {
 

@@ -6,7 +6,7 @@
 #include "game/core/CommonTrace.hpp"
 #include "game/core/KeyNames.hpp"
 #include "game/core/Keys.hpp"
-#include "game/scenes/registry/SceneRegistry.hpp"
+#include "game/core/registry/SceneRegistry.hpp"
 
 namespace ril::place {
 
@@ -71,23 +71,23 @@ void PlaceCore::place_gates() {
     };
     for (const GateRow& g : def_.gates) {
         if (g.part != 0 && g.part != part) continue;
-        if (!g.along) {
-            put(g.at.x, g.at.y, g.tile);
+        if (!g.run) {
+            put(g.at.x, g.at.y, static_cast<std::uint32_t>(g.tile));
             continue;
         }
         // A run: every tile of its row or column inside the wall ring, open ends to the ring.
         const int lo_x = grid.origin_x + kStep, hi_x = grid.origin_x + static_cast<int>(grid.pixel_width()) - kStep - 1;
         const int lo_y = grid.origin_y + kStep + 1, hi_y = grid.origin_y + static_cast<int>(grid.pixel_height()) - kStep;
-        const Area& a = *g.along;
+        const Area& a = g.along;
         for (int y = std::max(a.y0, lo_y); y <= std::min(a.y1, hi_y); y += kStep)
-            for (int x = std::max(a.x0, lo_x); x <= std::min(a.x1, hi_x); x += kStep) put(x, y, g.tile);
+            for (int x = std::max(a.x0, lo_x); x <= std::min(a.x1, hi_x); x += kStep) put(x, y, static_cast<std::uint32_t>(g.tile));
     }
 }
 
 bool PlaceCore::door_passes(std::uint32_t gid) const {
     SceneValues v = scene_values();
     for (const GateRow& g : def_.gates)
-        if (g.tile == gid && (g.part == 0 || g.part == part) && g.open && g.open(v)) return true;
+        if (static_cast<std::uint32_t>(g.tile) == gid && (g.part == 0 || g.part == part) && g.opens(v)) return true;
     return false;
 }
 
@@ -144,7 +144,7 @@ void PlaceCore::build(const GridLoader& load) {
     int facing;
     built_after_battle = def_.battle_return && get_int(stored::battle_flg) == 1;
     const SpawnRow& row = spawn_row(def_, entry_in_force);
-    start = {static_cast<float>(row.start.x), static_cast<float>(row.start.y)};
+    start = {static_cast<float>(row.at.x), static_cast<float>(row.at.y)};
     facing = row.facing;
     change_flg = 0;
     if (built_after_battle) {
@@ -175,7 +175,7 @@ void PlaceCore::build(const GridLoader& load) {
     if (!def_.slot_rules.empty()) {
         SceneValues v = scene_values();
         for (const SlotRule& r : def_.slot_rules)
-            if (r.slot >= 1 && r.slot <= 4 && r.when && !r.when(v)) view_->party_visible(r.slot - 1, false);
+            if (r.slot >= 1 && r.slot <= 4 && !r.when.holds(v)) view_->party_visible(r.slot - 1, false);
     }
     for (int s = 0; s < 4; ++s) view_->party_z(s, 4 - s);
 
@@ -429,7 +429,8 @@ void PlaceCore::move_check() {
     if (move_vec.x == 0 && move_vec.y == 0) return;
     // A story scene holding the map ("eventstop" 1) never meets a random battle, in any place.
     if (get_int(stored::eventstop) == 1) return;
-    if (std::find(def_.quiet_parts.begin(), def_.quiet_parts.end(), part) != def_.quiet_parts.end()) return;
+    for (const QuietPart& q : def_.quiet_parts)
+        if (q.part == part && (!q.when || q.when(scene_values()))) return;
     if (!encounter_allowed()) return;
     if (!common.battle_check(pc_x, pc_y, pc_dir)) return;
 
@@ -449,7 +450,7 @@ void PlaceCore::fire_exit(const ExitRow& row) {
     // go to the store with the entry, in one flush.
     for (const auto& k : row.keys) set_int(k.key, k.value);
     if (!row.hides.empty()) view_->hide_map_layer(row.hides);
-    if (row.same_place) {
+    if (row.same_place()) {
         map_change(row.entry);
         return;
     }
@@ -462,7 +463,7 @@ void PlaceCore::fire_exit(const ExitRow& row) {
     }
     if (def_.exit_writes_start_pos) set_int(stored::start_pos, row.entry);
     flush();
-    leave_to(row.target ? row.target : def_.class_name, row.entry, row.fade > 0 ? row.fade : kExitFade);
+    leave_to(row.to, row.entry, row.fade > 0 ? static_cast<float>(row.fade) : kExitFade);
 }
 
 void PlaceCore::map_change() {

@@ -13,18 +13,21 @@
 #include <vector>
 
 #include "game/scenes/content/Expr.hpp"
+#include "game/scenes/content/Rows.hpp"
 
 namespace ril::place {
 
 // What a condition sees of the scene (part, map variant, entry, leader position and facing).
 using content::SceneValues;
-
-// A point of the tile map in whole points (x to the right, y upwards).
-struct Pos {
-    int x = 0;
-    int y = 0;
-    bool operator==(const Pos&) const = default;
-};
+// The content's rows, walked as they were read.
+using Pos = content::Point2;
+using Area = content::AreaDef;
+using SpawnRow = content::SpawnDef;
+using OffsetRow = content::ViewDef;
+using WallRow = content::WallDef;
+using ExitRow = content::ExitDef;
+using GateRow = content::GateDef;
+using SlotRule = content::SlotDef;
 
 constexpr int kStep = 45;  // one grid step in points
 
@@ -43,86 +46,20 @@ enum class Pictures { Shared, SlotKeys };
 // alternative line-up count "member_dlc1" for "dlc" 1, or "member" without reading "dlc".
 enum class PartySize { Default, DlcLineup, NoDlc };
 
-// Where a leader position matches: one point, a run of x on one row, a run of y on one column,
-// or anywhere outside a box. Bounds are inclusive.
-struct Area {
-    enum class Kind { Point, Row, Column, Outside, Box } kind = Kind::Point;
-    int x0 = 0, x1 = 0, y0 = 0, y1 = 0;
-
-    static Area at(int x, int y) { return {Kind::Point, x, x, y, y}; }
-    // x from x0 to x1 on row y.
-    static Area row(int x0, int x1, int y) { return {Kind::Row, x0, x1, y, y}; }
-    // y from y0 to y1 on column x.
-    static Area column(int y0, int y1, int x) { return {Kind::Column, x, x, y0, y1}; }
-    static Area outside(int x0, int x1, int y0, int y1) { return {Kind::Outside, x0, x1, y0, y1}; }
-
-    bool contains(float px, float py) const {
-        if (kind == Kind::Outside) return px < x0 || px > x1 || py < y0 || py > y1;
-        return px >= x0 && px <= x1 && py >= y0 && py <= y1;
-    }
-};
-
 constexpr int kNoLimit = INT_MAX;
 
-struct KeyWrite {
-    const char* key;
-    int value;
-};
-
-// One exit. The first row whose part, map variant, condition and area all match fires.
-struct ExitRow {
-    std::vector<Area> where;
-    const char* target = nullptr;  // scene class; nullptr with same_place for map_change(entry)
-    int entry = 0;
-    std::vector<KeyWrite> keys;    // written (then flushed) before the target is built
-    int part = 0;                  // 0: any part
-    int map_no = 0;                // 0: any map variant
-    std::function<bool(const SceneValues&)> when;  // story condition, empty for none
-    bool same_place = false;
-    float fade = 0;  // 0: the usual 2 s
-    std::string hides;  // a tile-map layer put away as it fires (the door drawn open)
-};
-
-inline ExitRow exit_to(std::vector<Area> where, const char* target, int entry, std::vector<KeyWrite> keys = {},
-                       int part = 0, int map_no = 0) {
+// An exit to `target` (a class, or "self") at `entry`.
+inline ExitRow exit_to(std::vector<Area> where, std::string target, int entry, std::vector<content::KeyValue> keys = {},
+                       int part = 0, int map = 0) {
     ExitRow r;
     r.where = std::move(where);
-    r.target = target;
+    r.to = std::move(target);
     r.entry = entry;
     r.keys = std::move(keys);
     r.part = part;
-    r.map_no = map_no;
+    r.map = map;
     return r;
 }
-
-// The same row, firing only while `condition` holds (a story stage, a flag, the facing).
-inline ExitRow when(ExitRow r, std::function<bool()> condition) {
-    r.when = [c = std::move(condition)](const SceneValues&) { return c(); };
-    return r;
-}
-
-// A story gate on the "meta" layer: a wall tile `tile` at `at` that lets the party pass while
-// `open` holds (a locked door once its key is set, a barrier, a guard's blocking tile). The
-// generated map (when the tile map is missing) places the tile, so the gate holds there too.
-struct GateRow {
-    int part = 0;  // 0: every part
-    Pos at;
-    std::optional<Area> along;  // a run of tiles on a row or column instead of the one at `at`
-    std::uint32_t tile = 0;
-    std::function<bool(const SceneValues&)> open;  // empty: never opens
-};
-
-// "start_pos" → start point and facing; entry -1 is never looked up (the default row).
-struct SpawnRow {
-    int entry = -1;
-    Pos start;
-    int facing = 1;
-};
-
-struct OffsetRow {
-    int entry = -1;
-    Pos offset;
-};
 
 // What the build shows, chosen from "start_pos" and the story keys: the tile map, the part
 // number and the map variant; a chooser that decides more also gives the music (by part or by
@@ -144,23 +81,9 @@ struct PartChoice {
     static constexpr int kOwnEntry = INT_MIN;
 };
 
-// Tiles of "meta" a generated map carries (the layout's walls where the tile map file is
-// missing; code 0 a free tile the map must reach). A loaded map is checked against them.
-struct WallRow {
-    std::vector<Area> where;
-    int part = 0, map_no = 0;      // 0: every part, every variant
-    std::vector<std::string> tmx;  // empty: every tile map file
-    std::uint32_t code = 1;
-
-    bool applies(int p, int m, const std::string& file) const {
-        return (part == 0 || part == p) && (map_no == 0 || map_no == m) &&
-               (tmx.empty() || std::find(tmx.begin(), tmx.end(), file) != tmx.end());
-    }
-};
-
-// A party slot (1-4) shown only while `when` holds, on top of the party-size rule.
-struct SlotRule {
-    int slot = 0;
+// A part where the encounter roll never turns into a battle, while `when` holds (none: always).
+struct QuietPart {
+    int part = 0;
     std::function<bool(const SceneValues&)> when;
 };
 
@@ -173,7 +96,7 @@ struct PlaceDef {
     bool encounters = false;
     // Before a battle "start_pos" := the entry of the build, so the return opens the same part.
     bool battle_keeps_part = true;
-    std::vector<int> quiet_parts;  // parts where the roll never turns into a battle (a boss's floor)
+    std::vector<QuietPart> quiet_parts;  // a boss's floor, a resting floor
     // Rebuilt after a battle at the battle position (world maps, dungeons, story-battle places).
     bool battle_return = false;
     // view_init on every build, also after a battle (world maps and a few places).

@@ -4,7 +4,7 @@
 #include <climits>
 #include <string>
 
-#include "game/scenes/registry/PlaceCatalogue.hpp"
+#include "game/core/registry/PlaceCatalogue.hpp"
 
 namespace ril::place {
 
@@ -27,10 +27,10 @@ std::uint32_t PlaceGrid::gid(const std::vector<std::uint32_t>& layer, int w, int
 
 std::vector<Pos> named_points(const PlaceDef& def) {
     std::vector<Pos> pts;
-    pts.push_back(def.spawn_default.start);
-    for (const auto& s : def.spawns) pts.push_back(s.start);
+    pts.push_back(def.spawn_default.at);
+    for (const auto& s : def.spawns) pts.push_back(s.at);
     for (const auto& g : def.gates)
-        if (!g.along) pts.push_back(g.at);  // a run lies across the map the other points make
+        if (!g.run) pts.push_back(g.at);  // a run lies across the map the other points make
     for (const auto& e : def.exits)
         for (const auto& a : e.where) {
             if (a.kind == Area::Kind::Outside) {
@@ -41,8 +41,8 @@ std::vector<Pos> named_points(const PlaceDef& def) {
                     if (bounded(lo) && bounded(hi)) return lo / 2 + hi / 2;
                     return bounded(lo) ? lo : bounded(hi) ? hi : spawn;
                 };
-                const int mid_x = across(a.x0, a.x1, def.spawn_default.start.x);
-                const int mid_y = across(a.y0, a.y1, def.spawn_default.start.y);
+                const int mid_x = across(a.x0, a.x1, def.spawn_default.at.x);
+                const int mid_y = across(a.y0, a.y1, def.spawn_default.at.y);
                 if (bounded(a.x0)) pts.push_back({a.x0 - kStep, mid_y});
                 if (bounded(a.x1)) pts.push_back({a.x1 + kStep, mid_y});
                 if (bounded(a.y0)) pts.push_back({mid_x, a.y0 - kStep});
@@ -114,13 +114,13 @@ std::vector<std::uint32_t> wall_codes(const PlaceGrid& g, const std::vector<Wall
         for (const Area& a : w.where) {
             if (a.kind == Area::Kind::Point) {
                 TileCoord t;
-                if (g.tile_at(static_cast<float>(a.x0), static_cast<float>(a.y0), t)) at(t.x, t.y) = w.code;
+                if (g.tile_at(static_cast<float>(a.x0), static_cast<float>(a.y0), t)) at(t.x, t.y) = static_cast<std::uint32_t>(w.code);
                 continue;
             }
             for (int ry = 0; ry < g.height; ++ry)
                 for (int cx = 0; cx < g.width; ++cx) {
                     Pos p = square_point(g, cx, ry);
-                    if (a.contains(static_cast<float>(p.x), static_cast<float>(p.y))) at(cx, ry) = w.code;
+                    if (a.contains(static_cast<float>(p.x), static_cast<float>(p.y))) at(cx, ry) = static_cast<std::uint32_t>(w.code);
                 }
         }
     return codes;
@@ -187,8 +187,8 @@ FloorKind floor_kind(std::string_view class_name, Form form) {
         if (class_name == name) return kind;
     if (form == Form::WorldMap) return FloorKind::World;
     // The colosseum and the game halls are stone buildings; the great shrine's region is holy ground.
-    if (const PlaceRow* row = find_place(class_name)) {
-        std::string_view region = row->region;
+    if (find_place(class_name)) {
+        const std::string_view region = place_region(class_name);
         if (region == "colosseum" || region == "halls") return FloorKind::Castle;
         if (region == "greatshrine") return FloorKind::Shrine;
     }
@@ -218,12 +218,12 @@ std::vector<std::uint32_t> floor_tiles(const PlaceGrid& g, const PlaceDef& def) 
             }
         }
     for (const ExitRow& e : def.exits) {
-        if (!e.target || e.same_place) continue;
-        FloorKind k = floor_kind(e.target, Form::Town);
+        if (e.same_place()) continue;
+        FloorKind k = floor_kind(e.to, Form::Town);
         std::uint32_t mark = k == FloorKind::Cave || k == FloorKind::Tower ? kCave
                              : k == FloorKind::Castle || k == FloorKind::Shrine ? kCastle
                                                                                 : kTown;
-        if (std::string_view(e.target).rfind("Field", 0) == 0) continue;  // another world map
+        if (e.to.rfind("Field", 0) == 0) continue;  // another world map
         for (const Area& a : e.where) {
             if (a.kind != Area::Kind::Point) continue;
             TileCoord c;
@@ -293,8 +293,8 @@ Pos entry_offset(const PlaceDef& def, int entry) {
 const ExitRow* find_exit(const PlaceDef& def, int part, int map_no, float x, float y, const SceneValues& scene) {
     for (const auto& e : def.exits) {
         if (e.part != 0 && e.part != part) continue;
-        if (e.map_no != 0 && e.map_no != map_no) continue;
-        if (e.when && !e.when(scene)) continue;
+        if (e.map != 0 && e.map != map_no) continue;
+        if (!e.when.holds(scene)) continue;
         for (const auto& a : e.where)
             if (a.contains(x, y)) return &e;
     }

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "game/battle/Battle2.hpp"
-#include "game/scenes/registry/SceneRegistry.hpp"
+#include "game/core/registry/SceneRegistry.hpp"
 #include "harness/harness.hpp"
 
 namespace ril::test {

@@ -1,7 +1,7 @@
 // The combat tutorial: its lines, the presses each step accepts, its three turns and its end.
 #include "Battle2Fixture.hpp"
 
-#include "game/scenes/registry/SceneOpener.hpp"
+#include "game/core/registry/SceneOpener.hpp"
 
 namespace ril::test {
 namespace {

@@ -8,8 +8,8 @@
 #include "game/battle/Battle.hpp"
 #include "game/core/Common_data.hpp"
 #include "game/core/Keys.hpp"
-#include "game/scenes/registry/SceneOpener.hpp"
-#include "game/scenes/registry/SceneRegistry.hpp"
+#include "game/core/registry/SceneOpener.hpp"
+#include "game/core/registry/SceneRegistry.hpp"
 #include "harness/harness.hpp"
 
 namespace ril {

@@ -6,7 +6,7 @@
 #include "recording_store.hpp"
 #include "game/core/Hooks.hpp"
 #include "game/core/WarpTables.hpp"
-#include "game/scenes/registry/SceneRegistry.hpp"
+#include "game/core/registry/SceneRegistry.hpp"
 
 namespace ril::test {
 

@@ -5,7 +5,7 @@
 #include "engine/director.hpp"
 #include "engine/launch.hpp"
 #include "engine/sprite.hpp"
-#include "game/core/AppDelegate.hpp"
+#include "game/AppDelegate.hpp"
 #include "game/core/Keys.hpp"
 #include "recording_store.hpp"
 #include "title_util.hpp"

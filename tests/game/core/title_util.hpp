@@ -8,7 +8,7 @@
 
 #include "engine/menu.hpp"
 #include "game/core/Newgame.hpp"
-#include "game/scenes/registry/SceneRegistry.hpp"
+#include "game/core/registry/SceneRegistry.hpp"
 #include "harness/harness.hpp"
 
 namespace ril_test {

@@ -3,7 +3,7 @@
 #include "../services/ScreenFixture.hpp"
 #include "game/games/Game1.hpp"
 #include "game/games/Game2.hpp"
-#include "game/scenes/registry/SceneRegistry.hpp"
+#include "game/core/registry/SceneRegistry.hpp"
 
 namespace ril::test {
 namespace {

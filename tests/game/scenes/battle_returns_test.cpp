@@ -10,7 +10,7 @@
 #include "game/core/Common_data.hpp"
 #include "game/scenes/content/Check.hpp"
 #include "game/scenes/content/Content.hpp"
-#include "game/scenes/content/Embedded.hpp"
+#include "game/core/compiled/Embedded.hpp"
 #include "game/scenes/place/talk/TalkScene.hpp"
 #include "talk_scene_fixture.hpp"
 

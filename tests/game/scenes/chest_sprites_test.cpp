@@ -10,8 +10,8 @@
 #include "game/scenes/content/Content.hpp"
 #include "game/scenes/place/PlaceScene.hpp"
 #include "game/scenes/place/talk/Chests.hpp"
-#include "game/scenes/registry/PlaceCatalogue.hpp"
-#include "game/scenes/registry/SceneRegistry.hpp"
+#include "game/core/registry/PlaceCatalogue.hpp"
+#include "game/core/registry/SceneRegistry.hpp"
 #include "harness/harness.hpp"
 #include "harness/places.hpp"
 

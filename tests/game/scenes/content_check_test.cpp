@@ -9,7 +9,7 @@
 #include "game/core/Keys.hpp"
 #include "game/scenes/content/Check.hpp"
 #include "game/scenes/place/PlaceScene.hpp"
-#include "game/scenes/registry/SceneRegistry.hpp"
+#include "game/core/registry/SceneRegistry.hpp"
 
 namespace ril::test {
 namespace {
@@ -112,6 +112,17 @@ TEST(ContentCheck, APlaceNamesItsTileMap) {
             EXPECT_TRUE(f.empty()) << c.text << (f.empty() ? "" : f[0]);
         }
     }
+}
+
+// A class's folder is its region, so a class has one file under game/places/.
+TEST(ContentCheck, AClassHasOneFile) {
+    place::register_place_scenes();
+    const char* text = "class: Map1\nform: {kind: town}\nparts:\n  - {part: 1, map: 1, tmx: map1.tmx}\n";
+    EXPECT_TRUE(content::check_content(content::parse_content("game/places/world/Map1.yaml", text)).empty());
+    const std::vector<std::string> f =
+        content::check_content(content::parse_content("game/places/kita/Map1.yaml", text));
+    ASSERT_EQ(f.size(), 1u);
+    EXPECT_EQ(f[0], "game/places/kita/Map1.yaml:1: class \"Map1\" has another file, game/places/world/Map1.yaml");
 }
 
 TEST(ContentCheck, RowsOfTheWrongShapeAreNamedByLine) {
@@ -269,6 +280,58 @@ talks:
     EXPECT_EQ(t->answer(2, 1, false, v), 4);
     EXPECT_EQ(t->answer(2, 2, true, v), 1);
     EXPECT_EQ(t->answer(1, 1, false, v), 0);  // no question on that line
+}
+
+TEST(ContentCheck, MusicOnceAndAPartysRefillReadAndRefuseWhatTheyCannotBe) {
+    const char* text =
+        "class: Map1\n"
+        "chains:\n"
+        "  roll:\n"
+        "    - [{music: sr1.mp3, once: true}, {refill: 0, only: mp}, {refill: 2}]\n"
+        "    - [{music: sr2.mp3, once: twice}]\n"
+        "    - [{refill: 0, only: both}]\n"
+        "    - [{refill: 14}]\n";
+    content::PlaceContent pc = content::parse_content("x/Map1.yaml", text);
+    std::vector<std::string> want = {
+        "x/Map1.yaml:5: once should be true or false",
+        "x/Map1.yaml:6: refill only is hp or mp",
+        "x/Map1.yaml:7: refill names a character 1-13, or 0 for the party",
+    };
+    EXPECT_EQ(content::check_content(pc), want);
+    const content::ChainDef* roll = pc.chain("roll");
+    ASSERT_NE(roll, nullptr);
+    const content::Effects& first = roll->steps[0];
+    ASSERT_EQ(first.size(), 3u);
+    EXPECT_TRUE(first[0].once);
+    EXPECT_EQ(first[1].number, 0);
+    EXPECT_EQ(first[1].name, "mp");
+    EXPECT_EQ(first[2].name, "");
+    EXPECT_FALSE(roll->steps[1][0].once);
+}
+
+TEST(ContentCheck, ACaptionsBoxAndAMoveToTheLeaderReadAndRefuseWhatTheyCannotBe) {
+    const char* text =
+        "class: Map1\n"
+        "figures:\n"
+        "  - {name: card, caption: name, at: [0, 0], box: [700, 200], z: 7}\n"
+        "  - {name: monk, picture: pc5_1.png, at: [0, 0], box: [10, 10]}\n"
+        "texts:\n"
+        "  name: {ja: x, en: y}\n"
+        "chains:\n"
+        "  card:\n"
+        "    - [{move: card, to: leader, by: [-100, -200]}, {move: monk, to: [1, 2], by: [3, 4]}]\n";
+    content::PlaceContent pc = content::parse_content("x/Map1.yaml", text);
+    std::vector<std::string> want = {
+        "x/Map1.yaml:4: only a caption has a box",
+        "x/Map1.yaml:9: by offsets a move to: leader",
+    };
+    EXPECT_EQ(content::check_content(pc), want);
+    ASSERT_EQ(pc.figures.size(), 2u);
+    EXPECT_EQ(pc.figures[0].box, (content::Point2{700, 200}));
+    const content::Effect& move = pc.chain("card")->steps[0][0];
+    EXPECT_TRUE(move.to_leader);
+    EXPECT_EQ(move.by, (content::Point2{-100, -200}));
+    EXPECT_TRUE(move.path.empty());
 }
 
 }  // namespace

@@ -9,9 +9,9 @@
 
 #include "game/scenes/content/Check.hpp"
 #include "game/scenes/content/Content.hpp"
-#include "game/scenes/content/Embedded.hpp"
+#include "game/core/compiled/Embedded.hpp"
 #include "game/scenes/place/ContentPlace.hpp"
-#include "game/scenes/registry/PlaceCatalogue.hpp"
+#include "game/core/registry/PlaceCatalogue.hpp"
 #include "talk_scene_fixture.hpp"
 
 namespace ril {
@@ -31,8 +31,8 @@ namespace {
 // Two made-up places on catalogue rows of their own (map ids 900 and 901), so that the game's places
 // keep their content for the other tests of the binary.
 void add_made_up_rows() {
-    add_made_up_place({"Hut", "kawagoe", 900, 900, FromId::Zero, nullptr, FromId::Zero, 0, 900, false, false});
-    add_made_up_place({"BellTower", "kawagoe", 901, 901, FromId::Zero, nullptr, FromId::Zero, 0, 0, false, false});
+    add_made_up_place({"Hut", 900, 900, FromId::Zero, nullptr, FromId::Zero, 900, false, false});
+    add_made_up_place({"BellTower", 901, 901, FromId::Zero, nullptr, FromId::Zero, 0, false, false});
 }
 
 constexpr const char* kHut = R"(class: Hut
@@ -213,6 +213,10 @@ TEST(ContentForm, EachFaultOfTheFormIsNamedByFileAndLine) {
         {"{kind: town, party_size: crowd}", "form party_size \"crowd\" is none of"},
         {"{kind: town, portraits: huge}", "form portraits \"huge\" is none of"},
         {"{kind: town, crack_journey_look: no_such_key}", "unknown key \"no_such_key\""},
+        {"{kind: town, quiet_parts: [{part: 3, when: \"no_such_key == 1\"}]}", "unknown key \"no_such_key\""},
+        {"{kind: town, quiet_parts: [{part: 3, when: \"story_flg ==\"}]}", "form quiet_parts condition"},
+        {"{kind: town, quiet_parts: [{when: \"story_flg == 3\"}]}", "form quiet_parts row needs its part"},
+        {"{kind: town, quiet_parts: [{part: 3, unless: story_flg}]}", "form quiet_parts takes part and when"},
         {"{kind: town, map_id: 12}", "map_id: the place catalogue gives Hut its map ids"},
         {"{kind: town, color: red}", "unknown field \"color\" in form"},
         {"town", "form should be a map"},
@@ -258,6 +262,18 @@ TEST(ContentForm, TheKindsGiveTheirForms) {
     EXPECT_EQ(cave.escape_entry2, 7);
     EXPECT_FALSE(cave.battle_keeps_part);
     EXPECT_TRUE(cave.encounters);
+    // A quiet part is quiet always, or only while its condition holds.
+    place::PlaceDef altar = form("{kind: dungeon, escape: [Field3, 6], quiet_parts: [12, {part: 3, when: \"story_flg == 3\"}]}");
+    ASSERT_EQ(altar.quiet_parts.size(), 2u);
+    EXPECT_EQ(altar.quiet_parts[0].part, 12);
+    EXPECT_FALSE(altar.quiet_parts[0].when);
+    EXPECT_EQ(altar.quiet_parts[1].part, 3);
+    ASSERT_TRUE(altar.quiet_parts[1].when);
+    engine::set_store(engine::make_memory_store());
+    for (int stage : {2, 3, 4}) {
+        set_int("story_flg", stage);
+        EXPECT_EQ(altar.quiet_parts[1].when(content::SceneValues{}), stage == 3) << stage;
+    }
 }
 
 // The yaml samples of docs/scenes.md, in order.

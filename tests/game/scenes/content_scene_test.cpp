@@ -158,10 +158,6 @@ talks:
     - {ja: 英語にない行。, ja_only: true}
   later:
     - {ja: おそい。, en: Late.}
-  hall:
-    - {ja: いらっしゃいませ。, en: Welcome., do: [{game_hall: true}]}
-  check:
-    - {ja: チェックイン。, en: Check in., do: [{check_in: true}]}
   # The keeper speaks the line only while the gift stays with him.
   gift:
     - {ja: 剣を手に入れた。, en: Got the sword., alt: [{when: "map10flg3 == 4", who: keeper, ja: 預かっておく。, en: I'll keep it.}]}
@@ -193,9 +189,9 @@ chains:
     - [{hold: true}, {steps: [[832, 720], 2, [787, 765], [787, 810]], every: 0.2, picture: "pc5_%d.png"}]
     - [{set: {eventstop: 0, map10flg3: 9}}]
   leave:
-    - [{teleport: true, at: [787, 720], view: [0, 0]}, {open: Map2_1, entry: 0, fade: 1}]
+    - [{stand_party: true, at: [787, 720], view: [0, 0]}, {open: Map2_1, entry: 0, fade: 1}]
   leave_white:
-    - [{teleport: true, at: [787, 720], view: [0, 0]}, {open: Map2_1, entry: 0, fade: 1, white: true}]
+    - [{stand_party: true, at: [787, 720], view: [0, 0]}, {open: Map2_1, entry: 0, fade: 1, white: true}]
   murmur:
     - [{talk: sleep, no: 9}]
   gift:
@@ -666,18 +662,6 @@ TEST_F(ContentSceneTest, AGateOfTheContentHoldsOnTheGeneratedMapUntilItOpens) {
     set_int("map10flg4", 1);
     walk(p, 3, 1);
     EXPECT_EQ(p->pc_x, 742);
-}
-
-TEST_F(ContentSceneTest, TheGameHallAndCheckInOverlaysOpenFromATalk) {
-    ContentProbe* p = open<ContentProbe>(0, 0);
-    ContentProbecls& r = p->rec();
-    p->open_talk("hall", 5, -1);
-    EXPECT_TRUE(r.casino_layer->visible());
-    EXPECT_FALSE(r.gps_layer->visible());
-    EXPECT_EQ(get_int("eventstop"), 1);
-    p->talk.kaiwa_end();
-    p->open_talk("check", 6, -1);
-    EXPECT_TRUE(r.gps_layer->visible());
 }
 
 }  // namespace

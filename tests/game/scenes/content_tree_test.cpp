@@ -7,8 +7,8 @@
 #include <string>
 
 #include "game/scenes/content/Content.hpp"
-#include "game/scenes/content/Embedded.hpp"
-#include "game/scenes/content/Node.hpp"
+#include "game/core/compiled/Embedded.hpp"
+#include "game/core/compiled/Node.hpp"
 
 namespace ril {
 namespace {

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "fields_b_fixture.hpp"
-#include "game/scenes/registry/PlaceCatalogue.hpp"
+#include "game/core/registry/PlaceCatalogue.hpp"
 #include "harness/places.hpp"
 #include "support/reach.hpp"
 
@@ -1493,7 +1493,7 @@ TEST_F(ExitTable, EdgesHoldToTheirLine) {
             continue;
         }
         ASSERT_NE(row, nullptr);
-        EXPECT_EQ(std::string(row->target ? row->target : p.cls), p.to);
+        EXPECT_EQ(row->same_place() ? std::string(p.cls) : row->to, p.to);
         EXPECT_EQ(row->entry, p.entry);
     }
 }
@@ -1564,9 +1564,9 @@ TEST_P(Exits, EveryRowInForceIsReachedAndOpensItsTargetOnce) {
             };
             for (std::size_t i = 0; i < def->exits.size(); ++i) {
                 const place::ExitRow& row = def->exits[i];
-                if ((row.part != 0 && row.part != part) || (row.map_no != 0 && row.map_no != map_no)) continue;
-                if (row.when && !row.when(values)) continue;
-                const std::string where = "exit row " + std::to_string(i) + " (to " + (row.target ? row.target : cls) +
+                if ((row.part != 0 && row.part != part) || (row.map != 0 && row.map != map_no)) continue;
+                if (!row.when.holds(values)) continue;
+                const std::string where = "exit row " + std::to_string(i) + " (to " + (row.same_place() ? cls : row.to) +
                                           " " + std::to_string(row.entry) + ")";
                 // A square of the row a walk reaches (from this part's arrivals, or any part's for a
                 // row of every part), with a free neighbour that is no exit itself.
@@ -1618,15 +1618,15 @@ TEST_P(Exits, EveryRowInForceIsReachedAndOpensItsTargetOnce) {
                 }
                 const SceneRequest first = scene_requests()[0];
                 // The target is built at the request and takes "start_pos" in; the other keys stay.
-                for (const place::KeyWrite& k : row.keys) {
+                for (const content::KeyValue& k : row.keys) {
                     if (std::string(k.key) != "start_pos") {
                         EXPECT_EQ(get_int(k.key), k.value) << where << ": " << k.key;
                     }
                 }
-                g.advance_seconds(std::max(row.fade, 2.0f) + 0.5);
+                g.advance_seconds(std::max(static_cast<float>(row.fade), 2.0f) + 0.5);
                 hold(0);
                 EXPECT_EQ(scene_requests().size(), 1u) << where << " fired again";
-                const std::string target = row.same_place || !row.target ? cls : row.target;
+                const std::string target = row.same_place() ? cls : row.to;
                 EXPECT_EQ(first.class_name, target) << where;
                 EXPECT_EQ(first.entry, row.entry) << where;
                 if (const place::PlaceDef* to = place::built_place(target)) {

@@ -6,7 +6,6 @@
 #include "engine/random.hpp"
 #include "harness/places.hpp"
 
-#include "game/places/world/Field4.hpp"
 
 #include "talk_scene_fixture.hpp"
 
@@ -14,6 +13,11 @@ namespace ril::test {
 namespace {
 
 using namespace place;
+
+struct KeyWrite {
+    const char* key;
+    int value;
+};
 
 struct Live {
     PlaceLayer* field = nullptr;
@@ -82,7 +86,7 @@ TEST_F(FieldsAStory, StoryTalksOpenAfterTheirLeadInAndMoveTheStoryOn) {
          "pc2_event.png", "face2_1.png", 6, {{"story_flg", 26}}},
         {"Field3 stolen box on part 2", open_content_field<"Field3">, 9, {{"story_flg", 28}}, true, {1822, 3735}, 49,
          "Um, Sid what do you think?", "Loussier", "pc2_event.png", "face2_10.png", 14, {{"story_flg", 29}}},
-        {"Field4 Crack's story", open_field<Field4>, 0, {{"story_flg", 43}}, false, {2722, 1350}, 70,
+        {"Field4 Crack's story", open_content_field<"Field4">, 0, {{"story_flg", 43}}, false, {2722, 1350}, 70,
          "ふたりとも悪かったね。  \nお城の雰囲気、少しつらかったろう？", "クラック", "pc3_event2.png", "face10_4.png", 33,
          {{"story_flg", 44}}},
         {"Field6 secret entrance", open_content_field<"Field6">, 12, {{"map38flg", 1}, {"story_flg", 60}}, true, {3352, 945}, 87,
@@ -160,7 +164,7 @@ TEST_F(FieldsAStory, OtherStagesOpenNoTalk) {
         {open_content_field<"Field2">, {{"story_flg", 17}}},
         {open_content_field<"Field2">, {{"story_flg", 18}, {"map13flg", 3}}},
         {open_content_field<"Field3">, {{"story_flg", 26}}},
-        {open_field<Field4>, {{"story_flg", 44}}},
+        {open_content_field<"Field4">, {{"story_flg", 44}}},
         {open_content_field<"Field6">, {{"map38flg", 2}}},
     };
     for (const Case& c : cases) {
@@ -207,13 +211,14 @@ TEST_F(FieldsAStory, Field2AfterTheTowerBeginsWithASilentBeat) {
 TEST_F(FieldsAStory, Field4TitleCardCannotBeTappedThrough) {
     set_int("story_flg", 47);
     g.clear_audio();
-    Live f = open_field<Field4>(g, 5);
-    auto* card = static_cast<Field4*>(f.field);
-    Field4cls& r = *f4;
+    Live f = open_content_field<"Field4">(g, 5);
+    auto* card = static_cast<ContentPlace*>(f.field);
+    PlaceRecord& r = *f.rec;
+    auto* caption = dynamic_cast<engine::Label*>(card->named_node("caption"));
     EXPECT_EQ(g.music(), "");  // built silent
-    ASSERT_NE(r.caption, nullptr);
-    EXPECT_EQ(r.caption->text(), "サニープレイス");
-    EXPECT_EQ(r.caption->opacity(), 0);
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(caption->text(), "サニープレイス");
+    EXPECT_EQ(caption->opacity(), 0);
     g.advance(10);
     EXPECT_EQ(get_int("eventstop"), 1);
     EXPECT_EQ(get_int("animestop"), 1);
@@ -222,7 +227,7 @@ TEST_F(FieldsAStory, Field4TitleCardCannotBeTappedThrough) {
     EXPECT_FALSE(shown(r.mes_window));
     EXPECT_EQ(card->kaiwa_cnt, 1);
     EXPECT_EQ(r.overlay->position(), (engine::Vec2{2452, 945}));
-    EXPECT_EQ(r.caption->position(), (engine::Vec2{2352, 745}));
+    EXPECT_EQ(caption->position(), (engine::Vec2{2352, 745}));
 
     auto poke = [&] {
         tap();
@@ -237,10 +242,10 @@ TEST_F(FieldsAStory, Field4TitleCardCannotBeTappedThrough) {
     g.advance_seconds(0.6);
     EXPECT_EQ(card->event_cnt, 2);
     EXPECT_EQ(r.overlay->opacity(), 255);
-    EXPECT_TRUE(shown(r.caption));
+    EXPECT_TRUE(shown(caption));
     for (int i = 0; i < 4; ++i) poke();  // the name has faded in and begun to fade out
     EXPECT_EQ(card->event_cnt, 3);
-    EXPECT_GT(r.caption->opacity(), 200);
+    EXPECT_GT(caption->opacity(), 200);
     for (int i = 0; i < 3; ++i) poke();  // and out
     EXPECT_TRUE(scene_requests().empty());
     g.advance_seconds(0.6);
@@ -260,11 +265,13 @@ TEST_F(FieldsAStory, Field4TitleCardCannotBeTappedThrough) {
 TEST_F(FieldsAStory, Field4TitleCardNamesTheTempleInEnglish) {
     set_int("story_flg", 47);
     set_int("english", 1);
-    open_field<Field4>(g, 0);
-    EXPECT_EQ(f4->caption->text(), "Hinata Fudo Temple");
+    Live card = open_content_field<"Field4">(g, 0);
+    auto* caption = dynamic_cast<engine::Label*>(static_cast<ContentPlace*>(card.field)->named_node("caption"));
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(caption->text(), "Hinata Fudo Temple");
     set_int("story_flg", 46);
     set_int("english", 0);
-    open_field<Field4>(g, 0);
+    open_content_field<"Field4">(g, 0);
     EXPECT_EQ(g.music(), "bgm_f1.mp3");
 }
 

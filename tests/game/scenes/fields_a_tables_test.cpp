@@ -2,7 +2,6 @@
 // part a battle's return reopens.
 #include "harness/places.hpp"
 
-#include "game/places/world/Field4.hpp"
 
 #include "place_fake_view.hpp"
 
@@ -41,11 +40,11 @@ TEST_F(FieldsATables, SpawnRowsPartsSnowMapsAndOffsets) {
         {def_of<"Field3">, 11, 0, "field3_2.tmx", 2, {3757, 900}, {-3437, -332}},
         {def_of<"Field3">, 10, kSnow, "field3_1_snow.tmx", 1, {1147, 1125}, {-827, -557}},
         {def_of<"Field3">, 0, 0, "field3_1.tmx", 1, {1777, 1710}, {-1457, -1142}},
-        {Field4::data, 2, 0, "field4.tmx", 1, {1327, 3330}, {-1007, -2762}},
-        {Field4::data, 10, 0, "field4.tmx", 1, {2587, 405}, {-2267, 0}},
-        {Field4::data, 11, kSnow, "field4_snow.tmx", 1, {2497, 4005}, {-2177, -3364}},
-        {Field4::data, 1, 0, "field4.tmx", 1, {2722, 1350}, {-2402, -782}},
-        {Field4::data, 0, 0, "field4.tmx", 1, {2722, 1350}, {-2402, -782}},
+        {def_of<"Field4">, 2, 0, "field4.tmx", 1, {1327, 3330}, {-1007, -2762}},
+        {def_of<"Field4">, 10, 0, "field4.tmx", 1, {2587, 405}, {-2267, 0}},
+        {def_of<"Field4">, 11, kSnow, "field4_snow.tmx", 1, {2497, 4005}, {-2177, -3364}},
+        {def_of<"Field4">, 1, 0, "field4.tmx", 1, {2722, 1350}, {-2402, -782}},
+        {def_of<"Field4">, 0, 0, "field4.tmx", 1, {2722, 1350}, {-2402, -782}},
         {def_of<"Field6">, 1, 0, "field6_1.tmx", 1, {3757, 2205}, {-3437, -1637}},
         {def_of<"Field6">, 3, 0, "field6_1.tmx", 1, {2542, 4275}, {-2222, -3364}},
         {def_of<"Field6">, 4, 0, "field6_2.tmx", 2, {4252, 225}, {-3860, 0}},
@@ -87,7 +86,7 @@ TEST_F(FieldsATables, ABattleReturnsToThePartItWasFoughtOn) {
         {def_of<"Field2">, 8, 0, "field2.tmx"},
         {def_of<"Field3">, 9, 9, "field3_2.tmx"},
         {def_of<"Field3">, 3, 3, "field3_1.tmx"},
-        {Field4::data, 5, 0, "field4.tmx"},
+        {def_of<"Field4">, 5, 0, "field4.tmx"},
         {def_of<"Field6">, 12, 12, "field6_2.tmx"},
     };
     for (const auto& bc : cases) {

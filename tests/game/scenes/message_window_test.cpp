@@ -8,8 +8,8 @@
 #include "engine/store.hpp"
 #include "game/scenes/place/PlaceScene.hpp"
 #include "game/scenes/place/talk/TalkScene.hpp"
-#include "game/scenes/registry/PlaceCatalogue.hpp"
-#include "game/scenes/registry/SceneRegistry.hpp"
+#include "game/core/registry/PlaceCatalogue.hpp"
+#include "game/core/registry/SceneRegistry.hpp"
 #include "harness/harness.hpp"
 #include "harness/places.hpp"
 

@@ -6,8 +6,8 @@
 
 #include "game/core/Keys.hpp"
 #include "game/scenes/place/PlaceScene.hpp"
-#include "game/scenes/registry/PlaceCatalogue.hpp"
-#include "game/scenes/registry/SceneRegistry.hpp"
+#include "game/core/registry/PlaceCatalogue.hpp"
+#include "game/core/registry/SceneRegistry.hpp"
 
 namespace ril {
 
@@ -28,7 +28,8 @@ TEST(PlaceCatalogue, ClassesAndMapIdsHaveOneRowEach) {
     for (const PlaceRow& r : places()) {
         EXPECT_TRUE(classes.insert(r.class_name).second) << r.class_name << " has two rows";
         EXPECT_EQ(find_place(r.class_name), &r);
-        EXPECT_TRUE(regions.count(r.region)) << r.class_name << ": region " << r.region;
+        EXPECT_TRUE(regions.count(std::string(place_region(r.class_name))))
+            << r.class_name << ": region " << place_region(r.class_name);
         EXPECT_LE(r.first_map, r.last_map) << r.class_name;
         if (r.shop_map != 0) {
             EXPECT_TRUE(r.has_map(r.shop_map)) << r.class_name;
@@ -50,12 +51,19 @@ TEST(PlaceCatalogue, ClassesAndMapIdsHaveOneRowEach) {
 TEST(PlaceCatalogue, RevivalTownsAndShopsAreTheChurchAndShopTowns) {
     std::set<int> revivals;
     for (const PlaceRow& r : places())
-        if (r.revival != 0) {
-            EXPECT_TRUE(revivals.insert(r.revival).second) << "two towns revive for " << r.revival;
-            EXPECT_EQ(&revival_place(r.revival), &r);
+        if (const int revival = place_revival(r.class_name); revival != 0) {
+            EXPECT_TRUE(revivals.insert(revival).second) << "two towns revive for " << revival;
+            EXPECT_EQ(&revival_place(revival), &r);
             EXPECT_NE(r.first_map, 0) << r.class_name;
         }
     EXPECT_EQ(revivals.size(), 30u);
+    // Read from the content: the town's build sets it; a place that sets it in a story scene revives no one.
+    EXPECT_EQ(place_revival("Map58_1"), 16);
+    EXPECT_EQ(place_revival("Map61_1"), 0);
+    EXPECT_EQ(place_revival("NoSuchPlace"), 0);
+    EXPECT_STREQ(revival_place(99).class_name, "Map1");
+    EXPECT_EQ(place_region("Map24_1"), "colosseum");
+    EXPECT_EQ(place_region("NoSuchPlace"), "");
     EXPECT_EQ(*revivals.begin(), 1);
     EXPECT_EQ(*revivals.rbegin(), 30);
     EXPECT_STREQ(find_place("Map24_1")->class_name, "Map24_1");

@@ -11,8 +11,8 @@
 
 #include "game/scenes/place/PlaceScene.hpp"
 #include "game/scenes/place/WorldMap.hpp"
-#include "game/scenes/registry/SceneOpener.hpp"
-#include "game/scenes/registry/SceneRegistry.hpp"
+#include "game/core/registry/SceneOpener.hpp"
+#include "game/core/registry/SceneRegistry.hpp"
 #include "harness/harness.hpp"
 
 namespace ril::test {

@@ -6,8 +6,8 @@
 #include "engine/director.hpp"
 #include "engine/label.hpp"
 #include "engine/store.hpp"
-#include "game/scenes/registry/SceneOpener.hpp"
-#include "game/scenes/registry/SceneRegistry.hpp"
+#include "game/core/registry/SceneOpener.hpp"
+#include "game/core/registry/SceneRegistry.hpp"
 
 namespace ril {
 

@@ -1,7 +1,7 @@
 // The map-id table of continue and the revival towns.
 #include <gtest/gtest.h>
 
-#include "game/scenes/registry/SceneRegistry.hpp"
+#include "game/core/registry/SceneRegistry.hpp"
 
 namespace ril {
 

@@ -15,7 +15,7 @@ std::uint32_t meta(const PlaceGrid& g, int x, int y) {
     return g.tile_at(static_cast<float>(x), static_cast<float>(y), t) ? g.meta_gid(t) : 999u;
 }
 
-WallRow wall(Area a, std::uint32_t code = 1) { return WallRow{{a}, 0, 0, {}, code}; }
+WallRow wall(Area a, int code = 1) { return WallRow{{a}, 0, 0, {}, code}; }
 
 TEST(Walls, RowsColumnsPointsAndFreeTilesShapeTheGeneratedFloor) {
     std::vector<WallRow> walls = {

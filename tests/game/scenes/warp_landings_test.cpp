@@ -7,7 +7,7 @@
 
 #include "fields_b_fixture.hpp"
 #include "game/core/WarpTables.hpp"
-#include "game/scenes/registry/PlaceCatalogue.hpp"
+#include "game/core/registry/PlaceCatalogue.hpp"
 #include "support/reach.hpp"
 
 namespace ril::test {

@@ -2,7 +2,7 @@
 #include <set>
 
 #include "game/core/data/MasterTables.hpp"
-#include "game/scenes/registry/PlaceCatalogue.hpp"
+#include "game/core/registry/PlaceCatalogue.hpp"
 #include "game/services/rules/ShopStock.hpp"
 #include "RulesFixture.hpp"
 

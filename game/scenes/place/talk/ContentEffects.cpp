@@ -1,17 +1,18 @@
-// The one vocabulary of effects at play: one short step per effect, run in order; a step that
+// The one vocabulary of effects at play: one short step per effect (each row of
+// game/scenes/content/EffectTable.hpp names its step here), run in order; a step that
 // takes time holds the rest of its list until it ends. Chains run one step list per call.
 #include <algorithm>
 #include <cstdio>
 #include <limits>
-#include <map>
 
 #include "engine/log.hpp"
 #include "game/core/KeyNames.hpp"
 #include "game/core/Keys.hpp"
 #include "game/scenes/GoldLayer.hpp"
 #include "game/services/MenuLayer.hpp"
-#include "game/scenes/registry/SceneRegistry.hpp"
+#include "game/core/registry/SceneRegistry.hpp"
 #include "game/scenes/place/talk/TalkScene.hpp"
+#include "game/scenes/place/talk/TopUp.hpp"
 
 namespace ril::place::talk {
 
@@ -65,7 +66,11 @@ struct EffectSteps {
 
     // --- sound, store and purse ---
     static bool music(TalkPlace& p, const CEffect& e, EffectCursor&) {
-        p.talk.common().bgm_select(e.op == Op::StopMusic ? std::string("0") : e.name);
+        if (e.once) {
+            p.talk.common().bgm_ending(e.name);
+            return false;
+        }
+        p.talk.common().bgm_select(e.name);  // "0" stops it
         return false;
     }
     static bool sound(TalkPlace& p, const CEffect& e, EffectCursor&) {
@@ -126,9 +131,32 @@ struct EffectSteps {
         return false;
     }
     static bool refill(TalkPlace&, const CEffect& e, EffectCursor& c) {
-        set_int(key("now_hp%d", e.number), hp_bound(e.number));
-        set_int(key("now_mp%d", e.number), mp_bound(e.number));
+        const bool hp = e.name != "mp", mp = e.name != "hp";
+        if (e.number == 0) {
+            // A healing spot: every living member to its maximum (a fallen one stays fallen),
+            // every slot's labels refreshed.
+            const int members = get_int(stored::member);
+            for (int slot = 1; slot <= members; ++slot) {
+                const int id = get_int(key("member%d", slot));
+                if (get_int(key("now_hp%d", id)) != 0) {
+                    if (hp) set_int(key("now_hp%d", id), get_int(key("max_hp%d", id)));
+                    if (mp) set_int(key("now_mp%d", id), get_int(key("max_mp%d", id)));
+                    flush();
+                }
+                MenuLayer::Set_HPMP(slot);
+            }
+            return false;
+        }
+        if (hp) set_int(key("now_hp%d", e.number), hp_bound(e.number));
+        if (mp) set_int(key("now_mp%d", e.number), mp_bound(e.number));
         c.wrote = true;
+        return false;
+    }
+    static bool top_up(TalkPlace&, const CEffect& e, EffectCursor&) {
+        // What the bags carry is counted again here, as the answer's check counted it.
+        TopUp keeper{e.number, e.most};
+        keeper.check();
+        keeper.add();
         return false;
     }
     static bool teach(TalkPlace& p, const CEffect& e, EffectCursor& c) {
@@ -202,12 +230,6 @@ struct EffectSteps {
         else p.church_select(c.run->text);
         p.talk.shop_set(e.op == Op::Shop ? 1 : 0);
         c.run->keep();
-        return false;
-    }
-    static bool stand_in_screen(TalkPlace& p, const CEffect& e, EffectCursor& c) {
-        // Their screens are stand-ins until they are built: the overlay shows over the line.
-        if (c.run) c.run->keep();
-        p.talk.shop_set(e.op == Op::GameHall ? 2 : 3);
         return false;
     }
     static bool counter(TalkPlace& p, const CEffect& e, EffectCursor& c) {
@@ -285,17 +307,6 @@ struct EffectSteps {
     static bool money(TalkPlace& p, const CEffect& e, EffectCursor&) {
         p.show(Overlay::Gold, e.name == "show");
         return false;
-    }
-    static bool self_close(TalkPlace& p, const CEffect& e, EffectCursor& c) {
-        set_int(stored::animestop, 1);
-        flush();
-        c.wrote = false;
-        return hold_then(p, c, p.nodes.mes_label,
-                         engine::sequence(engine::delay_time(static_cast<float>(e.seconds)), engine::call_func([] {
-                                              set_int(stored::animestop, 0);
-                                              flush();
-                                          }),
-                                          engine::call_func([&p] { p.talk.kaiwa_end(); })));
     }
     static bool jingle(TalkPlace& p, const CEffect& e, EffectCursor& c) {
         p.talk.common().bgm_select("0");
@@ -411,10 +422,12 @@ struct EffectSteps {
         return false;
     }
     static bool picture(TalkPlace& p, const CEffect& e, EffectCursor&) {
-        const std::string& file = e.op == Op::Leader ? e.name : e.picture;
-        if (e.op == Op::Leader || e.name == "leader") p.layer_.record().pc_sprite1->set_texture(file);
-        else if (engine::Sprite* m = p.member_sprite(e.name)) m->set_texture(file);
-        else if (engine::Sprite* f = p.figure(e.name)) f->set_texture(file);
+        if (e.name == "leader") p.layer_.record().pc_sprite1->set_texture(e.picture);
+        else if (engine::Sprite* m = p.member_sprite(e.name)) {
+            // "pc{member3}_5.png": the sheet of whoever stands in the slot.
+            if (std::string f = p.sheet_picture(e.picture, 0); !f.empty()) m->set_texture(f);
+        }
+        else if (engine::Sprite* f = p.figure(e.name)) f->set_texture(e.picture);
         return false;
     }
     static bool stand(TalkPlace& p, const CEffect& e, EffectCursor&) {
@@ -431,8 +444,9 @@ struct EffectSteps {
         if (e.number != 0) p.turn_member(slot, e.number);  // facing `code`, by the party rule
         return false;
     }
-    static bool teleport(TalkPlace& p, const CEffect& e, EffectCursor&) {
-        if (e.op == Op::Teleport) p.teleport_party(at_of(e), {e.view.x, e.view.y});
+    static bool stand_party(TalkPlace& p, const CEffect& e, EffectCursor&) {
+        // Without `members` the whole party is placed at once; with it, the first N step there.
+        if (e.members == 0) p.teleport_party(at_of(e), {e.view.x, e.view.y});
         else p.stand_party(at_of(e), e.members, {e.view.x, e.view.y});
         return false;
     }
@@ -460,6 +474,15 @@ struct EffectSteps {
     }
     static bool move(TalkPlace& p, const CEffect& e, EffectCursor& c) {
         engine::Node* n = p.mover(e.name);
+        if (n && e.to_leader) {
+            const Point at = p.layer_.pc_pos[0];
+            const engine::Vec2 end{at.x + static_cast<float>(e.by.x), at.y + static_cast<float>(e.by.y)};
+            if (e.seconds <= 0) {
+                n->set_position(end.x, end.y);
+                return false;
+            }
+            return hold_then(p, c, n, engine::move_to(static_cast<float>(e.seconds), end));
+        }
         if (!n || e.path.empty()) return false;
         const content::Point2& end = e.path.back();
         // The leader's grid position is where the walk ends, at once.
@@ -561,32 +584,12 @@ struct EffectSteps {
         return false;
     }
 
+    // The step of every row of the vocabulary, in the order of its `Op`s.
     static Step step_of(Op op) {
-        static const std::map<Op, Step> steps = {
-            {Op::Music, music},           {Op::StopMusic, music},     {Op::Sound, sound},
-            {Op::VoiceScene, voice_scene}, {Op::Set, set},            {Op::SetFlag, set_flag},
-            {Op::Add, add},               {Op::Stage, stage},         {Op::Hold, hold},
-            {Op::Record, record},         {Op::Refill, refill},       {Op::Teach, teach},
-            {Op::Give, give},             {Op::LevelSet, level_set},  {Op::Battle, battle},
-            {Op::CoinGame, coin_game},    {Op::Open, open},           {Op::Reload, open},
-            {Op::Shop, shop},             {Op::Church, shop},         {Op::GameHall, stand_in_screen},
-            {Op::CheckIn, stand_in_screen}, {Op::Counter, counter},   {Op::Ask, ask},
-            {Op::Choose, ask},            {Op::VoiceButton, voice_button}, {Op::Window, window},
-            {Op::Close, close},           {Op::Talk, talk},           {Op::Pad, pad},           {Op::Menu, menu},
-            {Op::Money, money},
-            {Op::SelfClose, self_close},  {Op::Jingle, jingle},       {Op::Coupon, coupon},
-            {Op::Stay, stay},             {Op::Rest, rest},           {Op::Place, place},         {Op::Hide, show_hide},
-            {Op::Show, show_hide},        {Op::Turn, turn},           {Op::Anime, anime},
-            {Op::Picture, picture},       {Op::Leader, picture},      {Op::Stand, stand},
-            {Op::Teleport, teleport},     {Op::StandParty, teleport}, {Op::PeopleTimer, people_timer},
-            {Op::Cycle, cycle},           {Op::Order, order},         {Op::Move, move},
-            {Op::Fade, fade},             {Op::Cover, cover},         {Op::View, view},
-            {Op::SnapView, snap_view},    {Op::CenterView, center_view}, {Op::Wait, wait},
-            {Op::Chain, chain},           {Op::Hook, hook},           {Op::Steps, walk_steps},
-            {Op::Loop, loop},             {Op::EndLoop, loop},
-        };
-        auto it = steps.find(op);
-        return it == steps.end() ? nullptr : it->second;
+#define RIL_EFFECT_STEP(op, name, main, args, words, needs, step) step,
+        static constexpr Step steps[] = {RIL_EFFECTS(RIL_EFFECT_STEP)};
+#undef RIL_EFFECT_STEP
+        return steps[static_cast<std::size_t>(op)];
     }
 };
 
@@ -595,7 +598,7 @@ void TalkPlace::run_effects(const Effects& list, std::size_t from, LineRun* run,
     for (; c.at < list.size(); ++c.at) {
         const CEffect& e = list[c.at];
         if (!e.when.empty() && !e.when.holds(layer_.scene_values())) continue;
-        if (EffectSteps::Step step = EffectSteps::step_of(e.op); step && step(*this, e, c)) return;
+        if (EffectSteps::step_of(e.op)(*this, e, c)) return;
     }
     c.flush_now();
     if (purse_changed) {

@@ -11,6 +11,7 @@
 #include "game/core/Keys.hpp"
 #include "game/scenes/GoldLayer.hpp"
 #include "game/scenes/place/talk/TalkScene.hpp"
+#include "game/scenes/place/talk/TopUp.hpp"
 
 namespace ril::place::talk {
 
@@ -254,7 +255,7 @@ int TalkPlace::answer(int no, int tag) {
     // A question row's own answers first (several questions in one talk), else the talk's.
     const content::AnswerDef* a = t->answer_at(layer_.kaiwa_cnt, tag, en);
     if (!a) return 0;
-    if (!a->hook.empty()) {
+    if (!a->hook.empty() || a->top_up_item != 0) {
         answer_sound(*a, tag);
         return t->line_of(hook_answer(*a), en);
     }
@@ -277,8 +278,13 @@ void TalkPlace::answer_sound(const content::AnswerDef& a, int tag) {
 
 // The row the hook's result names.
 std::string TalkPlace::hook_answer(const content::AnswerDef& a) {
-    auto fn = choices_.find(a.hook);
-    int result = fn == choices_.end() ? 0 : fn->second();
+    int result = 0;
+    if (a.top_up_item != 0) {
+        result = TopUp{a.top_up_item, a.top_up_most}.check();
+    } else {
+        auto fn = choices_.find(a.hook);
+        result = fn == choices_.end() ? 0 : fn->second();
+    }
     auto row = a.by_result.find(result);
     return row == a.by_result.end() ? std::string() : row->second;
 }
@@ -418,7 +424,8 @@ void TalkPlace::make_content_cast() {
         if (!d.caption.empty()) {
             // A caption waits clear until a fade brings it in.
             auto* label = engine::Label::create(content_->text(d.caption, english_now()), "Verdana-Bold",
-                                                static_cast<float>(text_size()));
+                                                static_cast<float>(text_size()),
+                                                {static_cast<float>(d.box.x), static_cast<float>(d.box.y)});
             label->set_anchor({0, 0});
             label->set_color({255, 255, 255, 255});
             label->set_opacity(0);

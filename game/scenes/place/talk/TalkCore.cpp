@@ -178,7 +178,8 @@ void TalkCore::pc_event_set(const std::string& name, int pc, int face) {
         bool plain = rules_.portraits == P::PlainWindow;
         nodes_.mes_window->set_texture(plain ? "mes_window3.png" : "mes_window2.png");
         if (rules_.portraits != P::FaceOnly && nodes_.pc_event) {
-            nodes_.pc_event->set_texture(crack_look(pc) ? std::string("pc3_event2.png") : host_.portrait_picture(pc));
+            const bool journey = crack_look(pc) || (rules_.crack_journey_portrait && pc == 3);
+            nodes_.pc_event->set_texture(journey ? std::string("pc3_event2.png") : host_.portrait_picture(pc));
             nodes_.pc_event->set_visible(true);
         }
         if (face != 0 && nodes_.pc_face) {
@@ -265,11 +266,8 @@ void TalkCore::PushSelect(int tag) {
 }
 
 void TalkCore::shop_set(int kind) {
-    // 1 shop, 0 church, 2 or 10 the game hall's counter, 3 the check-in screen.
-    Overlay which = kind == 1                ? Overlay::Shop
-                    : kind == 2 || kind == 10 ? Overlay::Casino
-                    : kind == 3              ? Overlay::Gps
-                                             : Overlay::Church;
+    // 1 shop, 0 church, 10 the game hall's counter.
+    Overlay which = kind == 1 ? Overlay::Shop : kind == 10 ? Overlay::Casino : Overlay::Church;
     host_.show(which, true);
     host_.show(Overlay::Gold, true);
     host_.show(Overlay::Pad, false);

@@ -79,6 +79,8 @@ struct TalkRules {
     // With a key named here, the journey look holds only while that stored int is 0 (the look
     // ends with the story step that writes it).
     const char* crack_journey_until = nullptr;
+    // Only his journey portrait ("pc3_event2.png"); the faces stay his own (set 3).
+    bool crack_journey_portrait = false;
     static TalkRules with_crack_journey_look(const char* until = nullptr) {
         TalkRules r;
         r.crack_journey_look = true;

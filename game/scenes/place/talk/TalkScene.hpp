@@ -69,6 +69,11 @@ public:
     Human* person_of(const std::string& name) const;
     // A node of the shell's own (a caption) that effects move and fade by `name`.
     void name_node(const std::string& name, engine::Node* node) { named_nodes_[name] = node; }
+    // A node named so, or a caption figure (null when there is none).
+    engine::Node* named_node(const std::string& name) const {
+        auto it = named_nodes_.find(name);
+        return it == named_nodes_.end() ? nullptr : it->second;
+    }
 
 protected:
     // Takes the class's content: its spots, chests and inn become the scene's.

@@ -331,6 +331,22 @@ TEST_F(Halls, TheThirdChaptersHallPicturesItsPartyFromTheSlotKeys) {
     EXPECT_EQ(l->record().pc_sprite(0)->picture().rfind("pc6_", 0), 0u) << l->record().pc_sprite(0)->picture();
 }
 
+TEST_F(Halls, CrackSpeaksWithHisJourneyPortraitAndHisOwnFaces) {
+    set_int("story_flg", 40);
+    set_int("member", 2);
+    set_int("voice_cancel", 1);
+    flush();
+    place::PlaceLayer* l = open("Map29_1", 4);
+    face(l, 652, 1035, 9);
+    ASSERT_EQ(l->kaiwa_no, 13);
+    ok();
+    for (int i = 0; i < 10 && l->kaiwa_cnt != 5; ++i) next();
+    ASSERT_EQ(l->kaiwa_cnt, 5);  // "And who are you?", Crack with face 1
+    g.advance_seconds(1.0);
+    EXPECT_EQ(l->record().pc_event->picture(), "pc3_event2.png");
+    EXPECT_EQ(l->record().pc_face->picture(), "face3_1.png");
+}
+
 TEST_F(Halls, AtOtherStagesCracksPlaceGivesNoMarkAndNoTalk) {
     set_int("story_flg", 41);
     place::PlaceLayer* l = open("Map29_1", 4);

@@ -3,7 +3,6 @@
 // standing the party where a walk would leave it and looking, answering, and the bags.
 #include "harness/places.hpp"
 
-#include "game/places/homeland/Map4.hpp"
 
 #include "homeland_fixture.hpp"
 

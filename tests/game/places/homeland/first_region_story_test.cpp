@@ -85,8 +85,8 @@ TEST_F(HomelandStory, TheEmptyHutPlaysOnceAndTheLeaderStopsMarkingTimeWhenItEnds
 // The head of the pharmacy asks from (922, 1575) facing up.
 class PharmacyErrand : public FirstRegionTest {
 protected:
-    Map4* ask_head(bool yes) {
-        Map4* p = open<Map4>(0, 0);
+    place::ContentPlace* ask_head(bool yes) {
+        place::ContentPlace* p = open_place("Map4", 0, 0);
         look(p, 922, 1575, 9);
         EXPECT_EQ(p->kaiwa_no, 1);
         ok();
@@ -100,7 +100,7 @@ TEST_F(PharmacyErrand, SidTurnsDownInTheCostumeSetsSheet) {
     set_int("dlc", 1);
     set_int("member1_dlc1", 7);
     flush();
-    Map4* p = ask_head(true);
+    place::ContentPlace* p = ask_head(true);
     ASSERT_TRUE(step_to(p, "monsters_reach"));
     EXPECT_EQ(p->rec().pc_sprite1->picture(), "pc7_1.png");
     EXPECT_EQ(p->pc_dir, 1);
@@ -109,7 +109,7 @@ TEST_F(PharmacyErrand, SidTurnsDownInTheCostumeSetsSheet) {
 TEST_F(PharmacyErrand, TheHeadSendsThePartyForTheHerbThenTellsAgainWhatIsMissing) {
     set_int("map4flg", 0);
     flush();
-    Map4* p = ask_head(true);
+    place::ContentPlace* p = ask_head(true);
     EXPECT_EQ(row_id(p), "agreed");
     EXPECT_EQ(get_int("voice_event"), 12);
     ASSERT_TRUE(step_to_last(p));
@@ -154,7 +154,7 @@ TEST_F(PharmacyErrand, TheCavesHerbAndTheHeadsFanfareMakeTheMedicine) {
     look(cave, 607, 900, 9);
     EXPECT_EQ(cave->kaiwa_no, 0) << "the chest is open";
 
-    Map4* p = open<Map4>(0, 0);
+    place::ContentPlace* p = open_place("Map4", 0, 0);
     look(p, 922, 1575, 9);
     ok();
     next();
@@ -191,7 +191,7 @@ TEST_F(PharmacyErrand, TheHeadFillsTheBagsUpToThreeTonics) {
         for (int i = 1; i <= c.tonics1; ++i) set_int(key("pc1_item%d", i), kVitalTonic);
         for (int i = 1; i <= c.tonics2; ++i) set_int(key("pc2_item%d", i), kVitalTonic);
         flush();
-        Map4* p = ask_head(true);
+        place::ContentPlace* p = ask_head(true);
         EXPECT_EQ(row_id(p), c.row);
         next();
         EXPECT_EQ(p->kaiwa_cnt, 0);
@@ -208,7 +208,7 @@ TEST_F(HomelandStory, TheNightArrivalPlaysOnceAndEndsInAFreeRest) {
     set_int("now_hp2", 2);
     flush();
     Common().bgm_select("bgm_f1.mp3");
-    Map4* p = open<Map4>(1, 1);
+    place::ContentPlace* p = open_place("Map4", 1, 1);
     place::PlaceRecord& r = p->rec();
     EXPECT_EQ(g.music(), "bgm_f1.mp3") << "the build keeps what plays";
     g.advance(12);
@@ -232,7 +232,7 @@ TEST_F(HomelandStory, TheNightArrivalPlaysOnceAndEndsInAFreeRest) {
     EXPECT_EQ(g.music(), "bgm_f3.mp3");
     EXPECT_EQ(get_int("eventstop"), 0);
 
-    Map4* again = open<Map4>(1, 1);
+    place::ContentPlace* again = open_place("Map4", 1, 1);
     g.advance_seconds(3);
     EXPECT_EQ(again->kaiwa_no, 0);
     EXPECT_EQ(g.music(), "bgm_f3.mp3");

@@ -1,6 +1,5 @@
 // The forest altar: the stage-3 escort (turned back without the lumberjack, the two talks, the
 // sword in both versions and with a full bag), the stage-8 fights, the guests and the escape spell.
-#include "game/places/homeland/Map9_1.hpp"
 #include "homeland_fixture.hpp"
 
 #include <deque>
@@ -20,8 +19,8 @@ protected:
         flush();
     }
     // Stands before the sword's chest and opens it.
-    Map9_1* at_the_chest() {
-        Map9_1* altar = open<Map9_1>(4, 4);
+    place::ContentPlace* at_the_chest() {
+        place::ContentPlace* altar = open_place("Map9_1", 4, 4);
         stand(altar, 922, 1575, 9);
         face_and_ok(altar, 1);
         return altar;
@@ -34,7 +33,7 @@ TEST_F(Map9_1Test, WithoutTheLumberjackAnyRoomTurnsTheEscortBack) {
         SetUp();
         set_int("story_flg", 3);
         set_int("voice_event", 99);  // the scene before's voices must not play here
-        Map9_1* altar = open<Map9_1>(entry, entry);
+        place::ContentPlace* altar = open_place("Map9_1", entry, entry);
         g.advance_seconds(0.3);
         EXPECT_EQ(altar->kaiwa_no, 14) << entry;
         EXPECT_EQ(get_int("voice_event"), 14) << entry;
@@ -48,7 +47,7 @@ TEST_F(Map9_1Test, WithoutTheLumberjackAnyRoomTurnsTheEscortBack) {
 
 TEST_F(Map9_1Test, WithTheLumberjackTheForestTalkThenTheAltarRoomsTalk) {
     escort();
-    Map9_1* altar = open<Map9_1>(0, 0);
+    place::ContentPlace* altar = open_place("Map9_1", 0, 0);
     g.advance_seconds(0.3);
     EXPECT_FALSE(altar->rec().key_layer->visible());
     EXPECT_EQ(altar->kaiwa_cnt, 0);  // the 2-s pause
@@ -60,7 +59,7 @@ TEST_F(Map9_1Test, WithTheLumberjackTheForestTalkThenTheAltarRoomsTalk) {
     EXPECT_EQ(get_int("map9flg"), 1);
     EXPECT_EQ(get_int("eventstop"), 0);
 
-    altar = open<Map9_1>(4, 4);
+    altar = open_place("Map9_1", 4, 4);
     g.advance_seconds(2.3);
     EXPECT_EQ(altar->kaiwa_no, 7);
     tap_out(altar);
@@ -72,13 +71,13 @@ TEST_F(Map9_1Test, TheAltarRoomRollsNoEncounterDuringTheEscort) {
     set_int("map9flg", 2);
     set_int("encount_cancel", 0);
     engine::set_random_source(std::make_unique<engine::ScriptedRandom>(std::deque<std::uint32_t>(400, 49)));
-    Map9_1* altar = open<Map9_1>(4, 4);
+    place::ContentPlace* altar = open_place("Map9_1", 4, 4);
     for (int i = 0; i < 4; ++i) walk(altar, i % 2 ? 2 : 1, 1);
     EXPECT_TRUE(scene_requests().empty());
     // At stage 8 the same room rolls.
     set_int("story_flg", 8);
     set_int("map9flg", 3);
-    altar = open<Map9_1>(4, 4);
+    altar = open_place("Map9_1", 4, 4);
     walk(altar, 1, 1);
     ASSERT_FALSE(scene_requests().empty());
     EXPECT_EQ(scene_requests()[0], (SceneRequest{"Battle", 0, 3.0f}));
@@ -88,7 +87,7 @@ TEST_F(Map9_1Test, TheSwordChestWithAFullBagOnlySaysSo) {
     escort();
     set_int("map9flg", 2);
     set_int("pc1_item_cnt", 16);  // past the limit: full too
-    Map9_1* altar = at_the_chest();
+    place::ContentPlace* altar = at_the_chest();
     EXPECT_EQ(altar->kaiwa_no, 5);
     EXPECT_EQ(altar->kaiwa_max, 2);
     tap_out(altar);
@@ -100,7 +99,7 @@ TEST_F(Map9_1Test, TheSwordChestWithAFullBagOnlySaysSo) {
 
 TEST_F(Map9_1Test, TheSwordChestBeforeTheEscortIsSealed) {
     set_int("story_flg", 2);
-    Map9_1* altar = at_the_chest();
+    place::ContentPlace* altar = at_the_chest();
     EXPECT_EQ(altar->kaiwa_max, 1);
     tap_out(altar);
     g.advance_seconds(4);
@@ -128,7 +127,7 @@ TEST_F(Map9_1Test, TheSwordSceneInBothVersionsEndsTheEscort) {
         set_int("now_mp1", 1);
         set_int("map4flg", 0);
         flush();
-        Map9_1* altar = at_the_chest();
+        place::ContentPlace* altar = at_the_chest();
         EXPECT_EQ(altar->kaiwa_max, c.lines);
         EXPECT_EQ(get_int("voice_event"), c.voice);
         EXPECT_EQ(get_int("animestop"), 1);
@@ -153,7 +152,7 @@ TEST_F(Map9_1Test, TheSwordSceneInBothVersionsEndsTheEscort) {
         EXPECT_EQ(get_int("map4flg"), 1);
         EXPECT_EQ(get_int("item9_1_5"), 1);
         g.finish_transition();
-        Map9_1* after = live<Map9_1>();
+        place::ContentPlace* after = live_place();
         EXPECT_EQ(after->rec().pc_sprite1->position(), (engine::Vec2{922, 1575}));
         EXPECT_FALSE(after->rec().pc_sprite2->visible());
         EXPECT_EQ(after->rec().hum.size(), 2u);  // Loussier stays by the altar
@@ -165,7 +164,7 @@ TEST_F(Map9_1Test, TheSwordSceneInBothVersionsEndsTheEscort) {
     escort();
     set_int("map9flg", 2);
     set_int("map4flg", 2);
-    Map9_1* altar = at_the_chest();
+    place::ContentPlace* altar = at_the_chest();
     g.advance_seconds(4.5);
     ASSERT_TRUE(step_to(altar, "sword_found"));
     g.advance_seconds(7.2);
@@ -181,7 +180,7 @@ TEST_F(Map9_1Test, TheSwordScenesFiguresWearTheCostumeSet) {
     set_int("member1_dlc1", 7);
     set_int("member2_dlc1", 8);
     flush();
-    Map9_1* altar = at_the_chest();
+    place::ContentPlace* altar = at_the_chest();
     g.advance_seconds(4.5);  // the cover in and out: the two stand by the chest
     // They mark time (walk codes 9 and 10) in the set's sheets.
     EXPECT_EQ(altar->figure("sid")->picture().rfind("pc7_", 0), 0u) << altar->figure("sid")->picture();
@@ -191,7 +190,7 @@ TEST_F(Map9_1Test, TheSwordScenesFiguresWearTheCostumeSet) {
 TEST_F(Map9_1Test, StageEightTheFirstLookThenTheFirstFight) {
     set_int("story_flg", 8);
     set_int("map9flg", 2);
-    Map9_1* altar = open<Map9_1>(4, 4);
+    place::ContentPlace* altar = open_place("Map9_1", 4, 4);
     EXPECT_EQ(g.music(), "bgm_e5.mp3");
     g.advance_seconds(1.0);
     EXPECT_EQ(altar->kaiwa_cnt, 0);
@@ -218,7 +217,7 @@ TEST_F(Map9_1Test, StageEightTheFirstLookThenTheFirstFight) {
     // Lost: the revival; back in the room the same talk plays again.
     set_int("battle_flg", 0);
     set_int("event_battle", 0);
-    altar = open<Map9_1>(4, 4);
+    altar = open_place("Map9_1", 4, 4);
     stand(altar, 922, 2070, 9);
     walk(altar, 1, 1);
     EXPECT_EQ(altar->kaiwa_no, 9);
@@ -233,7 +232,7 @@ TEST_F(Map9_1Test, StageEightTheSecondFightTheAutoFightAndTheGuests) {
     set_int("bposx", 922);
     set_int("bposy", 2430);
     set_int("bmove", 1);
-    Map9_1* altar = open<Map9_1>(6, 6);
+    place::ContentPlace* altar = open_place("Map9_1", 6, 6);
     EXPECT_EQ(altar->figure("soldier2")->position(), (engine::Vec2{922, 1800}));
     g.advance_seconds(0.3);
     EXPECT_EQ(altar->kaiwa_no, 10);
@@ -254,7 +253,7 @@ TEST_F(Map9_1Test, StageEightTheSecondFightTheAutoFightAndTheGuests) {
     set_int("animestop", 0);
     set_int("map9flg2", 2);
     set_int("battle_flg", 1);
-    altar = open<Map9_1>(6, 6);
+    altar = open_place("Map9_1", 6, 6);
     EXPECT_EQ(g.music(), "bgm_e7.mp3");
     ASSERT_NE(altar->figure("sid_lying"), nullptr);
     EXPECT_EQ(altar->figure("sid_lying")->position(), (engine::Vec2{922, 2340}));
@@ -268,7 +267,7 @@ TEST_F(Map9_1Test, StageEightTheSecondFightTheAutoFightAndTheGuests) {
     // The auto-played fight's end.
     clear_scene_requests();
     set_int("map9flg2", 3);
-    altar = open<Map9_1>(6, 6);
+    altar = open_place("Map9_1", 6, 6);
     EXPECT_EQ(g.music(), "");
     EXPECT_EQ(altar->figure("guest12")->position(), (engine::Vec2{922, 1665}));
     EXPECT_EQ(altar->figure("guest13")->position(), (engine::Vec2{922, 1620}));
@@ -288,7 +287,7 @@ TEST_F(Map9_1Test, StageEightTheSecondFightTheAutoFightAndTheGuests) {
 }
 
 TEST_F(Map9_1Test, TheEscapeSpellFadesToTheWorldMapByTheForest) {
-    open<Map9_1>(2, 2);
+    open_place("Map9_1", 2, 2);
     set_int("riremito", 1);
     ASSERT_TRUE(until_request(0.5));
     EXPECT_EQ(scene_requests()[0], (SceneRequest{"Field1", 9, 3.0f}));

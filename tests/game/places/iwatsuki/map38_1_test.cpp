@@ -1,6 +1,6 @@
 // The secret entrance's approaches and the river ford: the besiegers' refusal, the empty
 // approaches from stage 60, and Dyze's crossing at stage 56.
-#include "game/scenes/registry/SceneRegistry.hpp"
+#include "game/core/registry/SceneRegistry.hpp"
 #include "besieged_castle_fixture.hpp"
 
 namespace ril::test {

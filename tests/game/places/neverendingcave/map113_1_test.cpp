@@ -3,7 +3,6 @@
 #include <tuple>
 
 #include "game/places/homeland/first_region_fixture.hpp"
-#include "game/places/neverendingcave/Map113_1.hpp"
 #include "game/battle/rules/Formations.hpp"
 #include "game/scenes/content/BattleReturns.hpp"
 
@@ -12,9 +11,9 @@ namespace {
 
 class Map113_1Test : public FirstRegionTest {
 protected:
-    Map113_1* cave(int entry) { return open<Map113_1>(entry, entry); }
+    place::ContentPlace* cave(int entry) { return open_place("Map113_1", entry, entry); }
     // Stands on (x, y) facing up, with no sound heard yet, and presses OK.
-    void look_up_from(Map113_1* s, int x, int y) {
+    void look_up_from(place::ContentPlace* s, int x, int y) {
         stand(s, x, y, 9);
         g.clear_audio();
         face_and_ok(s, 1);
@@ -30,15 +29,15 @@ protected:
         EXPECT_EQ(get_int("bmove"), 9);
     }
     // Floor 31 with the sword in place: one step up over y 2789 and the curtain's 2 s each way.
-    Map113_1* sword_scene() {
-        Map113_1* s = cave(60);
+    place::ContentPlace* sword_scene() {
+        place::ContentPlace* s = cave(60);
         stand(s, 1147, 2745, 9);
         g.advance(2);
         walk(s, 1, 1);
         return s;
     }
     // Taps talk 13 on to its question.
-    void to_the_question(Map113_1* s) {
+    void to_the_question(place::ContentPlace* s) {
         for (int i = 0; i < 40 && !s->record().yes_no_menu->visible(); ++i) next();
         ASSERT_TRUE(s->record().yes_no_menu->visible());
         EXPECT_EQ(row_id(s), "question");
@@ -71,7 +70,7 @@ TEST_F(Map113_1Test, EachEntryBuildsItsFloorAtItsStartWithItsMapId) {
         engine::set_store(engine::make_memory_store());
         SetUp();
         for (const auto& [k, v] : c.state) set_int(k, v);
-        Map113_1* s = cave(c.entry);
+        place::ContentPlace* s = cave(c.entry);
         ASSERT_NE(s, nullptr) << c.entry;
         EXPECT_EQ(s->part, c.floor) << c.entry;
         EXPECT_EQ(s->tmx, c.tmx) << c.entry;
@@ -90,7 +89,7 @@ TEST_F(Map113_1Test, TheVillageStairsLeadToTheCaveMouthAndTheWarpOpensWithFloorT
     walk(village, 1, 1);
     ASSERT_TRUE(until_request(0.5));
     EXPECT_EQ(scene_requests()[0], (SceneRequest{"Map113_1", 0, 2.0f}));
-    Map113_1* s = cave(get_int("start_pos"));
+    place::ContentPlace* s = cave(get_int("start_pos"));
     EXPECT_EQ(s->rec().pc_sprite1->position(), (engine::Vec2{562, 2295}));
 
     EXPECT_EQ(get_int("ruura_check36"), 0);
@@ -100,7 +99,7 @@ TEST_F(Map113_1Test, TheVillageStairsLeadToTheCaveMouthAndTheWarpOpensWithFloorT
 
 TEST_F(Map113_1Test, ARandomBattleComesBackToItsFloorAndWritesItsMapIdAgain) {
     set_int("encount_cancel", 0);
-    Map113_1* s = cave(22);
+    place::ContentPlace* s = cave(22);
     EXPECT_EQ(s->part, 12);
     for (int i = 0; i < 400 && scene_requests().empty(); ++i) {
         stand(s, 1597, 1890, 1);
@@ -113,7 +112,7 @@ TEST_F(Map113_1Test, ARandomBattleComesBackToItsFloorAndWritesItsMapIdAgain) {
     set_int("lastmap", 99);  // the battle leaves what it likes
     flush();
     int bx = get_int("bposx"), by = get_int("bposy");
-    s = open<Map113_1>(22, 0);
+    s = open_place("Map113_1", 22, 0);
     EXPECT_EQ(s->part, 12);
     EXPECT_EQ(get_int("lastmap"), 512);
     EXPECT_EQ(s->pc_x, bx);
@@ -123,7 +122,7 @@ TEST_F(Map113_1Test, ARandomBattleComesBackToItsFloorAndWritesItsMapIdAgain) {
 
 TEST_F(Map113_1Test, TheGuardFightsWithoutALineOnlyAtStageFourteen) {
     set_int("story_flg", 14);
-    Map113_1* s = cave(0);
+    place::ContentPlace* s = cave(0);
     ASSERT_FALSE(s->rec().hum.empty());
     ASSERT_NE(s->rec().hum[0], nullptr);
     EXPECT_EQ(s->rec().hum[0]->figure()->picture(), "npc19.png") << "the guard is drawn";
@@ -169,7 +168,7 @@ TEST_F(Map113_1Test, TheBaggageMovesTheStoryOnOnlyAtStageFourteenOnceTheGuardIsB
     for (int stage : {13, 128}) {
         set_int("story_flg", stage);
         set_int("map113flg2", 1);
-        Map113_1* s = cave(64);
+        place::ContentPlace* s = cave(64);
         stand(s, 3037, 1800, 9);
         face_and_ok(s, 1);
         EXPECT_EQ(s->kaiwa_cnt, 0) << stage;
@@ -178,7 +177,7 @@ TEST_F(Map113_1Test, TheBaggageMovesTheStoryOnOnlyAtStageFourteenOnceTheGuardIsB
     }
 
     set_int("story_flg", 14);
-    Map113_1* s = cave(64);
+    place::ContentPlace* s = cave(64);
     look_up_from(s, 3037, 1800);
     EXPECT_EQ(s->kaiwa_no, 12);
     EXPECT_EQ(s->kaiwa_max, 1);
@@ -213,7 +212,7 @@ TEST_F(Map113_1Test, ItemChestsGiveTheirItemAndTheRareOnesPlayTheJingle) {
     for (const Case& c : cases) {
         engine::set_store(engine::make_memory_store());
         SetUp();
-        Map113_1* s = cave(c.entry);
+        place::ContentPlace* s = cave(c.entry);
         look_up_from(s, c.x, c.y - 45);
         EXPECT_EQ(s->kaiwa_no, c.no);
         EXPECT_EQ(carried(1, c.item), 1) << c.no;
@@ -235,7 +234,7 @@ TEST_F(Map113_1Test, ItemChestsGiveTheirItemAndTheRareOnesPlayTheJingle) {
     SetUp();
     set_int("member", 1);
     bag(1, 15, 1);
-    Map113_1* s = cave(42);
+    place::ContentPlace* s = cave(42);
     look_up_from(s, 2362, 1305);
     EXPECT_EQ(s->kaiwa_no, 5);
     EXPECT_FALSE(g.played("play_effect", "se_rare.mp3"));
@@ -247,7 +246,7 @@ TEST_F(Map113_1Test, ItemChestsGiveTheirItemAndTheRareOnesPlayTheJingle) {
 TEST_F(Map113_1Test, TheStairsToTheSealedFloorPutAPulledSwordBack) {
     for (auto [before, after] : {std::pair{1, 0}, std::pair{2, 2}, std::pair{0, 0}}) {
         set_int("map113flg", before);
-        Map113_1* s = cave(59);
+        place::ContentPlace* s = cave(59);
         stand(s, 1597, 3240, 9);
         walk(s, 1, 1);
         ASSERT_TRUE(until_request(0.5));
@@ -258,7 +257,7 @@ TEST_F(Map113_1Test, TheStairsToTheSealedFloorPutAPulledSwordBack) {
 }
 
 TEST_F(Map113_1Test, TheSwordSceneDeclinedLeavesTheSwordAndPlaysAgainOnTheNextStepUp) {
-    Map113_1* s = sword_scene();
+    place::ContentPlace* s = sword_scene();
     ASSERT_FALSE(s->rec().hum.empty());
     ASSERT_NE(s->rec().hum[0], nullptr);
     EXPECT_EQ(s->rec().hum[0]->figure()->picture(), "nokute.png") << "the sealed figure is drawn";
@@ -303,7 +302,7 @@ TEST_F(Map113_1Test, TheSwordSceneDeclinedLeavesTheSwordAndPlaysAgainOnTheNextSt
 TEST_F(Map113_1Test, PullingTheSwordRebuildsThroughWhiteAndTheRevealOpensTheHiddenBossFight) {
     set_int("story_flg", 128);
     set_int("map111flg", 2);  // the last boss's chain elsewhere names its own foes
-    Map113_1* s = sword_scene();
+    place::ContentPlace* s = sword_scene();
     g.advance_seconds(4.2);
     to_the_question(s);
     g.clear_audio();
@@ -327,7 +326,7 @@ TEST_F(Map113_1Test, PullingTheSwordRebuildsThroughWhiteAndTheRevealOpensTheHidd
 
     // The rebuild: the reveal begins without a step.
     clear_scene_requests();
-    s = open<Map113_1>(62, 62);
+    s = open_place("Map113_1", 62, 62);
     EXPECT_EQ(s->tmx, "map113_31_2.tmx");
     g.advance(20);
     EXPECT_EQ(s->kaiwa_no, 14);
@@ -379,7 +378,7 @@ TEST_F(Map113_1Test, TheHealingSpotsRefillHpOrMpOfTheLivingAndRefreshEverySlot) 
         set_int(key("now_mp%d", s), now_mp[s - 1]);
         set_int(key("max_mp%d", s), 20 + s);
     }
-    Map113_1* s = cave(62);
+    place::ContentPlace* s = cave(62);
     look_up_from(s, 922, 2430);
     EXPECT_EQ(s->kaiwa_no, 17);
     EXPECT_TRUE(g.played("play_effect", "efse99.mp3"));
@@ -404,7 +403,7 @@ TEST_F(Map113_1Test, TheHealingSpotsRefillHpOrMpOfTheLivingAndRefreshEverySlot) 
 TEST_F(Map113_1Test, FloorTwentyStaysClosedUntilTheThirdChapter) {
     for (auto [stage, tmx, answers] : {std::tuple{123, "map113_20_2.tmx", true}, std::tuple{125, "map113_20.tmx", false}}) {
         set_int("story_flg", stage);
-        Map113_1* s = cave(39);
+        place::ContentPlace* s = cave(39);
         EXPECT_EQ(s->tmx, tmx) << stage;
         look_up_from(s, 1057, 1755);
         EXPECT_EQ(s->kaiwa_no == 19 && s->kaiwa_cnt != 0, answers) << stage;
@@ -416,7 +415,7 @@ TEST_F(Map113_1Test, TheQuietFloorsNeverMeetARandomBattle) {
     set_int("encount_cancel", 0);
     set_int("map113flg", 2);
     for (int entry : {39, 62, 63, 58}) {
-        Map113_1* s = cave(entry);
+        place::ContentPlace* s = cave(entry);
         const int x = s->pc_x, y = s->pc_y;
         for (int i = 0; i < 300 && scene_requests().empty(); ++i) {
             stand(s, x, y, 1);

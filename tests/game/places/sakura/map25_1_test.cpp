@@ -5,9 +5,11 @@
 namespace ril::test {
 namespace {
 
+place::PlaceRecord*& m25_1 = place::ContentPlace::live_record();
+
 class Castle : public SakuraTest {
 protected:
-    Map25_1* enter(int entry) { return open<Map25_1>(entry, entry); }
+    place::ContentPlace* enter(int entry) { return open_place("Map25_1", entry, entry); }
     std::string voice(int line) const { return engine::data_folder() + key("event66_%d.mp3", line); }
 };
 
@@ -18,7 +20,7 @@ TEST_F(Castle, EveryEntryPlacesThePartyAndWritesTheTownsKeys) {
         set_int("lastmap", 0);
         set_int("death_return", 1);
         set_int("ruura_check14", 0);
-        Map25_1* p = enter(r.entry);
+        place::ContentPlace* p = enter(r.entry);
         ASSERT_NE(p, nullptr);
         EXPECT_EQ(p->pc_x, r.x) << r.entry;
         EXPECT_EQ(p->pc_y, r.y) << r.entry;
@@ -30,7 +32,7 @@ TEST_F(Castle, EveryEntryPlacesThePartyAndWritesTheTownsKeys) {
 }
 
 TEST_F(Castle, AtTheRevivalEntryOkOpensNothingUntilOnePressOfUp) {
-    Map25_1* p = enter(99);
+    place::ContentPlace* p = enter(99);
     ok();
     EXPECT_EQ(p->kaiwa_cnt, 0);
     EXPECT_FALSE(m25_1->church_layer->visible());
@@ -50,7 +52,7 @@ TEST_F(Castle, TheInnTakesFiftyRilAndRefillsTheLiving) {
         set_int("now_hp1", 3);
         set_int("now_hp2", 0);
         flush();
-        Map25_1* p = enter(0);
+        place::ContentPlace* p = enter(0);
         put(p, 1822, 1170, 9);
         ok();
         lines(2);  // welcome, the price; the question waits
@@ -73,7 +75,7 @@ TEST_F(Castle, TheInnTakesFiftyRilAndRefillsTheLiving) {
 }
 
 TEST_F(Castle, TheBlueDoorOpensForGoodWithTheKeyAndTheChestsBehindIt) {
-    Map25_1* p = enter(0);
+    place::ContentPlace* p = enter(0);
     put(p, 562, 1665, 9);
     ok();
     EXPECT_EQ(p->kaiwa_no, 47);
@@ -120,7 +122,7 @@ TEST_F(Castle, AFullBagLeavesAnItemChestClosed) {
     set_int("member", 1);
     set_int("pc1_item_cnt", 10);
     flush();
-    Map25_1* p = enter(0);
+    place::ContentPlace* p = enter(0);
     put(p, 652, 1800, 9);
     ok();
     lines(1);
@@ -136,7 +138,7 @@ TEST_F(Castle, TheShopsAndTheInnAnswerFromTheAisle) {
         {832, 1170, 5, 9}, {652, 1170, 13, 0}, {922, 1170, 13, 10}, {1102, 1170, 5, 0},
         {832, 900, 5, 11}, {922, 900, 13, 12}, {1732, 1215, 13, 4}, {1912, 1215, 5, 0},
     };
-    Map25_1* p = enter(1);
+    place::ContentPlace* p = enter(1);
     for (const Case& c : cases) {
         put(p, c.x, c.y, c.dir);
         EXPECT_EQ(p->kaiwa_no, c.actor) << c.x << ", " << c.y;
@@ -153,7 +155,7 @@ TEST_F(Castle, TheTownspeoplesLineCountsFollowTheStage) {
             set_int("english", english);
             set_int("story_flg", stages[s]);
             flush();
-            Map25_1* p = enter(1);
+            place::ContentPlace* p = enter(1);
             for (int i = 0; i < 5; ++i) {
                 put(p, spots[i].x, spots[i].y, 9);
                 EXPECT_EQ(p->kaiwa_no, spots[i].actor);
@@ -166,7 +168,7 @@ TEST_F(Castle, TheAudienceEndsWithCrowleyGoneAndTheCastleBuiltAgain) {
     set_int("now_hp1", 5);
     set_int("now_mp1", 1);
     flush();
-    Map25_1* p = enter(0);
+    place::ContentPlace* p = enter(0);
     put(p, 1282, 2160, 9);
     ok();
     EXPECT_EQ(get_int("voice_event"), 66);
@@ -188,6 +190,8 @@ TEST_F(Castle, TheAudienceEndsWithCrowleyGoneAndTheCastleBuiltAgain) {
     EXPECT_EQ(m25_1->pc_sprite1->position(), (engine::Vec2{1237, 1755}));
     EXPECT_EQ(m25_1->pc_sprite(1)->position(), (engine::Vec2{1282, 1710}));
     EXPECT_EQ(m25_1->pc_sprite(2)->position(), (engine::Vec2{1327, 1755}));
+    EXPECT_EQ(m25_1->pc_sprite(1)->picture(), "pc2_9.png");
+    EXPECT_EQ(m25_1->pc_sprite(2)->picture(), "pc5_5.png") << "whoever stands third, facing left";
     EXPECT_EQ(p->pc_x, 1237);
     EXPECT_EQ(p->pc_y, 1755);
     EXPECT_EQ(get_int("animestop"), 0);
@@ -200,7 +204,7 @@ TEST_F(Castle, TheAudienceEndsWithCrowleyGoneAndTheCastleBuiltAgain) {
     EXPECT_EQ(get_int("now_mp1"), 30);
     EXPECT_TRUE(requested("Map25_1", 1));
     g.advance_seconds(3.5);
-    p = live<Map25_1>();
+    p = live_place();
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(p->pc_x, 1237);
     EXPECT_EQ(p->pc_y, 1755);
@@ -210,7 +214,7 @@ TEST_F(Castle, TheAudienceEndsWithCrowleyGoneAndTheCastleBuiltAgain) {
 TEST_F(Castle, StepThirtyFiveShowsAFaceOnlyInEnglish) {
     set_int("english", 1);
     flush();
-    Map25_1* p = enter(0);
+    place::ContentPlace* p = enter(0);
     put(p, 1282, 2160, 9);
     ok();
     ASSERT_TRUE(step_to(p, "crowley_silent"));
@@ -225,7 +229,7 @@ TEST_F(Castle, CracksAdviceStartsByItselfAtStageFortyOne) {
     for (int entry : {0, 1, 99}) {
         set_int("story_flg", 41);
         flush();
-        Map25_1* p = enter(entry);
+        place::ContentPlace* p = enter(entry);
         set_int("move", 1);  // a pad already held is not handled first
         g.advance(12);
         EXPECT_EQ(get_int("eventstop"), 1);
@@ -245,7 +249,7 @@ TEST_F(Castle, CracksAdviceStartsByItselfAtStageFortyOne) {
         EXPECT_EQ(get_int("eventstop"), 0);
     }
     // The old lady's herb talk; a rebuild at 42 or 43 starts nothing.
-    Map25_1* p = enter(0);
+    place::ContentPlace* p = enter(0);
     g.advance_seconds(3);
     EXPECT_EQ(p->kaiwa_cnt, 0);
     put(p, 1012, 2070, 9);

@@ -5,7 +5,6 @@
 #include "game/battle/engine/BattleEngine.hpp"
 #include "game/battle/engine/InstantView.hpp"
 #include "game/places/sakura/Map28_1.hpp"
-#include "game/places/world/Field4.hpp"
 #include "sakura_fixture.hpp"
 
 namespace ril::test {
@@ -57,7 +56,7 @@ protected:
 TEST_F(Temple, StageFortySevenCrowleysVisitFromTheWorldMapsEvent) {
     set_int("story_flg", 47);
     flush();
-    open<Field4>(0, 0);
+    open_place("Field4", 0, 0);
     ASSERT_TRUE([&] {
         for (int f = 0; f < 600 && !requested("Map28_1", 1); ++f) g.advance();
         return requested("Map28_1", 1);

@@ -2,7 +2,7 @@
 // The fourth region's places on the harness: the store a party of this stretch leaves, a leader
 // put on a square facing a way (as if it had walked there), and the talk driven by taps.
 #include "engine/files.hpp"
-#include "game/places/sakura/Map25_1.hpp"
+#include "game/scenes/place/ContentPlace.hpp"
 #include "harness/places.hpp"
 #include "game/scenes/talk_scene_fixture.hpp"
 

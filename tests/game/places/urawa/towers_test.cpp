@@ -20,7 +20,7 @@ bool on_exit(const place::PlaceDef& d, int part, int x, int y) {
 int steps_to_stair(const place::PlaceDef& d, int part, int x, int y) {
     int best = 1 << 20;
     for (const place::ExitRow& r : d.exits) {
-        if (r.part != part || !r.same_place) continue;
+        if (r.part != part || !r.same_place()) continue;
         for (const place::Area& a : r.where)
             for (int sx = a.x0; sx <= a.x1; sx += 45)
                 best = std::min(best, (std::abs(sx - x) + std::abs(a.y0 - y)) / 45);
@@ -35,7 +35,7 @@ protected:
         std::map<int, int> entry_of_floor;
         // Arrival: one step from the twin stair (two for the listed entries), never on a stair.
         for (const place::ExitRow& r : d.exits) {
-            if (!r.same_place) continue;
+            if (!r.same_place()) continue;
             place::ContentPlace* p = open_place(cls, r.entry, r.entry);
             ASSERT_NE(p, nullptr);
             entry_of_floor.emplace(p->part, r.entry);
@@ -45,7 +45,7 @@ protected:
         }
         // Each stair row, stepped on from a free square beside it.
         for (const place::ExitRow& r : d.exits) {
-            if (!r.same_place) continue;
+            if (!r.same_place()) continue;
             const place::Area& a = r.where[0];
             place::ContentPlace* p = open_place(cls, entry_of_floor[r.part], entry_of_floor[r.part]);
             ASSERT_EQ(p->part, r.part);

@@ -121,13 +121,13 @@ TEST_F(Urawa, TheHolyStoneTalkAtStageFiftyOnly) {
 
 TEST_F(Urawa, KitchenRequestCookingAndChamu) {
     for (int entry : {0, 2}) {
-        Map32_1* k = open<Map32_1>(entry, entry);
+        place::ContentPlace* k = open_place("Map32_1", entry, entry);
         EXPECT_EQ(k->pc_x, 877);
         EXPECT_EQ(k->pc_y, 720);
     }
     EXPECT_EQ(get_int("ruura_check17"), 1);
     // The request: yes to both questions stores nothing.
-    Map32_1* k = open<Map32_1>(0, 0);
+    place::ContentPlace* k = open_place("Map32_1", 0, 0);
     stand(k, 877, 1350, 9);
     g.advance_seconds(0.3);
     ASSERT_EQ(k->kaiwa_no, 5);
@@ -169,7 +169,7 @@ TEST_F(Urawa, KitchenRequestCookingAndChamu) {
         if (c.held > 5 - c.free1) bag(1, c.held, 4);
         flush();
         const int before1 = get_int("pc1_item_cnt"), before2 = get_int("pc2_item_cnt");
-        k = open<Map32_1>(0, 0);
+        k = open_place("Map32_1", 0, 0);
         stand(k, 877, 1350, 9);
         g.advance_seconds(0.3);
         ok();

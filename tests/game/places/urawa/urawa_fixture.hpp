@@ -3,7 +3,6 @@
 // as their callers build them, with the party of this stretch (Sid, Loussier, Crack).
 #include "../region_fixture.hpp"
 
-#include "game/places/urawa/Map32_1.hpp"
 
 namespace ril::test {
 

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/scenes/content/Node.hpp"
+#include "game/core/compiled/Node.hpp"
 
 namespace ril::content {
 

@@ -1,4 +1,4 @@
-#include "game/scenes/registry/SceneOpener.hpp"
+#include "game/core/registry/SceneOpener.hpp"
 
 #include "engine/director.hpp"
 #include "engine/label.hpp"
@@ -6,7 +6,7 @@
 #include "engine/store.hpp"
 #include "game/core/Keys.hpp"
 #include "game/core/PlaceTexts.hpp"
-#include "game/scenes/registry/SceneRegistry.hpp"
+#include "game/core/registry/SceneRegistry.hpp"
 
 namespace ril {
 

@@ -1,13 +1,12 @@
-#include "game/scenes/content/Node.hpp"
+#include "game/core/compiled/Node.hpp"
 
 #include <yaml-cpp/yaml.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstring>
 #include <limits>
 #include <sstream>
-
-#include "game/scenes/content/Reader.hpp"
 
 namespace ril::content {
 
@@ -274,6 +273,69 @@ private:
     TreeBody& s_;
     bool parameters_;
 };
+
+namespace {
+
+// A quote opens a quoted scalar only where a scalar may begin (a plain "Don't" holds no quote).
+bool scalar_may_start(const std::string& line, std::size_t at) {
+    for (std::size_t i = at; i-- > 0;) {
+        char c = line[i];
+        if (c == ' ' || c == '\t') continue;
+        return c == ':' || c == '-' || c == '[' || c == '{' || c == ',' || c == '?';
+    }
+    return true;
+}
+
+struct SyntaxScan {
+    std::vector<int> open_flows;  // the lines of the flow maps and lists still open
+    int first_open_quote = 0;     // the first line whose quoted scalar it did not close
+
+    // Scans one line up to `end` (a column, or npos for all of it).
+    void line(const std::string& l, int no, std::size_t end) {
+        char quote = 0;
+        std::size_t stop = std::min(end, l.size());
+        for (std::size_t i = 0; i < stop; ++i) {
+            char c = l[i];
+            if (quote == '"' && c == '\\') {
+                ++i;
+            } else if (quote == '\'' && c == '\'' && i + 1 < l.size() && l[i + 1] == '\'') {
+                ++i;
+            } else if (quote) {
+                if (c == quote) quote = 0;
+            } else if (c == '#' && (i == 0 || l[i - 1] == ' ' || l[i - 1] == '\t')) {
+                return;
+            } else if ((c == '"' || c == '\'') && scalar_may_start(l, i)) {
+                quote = c;
+            } else if (c == '{' || c == '[') {
+                open_flows.push_back(no);
+            } else if ((c == '}' || c == ']') && !open_flows.empty()) {
+                open_flows.pop_back();
+            }
+        }
+        // No content quote runs over a line end: one that does is where a fault begins.
+        if (quote && end == std::string::npos && first_open_quote == 0) first_open_quote = no;
+    }
+};
+
+// The line where the construct a YAML syntax fault broke begins (an unclosed quote, a flow map
+// or list left open), given where the parser noticed it.
+int syntax_fault_line(const std::string& text, int noticed_line, int noticed_column) {
+    SyntaxScan scan;
+    std::size_t start = 0;
+    for (int no = 1; start <= text.size() && no <= noticed_line; ++no) {
+        std::size_t nl = text.find('\n', start);
+        std::string l = text.substr(start, nl == std::string::npos ? std::string::npos : nl - start);
+        bool last = no == noticed_line;
+        scan.line(l, no, last && noticed_column >= 0 ? static_cast<std::size_t>(noticed_column) : std::string::npos);
+        if (nl == std::string::npos) break;
+        start = nl + 1;
+    }
+    if (scan.first_open_quote != 0) return scan.first_open_quote;
+    if (!scan.open_flows.empty()) return scan.open_flows.front();
+    return noticed_line;
+}
+
+}  // namespace
 
 bool compile_yaml(std::string_view text, Tree& out, int& fault_line, std::string& fault, bool parameters) {
     const std::string t = parameters ? mark_parameters(text) : std::string(text);

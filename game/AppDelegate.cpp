@@ -1,4 +1,4 @@
-#include "game/core/AppDelegate.hpp"
+#include "game/AppDelegate.hpp"
 
 #include "engine/director.hpp"
 #include "engine/launch.hpp"
@@ -12,9 +12,9 @@
 #include "game/core/KeyNames.hpp"
 #include "game/core/Keys.hpp"
 #include "game/scenes/place/PlaceScene.hpp"
-#include "game/scenes/registry/PlaceCatalogue.hpp"
-#include "game/scenes/registry/SceneOpener.hpp"
-#include "game/scenes/registry/SceneRegistry.hpp"
+#include "game/core/registry/PlaceCatalogue.hpp"
+#include "game/core/registry/SceneOpener.hpp"
+#include "game/core/registry/SceneRegistry.hpp"
 
 namespace ril {
 
