@@ -441,15 +441,29 @@ TEST_F(RouteServices, APieceItsCarrierCannotWearIsHandedToOneWhoCan) {
 }
 
 // Where there is no inn, the rest is the spring's (the north fountain's); with neither it fails.
+// The spring restores only the living: a fallen member is raised from the menu, and the spring
+// drunk again, so that the raised one and the one who raised it both come out full.
 TEST_F(RouteStory, APlaceWithoutAnInnRestsAtItsSpring) {
-    set_int("member", 1);
+    set_int("member", 2);
     set_int("member1", 1);
+    set_int("member2", 2);
     set_int("max_hp1", 300);
     set_int("now_hp1", 10);
+    set_int("max_mp1", 200);
+    set_int("now_mp1", 0);
+    set_int("pc1_mahoucnt", 1);
+    set_int("pc1_mahou1", 10);
+    set_int("max_hp2", 250);
+    set_int("now_hp2", 0);
+    set_int("max_mp2", 150);
+    set_int("now_mp2", 3);
     flush();
     ASSERT_TRUE(open_scene("Map108_1", 0, 0));
     ASSERT_TRUE(runner.run(parse_route("rest\n").goals)) << runner.error();
     EXPECT_EQ(get_int("now_hp1"), 300);
+    EXPECT_EQ(get_int("now_mp1"), 200);
+    EXPECT_EQ(get_int("now_hp2"), 250);
+    EXPECT_EQ(get_int("now_mp2"), 150);
     EXPECT_TRUE(std::any_of(runner.record().begin(), runner.record().end(),
                             [](const Event& e) { return e.kind == "rest" && e.text == "spring of Map108_1"; }));
     ASSERT_TRUE(open_scene("Map51_1", 0, 0));

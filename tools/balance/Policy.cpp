@@ -47,7 +47,16 @@ int spell_on(const BattleState& b, int s, int t) {
     return std::min(b.e_hp[ti], static_cast<int>(spell_base(s) * f));
 }
 
-// The spells the member's list shows, as the spell command would list them.
+int potion_pos(const BattleState& b, int m) {
+    int c = b.pc_no[static_cast<size_t>(m)];
+    int n = get_int(key("pc%i_item_cnt_bk", c));
+    for (int p = 1; p <= n; ++p)
+        if (get_int(key("pc%i_item%i_bk", c, p)) == kPotionItem) return p;
+    return 0;
+}
+
+}  // namespace
+
 std::vector<int> known_spells(const BattleState& b, int m) {
     BattleState copy = b;
     copy.hooks = nullptr;
@@ -58,16 +67,6 @@ std::vector<int> known_spells(const BattleState& b, int m) {
         if (copy.mahou_list[static_cast<size_t>(p)] != 0) out.push_back(copy.mahou_list[static_cast<size_t>(p)]);
     return out;
 }
-
-int potion_pos(const BattleState& b, int m) {
-    int c = b.pc_no[static_cast<size_t>(m)];
-    int n = get_int(key("pc%i_item_cnt_bk", c));
-    for (int p = 1; p <= n; ++p)
-        if (get_int(key("pc%i_item%i_bk", c, p)) == kPotionItem) return p;
-    return 0;
-}
-
-}  // namespace
 
 int weakest_enemy(const BattleState& b) {
     auto alive = living_enemies(b);

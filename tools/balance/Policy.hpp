@@ -28,6 +28,9 @@ inline constexpr double kLowHp = 0.35;
 // fight (no MP held back beyond the cures).
 std::vector<Choice> choices(const battle::BattleState& b, int m, bool story);
 
+// The spells member `m`'s spell list shows, as the spell command would list them.
+std::vector<int> known_spells(const battle::BattleState& b, int m);
+
 // The living enemy slot with the least HP (5 when none lives).
 int weakest_enemy(const battle::BattleState& b);
 

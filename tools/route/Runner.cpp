@@ -8,6 +8,7 @@
 
 #include "game/battle/Battle.hpp"
 #include "game/battle/Battle2.hpp"
+#include "game/battle/rules/Rules.hpp"
 #include "game/battle/scripted/ScriptedRules.hpp"
 #include "game/battle/scripted/TutorialScript.hpp"
 #include "game/core/Keys.hpp"
@@ -753,7 +754,13 @@ bool Runner::until(const std::string& text, bool grind, const std::string& inn, 
 namespace {
 int b_phase(Battle* bt) { return bt->engine().b.phase; }
 
-constexpr int kReviveStone = 10;
+// What raises a fallen member in battle from a bag: the Rod of Revival (a weapon one carries,
+// not used up), else a revival stone.
+constexpr int kReviveItems[] = {130, 10};
+// What gives a spent healer MP back in battle, the least first: Chamu, a honey cake, Saint Light.
+constexpr int kMpItems[] = {4, 5, 19};
+// What frees a member of a seal or sleep in battle: the fairy medicine.
+constexpr int kFairyMedicine = 18;
 
 // Where `item` lies in a character's battle bag (from 1); 0: not there.
 int bag_place(int chara, int item) {
@@ -818,11 +825,13 @@ bool Runner::fight() {
         settle_taps();
         ran = true;
     };
-    const double limit = g_.time() + 1200;
+    // A guard against a battle that hangs; a story fight against one strong foe may run long.
+    const double limit = g_.time() + (story ? 3600 : 1200);
     while (g_.battle() == bt) {
         if (g_.time() > limit) {
             const battle::BattleState& b = bt->engine().b;
-            return fail("the battle in " + from + " did not end in 1200 game s (turn " + std::to_string(b.turn_cnt) +
+            return fail("the battle in " + from + " did not end in " + std::to_string(story ? 3600 : 1200) +
+                        " game s (turn " + std::to_string(b.turn_cnt) +
                         ", phase " + std::to_string(b.phase) + ", enemies' HP " + std::to_string(b.e_hp[5]) + "/" +
                         std::to_string(b.e_hp[6]) + "/" + std::to_string(b.e_hp[7]) + ", HP " + std::to_string(b.now_hp[1]) + ")");
         }
@@ -834,8 +843,9 @@ bool Runner::fight() {
         if (b.end_kind == 2) lost = true;
         if (b.end_kind == 1) won = true;
         turns = b.turn_cnt + 1;
-        // A fight that goes nowhere (nothing the party does hurts): a player runs.
-        if (b.end_kind == 0 && rounds >= 40 && (b.phase == 0 || b.phase == 10) &&
+        // A fight that goes nowhere (nothing the party does hurts): a player runs. Not from a
+        // story fight, which the game does not let one leave: that one is fought out.
+        if (!story && b.end_kind == 0 && rounds >= 40 && (b.phase == 0 || b.phase == 10) &&
             (shown(g_.picture("com_nige.png")) || shown(bc.modoru_btn))) {
             run_away();
             continue;
@@ -887,6 +897,7 @@ bool Runner::fight() {
             }
             ++rounds;
             std::set<int> raised;  // the fallen someone is reviving this round
+            std::set<int> fed;     // the healers someone gives MP this round
             for (int m = 1; m < b.pc_max; ++m) {
                 auto i = static_cast<size_t>(m);
                 if (b.phase != 10) break;
@@ -894,18 +905,74 @@ bool Runner::fight() {
                 tap_node(bc.waku_btn[i]);
                 if (b.ktype[i] != 0 || b.now_pc != m || b.phase != 10) continue;
                 std::vector<balance::Choice> picks = balance::choices(b, m, story);
-                // A fallen member no spell of this member's raises: a revival stone from the bag.
-                const bool raising = !picks.empty() && picks[0].kind == balance::Choice::Kind::Spell &&
-                                     (picks[0].spell == 10 || picks[0].spell == 9) && picks[0].on_member;
-                if (raising) raised.insert(picks[0].target);
-                for (int d = 1; d < b.pc_max && !raising; ++d) {
+                // A sealed member casts nothing: its spells are left out of the choices.
+                if (b.taisei[i][27] >= 1)
+                    picks.erase(std::remove_if(picks.begin(), picks.end(),
+                                               [](const balance::Choice& c) {
+                                                   return c.kind == balance::Choice::Kind::Spell;
+                                               }),
+                                picks.end());
+                // A fallen member: the Rod of Revival from the bag raises to full for nothing, so
+                // it goes before any raise; a stone before a raise to a tenth in a long fight, and
+                // when no spell of this member's raises.
+                const bool spell_raise = !picks.empty() && picks[0].kind == balance::Choice::Kind::Spell &&
+                                         (picks[0].spell == 10 || picks[0].spell == 9) && picks[0].on_member;
+                bool raising = false;
+                for (int d = 1; d < b.pc_max; ++d) {
                     auto di = static_cast<size_t>(d);
                     if (b.pc_no[di] == 0 || b.now_hp[di] > 0 || raised.count(d)) continue;
-                    if (int pos = bag_place(b.pc_no[i], kReviveStone)) {
-                        picks.insert(picks.begin(), {balance::Choice::Kind::Potion, 0, pos, d, true});
-                        raised.insert(d);
+                    const bool weak_raise = spell_raise && picks[0].spell == 9 && story;
+                    for (int item : kReviveItems) {
+                        if (item != kReviveItems[0] && spell_raise && !weak_raise) continue;
+                        if (int pos = bag_place(b.pc_no[i], item)) {
+                            picks.insert(picks.begin(), {balance::Choice::Kind::Potion, 0, pos, d, true});
+                            raised.insert(d);
+                            raising = true;
+                            break;
+                        }
+                    }
+                    if (!raising && spell_raise) {
+                        raised.insert(picks[0].target);
+                        raising = true;
                     }
                     break;
+                }
+                // A long fight: a healer left below the MP of a raise gets an MP item from this
+                // member's bag, so that the next one to fall can be raised.
+                // A healer sealed or asleep in a long fight: the fairy medicine from this
+                // member's bag frees it.
+                for (int h = 1; story && !raising && h < b.pc_max; ++h) {
+                    auto hi = static_cast<size_t>(h);
+                    if (b.pc_no[hi] == 0 || b.now_hp[hi] <= 0 || fed.count(h)) continue;
+                    if (b.taisei[hi][27] < 1 && b.taisei[hi][26] < 1) continue;
+                    const std::vector<int> known = balance::known_spells(b, h);
+                    if (std::none_of(known.begin(), known.end(), [](int s) { return s >= 1 && s <= 5; })) continue;
+                    if (int pos = bag_place(b.pc_no[i], kFairyMedicine)) {
+                        picks.insert(picks.begin(), {balance::Choice::Kind::Potion, 0, pos, h, true});
+                        fed.insert(h);
+                        raising = true;  // this member's action is taken
+                    }
+                    break;
+                }
+                for (int h = 1; story && !raising && h < b.pc_max; ++h) {
+                    auto hi = static_cast<size_t>(h);
+                    if (b.pc_no[hi] == 0 || b.now_hp[hi] <= 0 || fed.count(h)) continue;
+                    int raise_cost = 0;
+                    for (int s : balance::known_spells(b, h))
+                        if (s == 9 || s == 10) {
+                            const int c = battle::Syouhi_Mp_Check(b, s, h);
+                            raise_cost = raise_cost == 0 ? c : std::min(raise_cost, c);
+                        }
+                    if (raise_cost == 0 || b.now_mp[hi] >= raise_cost) continue;
+                    bool given = false;
+                    for (int item : kMpItems)
+                        if (int pos = bag_place(b.pc_no[i], item)) {
+                            picks.insert(picks.begin(), {balance::Choice::Kind::Potion, 0, pos, h, true});
+                            fed.insert(h);
+                            given = true;
+                            break;
+                        }
+                    if (given) break;
                 }
                 for (const balance::Choice& c : picks) {
                     using K = balance::Choice::Kind;
@@ -1034,14 +1101,20 @@ bool Runner::rest() {
     place::PlaceLayer* p = g_.place();
     const content::PlaceContent* c = content::place_content(p->def().class_name);
     if (!c || !c->inn.present) {
-        // No inn: a spring that restores the living, and the menu's revival for a fallen member.
+        // No inn: a spring that restores the living; a fallen member is raised from the menu and
+        // the spring drunk again, so that the raised and the one who raised them are full too.
         const int spring = spring_spot();
         if (!spring) return fail("no inn in " + g_.where());
-        {
-            Held no_cures(cure_on_the_way_, false);
-            if (!talk(spring)) return false;
+        for (int k = 0; k < 2; ++k) {
+            {
+                Held no_cures(cure_on_the_way_, false);
+                if (!talk(spring)) return false;
+            }
+            if (!settle()) return false;
+            if (!party_fallen()) break;
+            if (!heal(false)) return false;
+            if (party_fallen()) break;
         }
-        if (!settle() || (party_fallen() && !heal(false))) return false;
         note("rest", "spring of " + g_.where());
         return true;
     }
@@ -1118,7 +1191,13 @@ bool Runner::revive_fallen() {
     const std::string town = revival_town(get_int("death_return"));
     note("check", "a fallen member taken to the church of " + town);
     Held going(to_church_, true);
-    if (!go(town, -1)) return false;
+    if (!go(town, -1)) {
+        // No way out on foot (a dungeon left by its door only, the way to it cut): out by the
+        // escape spell or gem, then on to the town.
+        if (wiped_) return false;
+        error_.clear();
+        if (!escape() || !go(town, -1)) return false;
+    }
     if (!service_spot(true, 0)) return note("church", "no church in reach in " + g_.where()), true;
     return revive();
 }

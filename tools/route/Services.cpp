@@ -300,10 +300,14 @@ bool Runner::buy(int item, int count) {
     int bought = 0;
     while (bought < count && shop_rules::Item_Price(item, true) <= get_int(active_purse_key())) {
         // Who carries it: for gear the member it helps most, else the one with the fewest of it.
-        int carrier = 0, best = INT_MIN;
+        // A piece for a member whose bag is full goes to the bag with the most room, to be handed
+        // over by `equip best`.
+        int carrier = 0, best = INT_MIN, gain = INT_MIN, roomiest = 0, room = 0;
         for (int m = 1; m < s->pc_end; ++m) {
             int c = s->member_id[static_cast<size_t>(m)];
+            if (gear(item)) gain = std::max(gain, gear_gain(c, item));
             if (bag_count(c) >= max_item()) continue;
+            if (max_item() - bag_count(c) > room) room = max_item() - bag_count(c), roomiest = m;
             int score;
             if (gear(item)) {
                 score = gear_gain(c, item);
@@ -314,7 +318,8 @@ bool Runner::buy(int item, int count) {
             }
             if (score > best) best = score, carrier = m;
         }
-        if (!carrier || (gear(item) && best <= 0)) break;  // no room, or it would help no one
+        if (gear(item) && best < gain) carrier = roomiest, count = bought + 1;  // one to hand over at a time
+        if (!carrier || (gear(item) && gain <= 0)) break;  // no room, or it would help no one
         if (!press(sh.buy_btn) || sh.mode != 1) break;
         auto at = std::find(s->list.begin(), s->list.end(), item);
         if (at == s->list.end()) return fail("the shop's list has no item " + std::to_string(item));
