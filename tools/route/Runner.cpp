@@ -1196,7 +1196,12 @@ bool Runner::revive_fallen() {
         // escape spell or gem, then on to the town.
         if (wiped_) return false;
         error_.clear();
-        if (!escape() || !go(town, -1)) return false;
+        const std::string from = g_.where();
+        if (!escape()) return false;
+        // No way out at all (no one has the spell's MP, nor its gem): as a player would, the party
+        // walks on to the next inn or spring the route rests at, which raises the fallen.
+        if (g_.where() == from) return note("church", "no way out of " + from + ": on with a fallen member"), true;
+        if (!go(town, -1)) return false;
     }
     if (!service_spot(true, 0)) return note("church", "no church in reach in " + g_.where()), true;
     return revive();
