@@ -87,7 +87,7 @@ enum class Op { RIL_EFFECTS(RIL_EFFECT_OP) };
 #undef RIL_EFFECT_OP
 
 // A row as the reader and the docs' test see it (the step column is the place pattern's).
-struct EffectSpec {
+struct EffectForm {
     const char* name;
     Op op;
     Arg main;
@@ -97,6 +97,6 @@ struct EffectSpec {
 };
 
 // Every row, in the table's order (an `Op`'s row is at its index).
-const std::vector<EffectSpec>& effect_specs();
+const std::vector<EffectForm>& effect_forms();
 
 }  // namespace ril::content

@@ -8,26 +8,26 @@
 namespace ril::content {
 
 #define RIL_EFFECT_LIST(...) {__VA_ARGS__}
-#define RIL_EFFECT_SPEC(op, name, main, args, words, needs, step) \
+#define RIL_EFFECT_FORM(op, name, main, args, words, needs, step) \
     {#name, Op::op, Arg::main, RIL_EFFECT_LIST args, RIL_EFFECT_LIST words, RIL_EFFECT_LIST needs},
 
-const std::vector<EffectSpec>& effect_specs() {
-    static const std::vector<EffectSpec> table = {RIL_EFFECTS(RIL_EFFECT_SPEC)};
+const std::vector<EffectForm>& effect_forms() {
+    static const std::vector<EffectForm> table = {RIL_EFFECTS(RIL_EFFECT_FORM)};
     return table;
 }
 
-#undef RIL_EFFECT_SPEC
+#undef RIL_EFFECT_FORM
 #undef RIL_EFFECT_LIST
 
 namespace {
 
-const EffectSpec* op_named(const std::string& name) {
-    for (const EffectSpec& d : effect_specs())
+const EffectForm* op_named(const std::string& name) {
+    for (const EffectForm& d : effect_forms())
         if (name == d.name) return &d;
     return nullptr;
 }
 
-bool takes(const EffectSpec& d, const std::string& arg) {
+bool takes(const EffectForm& d, const std::string& arg) {
     for (const std::string& x : d.args)
         if (x == arg) return true;
     return false;
@@ -49,14 +49,14 @@ std::string one_of(const std::vector<std::string>& words) {
 struct EffectReader {
     Reader& r;
     const Node& e;
-    const EffectSpec* def = nullptr;
+    const EffectForm* def = nullptr;
     Node main;
 
     // The effect is the op-named key whose arguments take in the other op-named keys
     // ({place: sister, picture: npc19_1.png} is a place with a picture).
     bool find_op() {
         for (const auto& kv : e) {
-            const EffectSpec* d = op_named(kv.first.Scalar());
+            const EffectForm* d = op_named(kv.first.Scalar());
             if (!d) continue;
             if (def && takes(*def, d->name)) continue;
             if (def && !takes(*d, def->name))

@@ -66,15 +66,15 @@ std::string guide() {
 
 // The checks, on the guide's text; the faults found, one a line.
 std::vector<std::string> faults_of(const std::string& text) {
-    std::map<std::string, const content::EffectSpec*> specs;
-    for (const content::EffectSpec& s : content::effect_specs()) specs[s.name] = &s;
+    std::map<std::string, const content::EffectForm*> forms;
+    for (const content::EffectForm& s : content::effect_forms()) forms[s.name] = &s;
     std::map<std::string, std::set<std::string>> documented;  // effect → the arguments its rows give
     std::vector<std::string> faults;
     for (const DocRow& row : doc_rows(text)) {
         std::set<std::string> taken;
         for (const std::string& e : row.effects) {
-            auto it = specs.find(e);
-            if (it == specs.end()) {
+            auto it = forms.find(e);
+            if (it == forms.end()) {
                 faults.push_back("scenes.md:" + std::to_string(row.line) + ": no effect \"" + e + "\"");
                 continue;
             }
@@ -85,13 +85,13 @@ std::vector<std::string> faults_of(const std::string& text) {
             if (!taken.count(a))
                 faults.push_back("scenes.md:" + std::to_string(row.line) + ": no effect of the row takes \"" + a + "\"");
     }
-    for (const auto& [name, spec] : specs) {
+    for (const auto& [name, form] : forms) {
         auto it = documented.find(name);
         if (it == documented.end()) {
             faults.push_back("\"" + name + "\" is not documented");
             continue;
         }
-        for (const std::string& a : spec->args)
+        for (const std::string& a : form->args)
             if (!it->second.count(a)) faults.push_back("\"" + name + "\": argument \"" + a + "\" is not documented");
     }
     return faults;
@@ -106,7 +106,7 @@ TEST(EffectTable, TheGuideDocumentsEveryEffectAndArgumentAndNoOther) {
 TEST(EffectTable, TheCheckFindsARowMissingAnEffectOrAnArgumentOrTooMany) {
     const std::string head = "## Effects\n\n| effect | arguments | does |\n|---|---|---|\n";
     std::string rows;
-    for (const content::EffectSpec& s : content::effect_specs()) {
+    for (const content::EffectForm& s : content::effect_forms()) {
         rows += "| `" + std::string(s.name) + ": X` | ";
         for (const std::string& a : s.args) rows += "`" + a + "`, ";
         rows += " | does |\n";
@@ -123,7 +123,7 @@ TEST(EffectTable, TheCheckFindsARowMissingAnEffectOrAnArgumentOrTooMany) {
     EXPECT_EQ(faults_of(without("| `wait: X` |  | does |\n")), std::vector<std::string>{"\"wait\" is not documented"});
     EXPECT_EQ(faults_of(without("`members`, ")),
               std::vector<std::string>{"\"stand_party\": argument \"members\" is not documented"});
-    const int extra = static_cast<int>(content::effect_specs().size()) + 5;
+    const int extra = static_cast<int>(content::effect_forms().size()) + 5;
     EXPECT_EQ(faults_of(head + rows + "| `warp: X` / `cycle: X` | `seconds`, `speed` (as a `move`) | does |\n"),
               (std::vector<std::string>{"scenes.md:" + std::to_string(extra) + ": no effect \"warp\"",
                                         "scenes.md:" + std::to_string(extra) + ": no effect of the row takes \"speed\""}));
