@@ -361,6 +361,28 @@ TEST_F(RouteStory, AnExactSpotWithNoFacingIsTalkedToByStandingOnIt) {
     ASSERT_TRUE(runner.run(r.goals)) << runner.error();
 }
 
+// The village's stairs room is walled off from its streets: coming up from the cave, the walk to
+// the priest goes round by the guarded passage (another part) and the streets' entry.
+TEST_F(RouteStory, ASpotBeyondTheWallsIsReachedRoundByTheExits) {
+    set_int("story_flg", 15);
+    set_int("member", 2);
+    set_int("member1", 1);
+    set_int("member2", 2);
+    set_int("max_hp1", 99);
+    set_int("now_hp1", 99);
+    set_int("max_hp2", 80);
+    set_int("now_hp2", 0);
+    set_int("lv2", 5);
+    set_int("gold", 5000);
+    set_int("start_pos", 5);
+    flush();
+    ASSERT_TRUE(open_scene("Map8_1", 5, 0));
+    ASSERT_TRUE(runner.run(parse_route("revive\n").goals)) << runner.error();
+    EXPECT_EQ(game.where(), "Map8_1");
+    EXPECT_EQ(game.place()->start_no, 1);
+    EXPECT_GT(get_int("now_hp2"), 0);
+}
+
 // The second party pays from a purse of its own: the inn's note and the record's gold are its.
 TEST_F(RouteStory, TheSecondPartysNightIsPaidAndRecordedFromItsPurse) {
     set_int("story_flg", 99);

@@ -276,6 +276,25 @@ std::optional<Path> Runner::plan(place::PlaceLayer* p, const std::vector<Pos>& g
     return find_path({p->pc_x, p->pc_y}, goals, place_walkable(*p, blocked), lo, hi);
 }
 
+int Runner::side_entry(place::PlaceLayer* p, const std::vector<Pos>& goals) const {
+    // Another entry of this part whose side of the walls reaches one of the goals.
+    const content::PlaceContent* c = content::place_content(p->def().class_name);
+    if (!c) return -1;
+    std::vector<Pos> blocked = people_points(p);
+    for (Pos e : exit_points(p, "", -1))
+        if (std::find(goals.begin(), goals.end(), e) == goals.end()) blocked.push_back(e);
+    Pos lo, hi;
+    place_box(*p, lo, hi);
+    const Walkable ok = place_walkable(*p, blocked);
+    for (const content::SpawnDef& s : c->spawns) {
+        if (s.entry < 0 || s.entry == p->start_no || part_for(p->def().class_name, s.entry) != p->part) continue;
+        Pos from{static_cast<int>(s.at.x), static_cast<int>(s.at.y)};
+        if (!ok(from)) continue;
+        if (find_path(from, goals, ok, lo, hi)) return s.entry;
+    }
+    return -1;
+}
+
 Runner::Walked Runner::walk(const std::vector<Pos>& goals, const std::string& what) {
     place::PlaceLayer* p = g_.place();
     if (!p) return fail("no place to walk in (" + g_.where() + ")"), Walked::Failed;
@@ -560,6 +579,7 @@ bool Runner::talk(int spot, bool service) {
         if (s && s->from_left) stands.push_back({{ox - 2 * kStep, oy}, kRight});
         if (s && s->from_right) stands.push_back({{ox + 2 * kStep, oy}, kLeft});
     }
+    bool rounded = false;
     for (int tries = 0; tries < 20; ++tries) {
         p = g_.place();
         Pos at{p->pc_x, p->pc_y};
@@ -598,6 +618,17 @@ bool Runner::talk(int spot, bool service) {
         }
         auto pre = std::find_if(stands.begin(), stands.end(),
                                 [&](const Stand& st) { return st.dir != 0 && step(st.at, opposite(st.dir)) == at && ok(step(st.at, st.dir)); });
+        // A spot beyond the walls of the side the party stands on (a room of the part reached
+        // only through another part) is walked round to, by the exits, once.
+        if (!rounded && !plan(p, pre != stands.end() ? std::vector<Pos>{pre->at} : goals)) {
+            rounded = true;
+            if (int e = side_entry(p, goals); e >= 0) {
+                note("check", "spot " + std::to_string(spot) + " lies beyond the walls: round by entry " + std::to_string(e));
+                Held going(to_church_, true);  // on the way to this spot: no other errand first
+                if (!go(cls, e)) return false;
+                continue;
+            }
+        }
         Walked w = pre != stands.end() ? walk({pre->at}, "talk " + std::to_string(spot))
                                        : walk(goals, "talk " + std::to_string(spot));
         if (w == Walked::Failed) return false;

@@ -123,6 +123,7 @@ private:
     bool go(const std::string& cls, int entry);
     // The walk's path to the nearest of `goals`, round people and other exits.
     std::optional<Path> plan(place::PlaceLayer* p, const std::vector<Pos>& goals) const;
+    int side_entry(place::PlaceLayer* p, const std::vector<Pos>& goals) const;
     enum class Walked { Arrived, Left, Interrupted, Failed };
     Walked walk(const std::vector<place::Pos>& goals, const std::string& what);
     bool walk_goal(int x, int y);
