@@ -1,7 +1,7 @@
 #pragma once
-// The rows of a place's tables that the place pattern walks as they are read: points, areas,
-// spawns, views, walls, exits, gates and party slots. One shape each, so that no table is copied
-// on its way in.
+// The rows of a place's tables that the place pattern walks as they are read: parts, points,
+// areas, spawns, views, walls, exits, gates, party slots and the form's cover. One shape each, so
+// that no table is copied on its way in.
 #include <algorithm>
 #include <optional>
 #include <string>
@@ -31,7 +31,7 @@ struct PartRow {
     // The music of the build: unset plays the form's `music`; "" keeps what plays, "0" stops it.
     std::optional<std::string> music = std::nullopt;
     std::optional<int> spawn = std::nullopt;  // the spawn row to start at; unset: the row of "start_pos"
-    int map_id = 0;            // 0: the place's map id (what view_init writes to "lastmap")
+    int map_id = 0;  // 0: the place's map id (what view_init writes to "lastmap")
     // false: the build leaves "lastmap" and the entry keys as the previous scene left them.
     bool view_init = true;
     // true: the view is the opener's entry's even where `spawn` picks another start (a place
