@@ -53,7 +53,7 @@ void unline_rows(Rows& rows) {
     for (auto& r : rows) r.line = 0;
 }
 void unline(PlaceContent& c) {
-    c.form.line = c.form.escape_line = c.form.map_id_line = c.form.crack_line = 0;
+    c.form.line = c.form.escape_line = c.form.map_id_line = c.form.crack_line = c.form.cover_line = 0;
     unline_rows(c.parts), unline_rows(c.spawns), unline_rows(c.views), unline_rows(c.exits);
     unline_rows(c.gates), unline_rows(c.people), unline_rows(c.spots), unline_rows(c.chests);
     unline_rows(c.figures), unline_rows(c.doors), unline_rows(c.walls), unline_rows(c.party);

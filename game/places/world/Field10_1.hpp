@@ -6,9 +6,6 @@
 namespace ril {
 
 class Field10_1 : public place::talk::TalkScene<Field10_1> {
-public:
-    bool init();
-
 protected:
     bool story_triggers() override;
 };

@@ -34,7 +34,7 @@ PartChoice Map10_1::part_choice(int) {
 
     PartChoice c;
     c.part = shrine_room(shrine_no()) ? shrine_no() / 2 + 1 : 0;  // 0: a number without a door or circle
-    c.map_no = shrine_variant + 1;
+    c.map = shrine_variant + 1;
     if (shrine_variant == 1) {
         c.tmx = "map10_2.tmx";
     } else {
@@ -47,7 +47,7 @@ PartChoice Map10_1::part_choice(int) {
     bool ambush_return = story_stage == 38 && get_int(stored::event_battle) == 0 && get_int(stored::map10flg) == 1 &&
                          shrine_no() == 8;
     c.music = ambush_return ? "0" : "bgm_f6.mp3";
-    c.spawn_entry = get_int(stored::area) != 0 ? 1 : 0;
+    c.spawn = get_int(stored::area) != 0 ? 1 : 0;
     c.map_id = 300 + room_index;
     return c;
 }

@@ -39,6 +39,7 @@ public:
         check_form(c_.form, c_.class_name, [this](int line, const std::string& what) { error(line, what); });
         for (const PartRow& p : c_.parts) condition(p.line, p.when);
         for (const QuietPart& q : c_.form.quiet_parts) condition(c_.form.line, q.when);
+        condition(c_.form.cover_line, c_.form.cover.shown);
         for (const ExitDef& e : c_.exits) {
             condition(e.line, e.when);
             for (const KeyValue& k : e.keys) key(e.line, k.key);

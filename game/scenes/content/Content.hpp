@@ -142,19 +142,6 @@ struct TalkDef {
     bool operator==(const TalkDef&) const = default;
 };
 
-struct PartRow {
-    int line = 0;
-    Expr when;
-    int part = 1, map = 1;
-    std::string tmx;
-    std::optional<std::string> music;
-    std::optional<int> spawn;
-    int map_id = 0;
-    bool view_init = true;
-    bool entry_view = false;  // the view follows the opener's entry, not the spawn row
-    bool operator==(const PartRow&) const = default;
-};
-
 struct PersonDef {
     int line = 0;
     int no = 0, part = 0;

@@ -99,9 +99,9 @@ void read_form(const Node& n, FormDef& f, const std::function<void(int, const st
         return v;
     };
     auto point = [&](const Node& x, const char* what) {
-        if (x.IsSequence() && x.size() == 2) return FormPoint{number(x[0], what), number(x[1], what)};
+        if (x.IsSequence() && x.size() == 2) return Point2{number(x[0], what), number(x[1], what)};
         error(line(x), std::string("form ") + what + " should be a point [x, y]");
-        return FormPoint{};
+        return Point2{};
     };
     for (const auto& kv : n) {
         const std::string k = kv.first.Scalar();
@@ -135,7 +135,30 @@ void read_form(const Node& n, FormDef& f, const std::function<void(int, const st
             f.map_id = number(v, "map_id");
             f.map_id_line = line(v);
         } else if (k == "overlay_at") {
-            f.overlay_at = point(v, "overlay_at");
+            f.cover.at = point(v, "overlay_at");
+        } else if (k == "cover") {
+            // {picture: FILE, shown: CONDITION, at: [x, y]}: the cover's picture, and the builds
+            // that show it from the start (where it then stands).
+            f.cover_written = true;
+            f.cover_line = line(v);
+            if (!v.IsMap()) {
+                error(line(v), "form cover should be a map such as {picture: FILE, shown: CONDITION, at: [x, y]}");
+                continue;
+            }
+            for (const auto& c : v) {
+                const std::string& field = c.first.Scalar();
+                if (field == "picture") {
+                    f.cover.picture = text(c.second, "cover picture");
+                } else if (field == "shown") {
+                    std::string err;
+                    f.cover.shown = Expr::parse(text(c.second, "cover shown"), err);
+                    if (!err.empty()) error(line(c.second), "form cover shown: " + err);
+                } else if (field == "at") {
+                    f.cover.shown_at = point(c.second, "cover at");
+                } else {
+                    error(line(c.first), "form cover takes picture, shown and at, not \"" + field + "\"");
+                }
+            }
         } else if (k == "overlay_order") {
             if (!v.IsSequence()) {
                 error(line(v), "form overlay_order should be a list such as [gold, casino, shop]");
@@ -227,6 +250,9 @@ void read_form(const Node& n, FormDef& f, const std::function<void(int, const st
             error(line(kv.first), "unknown field \"" + k + "\" in form");
         }
     }
+    for (const auto& [name, on] : f.flags)
+        if (f.cover_written && name == "fade_overlay" && !on)
+            error(f.cover_line, "form cover makes the cover, which fade_overlay: false leaves out");
     if (f.kind == "dungeon" && (f.gate.empty() || f.gate == "escape") && f.escape_to.empty())
         error(f.line, "a dungeon's form needs escape: [WORLD_MAP, ENTRY] (or another gate:)");
     if (f.kind != "dungeon" && !f.escape_to.empty()) error(f.escape_line, "only a dungeon's form has escape:");
@@ -298,7 +324,8 @@ PlaceDef place_def_of(const FormDef& f) {
         if (!q.when.empty()) quiet.when = [w = q.when](const SceneValues& s) { return w.holds(s); };
         d.quiet_parts.push_back(std::move(quiet));
     }
-    if (f.overlay_at) d.overlay_at = Pos{f.overlay_at->x, f.overlay_at->y};
+    d.cover = f.cover;
+    if (f.cover_written) d.fade_overlay = true;
     for (const std::string& o : f.overlay_order) {
         Overlay which = overlay_named(o);
         d.overlay_order.push_back(which);

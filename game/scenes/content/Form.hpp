@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/scenes/content/Expr.hpp"
+#include "game/scenes/content/Rows.hpp"
 
 namespace ril::content {
 class Node;
@@ -19,11 +20,6 @@ struct PlaceDef;
 }
 
 namespace ril::content {
-
-struct FormPoint {
-    int x = 0, y = 0;
-    bool operator==(const FormPoint&) const = default;
-};
 
 // A part where the encounter roll never turns into a battle, while `when` holds (empty: always).
 struct QuietPart {
@@ -46,7 +42,9 @@ struct FormDef {
     std::string escape_to2;     // the second mouth's world map, where it is another ("" : escape_to)
     int map_id = 0;             // only for a class whose catalogue row records no map id of its own
     int map_id_line = 0;
-    std::optional<FormPoint> overlay_at;
+    CoverDef cover;              // `overlay_at` and `cover:` (its picture, shown at the build by a condition)
+    bool cover_written = false;  // `cover:` makes the cover
+    int cover_line = 0;
     std::vector<std::string> overlay_order;     // lowest first; also turns those overlays on
     std::vector<std::pair<std::string, bool>> flags;  // named switches (talk_plates: false ...)
     std::string pictures, step_pictures, party_size;  // "" keeps the kind's

@@ -1,8 +1,9 @@
 #pragma once
-// The rows of a place's tables that the place pattern walks as they are read: points, areas,
-// spawns, views, walls, exits, gates and party slots. One shape each, so that no table is copied
-// on its way in.
+// The rows of a place's tables that the place pattern walks as they are read: parts, points,
+// areas, spawns, views, walls, exits, gates, party slots and the form's cover. One shape each, so
+// that no table is copied on its way in.
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,10 +21,42 @@ struct KeyValue {
     bool operator==(const KeyValue&) const = default;
 };
 
+// One row of the part chooser: while `when` holds for the entry, the build shows this tile map,
+// part and map variant, with the row's music, spawn row and map id. A class that decides the part
+// by its own state makes one the same way. The first three come first so a test's chooser can say
+// {1, 1, "tiny.tmx"}.
+struct PartRow {
+    int part = 1, map = 1;
+    std::string tmx;
+    // The music of the build: unset plays the form's `music`; "" keeps what plays, "0" stops it.
+    std::optional<std::string> music = std::nullopt;
+    std::optional<int> spawn = std::nullopt;  // the spawn row to start at; unset: the row of "start_pos"
+    int map_id = 0;  // 0: the place's map id (what view_init writes to "lastmap")
+    // false: the build leaves "lastmap" and the entry keys as the previous scene left them.
+    bool view_init = true;
+    // true: the view is the opener's entry's even where `spawn` picks another start (a place
+    // whose start follows the story alone).
+    bool entry_view = false;
+    Expr when{};  // empty: always
+    int line = 0;
+    bool operator==(const PartRow&) const = default;
+};
+
 // A point of the tile map in whole points (x to the right, y upwards).
 struct Point2 {
     int x = 0, y = 0;
     bool operator==(const Point2&) const = default;
+};
+
+// The full-screen cover a place makes: its picture and where it waits clear until an effect fades
+// it; while `shown` holds at the build it stands shown from the start (a backdrop under it, a
+// picture a chain pans), at `shown_at` where that is given.
+struct CoverDef {
+    std::string picture = "area17.jpg";
+    std::optional<Point2> at;
+    Expr shown;  // empty: clear at every build
+    std::optional<Point2> shown_at;
+    bool operator==(const CoverDef&) const = default;
 };
 
 // Where a leader position matches: one point, a run of x on one row, a run of y on one column,

@@ -18,19 +18,8 @@ const content::PlaceContent& content_of(std::string_view class_name) {
 PartChoice choose_part(const content::PlaceContent& c, int start_no) {
     SceneValues v;
     v.entry = v.start = start_no;
-    for (const content::PartRow& r : c.parts) {
-        if (!r.when.holds(v)) continue;
-        PartChoice p;
-        p.part = r.part;
-        p.map_no = r.map;
-        p.tmx = r.tmx;
-        p.music = r.music;
-        if (r.spawn) p.spawn_entry = *r.spawn;
-        p.map_id = r.map_id;
-        p.view_init = r.view_init;
-        p.entry_view = r.entry_view;
-        return p;
-    }
+    for (const content::PartRow& r : c.parts)
+        if (r.when.holds(v)) return r;
     return PartChoice{};
 }
 

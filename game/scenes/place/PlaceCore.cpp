@@ -122,9 +122,9 @@ void PlaceCore::build(const GridLoader& load) {
     }
     PartChoice choice = part_choice(start_no);
     part = choice.part;
-    map_no = choice.map_no;
+    map_no = choice.map;
     tmx = choice.tmx;
-    entry_in_force = choice.spawn_entry == PartChoice::kOwnEntry ? start_no : choice.spawn_entry;
+    entry_in_force = choice.spawn.value_or(start_no);
     entry_view = choice.entry_view;
     const std::string& music = choice.music ? *choice.music : def_.music;
     build_music = music;

@@ -61,25 +61,9 @@ inline ExitRow exit_to(std::vector<Area> where, std::string target, int entry, s
     return r;
 }
 
-// What the build shows, chosen from "start_pos" and the story keys: the tile map, the part
-// number and the map variant; a chooser that decides more also gives the music (by part or by
-// story stage), the spawn row and the map id.
-struct PartChoice {
-    int part = 1;
-    int map_no = 1;
-    std::string tmx;
-    // The music of the build: unset plays the scene's `music`; "" keeps what plays, "0" stops it.
-    std::optional<std::string> music = std::nullopt;
-    int spawn_entry = kOwnEntry;  // the spawn row to start at; kOwnEntry: the row of "start_pos"
-    int map_id = 0;               // 0: the scene's map id (what view_init writes to "lastmap")
-    // false: the build leaves "lastmap" and the entry keys as the previous scene left them.
-    bool view_init = true;
-    // true: the view is the opener's entry's even where `spawn_entry` picks another start (a
-    // place whose start follows the story alone).
-    bool entry_view = false;
-
-    static constexpr int kOwnEntry = INT_MIN;
-};
+// What the build shows, chosen from "start_pos" and the story keys: a part row of the content,
+// or one a class makes by its own state.
+using PartChoice = content::PartRow;
 
 // A part where the encounter roll never turns into a battle, while `when` holds (none: always).
 struct QuietPart {
@@ -145,11 +129,11 @@ struct PlaceDef {
     std::vector<WallRow> walls;
 
     // Message nodes: the name plate, portraits and voice button (off where no talk shows a
-    // speaker); the yes/no menu; the full-screen "area17.jpg" cover of inns and fade scripts.
+    // speaker); the yes/no menu; the full-screen cover of inns and fade scripts.
     bool talk_plates = true;
     bool yes_no = false;
     bool fade_overlay = false;
-    std::optional<Pos> overlay_at;  // where the cover waits (clear) until a fade moves it
+    content::CoverDef cover;  // its picture, where it waits and the builds it is shown at
 
     // Overlays the factory adds besides the pad, menu and money display.
     bool shop = false, church = false, casino = false, gps = false;

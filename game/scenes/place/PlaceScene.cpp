@@ -15,6 +15,7 @@ constexpr int kCameraTag = 0x5043;  // the camera's glide and its move_check
 constexpr const char* kGroundPicture = "place_ground.png";
 
 engine::Vec2 vec(Point p) { return {p.x, p.y}; }
+engine::Vec2 vec(Pos p) { return {static_cast<float>(p.x), static_cast<float>(p.y)}; }
 
 // Floor and wall tiles for a scene whose tile map is missing, so the generated map can be seen.
 void put_ground_tiles() {
@@ -199,9 +200,14 @@ void PlaceLayer::make_message_nodes(Point at) {
         add_child(r.name_label, 6);
     }
     if (def_.fade_overlay) {
-        r.overlay = engine::Sprite::create("area17.jpg");
+        const content::CoverDef& c = def_.cover;
+        r.overlay = engine::Sprite::create(c.picture);
         r.overlay->set_opacity(0);
-        if (def_.overlay_at) r.overlay->set_position(static_cast<float>(def_.overlay_at->x), static_cast<float>(def_.overlay_at->y));
+        if (c.at) r.overlay->set_position(vec(*c.at));
+        if (!c.shown.empty() && c.shown.holds(scene_values())) {
+            if (c.shown_at) r.overlay->set_position(vec(*c.shown_at));
+            r.overlay->set_opacity(255);
+        }
         add_child(r.overlay, 6);
     }
 }

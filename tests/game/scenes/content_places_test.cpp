@@ -11,6 +11,7 @@
 #include "game/scenes/content/Content.hpp"
 #include "game/core/compiled/Embedded.hpp"
 #include "game/scenes/place/ContentPlace.hpp"
+#include "game/scenes/place/ContentTables.hpp"
 #include "game/core/registry/PlaceCatalogue.hpp"
 #include "talk_scene_fixture.hpp"
 
@@ -33,6 +34,7 @@ namespace {
 void add_made_up_rows() {
     add_made_up_place({"Hut", 900, 900, FromId::Zero, nullptr, FromId::Zero, 900, false, false});
     add_made_up_place({"BellTower", 901, 901, FromId::Zero, nullptr, FromId::Zero, 0, false, false});
+    add_made_up_place({"Lookout", 902, 902, FromId::Zero, nullptr, FromId::Zero, 0, false, false});
 }
 
 constexpr const char* kHut = R"(class: Hut
@@ -76,6 +78,16 @@ talks:
     - {ja: ゴーン。, en: Bong., do: [{hook: bell}]}
 )";
 
+// A world map under a cover of its own picture, shown from the build only at stage 5 and there
+// somewhere else.
+constexpr const char* kLookout = R"(class: Lookout
+form: {kind: world_map, overlay_at: [700, 900], cover: {picture: dawn.jpg, shown: "story_flg == 5", at: [100, 200]}}
+parts:
+  - {part: 1, map: 1, tmx: lookout.tmx}
+spawns:
+  - {entry: default, at: [697, 720]}
+)";
+
 class ContentPlaces : public TalkSceneTest {
 protected:
     void SetUp() override {
@@ -85,6 +97,7 @@ protected:
             add_made_up_rows();
             content::put_content("Hut", content::parse_content("game/places/kawagoe/Hut.yaml", kHut));
             content::put_content("BellTower", content::parse_content("game/places/kawagoe/BellTower.yaml", kBellTower));
+            content::put_content("Lookout", content::parse_content("game/places/world/Lookout.yaml", kLookout));
             return true;
         }();
         (void)put;
@@ -140,6 +153,30 @@ TEST_F(ContentPlaces, APlaceWithNoCodeIsRegisteredBuiltWalkedAndLeft) {
         ok();
         EXPECT_EQ(dynamic_cast<place::ContentPlace*>(inn)->talk.text(), flag ? "いらっしゃい。" : "いい天気だ。");
         EXPECT_EQ(inn->kaiwa_max > 1, flag == 1);
+    }
+}
+
+TEST_F(ContentPlaces, AFormsCoverIsItsPictureShownFromTheBuildWhereItsConditionHolds) {
+    place::register_content_place(find_place("Lookout")->class_name);
+    EXPECT_TRUE(content::check_content(*content::place_content("Lookout")).empty());
+    struct Case {
+        int stage;
+        engine::Vec2 at;
+        int opacity;
+    } cases[] = {
+        {5, {100, 200}, 255},  // shown, where `at` puts it
+        {4, {700, 900}, 0},    // waiting clear where the cover waits
+        {6, {700, 900}, 0},
+    };
+    for (const Case& c : cases) {
+        set_int("story_flg", c.stage);
+        place::PlaceLayer* l = open_by_name("Lookout", 0);
+        ASSERT_NE(l, nullptr);
+        engine::Sprite* cover = l->record().overlay;
+        ASSERT_NE(cover, nullptr) << "the cover is made without fade_overlay written";
+        EXPECT_EQ(cover->picture(), "dawn.jpg");
+        EXPECT_EQ(cover->position(), c.at) << c.stage;
+        EXPECT_EQ(cover->opacity(), c.opacity) << c.stage;
     }
 }
 
@@ -207,6 +244,12 @@ TEST(ContentForm, EachFaultOfTheFormIsNamedByFileAndLine) {
         {"{kind: town, escape: [Field5, 3]}", "only a dungeon's form has escape:"},
         {"{kind: town, overlay_at: 787}", "form overlay_at should be a point [x, y]"},
         {"{kind: town, overlay_order: [gold, bank]}", "form overlay_order \"bank\" is none of"},
+        {"{kind: town, cover: dawn.jpg}", "form cover should be a map such as {picture: FILE"},
+        {"{kind: town, cover: {picture: dawn.jpg, size: 2}}", "form cover takes picture, shown and at, not \"size\""},
+        {"{kind: town, cover: {shown: \"story_flg ==\"}}", "form cover shown:"},
+        {"{kind: town, cover: {shown: \"no_such_key == 1\"}}", "unknown key \"no_such_key\""},
+        {"{kind: town, cover: {at: 100}}", "form cover at should be a point [x, y]"},
+        {"{kind: town, cover: {picture: dawn.jpg}, fade_overlay: false}", "form cover makes the cover, which fade_overlay: false"},
         {"{kind: town, talk_plates: perhaps}", "form talk_plates should be true or false"},
         {"{kind: town, build_leader_chara: 12}", "form build_leader_chara should be a character 1-8"},
         {"{kind: town, factory_entries: -1}", "form factory_entries should be a count of entries"},
@@ -257,6 +300,17 @@ TEST(ContentForm, TheKindsGiveTheirForms) {
     place::PlaceDef hall = form("{kind: town, overlay_order: [gold, casino, shop]}");
     EXPECT_TRUE(hall.shop && hall.casino && !hall.church);
     EXPECT_EQ(hall.overlay_order, (std::vector<place::Overlay>{place::Overlay::Gold, place::Overlay::Casino, place::Overlay::Shop}));
+    // The cover: written at its defaults it reads as the switch alone; a field written wins.
+    place::PlaceDef plain = form("{kind: town, fade_overlay: true, overlay_at: [787, 1125]}");
+    place::PlaceDef spelt = form("{kind: town, overlay_at: [787, 1125], cover: {picture: area17.jpg}}");
+    EXPECT_TRUE(plain.fade_overlay && spelt.fade_overlay);
+    EXPECT_EQ(plain.cover, spelt.cover);
+    EXPECT_FALSE(form("{kind: town}").fade_overlay);
+    place::PlaceDef dawn = form("{kind: town, cover: {picture: dawn.jpg, shown: \"story_flg == 5\", at: [1, 2]}}");
+    EXPECT_EQ(dawn.cover.picture, "dawn.jpg");
+    EXPECT_FALSE(dawn.cover.at) << "no waiting point: where the sprite is made";
+    EXPECT_EQ(dawn.cover.shown_at, (content::Point2{1, 2}));
+    EXPECT_FALSE(dawn.cover.shown.empty());
     place::PlaceDef cave = form("{kind: dungeon, escape: [Field3, 6, 7], battle_keeps_part: false}");
     EXPECT_EQ(cave.escape_entry, 6);
     EXPECT_EQ(cave.escape_entry2, 7);
@@ -274,6 +328,20 @@ TEST(ContentForm, TheKindsGiveTheirForms) {
         set_int("story_flg", stage);
         EXPECT_EQ(altar.quiet_parts[1].when(content::SceneValues{}), stage == 3) << stage;
     }
+}
+
+TEST(ContentParts, TheBuildTakesTheFirstPartRowThatHoldsWholeAsItWasRead) {
+    content::PlaceContent c = content::parse_content(
+        "f.yaml",
+        "class: X\nparts:\n"
+        "  - {when: \"$start == 3\", part: 2, map: 3, tmx: b.tmx, music: \"\", spawn: 7, map_id: 45, view_init: false, entry_view: true}\n"
+        "  - {part: 1, map: 1, tmx: a.tmx}\n");
+    ASSERT_EQ(c.parts.size(), 2u);
+    EXPECT_EQ(place::choose_part(c, 3), c.parts[0]);
+    EXPECT_EQ(place::choose_part(c, 0), c.parts[1]);
+    place::PartChoice none = place::choose_part(content::PlaceContent{}, 3);
+    EXPECT_EQ(none, (place::PartChoice{1, 1, ""}));
+    EXPECT_FALSE(none.music || none.spawn);
 }
 
 // The yaml samples of docs/scenes.md, in order.
