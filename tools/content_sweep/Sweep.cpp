@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/scenes/content/Content.hpp"
+#include "tools/content_sweep/Views.hpp"
 
 namespace ril::sweep {
 
@@ -73,26 +74,10 @@ void unline(PlaceContent& c) {
     for (auto& [name, rows] : c.tables) unline_rows(rows);
 }
 
-// The view each entry is built with: its row, else the default row's, else none (0, 0); the
-// first row of an entry wins.
-std::map<int, Point2> views_by_entry(const PlaceContent& c) {
-    std::map<int, Point2> out;
-    for (const ViewDef& v : c.views) out.emplace(v.entry, v.offset);
-    return out;
-}
-Point2 view_of(const std::map<int, Point2>& views, int entry) {
-    auto it = views.find(entry);
-    if (it == views.end()) it = views.find(-1);
-    return it == views.end() ? Point2{} : it->second;
-}
-
 std::string differs(const PlaceContent& a, const PlaceContent& b) {
     if (!a.errors.empty()) return "the file as written has faults: " + a.errors.front();
     if (!b.errors.empty()) return "the swept file has faults: " + b.errors.front();
-    const auto va = views_by_entry(a), vb = views_by_entry(b);
-    for (const auto* m : {&va, &vb})
-        for (const auto& [entry, offset] : *m)
-            if (!(view_of(va, entry) == view_of(vb, entry))) return "views (entry " + std::to_string(entry) + ")";
+    if (std::string d = views_differ(a, b); !d.empty()) return d;
 #define RIL_SAME(field) \
     if (!(a.field == b.field)) return #field;
     RIL_SAME(class_name) RIL_SAME(form) RIL_SAME(speakers) RIL_SAME(parts) RIL_SAME(spawns)
@@ -389,12 +374,15 @@ Result sweep(std::string_view path, std::string_view text, Before before, Only o
     // as written; a swept file reads its views as the defaults give them).
     {
         const PlaceContent derived = read(path, text, true);
-        const auto before = views_by_entry(written), now = views_by_entry(derived);
+        std::map<int, Point2> changed;  // each entry's view as written, where a map's default differs
+        for (MapSize m : view_maps(derived)) {
+            const auto before = views_by_entry(written, m), now = views_by_entry(derived, m);
+            for (const auto& [entry, offset] : now)
+                if (!(view_of(before, entry) == offset)) changed.emplace(entry, view_of(before, entry));
+        }
         int last = 0;
         for (const ViewDef& v : as_is.views) last = std::max(last, v.line);  // a derived row has none
-        for (const auto& [entry, offset] : now) {
-            const Point2 was = view_of(before, entry);
-            if (was == offset) continue;
+        for (const auto& [entry, was] : changed) {
             Line* l = lines.at(last);
             if (!l) {
                 out.fault = "a default would change the view of entry " + std::to_string(entry) + " and the file has no views";

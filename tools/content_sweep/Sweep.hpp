@@ -1,7 +1,8 @@
 #pragma once
 // The content sweep: strips from a place's file the rows and fields that equal what the reader
-// derives when they are left out (a view centred on its spawn, a spot's point on its person, the
-// write of "start_pos" before an open of that entry), folds a turn into the move after it, words
+// derives when they are left out (the camera's view of its spawn, on every tile map its parts
+// load: Views.hpp; a spot's point on its person; the write of "start_pos" before an open of that
+// entry), folds a turn into the move after it, words
 // the facings (`facing: up`, not 9) and names the groups of entries entry_groups.txt lists. Each
 // step is proved: the file read before and the file read after give the same tables (line
 // numbers aside, adjacent writes of one flush as one). Where a default would change what a file

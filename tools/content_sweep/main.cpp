@@ -1,5 +1,5 @@
 // ril_content_sweep --as-written|--swept [--only views|spot_points|facings|opens|turns|groups] [--check]
-// [ROOT [FILE...]]:
+// [--assets DIR]... [ROOT [FILE...]]:
 // strips from every place file under ROOT/game/places/ (the shared files aside), or from the
 // FILEs named (paths from ROOT), the rows and fields that equal their default, each strip proved
 // by reading the file before and after (tools/content_sweep/Sweep.hpp). --as-written reads the
@@ -8,6 +8,8 @@
 // left as it is, with a fault. --only strips one default alone (a commit each). Prints what it
 // removed, file by file, and the totals; --check writes nothing and fails when a file would change.
 // The groups of entries to name are ROOT/tools/content_sweep/entry_groups.txt's: "FILE NAME ENTRY...".
+// The tile maps the views are proved on are looked up in ROOT/assets (where there is one) and each
+// --assets DIR, as the game looks them up in its asset folders.
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -18,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/files.hpp"
 #include "tools/content_sweep/Sweep.hpp"
 
 namespace fs = std::filesystem;
@@ -28,11 +31,12 @@ int main(int argc, char** argv) {
     bool chosen = false;  // --as-written or --swept, always said
     auto only = ril::sweep::Only::All;
     std::string root;
-    std::vector<std::string> files;
+    std::vector<std::string> files, assets;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--check") == 0) check = true;
         else if (std::strcmp(argv[i], "--swept") == 0) before = ril::sweep::Before::Swept, chosen = true;
         else if (std::strcmp(argv[i], "--as-written") == 0) before = ril::sweep::Before::AsWritten, chosen = true;
+        else if (std::strcmp(argv[i], "--assets") == 0 && i + 1 < argc) assets.push_back(argv[++i]);
         else if (std::strcmp(argv[i], "--only") == 0 && i + 1 < argc) {
             const std::string what = argv[++i];
             if (what == "views") only = ril::sweep::Only::Views;
@@ -51,10 +55,13 @@ int main(int argc, char** argv) {
     }
     if (!chosen) {
         std::fprintf(stderr, "usage: ril_content_sweep --as-written|--swept"
-                             " [--only views|spot_points|facings|opens|turns|groups] [--check] [ROOT [FILE...]]\n");
+                             " [--only views|spot_points|facings|opens|turns|groups] [--check] [--assets DIR]..."
+                             " [ROOT [FILE...]]\n");
         return 2;
     }
     if (root.empty()) root = ".";
+    if (std::error_code ec; fs::is_directory(fs::path(root) / "assets", ec)) engine::add_asset_path((fs::path(root) / "assets").string());
+    for (const std::string& a : assets) engine::add_asset_path(a);
     if (files.empty())
         for (const auto& e : fs::recursive_directory_iterator(fs::path(root) / "game/places")) {
             const std::string rel = fs::relative(e.path(), root).generic_string();

@@ -8,28 +8,29 @@
 
 namespace ril::content {
 
-namespace {
-
-// The design screen's centre: a view that centres a point puts it here.
-constexpr Point2 kScreenCentre{320, 568};
-
-}  // namespace
-
 void Reader::derive_defaults() {
     derive_views();
     derive_spot_points();
 }
 
-// An entry with a spawn row and no view row of its own is viewed centred on its spawn (the
-// default row's spawn gives the default view). A view at a map edge, which the camera would
-// clamp, is written: the map's size is the build's, not the file's.
+// An entry with a spawn row and no view row of its own is viewed as the camera views its spawn:
+// centred, and clamped to the map's edges (the default row's spawn gives the default view). The
+// map's size is the tile map's, known where the place is built; here only its corner is.
 void Reader::derive_views() {
     for (const SpawnDef& s : c_.spawns) {
         bool has_view = false;
         for (std::size_t i = 0; i < c_.views.size() && !has_view; ++i) has_view = c_.views[i].entry == s.entry;
         if (has_view) continue;  // written, or derived from an earlier spawn row of the entry
-        c_.views.push_back({s.entry, {kScreenCentre.x - s.at.x, kScreenCentre.y - s.at.y}, 0});
+        ViewDef v{s.entry, {}, 0, s.at};
+        v.offset = view_on(v);
+        c_.views.push_back(v);
     }
+}
+
+Point2 view_on(const ViewDef& v, MapSize map) {
+    if (!v.centred_on) return v.offset;
+    const ViewPoint p = camera_view(static_cast<float>(v.centred_on->x), static_cast<float>(v.centred_on->y), map);
+    return {static_cast<int>(p.x), static_cast<int>(p.y)};
 }
 
 // A spot without a point stands on its person: the first person of its number in its part (a

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "game/core/Camera.hpp"
 #include "game/scenes/content/Expr.hpp"
 
 namespace ril::content {
@@ -93,8 +94,15 @@ struct ViewDef {
     int entry = -1;
     Point2 offset;
     int line = 0;
+    // A view no row gives: the one that centres this point (the entry's spawn), clamped to the
+    // map it is built on; `offset` is that view where the map's size is unknown.
+    std::optional<Point2> centred_on = std::nullopt;
     bool operator==(const ViewDef&) const = default;
 };
+
+// The layer's offset a view row gives on a map: a written one as it is written, a default one
+// clamped to the map's edges by the camera's rule.
+Point2 view_on(const ViewDef& v, MapSize map = {});
 
 // Tiles of "meta" a generated map carries (the layout's walls where the tile map file is
 // missing; code 0 a free tile the map must reach). A loaded map is checked against them.

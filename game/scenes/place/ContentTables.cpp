@@ -39,9 +39,10 @@ void apply_content(PlaceDef& def, const content::PlaceContent& c) {
     def.named_entries = c.named_entries();
     def.offsets.clear();
     for (const content::ViewDef& v : c.views) {
-        if (v.entry < 0)
+        if (v.entry < 0) {
             def.offset_default = v.offset;
-        else
+            def.default_centred_on = v.centred_on;
+        } else
             def.offsets.push_back(v);
     }
     def.gates = c.gates;

@@ -112,6 +112,7 @@ struct PlaceDef {
     std::vector<std::pair<int, int>> named_entries;
     std::vector<OffsetRow> offsets;
     Pos offset_default;
+    std::optional<Pos> default_centred_on;  // the default view no row gives: its spawn's (ViewDef)
     std::vector<ExitRow> exits;
     std::vector<GateRow> gates;
 
@@ -159,8 +160,9 @@ const SpawnRow& spawn_row(const PlaceDef& def, int entry);
 bool defines_entry(const PlaceDef& def, int entry);
 // The entries the place lists, for a message ("0 1 3 99", "0-31", "any").
 std::string entries_text(const PlaceDef& def);
-// The view offset of an entry (the default row for any other entry).
-Pos entry_offset(const PlaceDef& def, int entry);
+// The view offset of an entry (the default row for any other entry) on a map of that size: a
+// view no row gives is clamped to its edges.
+Pos entry_offset(const PlaceDef& def, int entry, MapSize map = {});
 // The first exit row that matches, or nullptr.
 const ExitRow* find_exit(const PlaceDef& def, int part, int map_no, float x, float y, const SceneValues& scene = {});
 

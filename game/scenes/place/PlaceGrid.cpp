@@ -234,16 +234,9 @@ std::vector<std::uint32_t> floor_tiles(const PlaceGrid& g, const PlaceDef& def) 
     return t;
 }
 
-ViewPoint camera_view(float px, float py, float map_w, float map_h, float view_w, float view_h) {
-    float x = std::max(px, view_w / 2);
-    x = static_cast<float>(static_cast<int>(x));
-    x = std::min(x, map_w - view_w / 2);
-    x = static_cast<float>(static_cast<int>(x));
-    float y = std::max(py, view_h / 2);
-    y = static_cast<float>(static_cast<int>(y));
-    y = std::min(y, map_h - view_h / 2);
-    y = static_cast<float>(static_cast<int>(y));
-    return {view_w / 2 - x, view_h / 2 - y};
+MapSize map_size(const PlaceGrid& grid) {
+    if (grid.placeholder) return {};
+    return {grid.pixel_width(), grid.pixel_height()};
 }
 
 ViewPoint camera_view(const PlaceGrid& grid, float px, float py) {
@@ -284,10 +277,10 @@ std::string entries_text(const PlaceDef& def) {
     return out.empty() ? "none" : out;
 }
 
-Pos entry_offset(const PlaceDef& def, int entry) {
+Pos entry_offset(const PlaceDef& def, int entry, MapSize map) {
     for (const auto& r : def.offsets)
-        if (r.entry == entry) return r.offset;
-    return def.offset_default;
+        if (r.entry == entry) return content::view_on(r, map);
+    return content::view_on({-1, def.offset_default, 0, def.default_centred_on}, map);
 }
 
 const ExitRow* find_exit(const PlaceDef& def, int part, int map_no, float x, float y, const SceneValues& scene) {

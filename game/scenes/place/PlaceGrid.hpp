@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "game/core/Camera.hpp"
 #include "game/scenes/place/PlaceData.hpp"
 
 namespace ril::place {
@@ -75,13 +76,14 @@ void put_walls(PlaceGrid& g, const std::vector<WallRow>& walls);
 std::vector<std::string> wall_faults(const PlaceGrid& g, const std::vector<WallRow>& walls);
 
 // Camera: the view point that centres `p`, clamped so the view never leaves the map.
-struct ViewPoint {
-    float x = 0, y = 0;
-};
-ViewPoint camera_view(float px, float py, float map_w, float map_h, float view_w = 640.0f,
-                      float view_h = 1136.0f);
+using ril::camera_view;
+using ril::MapSize;
+using ril::ViewPoint;
 // The same on a grid, wherever its origin lies.
 ViewPoint camera_view(const PlaceGrid& grid, float px, float py);
+// The size a view left to its default is clamped to: a loaded tile map's; a generated map stands
+// in for one the build lacks and gives none (its far edges follow the place's points, not the map).
+MapSize map_size(const PlaceGrid& grid);
 
 }  // namespace ril::place
 

@@ -266,8 +266,10 @@ engine::Scene* PlaceLayer::assemble(int entry) {
             for (engine::Node* n : {r.key_layer, r.menu_layer}) n->set_visible(false);
     }
     // The factory's entry sets the view, unless the part rewrote the entry: then the view is
-    // the one of the entry in force, where the party stands.
-    Pos offset = entry_offset(def_, (entry_in_force != start_no && !entry_view) || entry_unlisted ? entry_in_force : entry);
+    // the one of the entry in force, where the party stands. A view no row gives is clamped to
+    // the tile map the build loaded.
+    Pos offset = entry_offset(def_, (entry_in_force != start_no && !entry_view) || entry_unlisted ? entry_in_force : entry,
+                              map_size(grid));
     set_position(static_cast<float>(offset.x), static_cast<float>(offset.y));
     return r.root_scene;
 }

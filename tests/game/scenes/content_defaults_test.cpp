@@ -1,11 +1,12 @@
-// What a row or field left out of a content file reads as (a view centred on its spawn, a spot on
-// its person), and the sweep that strips the rows equal to it while proving the file reads the
+// What a row or field left out of a content file reads as (the camera's view of its spawn, a spot
+// on its person), and the sweep that strips the rows equal to it while proving the file reads the
 // same.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "engine/files.hpp"
 #include "game/scenes/content/Content.hpp"
 #include "tools/content_sweep/Sweep.hpp"
 
@@ -64,6 +65,33 @@ TEST(ContentDefaults, ARowEqualToItsDefaultReadsAsLeftOutAndADifferentRowWins) {
         EXPECT_EQ(view_at(c, k.entry), k.view);
         ASSERT_EQ(c.spots.size(), 1u);
         EXPECT_EQ(c.spots[0].at, k.spot);
+    }
+}
+
+// A view left out is the camera's view of the spawn: here clamped at the map's corner alone, and
+// where the place is built to the edges of the tile map it loads. A row equal to it reads the
+// same; a centred row past the edge wins, on every map.
+TEST(ContentDefaults, AViewLeftOutIsClampedToTheMapAndAWrittenRowWins) {
+    const std::string head = "class: Map99_1\nspawns:\n  - {entry: default, at: [697, 720]}\n"
+                             "  - {entry: 3, at: [200, 300]}\n";
+    const struct {
+        const char* rows;
+        Point2 here, on_small_map;  // the small map: 450 x 900, narrower and lower than the screen
+    } cases[] = {
+        {"", {0, 0}, {190, 236}},
+        {"views:\n  - {entry: 3, offset: [0, 0]}\n", {0, 0}, {0, 0}},
+        {"views:\n  - {entry: 3, offset: [120, 268]}\n", {120, 268}, {120, 268}},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.rows);
+        const PlaceContent c = parse_content("Map99_1.yaml", head + k.rows);
+        ASSERT_TRUE(c.errors.empty()) << c.errors.front();
+        EXPECT_EQ(view_at(c, 3), k.here);
+        for (const auto& v : c.views) {
+            if (v.entry == 3) {
+                EXPECT_EQ(content::view_on(v, {450, 900}), k.on_small_map);
+            }
+        }
     }
 }
 
@@ -197,6 +225,46 @@ TEST(ContentSweep, StripsOnlyWhatEqualsItsDefaultAndKeepsWhatADefaultWouldChange
     EXPECT_EQ(wrong.text, r.text);
     // A strip that would change the file is caught.
     EXPECT_NE(sweep::same_content("Map99_1.yaml", written, std::string(kHead) + "spots:\n  - {no: 1, talk: hi}\n"), "");
+}
+
+// A written view goes where it equals the clamped default on every map the place's parts may be
+// built on: without their tile maps (corner edges alone) and on each one the asset folders hold.
+TEST(ContentSweep, StripsAViewEqualToTheClampedDefaultOnEveryMapItsPartsLoad) {
+    const std::vector<std::string> paths = engine::asset_paths();
+    engine::add_asset_path(RIL_FIXTURES);
+    auto file = [](const std::string& parts) {
+        return "class: Map99_1\nparts:\n" + parts +
+               "spawns:\n  - {entry: default, at: [697, 720]}\n  - {entry: 3, at: [200, 300]}\n"
+               "  - {entry: 4, at: [697, 5000]}\n  - {entry: 5, at: [200, 900]}\n"
+               "views:\n"
+               "  - {entry: 3, offset: [0, 0]}\n"          // the corner's clamp
+               "  - {entry: 4, offset: [-377, -4064]}\n"   // a top edge: the map's height is a tile map's
+               "  - {entry: 5, offset: [120, -332]}\n";    // centred past the left edge
+    };
+    const std::string missing = "  - {part: 1, tmx: no_such_map.tmx}\n";
+    const std::string small = "  - {when: \"$start == 9\", part: 2, tmx: maps/place_walk.tmx}\n";  // 450 x 540
+    const struct {
+        std::string parts;
+        int removed;
+    } cases[] = {{missing, 1}, {small + missing, 0}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.parts);
+        const std::string text = file(k.parts);
+        const sweep::Result r = sweep::sweep("Map99_1.yaml", text, sweep::Before::Swept, sweep::Only::Views);
+        ASSERT_EQ(r.fault, "");
+        EXPECT_EQ(r.counts.views_removed, k.removed);
+        EXPECT_EQ(r.text.find("{entry: 3, offset") == std::string::npos, k.removed == 1) << r.text;
+        EXPECT_NE(r.text.find("{entry: 4, offset: [-377, -4064]}"), std::string::npos);
+        EXPECT_NE(r.text.find("{entry: 5, offset: [120, -332]}"), std::string::npos);
+        EXPECT_EQ(sweep::same_content("Map99_1.yaml", text, r.text, sweep::Before::Swept), "");
+    }
+    // Left out on the small map, entry 3 would lie against the screen's far edges.
+    const std::string with_row = file(small + missing);
+    std::string without = with_row;
+    without.erase(without.find("  - {entry: 3, offset"), std::string("  - {entry: 3, offset: [0, 0]}\n").size());
+    EXPECT_EQ(sweep::same_content("Map99_1.yaml", with_row, without, sweep::Before::Swept), "views (entry 3)");
+    engine::clear_asset_paths();
+    for (const std::string& p : paths) engine::add_asset_path(p);
 }
 
 }  // namespace

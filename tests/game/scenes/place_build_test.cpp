@@ -193,6 +193,23 @@ TEST_F(PlaceBuild, TheCameraClampsAtTheMapEdges) {
         EXPECT_EQ(v.x, r.want.x) << r.px;
         EXPECT_EQ(v.y, r.want.y) << r.py;
     }
+    // A map smaller than the screen lies against the screen's far edges; a map of unknown size
+    // (no tile map) stops the view at its corner alone.
+    struct Sized {
+        float px, py;
+        MapSize map;
+        ViewPoint want;
+    } sized[] = {
+        {200, 300, {450, 900}, {190, 236}},
+        {5000, 300, {450, 2000}, {190, 0}},
+        {200, 300, {}, {0, 0}},
+        {5000, 4000, {}, {-4680, -3432}},
+    };
+    for (const auto& r : sized) {
+        ViewPoint v = camera_view(r.px, r.py, r.map);
+        EXPECT_EQ(v.x, r.want.x) << r.px << " " << r.map.width;
+        EXPECT_EQ(v.y, r.want.y) << r.py << " " << r.map.height;
+    }
 }
 
 }  // namespace

@@ -66,6 +66,28 @@ public:
     }
 };
 
+// Views no row gives, on the 10 x 12 fixture map (smaller than the screen) or on a missing one.
+template <bool Loaded>
+struct ViewsOnAMapcls : PlaceRecord {};
+template <bool Loaded>
+class ViewsOnAMap : public PlaceScene<ViewsOnAMap<Loaded>, ViewsOnAMapcls<Loaded>> {
+public:
+    static const PlaceDef& data() {
+        static const PlaceDef d = [] {
+            PlaceDef d;
+            d.class_name = Loaded ? "ViewsOnALoadedMap" : "ViewsOnAMissingMap";
+            d.choose_part = one_part(Loaded ? "maps/place_walk.tmx" : "no_such_map.tmx");
+            d.spawns = {{1, {247, 180}}, {2, {247, 180}}};
+            d.spawn_default = {-1, {5000, 4000}};
+            d.offsets = {{1, {0, 0}, 0, Pos{247, 180}}, {2, {-5, -6}}};  // 1 left to its default
+            d.offset_default = {-4680, -3432};
+            d.default_centred_on = Pos{5000, 4000};
+            return d;
+        }();
+        return d;
+    }
+};
+
 class PlaceScreen : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -164,6 +186,25 @@ TEST_F(PlaceScreen, TheRecordBelongsToTheLiveBuild) {
     EXPECT_EQ(TinyTown::live_record(), &second->rec());
     g.run(engine::Scene::create(), true);
     EXPECT_EQ(TinyTown::live_record(), nullptr);
+}
+
+// A view no row gives is the camera's view of the spawn on the map the build loaded: a map smaller
+// than the screen has its far edges on the screen's; a missing map (generated) stops the view at
+// its corner alone. A written row wins on both.
+TEST_F(PlaceScreen, AViewLeftToItsDefaultIsClampedToTheLoadedMap) {
+    const struct {
+        int entry;
+        engine::Vec2 loaded, missing;
+    } cases[] = {
+        {1, {190, 596}, {0, 0}},
+        {0, {190, 596}, {-4680, -3432}},  // the default row's spawn, past every edge of the map
+        {2, {-5, -6}, {-5, -6}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.entry);
+        EXPECT_EQ(open<ViewsOnAMap<true>>(c.entry, c.entry)->position(), c.loaded);
+        EXPECT_EQ(open<ViewsOnAMap<false>>(c.entry, c.entry)->position(), c.missing);
+    }
 }
 
 TEST_F(PlaceScreen, AHeldDirectionWalksGlidesTheCameraAndLeavesOnceThroughTheFade) {
