@@ -7,6 +7,7 @@
 
 #include "game/scenes/content/Content.hpp"
 #include "tools/content_sweep/Views.hpp"
+#include "tools/content_sweep/TalkNumbers.hpp"
 
 namespace ril::sweep {
 
@@ -499,6 +500,18 @@ Result sweep(std::string_view path, std::string_view text, Before before, Only o
         }
     }
     if (only == Only::All || only == Only::Groups) name_groups(lines, groups, holds, out.counts.groups_named);
+    if (only == Only::All || only == Only::TalkNumbers)
+        each_list(as_is, [&](const Effects& list) {
+            for (const Effect& e : list) {
+                Line* l = e.op == Op::Talk ? lines.at(e.line) : nullptr;
+                const std::string shorter = l ? without_talk_number(l->text, e.name, e.no) : std::string();
+                if (shorter.empty()) continue;
+                const std::string was = l->text;
+                l->text = shorter;
+                if (holds()) ++out.counts.talk_numbers_removed;
+                else l->text = was;
+            }
+        });
     // A views section left with no row goes, with the comment right above it.
     const ViewDef* first_view = nullptr;
     for (const ViewDef& v : as_is.views)

@@ -8,6 +8,7 @@
 // numbers aside, adjacent writes of one flush as one). Where a default would change what a file
 // read as written says (an entry whose spawn has no view row but shares the default view, an open
 // that never wrote "start_pos"), the sweep writes that out so that the file keeps its meaning.
+// A talk's number that is its order among the file's talks goes too (TalkNumbers.hpp).
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,9 +26,11 @@ struct Counts {
     int turns_folded = 0;          // a turn right before a move of its figure, now the move's facing
     int effect_lines_worded = 0;   // lines whose turns and stands face a way by its word
     int groups_named = 0;          // conditions' spelt-out groups of entries now named (`$start in town`)
+    int talk_numbers_removed = 0;  // a talk's `no:` that is its order among the file's talks
     bool changed() const {
         return views_removed || views_written || spot_points_removed || headers_removed || facings_worded ||
-               start_writes_removed || opens_kept || turns_folded || effect_lines_worded || groups_named;
+               start_writes_removed || opens_kept || turns_folded || effect_lines_worded || groups_named ||
+               talk_numbers_removed;
     }
 };
 
@@ -43,7 +46,7 @@ enum class Before { AsWritten, Swept };
 
 // The defaults a sweep strips (and the spawns' facings it words): every one, or one alone (a
 // commit each).
-enum class Only { All, Views, SpotPoints, Facings, Opens, Turns, Groups };
+enum class Only { All, Views, SpotPoints, Facings, Opens, Turns, Groups, TalkNumbers };
 
 // A group of entries a file's conditions spell out again and again, and the name a person gave it
 // (tools/content_sweep/entry_groups.txt): the sweep writes it into the file's `entries:` and the

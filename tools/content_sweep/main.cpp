@@ -1,5 +1,5 @@
-// ril_content_sweep --as-written|--swept [--only views|spot_points|facings|opens|turns|groups] [--check]
-// [--assets DIR]... [ROOT [FILE...]]:
+// ril_content_sweep --as-written|--swept [--only views|spot_points|facings|opens|turns|groups|talk_numbers]
+// [--check] [--assets DIR]... [ROOT [FILE...]]:
 // strips from every place file under ROOT/game/places/ (the shared files aside), or from the
 // FILEs named (paths from ROOT), the rows and fields that equal their default, each strip proved
 // by reading the file before and after (tools/content_sweep/Sweep.hpp). --as-written reads the
@@ -45,6 +45,7 @@ int main(int argc, char** argv) {
             else if (what == "opens") only = ril::sweep::Only::Opens;
             else if (what == "turns") only = ril::sweep::Only::Turns;
             else if (what == "groups") only = ril::sweep::Only::Groups;
+            else if (what == "talk_numbers") only = ril::sweep::Only::TalkNumbers;
             else chosen = false, i = argc;
         }
         else if (argv[i][0] == '-') {
@@ -55,7 +56,7 @@ int main(int argc, char** argv) {
     }
     if (!chosen) {
         std::fprintf(stderr, "usage: ril_content_sweep --as-written|--swept"
-                             " [--only views|spot_points|facings|opens|turns|groups] [--check] [--assets DIR]..."
+                             " [--only views|spot_points|facings|opens|turns|groups|talk_numbers] [--check] [--assets DIR]..."
                              " [ROOT [FILE...]]\n");
         return 2;
     }
@@ -101,10 +102,10 @@ int main(int argc, char** argv) {
         if (!r.counts.changed()) continue;
         ++changed;
         std::printf("%s: %d views, %d spot points, %d start_pos writes removed; %d views written out, %d opens kept, "
-                    "%d facings worded, %d turns folded, %d lines of turns worded, %d groups named\n",
+                    "%d facings worded, %d turns folded, %d lines of turns worded, %d groups named, %d talk numbers removed\n",
                     rel.c_str(), r.counts.views_removed, r.counts.spot_points_removed, r.counts.start_writes_removed,
                     r.counts.views_written, r.counts.opens_kept, r.counts.facings_worded, r.counts.turns_folded,
-                    r.counts.effect_lines_worded, r.counts.groups_named);
+                    r.counts.effect_lines_worded, r.counts.groups_named, r.counts.talk_numbers_removed);
         total.views_removed += r.counts.views_removed;
         total.views_written += r.counts.views_written;
         total.spot_points_removed += r.counts.spot_points_removed;
@@ -115,6 +116,7 @@ int main(int argc, char** argv) {
         total.turns_folded += r.counts.turns_folded;
         total.effect_lines_worded += r.counts.effect_lines_worded;
         total.groups_named += r.counts.groups_named;
+        total.talk_numbers_removed += r.counts.talk_numbers_removed;
         if (!check) {
             std::ofstream out(fs::path(root) / rel, std::ios::binary);
             out << r.text;
@@ -122,10 +124,11 @@ int main(int argc, char** argv) {
     }
     std::printf("%zu files, %d %s: %d views, %d spot points and %d start_pos writes removed, %d views written out, "
                 "%d opens kept, %d empty sections gone, %d facings worded, %d turns folded, "
-                "%d lines of turns worded, %d groups named\n",
+                "%d lines of turns worded, %d groups named, %d talk numbers removed\n",
                 files.size(), changed, check ? "would change" : "changed", total.views_removed, total.spot_points_removed,
                 total.start_writes_removed, total.views_written, total.opens_kept, total.headers_removed,
-                total.facings_worded, total.turns_folded, total.effect_lines_worded, total.groups_named);
+                total.facings_worded, total.turns_folded, total.effect_lines_worded, total.groups_named,
+                total.talk_numbers_removed);
     if (faults) return 1;
     return check && changed ? 1 : 0;
 }

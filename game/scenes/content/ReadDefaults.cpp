@@ -11,6 +11,7 @@ namespace ril::content {
 void Reader::derive_defaults() {
     derive_views();
     derive_spot_points();
+    derive_talk_numbers();
 }
 
 // An entry with a spawn row and no view row of its own is viewed as the camera views its spawn:
@@ -33,16 +34,63 @@ Point2 view_on(const ViewDef& v, MapSize map) {
     return {static_cast<int>(p.x), static_cast<int>(p.y)};
 }
 
-// A spot without a point stands on its person: the first person of its number in its part (a
-// person of every part, or of the spot's own).
+// A spot without a point stands on its person: of the people of its number in its part (a person
+// of every part, or of the spot's own), the one who stands by the spot's own condition, else the
+// first.
 void Reader::derive_spot_points() {
     for (std::size_t i : spots_at_person_) {
         SpotDef& s = c_.spots[i];
         const PersonDef* person = nullptr;
-        for (const PersonDef& p : c_.people)
-            if (!person && p.no == s.no && (p.part == 0 || p.part == s.part)) person = &p;
+        for (const PersonDef& p : c_.people) {
+            if (p.no != s.no || (p.part != 0 && p.part != s.part)) continue;
+            if (!person || (p.when == s.when && !(person->when == s.when))) person = &p;
+        }
         if (person) s.at = person->at;
         else error(s.line, "the spot names no point (at:) and no person of number " + std::to_string(s.no) + " stands in its part");
+    }
+}
+
+// A talk an effect opens without a number takes its order among the file's talks (the third
+// written is 3). That number is the talk's alone: another talk opened with it, or a chest whose
+// line has it (the chest would count as opened on the talk's lines), is a fault, and the talk
+// writes its number. Talks that share a number each write it (one conversation's alternatives).
+void Reader::derive_talk_numbers() {
+    std::vector<Effect*> talks;
+    auto collect = [&](Effects& list) {
+        for (Effect& e : list)
+            if (e.op == Op::Talk) talks.push_back(&e);
+    };
+    collect(c_.build);
+    for (TriggerDef& t : c_.triggers) collect(t.effects);
+    for (auto& [name, t] : c_.talks)
+        for (LineRow& r : t.rows) collect(r.effects), collect(r.en_effects);
+    for (auto& [name, ch] : c_.chains)
+        for (Effects& step : ch.steps) collect(step);
+    std::vector<Effect*> derived;
+    for (Effect* e : talks) {
+        if (e->no != 0) continue;
+        auto at = std::find(talk_order_.begin(), talk_order_.end(), e->name);
+        if (at == talk_order_.end()) {
+            error(e->line, "talk \"" + e->name + "\" is not among this file's talks: give its number (no:)");
+            continue;
+        }
+        e->no = static_cast<int>(at - talk_order_.begin()) + 1;
+        derived.push_back(e);
+    }
+    for (const Effect* d : derived) {
+        const std::string number = std::to_string(d->no);
+        for (const Effect* e : talks)
+            if (e->no == d->no && e->name != d->name) {
+                error(d->line, "talk \"" + d->name + "\" takes number " + number + " by its order, and talk \"" + e->name +
+                                   "\" has it too: give its number (no:)");
+                break;
+            }
+        for (const ChestDef& c : c_.chests)
+            if (c.talk == d->no) {
+                error(d->line, "talk \"" + d->name + "\" takes number " + number + " by its order, which chest " +
+                                   std::to_string(c.no) + "'s line has: give its number (no:)");
+                break;
+            }
     }
 }
 

@@ -189,7 +189,10 @@ struct EffectReader {
         if (e["stock"]) f.stock = r.number(e["stock"], "stock");
         if (e["entry"]) f.entry = r.number(e["entry"], "entry");
         if (e["fade"]) f.fade = r.seconds(e["fade"], "fade");
-        if (e["no"]) f.no = r.number(e["no"], "no");
+        if (e["no"]) {
+            f.no = r.number(e["no"], "no");
+            if (f.no < 1) r.error(e["no"], "a talk's number is 1 or more");
+        }
         if (e["lead_in"]) f.lead_in = r.seconds(e["lead_in"], "lead_in");
         if (e["walk"]) f.kind = r.number(e["walk"], "walk");
         if (e["members"]) f.members = r.number(e["members"], "members");

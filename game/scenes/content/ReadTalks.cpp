@@ -6,6 +6,7 @@ namespace ril::content {
 void Reader::read_talks(const Node& n) {
     unique_names(n, "talk");
     for (const auto& kv : n) {
+        talk_order_.push_back(kv.first.Scalar());
         // A second talk of one name is a fault (named above); the first one stands.
         if (c_.talks.count(kv.first.Scalar())) continue;
         read_talk(kv.first.Scalar(), kv.first, kv.second);

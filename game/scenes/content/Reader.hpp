@@ -102,6 +102,7 @@ private:
     void derive_defaults();
     void derive_views();
     void derive_spot_points();
+    void derive_talk_numbers();
     // An `open` writes "start_pos" := its entry into `list` before it, unless told to keep it.
     void open_writes_start(const Node& e, const Effect& open, Effects& list);
     // A `move` with a facing turns its figure that way first (a turn before it in `list`).
@@ -114,6 +115,7 @@ private:
     PlaceContent& c_;
     bool defaults_ = true;
     std::vector<std::size_t> spots_at_person_;  // spots that name no point: their person's
+    std::vector<std::string> talk_order_;       // the file's talks as written
 };
 
 // The walk code a facing word names (down 1, left 5, up 9, right 13); 0 for another word.

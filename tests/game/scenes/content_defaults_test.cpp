@@ -178,6 +178,114 @@ TEST(ContentDefaults, ASpotWithNoPointAndNoPersonIsAFault) {
     EXPECT_NE(c.errors[0].find("no person of number 2"), std::string::npos) << c.errors[0];
 }
 
+TEST(ContentDefaults, ASpotStandsOnThePersonOfItsOwnConditionElseTheFirst) {
+    constexpr const char* kPeople = R"(class: Map99_1
+people:
+  - {no: 3, at: [100, 100], picture: npc3.png, anime: FRONT3, when: "story_flg < 5"}
+  - {no: 3, at: [200, 100], picture: npc3.png, anime: FRONT3, when: "story_flg >= 5"}
+  - {no: 3, at: [300, 100], picture: npc3.png, anime: FRONT3}
+talks:
+  hi:
+    - {ja: やあ。, en: Hi.}
+spots:
+)";
+    struct Case {
+        const char* spot;
+        Point2 at;
+    } cases[] = {
+        {"{no: 3, talk: hi, when: \"story_flg >= 5\"}", {200, 100}},
+        {"{no: 3, talk: hi, when: \"story_flg < 5\"}", {100, 100}},
+        {"{no: 3, talk: hi}", {300, 100}},                             // the person with no condition either
+        {"{no: 3, talk: hi, when: \"story_flg == 7\"}", {100, 100}},   // no person stands by it: the first
+        {"{no: 3, at: [5, 6], talk: hi, when: \"story_flg >= 5\"}", {5, 6}},  // a written point wins
+    };
+    for (const Case& k : cases) {
+        const PlaceContent c = parse_content("Map99_1.yaml", std::string(kPeople) + "  - " + k.spot + "\n");
+        ASSERT_TRUE(c.errors.empty()) << c.errors.front();
+        EXPECT_EQ(c.spots.at(0).at, k.at) << k.spot;
+    }
+}
+
+constexpr const char* kTalks = R"(class: Map99_1
+chests:
+  - {no: 1, talk: 3, key: item99_1_1, at: [0, 0], item: 4}
+talks:
+  first:
+    - {ja: 一。, en: One.}
+  second:
+    - {ja: 二。, en: Two.}
+  third:
+    - {ja: 三。, en: Three.}
+  fourth:
+    - {ja: 四。, en: Four.}
+)";
+
+TEST(ContentDefaults, ATalkWithoutANumberTakesItsOrderAndAWrittenNumberWins) {
+    struct Case {
+        const char* effect;
+        int no;
+    } cases[] = {
+        {"{talk: second}", 2},
+        {"{talk: second, no: 2}", 2},
+        {"{talk: fourth, lead_in: 2}", 4},
+        {"{talk: second, no: 9}", 9},
+    };
+    for (const Case& k : cases) {
+        const PlaceContent c =
+            parse_content("Map99_1.yaml", std::string(kTalks) + "build: [" + k.effect + "]\n");
+        ASSERT_TRUE(c.errors.empty()) << c.errors.front();
+        EXPECT_EQ(c.build.at(0).no, k.no) << k.effect;
+    }
+}
+
+TEST(ContentDefaults, ATalksDefaultNumberIsItsAlone) {
+    struct Case {
+        const char* effects;
+        const char* fault;  // "" for none
+    } cases[] = {
+        {"[{talk: first}, {talk: second}, {talk: first}]", ""},
+        {"[{talk: first, no: 7}, {talk: second, no: 7}]", ""},  // both write it: one conversation's alternatives
+        {"[{talk: first}, {talk: second, no: 1}]", "talk \"first\" takes number 1 by its order, and talk \"second\""},
+        {"[{talk: third}]", "which chest 1's line has"},
+        {"[{talk: nowhere}]", "talk \"nowhere\" is not among this file's talks"},
+        {"[{talk: first, no: 0}]", "a talk's number is 1 or more"},
+    };
+    for (const Case& k : cases) {
+        const PlaceContent c =
+            parse_content("Map99_1.yaml", std::string(kTalks) + "build: " + k.effects + "\n");
+        if (*k.fault == 0) {
+            EXPECT_TRUE(c.errors.empty()) << k.effects << ": " << c.errors.front();
+            continue;
+        }
+        ASSERT_FALSE(c.errors.empty()) << k.effects;
+        EXPECT_NE(c.errors.front().find(k.fault), std::string::npos) << c.errors.front();
+    }
+}
+
+TEST(ContentSweep, StripsATalksNumberOnlyWhereItIsItsOrderAndTheOrderIsItsAlone) {
+    const std::string written = std::string(kTalks) +
+                                "triggers:\n"
+                                "  - {when: \"story_flg == 1\", do: [{hold: true}, {talk: second, no: 2}]}\n"
+                                "  - {when: \"story_flg == 2\", do: [{talk: first, no: 12, lead_in: 2}]}\n"
+                                "  - {when: \"story_flg == 3\", do: [{talk: fourth, no: 4}]}\n"
+                                "  - {when: \"story_flg == 4\", do: [{talk: third, no: 3}]}\n"
+                                "  - {when: \"story_flg == 5\", do: [{talk: first, no: 4}]}\n";
+    const sweep::Result r = sweep::sweep("Map99_1.yaml", written, sweep::Before::Swept, sweep::Only::TalkNumbers);
+    ASSERT_EQ(r.fault, "");
+    // second's 2 goes; first's 12 is not its order; fourth's 4 is first's too, and third's 3 is the chest's.
+    EXPECT_EQ(r.counts.talk_numbers_removed, 1);
+    std::string expected = written;
+    expected.replace(expected.find("{talk: second, no: 2}"), 21, "{talk: second}");
+    EXPECT_EQ(r.text, expected);
+    EXPECT_EQ(sweep::same_content("Map99_1.yaml", written, r.text, sweep::Before::Swept), "");
+    const sweep::Result again = sweep::sweep("Map99_1.yaml", r.text, sweep::Before::Swept);
+    EXPECT_FALSE(again.counts.changed());
+    // A number stripped where it is not the talk's order is caught.
+    std::string wrong = written;
+    wrong.replace(wrong.find("{talk: first, no: 12"), 20, "{talk: first");
+    EXPECT_NE(sweep::same_content("Map99_1.yaml", written, wrong, sweep::Before::Swept), "");
+}
+
 TEST(ContentSweep, StripsOnlyWhatEqualsItsDefaultAndKeepsWhatADefaultWouldChange) {
     // Written for a reader without defaults: entry 2's spawn has no view row and takes the
     // default view, which a default would change, so the sweep writes that row out.

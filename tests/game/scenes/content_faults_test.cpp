@@ -42,6 +42,9 @@ TEST(ContentFaults, EachInjectedFaultIsRefusedWithItsFileAndLine) {
          "shop 2 has no stock 9999"},
         {"game/places/kawagoe/Map62_1.yaml", "at: [2002, 1575], picture: npc36.png", "at: [2002, 1575], picture: npc36.pgn",
          "picture \"npc36.pgn\" is not a .png or .jpg file"},
+        // The four rounds share their number; one left to its order would take another talk's.
+        {"game/places/colosseum/Map24_4.yaml", "{talk: round1, no: 4}", "{talk: round1}",
+         "talk \"round1\" takes number 4 by its order, and talk \"round2\" has it too: give its number (no:)"},
     };
     place::register_place_scenes();
     for (const Case& c : cases) {
