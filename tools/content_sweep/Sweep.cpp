@@ -75,27 +75,6 @@ void unline(PlaceContent& c) {
     for (auto& [name, rows] : c.tables) unline_rows(rows);
 }
 
-std::string differs(const PlaceContent& a, const PlaceContent& b) {
-    if (!a.errors.empty()) return "the file as written has faults: " + a.errors.front();
-    if (!b.errors.empty()) return "the swept file has faults: " + b.errors.front();
-    if (std::string d = views_differ(a, b); !d.empty()) return d;
-#define RIL_SAME(field) \
-    if (!(a.field == b.field)) return #field;
-    RIL_SAME(class_name) RIL_SAME(form) RIL_SAME(speakers) RIL_SAME(parts) RIL_SAME(spawns)
-    RIL_SAME(unlisted_entry) RIL_SAME(exits) RIL_SAME(gates) RIL_SAME(people) RIL_SAME(spots)
-    RIL_SAME(chests) RIL_SAME(figures) RIL_SAME(doors) RIL_SAME(walls) RIL_SAME(party) RIL_SAME(inn)
-    RIL_SAME(build) RIL_SAME(triggers) RIL_SAME(talks) RIL_SAME(chains) RIL_SAME(records)
-    RIL_SAME(battle_returns) RIL_SAME(texts) RIL_SAME(tables) RIL_SAME(uses)
-#undef RIL_SAME
-    return {};
-}
-
-PlaceContent read(std::string_view path, std::string_view text, bool defaults) {
-    PlaceContent c = parse_content(path, text, defaults);
-    unline(c);
-    return c;
-}
-
 // The file's lines, each possibly gone, and rows written out after it.
 struct Line {
     std::string text;
@@ -177,16 +156,6 @@ std::string with_facing_word(const std::string& s) {
     const char* word = code == "1" ? "down" : code == "5" ? "left" : code == "9" ? "up" : code == "13" ? "right" : nullptr;
     if (!word) return {};
     return s.substr(0, from) + word + s.substr(to);
-}
-
-// Every effect list of the content, with the lists of its talks, triggers and chains.
-void each_list(const PlaceContent& c, const std::function<void(const Effects&)>& f) {
-    f(c.build);
-    for (const TriggerDef& t : c.triggers) f(t.effects);
-    for (const auto& [name, t] : c.talks)
-        for (const LineRow& r : t.rows) f(r.effects), f(r.en_effects);
-    for (const auto& [name, ch] : c.chains)
-        for (const Effects& step : ch.steps) f(step);
 }
 
 bool writes_start(const Effect& e) {
@@ -338,11 +307,33 @@ void name_groups(Lines& lines, const std::vector<EntryGroup>& groups, Holds hold
 
 }  // namespace
 
+std::string differs(const PlaceContent& a, const PlaceContent& b) {
+    if (!a.errors.empty()) return "the file as written has faults: " + a.errors.front();
+    if (!b.errors.empty()) return "the swept file has faults: " + b.errors.front();
+    if (std::string d = views_differ(a, b); !d.empty()) return d;
+#define RIL_SAME(field) \
+    if (!(a.field == b.field)) return #field;
+    RIL_SAME(class_name) RIL_SAME(form) RIL_SAME(speakers) RIL_SAME(parts) RIL_SAME(spawns)
+    RIL_SAME(unlisted_entry) RIL_SAME(exits) RIL_SAME(gates) RIL_SAME(people) RIL_SAME(spots)
+    RIL_SAME(chests) RIL_SAME(figures) RIL_SAME(doors) RIL_SAME(walls) RIL_SAME(party) RIL_SAME(inn)
+    RIL_SAME(build) RIL_SAME(triggers) RIL_SAME(talks) RIL_SAME(chains) RIL_SAME(records)
+    RIL_SAME(battle_returns) RIL_SAME(texts) RIL_SAME(tables) RIL_SAME(uses)
+#undef RIL_SAME
+    return {};
+}
+
+PlaceContent read(std::string_view path, std::string_view text, bool defaults) {
+    PlaceContent c = parse_content(path, text, defaults);
+    unline(c);
+    return c;
+}
+
 std::string same_content(std::string_view path, std::string_view before, std::string_view after, Before how) {
     return differs(read(path, before, how == Before::Swept), read(path, after, true));
 }
 
-Result sweep(std::string_view path, std::string_view text, Before before, Only only, const std::vector<EntryGroup>& groups) {
+Result sweep(std::string_view path, std::string_view text, Before before, Only only, const std::vector<EntryGroup>& groups,
+             std::string_view shell) {
     Result out;
     out.text = std::string(text);
     const bool swept = before == Before::Swept;
@@ -528,7 +519,10 @@ Result sweep(std::string_view path, std::string_view text, Before before, Only o
         }
     }
     out.text = lines.text();
-    if (const std::string d = differs(written, read(path, out.text, true)); !d.empty()) {
+    PlaceContent expected = written;
+    if (only == Only::All || only == Only::Together)
+        out.text = fold_together_moves(path, out.text, shell, expected, out.counts.moves_together);
+    if (const std::string d = differs(expected, read(path, out.text, true)); !d.empty()) {
         out.fault = "the swept file differs in " + d;
         out.text = std::string(text);
         out.counts = {};

@@ -2,16 +2,20 @@
 // The content sweep: strips from a place's file the rows and fields that equal what the reader
 // derives when they are left out (the camera's view of its spawn, on every tile map its parts
 // load: Views.hpp; a spot's point on its person; the write of "start_pos" before an open of that
-// entry), folds a turn into the move after it, words
-// the facings (`facing: up`, not 9) and names the groups of entries entry_groups.txt lists. Each
+// entry), folds a turn into the move after it, words the facings (`facing: up`, not 9), names the
+// groups of entries entry_groups.txt lists and folds a chain of one move that a list starts only
+// to run it beside the rest into that list. Each
 // step is proved: the file read before and the file read after give the same tables (line
-// numbers aside, adjacent writes of one flush as one). Where a default would change what a file
+// numbers aside, adjacent writes of one flush as one; for a folded chain, the tables before with
+// the fold made in them, TogetherMoves.cpp). Where a default would change what a file
 // read as written says (an entry whose spawn has no view row but shares the default view, an open
 // that never wrote "start_pos"), the sweep writes that out so that the file keeps its meaning.
 // A talk's number that is its order among the file's talks goes too (TalkNumbers.hpp).
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "game/scenes/content/Content.hpp"
 
 namespace ril::sweep {
 
@@ -27,10 +31,11 @@ struct Counts {
     int effect_lines_worded = 0;   // lines whose turns and stands face a way by its word
     int groups_named = 0;          // conditions' spelt-out groups of entries now named (`$start in town`)
     int talk_numbers_removed = 0;  // a talk's `no:` that is its order among the file's talks
+    int moves_together = 0;        // one-move chains folded into the list that started them
     bool changed() const {
         return views_removed || views_written || spot_points_removed || headers_removed || facings_worded ||
                start_writes_removed || opens_kept || turns_folded || effect_lines_worded || groups_named ||
-               talk_numbers_removed;
+               talk_numbers_removed || moves_together;
     }
 };
 
@@ -46,7 +51,7 @@ enum class Before { AsWritten, Swept };
 
 // The defaults a sweep strips (and the spawns' facings it words): every one, or one alone (a
 // commit each).
-enum class Only { All, Views, SpotPoints, Facings, Opens, Turns, Groups, TalkNumbers };
+enum class Only { All, Views, SpotPoints, Facings, Opens, Turns, Groups, TalkNumbers, Together };
 
 // A group of entries a file's conditions spell out again and again, and the name a person gave it
 // (tools/content_sweep/entry_groups.txt): the sweep writes it into the file's `entries:` and the
@@ -56,9 +61,35 @@ struct EntryGroup {
     std::vector<std::string> entries;  // "0..1", "6" ...
 };
 
-// Sweeps one content file's text (`path` names it in messages).
+// Sweeps one content file's text (`path` names it in messages); `shell` is the source of its
+// class's C++ shell, if it has one.
 Result sweep(std::string_view path, std::string_view text, Before before = Before::AsWritten, Only only = Only::All,
-             const std::vector<EntryGroup>& groups = {});
+             const std::vector<EntryGroup>& groups = {}, std::string_view shell = {});
+
+// Every effect list of the content (`c` const or not), with the lists of its talks, triggers and
+// chains.
+template <class Content, class F>
+void each_list(Content& c, F f) {
+    f(c.build);
+    for (auto& t : c.triggers) f(t.effects);
+    for (auto& [name, t] : c.talks)
+        for (auto& r : t.rows) f(r.effects), f(r.en_effects);
+    for (auto& [name, ch] : c.chains)
+        for (auto& step : ch.steps) f(step);
+}
+
+// The file's tables as the sweep compares them (line numbers aside, adjacent writes of one flush
+// as one), read with the defaults or as written.
+content::PlaceContent read(std::string_view path, std::string_view text, bool defaults);
+// "" when the two read the same, else the first table that differs.
+std::string differs(const content::PlaceContent& a, const content::PlaceContent& b);
+
+// Each chain a list starts only to run its one move beside the rest, folded into that list as
+// the move `together: true` (tools/content_sweep/TogetherMoves.cpp). `expected` is what the
+// file before the sweep reads; each fold is made in it too and kept only where the text after
+// reads the same. Returns the text; `count` counts the chains folded.
+std::string fold_together_moves(std::string_view path, std::string_view text, std::string_view shell,
+                                content::PlaceContent& expected, int& count);
 
 // "" when the two texts read the same (`before` read as `how` says, `after` with the defaults);
 // else the first table that differs.

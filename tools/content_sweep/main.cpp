@@ -1,5 +1,6 @@
-// ril_content_sweep --as-written|--swept [--only views|spot_points|facings|opens|turns|groups|talk_numbers]
-// [--check] [--assets DIR]... [ROOT [FILE...]]:
+// ril_content_sweep --as-written|--swept
+// [--only views|spot_points|facings|opens|turns|groups|talk_numbers|together] [--check] [--assets DIR]...
+// [ROOT [FILE...]]:
 // strips from every place file under ROOT/game/places/ (the shared files aside), or from the
 // FILEs named (paths from ROOT), the rows and fields that equal their default, each strip proved
 // by reading the file before and after (tools/content_sweep/Sweep.hpp). --as-written reads the
@@ -46,6 +47,7 @@ int main(int argc, char** argv) {
             else if (what == "turns") only = ril::sweep::Only::Turns;
             else if (what == "groups") only = ril::sweep::Only::Groups;
             else if (what == "talk_numbers") only = ril::sweep::Only::TalkNumbers;
+            else if (what == "together") only = ril::sweep::Only::Together;
             else chosen = false, i = argc;
         }
         else if (argv[i][0] == '-') {
@@ -56,8 +58,8 @@ int main(int argc, char** argv) {
     }
     if (!chosen) {
         std::fprintf(stderr, "usage: ril_content_sweep --as-written|--swept"
-                             " [--only views|spot_points|facings|opens|turns|groups|talk_numbers] [--check] [--assets DIR]..."
-                             " [ROOT [FILE...]]\n");
+                             " [--only views|spot_points|facings|opens|turns|groups|talk_numbers|together] [--check]"
+                             " [--assets DIR]... [ROOT [FILE...]]\n");
         return 2;
     }
     if (root.empty()) root = ".";
@@ -93,7 +95,9 @@ int main(int argc, char** argv) {
         }
         std::ostringstream text;
         text << in.rdbuf();
-        const ril::sweep::Result r = ril::sweep::sweep(rel, text.str(), before, only, groups[rel]);
+        std::ostringstream shell;  // the class's C++ shell beside its file, if it has one
+        if (std::ifstream cpp(fs::path(root) / fs::path(rel).replace_extension(".cpp"), std::ios::binary); cpp) shell << cpp.rdbuf();
+        const ril::sweep::Result r = ril::sweep::sweep(rel, text.str(), before, only, groups[rel], shell.str());
         if (!r.fault.empty()) {
             std::fprintf(stderr, "%s: left as it is: %s\n", rel.c_str(), r.fault.c_str());
             ++faults;
@@ -102,10 +106,12 @@ int main(int argc, char** argv) {
         if (!r.counts.changed()) continue;
         ++changed;
         std::printf("%s: %d views, %d spot points, %d start_pos writes removed; %d views written out, %d opens kept, "
-                    "%d facings worded, %d turns folded, %d lines of turns worded, %d groups named, %d talk numbers removed\n",
+                    "%d facings worded, %d turns folded, %d lines of turns worded, %d groups named, %d talk numbers removed, "
+                    "%d moves together\n",
                     rel.c_str(), r.counts.views_removed, r.counts.spot_points_removed, r.counts.start_writes_removed,
                     r.counts.views_written, r.counts.opens_kept, r.counts.facings_worded, r.counts.turns_folded,
-                    r.counts.effect_lines_worded, r.counts.groups_named, r.counts.talk_numbers_removed);
+                    r.counts.effect_lines_worded, r.counts.groups_named, r.counts.talk_numbers_removed,
+                    r.counts.moves_together);
         total.views_removed += r.counts.views_removed;
         total.views_written += r.counts.views_written;
         total.spot_points_removed += r.counts.spot_points_removed;
@@ -117,6 +123,7 @@ int main(int argc, char** argv) {
         total.effect_lines_worded += r.counts.effect_lines_worded;
         total.groups_named += r.counts.groups_named;
         total.talk_numbers_removed += r.counts.talk_numbers_removed;
+        total.moves_together += r.counts.moves_together;
         if (!check) {
             std::ofstream out(fs::path(root) / rel, std::ios::binary);
             out << r.text;
@@ -124,11 +131,11 @@ int main(int argc, char** argv) {
     }
     std::printf("%zu files, %d %s: %d views, %d spot points and %d start_pos writes removed, %d views written out, "
                 "%d opens kept, %d empty sections gone, %d facings worded, %d turns folded, "
-                "%d lines of turns worded, %d groups named, %d talk numbers removed\n",
+                "%d lines of turns worded, %d groups named, %d talk numbers removed, %d moves together\n",
                 files.size(), changed, check ? "would change" : "changed", total.views_removed, total.spot_points_removed,
                 total.start_writes_removed, total.views_written, total.opens_kept, total.headers_removed,
                 total.facings_worded, total.turns_folded, total.effect_lines_worded, total.groups_named,
-                total.talk_numbers_removed);
+                total.talk_numbers_removed, total.moves_together);
     if (faults) return 1;
     return check && changed ? 1 : 0;
 }

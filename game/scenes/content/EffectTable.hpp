@@ -37,7 +37,7 @@ enum class Arg { None, Text, Number, Seconds, Keys, Flags, Flag, Pictures, Steps
     X(Choose,      choose,       Pictures, (),                                         (),                                   (),      ask) \
     X(Jingle,      jingle,       Seconds,  (),                                         (),                                   (),      jingle) \
     X(Place,       place,        Text,     ("picture", "at", "shown", "z", "walk", "code"), (),                              (),      place) \
-    X(Move,        move,         Text,     ("to", "by", "seconds", "facing"),          (),                                   ("to"),  move) \
+    X(Move,        move,         Text,     ("to", "by", "seconds", "facing", "together"), (),                                ("to"),  move) \
     X(Hide,        hide,         Text,     (),                                         (),                                   (),      show_hide) \
     X(Show,        show,         Text,     (),                                         (),                                   (),      show_hide) \
     X(Turn,        turn,         Text,     ("code", "facing", "at", "walk"),           (),                                   (),      turn) \

@@ -472,7 +472,17 @@ struct EffectSteps {
         if (engine::Node* n = p.mover(e.name)) n->set_z(e.z);
         return false;
     }
+    // A move holds the rest of its list; one `together` with it starts, and the list goes on
+    // at once (its writes still waiting for the list's flush).
+    static bool move_then(TalkPlace& p, const CEffect& e, EffectCursor& c, engine::Node* n, engine::ActionPtr action) {
+        if (!e.together) return hold_then(p, c, n, std::move(action));
+        after(n, std::move(action), [&p] { p.purse_shown(); });
+        return false;
+    }
     static bool move(TalkPlace& p, const CEffect& e, EffectCursor& c) {
+        // A move together with its list runs once a build, as a chain's step does: a list that
+        // runs again leaves it.
+        if (e.together && !p.together_run_.insert(&e).second) return false;
         engine::Node* n = p.mover(e.name);
         if (n && e.to_leader) {
             const Point at = p.layer_.pc_pos[0];
@@ -481,7 +491,7 @@ struct EffectSteps {
                 n->set_position(end.x, end.y);
                 return false;
             }
-            return hold_then(p, c, n, engine::move_to(static_cast<float>(e.seconds), end));
+            return move_then(p, e, c, n, engine::move_to(static_cast<float>(e.seconds), end));
         }
         if (!n || e.path.empty()) return false;
         const content::Point2& end = e.path.back();
@@ -499,7 +509,7 @@ struct EffectSteps {
         for (const content::Point2& pt : e.path)
             legs.push_back(engine::move_to(static_cast<float>(e.seconds), {static_cast<float>(pt.x), static_cast<float>(pt.y)}));
         engine::ActionPtr a = legs.size() == 1 ? std::move(legs[0]) : std::make_unique<engine::Sequence>(std::move(legs));
-        return hold_then(p, c, n, std::move(a));
+        return move_then(p, e, c, n, std::move(a));
     }
     static bool fade(TalkPlace& p, const CEffect& e, EffectCursor& c) {
         // A figure fades in from clear (shown first) or out to clear; it stays shown, so a clear
@@ -601,12 +611,15 @@ void TalkPlace::run_effects(const Effects& list, std::size_t from, LineRun* run,
         if (EffectSteps::step_of(e.op)(*this, e, c)) return;
     }
     c.flush_now();
-    if (purse_changed) {
-        purse_changed = false;
-        GoldLayer::Set_Gold();
-        GoldLayer::Set_Ruby();
-    }
+    purse_shown();
     if (done) done();
+}
+
+void TalkPlace::purse_shown() {
+    if (!purse_changed) return;
+    purse_changed = false;
+    GoldLayer::Set_Gold();
+    GoldLayer::Set_Ruby();
 }
 
 namespace {

@@ -162,6 +162,7 @@ private:
     int& member_dir(int slot);
     int party_tick_ = 1;  // the people timer also steps party members 2 .. this from their walk codes
     bool purse_changed = false;
+    void purse_shown();  // the money display shows what the effects added, once they end
     void cycle_figure(const std::string& name, int frames, double seconds);
     void cycle_tick(const std::string& name, double seconds);
     engine::Node* mover(const std::string& name);
@@ -183,6 +184,7 @@ private:
     int leader_walk_ = 0;  // the leader marks time on the people timer (2: four frames)
     std::map<std::string, int> chain_step_;
     std::set<std::string> loops_;  // chains going round until {end_loop: NAME}
+    std::set<const content::Effect*> together_run_;  // moves together with their lists, run this build
     std::map<std::string, Figure> figures_;
     std::map<int, engine::Sprite*> chest_sprites_;
     std::vector<char> fired_;  // trigger rows latched for the build or the step
