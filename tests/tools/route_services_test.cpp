@@ -383,6 +383,43 @@ TEST_F(RouteStory, ASpotBeyondTheWallsIsReachedRoundByTheExits) {
     EXPECT_GT(get_int("now_hp2"), 0);
 }
 
+// A game hall's prize: coins bought at the coin counter for what the prizes cost, then each member
+// with room tops up to the count, the one holding fewest first; a full bag gets none.
+TEST_F(RouteStory, APrizeIsTakenForCoinsBoughtAtTheHallsCounter) {
+    set_int("story_flg", 126);
+    set_int("max_item", 15);
+    set_int("member", 3);
+    for (int c = 1; c <= 3; ++c) {
+        set_int(key("member%d", c), c);
+        set_int(key("max_hp%d", c), 99);
+        set_int(key("now_hp%d", c), 99);
+        set_int(key("pc%d_item_cnt", c), 0);
+    }
+    set_int("pc1_item_cnt", 1);
+    set_int("pc1_item1", 10);
+    set_int("pc3_item_cnt", max_item());
+    for (int q = 1; q <= max_item(); ++q) set_int(key("pc3_item%d", q), 1);
+    const int packs[] = {250, 1000, 2500, 12500, 75000};
+    for (int r = 0; r < 5; ++r) set_int(key("casino_nedan%d", r), packs[r]);
+    set_int("keihin_nedan0", 100);
+    set_int("gold", 100000);
+    set_int("coin", 0);
+    set_int("start_pos", 3);
+    flush();
+    ASSERT_TRUE(open_scene("Map35_1", 3, 0));
+    ASSERT_TRUE(runner.run(parse_route("prize 10 2\n").goals)) << runner.error();
+    EXPECT_EQ(count_in_bag(1, 10), 2);
+    EXPECT_EQ(count_in_bag(2, 10), 2);
+    EXPECT_EQ(count_in_bag(3, 10), 0);
+    // Three stones at 100 coins, in three packs of 100 at 2500 Ril.
+    EXPECT_EQ(get_int("coin"), 0);
+    EXPECT_EQ(get_int("gold"), 100000 - 3 * 2500);
+    EXPECT_FALSE(game.place()->record().casino_layer->visible_in_tree());
+    // Carried already: nothing more is bought.
+    ASSERT_TRUE(runner.run(parse_route("prize 10 2\n").goals)) << runner.error();
+    EXPECT_EQ(get_int("gold"), 100000 - 3 * 2500);
+}
+
 // The second party pays from a purse of its own: the inn's note and the record's gold are its.
 TEST_F(RouteStory, TheSecondPartysNightIsPaidAndRecordedFromItsPurse) {
     set_int("story_flg", 99);

@@ -96,6 +96,14 @@ std::string read_goal(const std::vector<std::string>& w, Goal& g) {
         if (e.empty() && g.count < 1) e = "the count must be at least 1";
         return e;
     }
+    if (verb == "prize") {
+        if (n != 3) return "prize needs ITEM COUNT";
+        g.kind = GoalKind::Prize;
+        std::string e = number(1, g.number, "the item");
+        if (e.empty()) e = number(2, g.count, "the count");
+        if (e.empty() && g.count < 1) e = "the count must be at least 1";
+        return e;
+    }
     if (verb == "sell") {
         if (n != 2) return "sell needs ITEM or junk";
         g.kind = GoalKind::Sell;
@@ -182,6 +190,7 @@ const char* goal_word(GoalKind k) {
         case GoalKind::Rest: return "rest";
         case GoalKind::Buy: return "buy";
         case GoalKind::Sell: return "sell";
+        case GoalKind::Prize: return "prize";
         case GoalKind::EquipBest: return "equip best";
         case GoalKind::Revive: return "revive";
         case GoalKind::Heal: return "heal";

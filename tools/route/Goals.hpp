@@ -20,6 +20,7 @@ enum class GoalKind {
     Rest,       // rest
     Buy,        // buy ITEM [COUNT]
     Sell,       // sell ITEM | sell junk (number 0)
+    Prize,      // prize ITEM COUNT: a game hall's prize, COUNT carried by each member with room
     EquipBest,  // equip best
     Revive,     // revive
     Heal,       // heal: the party menu's cures on whoever is hurt

@@ -64,8 +64,6 @@ private:
 
 int opposite(int dir) { return dir == kUp ? kDown : dir == kDown ? kUp : dir == kLeft ? kRight : kLeft; }
 
-bool shown(const engine::Node* n) { return n && n->visible_in_tree(); }
-
 // The grid points of an exit's area (open ends reach the box), on the leader's lattice.
 void area_points(const place::Area& a, Pos phase, Pos lo, Pos hi, std::vector<Pos>& out) {
     auto snap_up = [](int v, int ph) { return v + ((ph - v) % kStep + kStep) % kStep; };
@@ -83,6 +81,8 @@ void area_points(const place::Area& a, Pos phase, Pos lo, Pos hi, std::vector<Po
 }
 
 }  // namespace
+
+bool shown(const engine::Node* n) { return n && n->visible_in_tree(); }
 
 std::vector<int> Runner::levels() {
     std::vector<int> out;
@@ -1146,6 +1146,7 @@ bool Runner::rest() {
             if (!heal(false)) return false;
             if (party_fallen()) break;
         }
+        springs_[g_.where()] = g_.place()->start_no;
         note("rest", "spring of " + g_.where());
         return true;
     }
@@ -1204,6 +1205,7 @@ bool Runner::play(const Goal& g) {
                  fail("cannot write the shot " + g.name);
             break;
         case GoalKind::Buy: ok = buy(g.number, g.count); break;
+        case GoalKind::Prize: ok = prize(g.number, g.count); break;
         case GoalKind::Sell: ok = sell(g.number); break;
         case GoalKind::EquipBest: ok = equip_best(); break;
         case GoalKind::Revive: ok = revive(); break;
@@ -1231,7 +1233,14 @@ bool Runner::revive_fallen() {
         if (!escape()) return false;
         // No way out at all (no one has the spell's MP, nor its gem): as a player would, the party
         // walks on to the next inn or spring the route rests at, which raises the fallen.
-        if (g_.where() == from) return note("church", "no way out of " + from + ": on with a fallen member"), true;
+        if (g_.where() == from) {
+            // A spring of this place the party rested at before raises them, a walk away.
+            if (auto it = springs_.find(from); it != springs_.end()) {
+                note("church", "no way out of " + from + ": back to its spring");
+                return go(from, it->second) && rest();
+            }
+            return note("church", "no way out of " + from + ": on with a fallen member"), true;
+        }
         if (!go(town, -1)) return false;
     }
     if (!service_spot(true, 0)) return note("church", "no church in reach in " + g_.where()), true;
@@ -1265,7 +1274,16 @@ bool Runner::recover(const std::vector<int>& target) {
         if (!revive_fallen()) return false;
     }
     if (!rest()) return false;
-    if (service_spot(false, balance::kPotionItem) && !buy(balance::kPotionItem, 6)) return false;
+    if (!hall_.cls.empty()) {
+        // The stones spent, a player fetches more from the hall that gave them before the next try.
+        if (!go(hall_.cls, hall_.entry) || !prize(hall_.item, hall_.count)) {
+            if (wiped_) return false;
+            note("check", "no way to the hall of " + hall_.cls + " (" + error_ + ")");
+            error_.clear();
+        }
+    } else if (service_spot(false, balance::kPotionItem) && !buy(balance::kPotionItem, 6)) {
+        return false;
+    }
     std::string expr;
     const std::vector<int> now = levels();
     for (int s = 1; s <= party_size() && static_cast<size_t>(s) <= target.size(); ++s)

@@ -39,6 +39,9 @@ struct Options {
     bool trace = false;  // each goal on stderr as it starts
 };
 
+// A node on screen: it and every parent visible.
+bool shown(const engine::Node* n);
+
 class Runner {
 public:
     Runner(Game& g, Options o) : g_(g), o_(std::move(o)) {}
@@ -80,6 +83,11 @@ private:
     // The route's last grind: where (the class it began in) and its inn, for the levels of a retry.
     std::string grind_field_, grind_inn_;
     int grind_inn_entry_ = -1, grind_leader_ = 0;  // the leader then: the chapter's party
+    struct Hall {
+        std::string cls;
+        int entry = -1, item = 0, count = 0;
+    } hall_;  // the last prize taken at a game hall, fetched again after a wipe-out
+    std::map<std::string, int> springs_;  // where the party last rested at a spring, by place: the entry
     bool to_church_ = false;      // on the way to the revival town's church
     // Back at the revival town: the church, a night, potions, and levels to a margin over the
     // last try on the world map walked last. False on a failure (or another wipe-out).
@@ -155,6 +163,12 @@ private:
     bool leave_shop();
     bool leave_service();
     bool buy(int item, int count);
+    // A game hall's counters: coins for Ril, then prizes for coins.
+    bool prize(int item, int count);
+    int counter_spot(const char* which) const;
+    bool open_counter(const char* which);
+    bool leave_counter();
+    bool buy_coins(int coins);
     bool sell(int item);  // 0: junk (gear no one wears, potions past a bag's few)
     bool revive();
     bool equip_best();

@@ -28,8 +28,6 @@ namespace ril::route {
 
 namespace {
 
-bool shown(const engine::Node* n) { return n && n->visible_in_tree(); }
-
 // Away from every button of the overlays: their lines go on with a touch here.
 const engine::Vec2 kAnywhere{620, 1125};
 
@@ -261,6 +259,10 @@ int Runner::service_spot(bool church, int item) const {
         auto stock = shop_rules::Shop_Stock(e.stock, e.kind);
         return stock && holds(*stock, item);
     });
+}
+
+int Runner::counter_spot(const char* which) const {
+    return spot_with(g_.place(), [&](const content::Effect& e) { return e.op == content::Op::Counter && e.name == which; });
 }
 
 int Runner::spring_spot() const {
