@@ -11,6 +11,7 @@
 #include <regex>
 
 #include "app/host_platform.hpp"
+#include "support/child.hpp"
 #include "support/host_run.hpp"
 #include "support/small_disk.hpp"
 #include "support/temp_dir.hpp"
@@ -180,28 +181,19 @@ TEST(HostMessages, AReadOnlyDataFolderIsNamedAsWhatFailed) {
     std::filesystem::create_directories(data);
     std::filesystem::permissions(dir.path(), std::filesystem::perms(0755));
     std::filesystem::permissions(data, std::filesystem::perms(0555));
-    int fds[2];
-    ASSERT_EQ(::pipe(fds), 0);
-    pid_t pid = ::fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
-        ::close(fds[0]);
+    testsupport::Child child([&](int to_test) {
         // Permissions bind no superuser: the run drops to an ordinary user first.
-        if (::geteuid() == 0 && ::setuid(65534) != 0) ::_exit(77);
+        if (::geteuid() == 0 && ::setuid(65534) != 0) return 77;
         ::setenv("LC_ALL", "C", 1);
         std::string o, e;
         int rc = host({"--headless", "--data", data}, o, e);
         std::string both = o + "\x1f" + e;
-        if (::write(fds[1], both.data(), both.size()) != static_cast<ssize_t>(both.size())) ::_exit(78);
-        ::_exit(rc);
-    }
-    ::close(fds[1]);
-    std::string both;
-    char buf[4096];
-    for (ssize_t n; (n = ::read(fds[0], buf, sizeof buf)) > 0;) both.append(buf, static_cast<std::size_t>(n));
-    ::close(fds[0]);
-    int status = 0;
-    ::waitpid(pid, &status, 0);
+        if (::write(to_test, both.data(), both.size()) != static_cast<ssize_t>(both.size())) return 78;
+        return rc;
+    });
+    ASSERT_TRUE(child.started());
+    const std::string both = child.read_all();
+    const int status = child.wait();
     ASSERT_TRUE(WIFEXITED(status));
     if (WEXITSTATUS(status) == 77) GTEST_SKIP() << "cannot drop to an ordinary user";
     EXPECT_EQ(WEXITSTATUS(status), 1);

@@ -11,6 +11,7 @@
 #include "engine/files.hpp"
 #include "engine/log.hpp"
 #include "engine/store.hpp"
+#include "support/child.hpp"
 #include "support/small_disk.hpp"
 #include "support/temp_dir.hpp"
 
@@ -269,14 +270,9 @@ TEST(SqliteStore, ValuesFlushedBeforeAKillSurviveAndNoFlushIsHalfWritten) {
     for (int kill_after : {1, 37, 195, 260}) {
         testsupport::TempDir dir;
         std::string path = dir.file("save.db");
-        int fds[2];
-        ASSERT_EQ(::pipe(fds), 0);
-        pid_t pid = ::fork();
-        ASSERT_GE(pid, 0);
-        if (pid == 0) {
-            ::close(fds[0]);
+        testsupport::Child child([&](int to_test) {
             auto s = engine::open_sqlite_store(path);
-            if (!s) ::_exit(2);
+            if (!s) return 2;
             for (int round = 1;; ++round) {
                 for (int k = 0; k < 10; ++k) {
                     s->set_int("k" + std::to_string(k), round);
@@ -284,16 +280,14 @@ TEST(SqliteStore, ValuesFlushedBeforeAKillSurviveAndNoFlushIsHalfWritten) {
                 }
                 s->set_int("round", round);
                 s->flush();
-                if (::write(fds[1], &round, sizeof round) != sizeof round) ::_exit(3);
+                if (::write(to_test, &round, sizeof round) != sizeof round) return 3;
             }
-        }
-        ::close(fds[1]);
+        });
+        ASSERT_TRUE(child.started());
         int reported = 0, r = 0;
-        while (reported < kill_after && ::read(fds[0], &r, sizeof r) == sizeof r) reported = r;
-        ::kill(pid, SIGKILL);
-        int status = 0;
-        ::waitpid(pid, &status, 0);
-        ::close(fds[0]);
+        while (reported < kill_after && child.read(r)) reported = r;
+        child.kill();
+        const int status = child.wait();
         ASSERT_TRUE(WIFSIGNALED(status)) << "child ended early, status " << status;
         ASSERT_EQ(reported, kill_after);
 

@@ -91,6 +91,24 @@ WornSet best_set(int c, int extra = 0) {
     return best;
 }
 
+// A member's attack as it stands, and with a weapon in hand.
+int attack_now(int c) { return menu_rules::Soubi_St_Set(0, c, menu_rules::kWeapon).st_old; }
+int weapon_attack(int c, int id) { return menu_rules::Soubi_St_Set(id, c, menu_rules::kWeapon).st_new; }
+
+// The strongest weapon the member carries, the first of equal ones; {0, floor} when none gives
+// more attack than `floor`.
+struct Weapon {
+    int id = 0;
+    int attack = 0;
+};
+Weapon strongest_weapon(int c, int floor) {
+    Weapon best{0, floor};
+    for (int id : menu_rules::Soubi_Set(menu_rules::kWeapon, c))
+        if (id)
+            if (int v = weapon_attack(c, id); v > best.attack) best = {id, v};
+    return best;
+}
+
 // What a piece would add to a member over what it wears or carries: a weapon's attack over the
 // best weapon's, else the best set's worth (INT_MIN + 1: the member cannot wear it).
 int gear_gain(int c, int id) {
@@ -98,10 +116,8 @@ int gear_gain(int c, int id) {
     if (common.soubi_check(c, id) != 1) return INT_MIN + 1;
     const int kind = gear_kind(id);
     if (kind != menu_rules::kWeapon) return best_set(c, id).score - best_set(c).score;
-    int have = menu_rules::Soubi_St_Set(0, c, kind).st_old;
-    for (int other : menu_rules::Soubi_Set(kind, c))
-        if (other) have = std::max(have, menu_rules::Soubi_St_Set(other, c, kind).st_new);
-    return menu_rules::Soubi_St_Set(id, c, kind).st_new - have;
+    const int have = strongest_weapon(c, attack_now(c)).attack;
+    return weapon_attack(c, id) - have;
 }
 
 // Whether the member would wear the piece it carries: the weapon of the highest attack, a piece
@@ -109,10 +125,7 @@ int gear_gain(int c, int id) {
 bool uses(int c, int id) {
     const int kind = gear_kind(id);
     if (kind != menu_rules::kWeapon) return best_set(c).pick[static_cast<size_t>(kind)] == id;
-    int best = 0;
-    for (int other : menu_rules::Soubi_Set(kind, c))
-        if (other) best = std::max(best, menu_rules::Soubi_St_Set(other, c, kind).st_new);
-    return menu_rules::Soubi_St_Set(id, c, kind).st_new >= best;
+    return weapon_attack(c, id) >= strongest_weapon(c, 0).attack;
 }
 
 // A member below this share of its HP is cured from the menu.
@@ -458,12 +471,7 @@ bool Runner::equip_best() {
         for (int kind = menu_rules::kWeapon; kind <= kLastSetKind; ++kind) {
             int best = 0;
             if (kind == menu_rules::kWeapon) {
-                int value = menu_rules::Soubi_St_Set(0, c, kind).st_old;
-                for (int id : menu_rules::Soubi_Set(kind, c))
-                    if (id) {
-                        int v = menu_rules::Soubi_St_Set(id, c, kind).st_new;
-                        if (v > value) best = id, value = v;
-                    }
+                best = strongest_weapon(c, attack_now(c)).id;
             } else if (set.pick[static_cast<size_t>(kind)] != worn(c, kind)) {
                 best = set.pick[static_cast<size_t>(kind)];
             }

@@ -66,29 +66,26 @@ void Soubi_St_Set3(int c) {
     int a = get_int(key("pw%i", c)) + get_int(key("buki_at%i", get_int(key("pc_buki%i", c))));
     a = apply_ability_factors(a, AbilityStat::Attack, abi) + bonus(AkuseStat::Attack);
     set_int(key("at%i", c), a);
-    flush();
 
     int d = get_int(key("mi%i", c)) + get_int(key("yoroi_df%i", get_int(key("pc_yoroi%i", c)))) +
             get_int(key("tate_df%i", get_int(key("pc_tate%i", c)))) +
             get_int(key("kabuto_df%i", get_int(key("pc_kabuto%i", c)))) + bonus(AkuseStat::Defence);
     set_int(key("df%i", c), d);
-    flush();
 
     int s = get_int(key("old_sp%i", c));
     s = acc.doubles_speed ? s * 2 : s + bonus(AkuseStat::Speed);
     set_int(key("sp%i", c), s);
-    flush();
 
     int h = apply_ability_factors(get_int(key("old_hp%i", c)), AbilityStat::MaxHp, abi) + bonus(AkuseStat::MaxHp);
     h = std::min(h, kMaxGauge);
     set_int(key("max_hp%i", c), h);
     if (now_hp > h) set_int(key("now_hp%i", c), h);
-    flush();
 
     int m = apply_ability_factors(get_int(key("old_mp%i", c)), AbilityStat::MaxMp, abi) + bonus(AkuseStat::MaxMp);
     m = std::min(m, kMaxGauge);
     set_int(key("max_mp%i", c), m);
     if (now_mp > m) set_int(key("now_mp%i", c), m);
+    // One flush for the whole recomputation: the save never holds half of it.
     flush();
 }
 

@@ -2,6 +2,7 @@
 
 #include "BattleFixture.hpp"
 #include "game/battle/rules/Formations.hpp"
+#include "support/child.hpp"
 #include "support/temp_dir.hpp"
 
 #include <signal.h>
@@ -166,22 +167,20 @@ TEST_F(GrowthTest, TwoSpellsOfOneLevelFollowTheListAlreadyKnown) {
 TEST_F(GrowthTest, AGameKilledDuringTheLevelMessageKeepsTheLevelWithItsGains) {
     testsupport::TempDir dir;
     const std::string path = dir.file("save.db");
-    pid_t pid = ::fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
+    testsupport::Child child([&](int) {
         auto s = engine::open_sqlite_store(path);
-        if (!s) ::_exit(2);
+        if (!s) return 2;
         engine::set_store(std::move(s));
         seed_level_two(b);
         engine::store().flush();
         script({0});
         std::string mes;
-        if (!Lvup_Gain(b, mes)) ::_exit(3);
+        if (!Lvup_Gain(b, mes)) return 3;
         ::raise(SIGKILL);
-        ::_exit(4);
-    }
-    int status = 0;
-    ::waitpid(pid, &status, 0);
+        return 4;
+    });
+    ASSERT_TRUE(child.started());
+    const int status = child.wait();
     ASSERT_TRUE(WIFSIGNALED(status)) << "child status " << status;
     auto s = engine::open_sqlite_store(path);
     ASSERT_TRUE(s);

@@ -1,0 +1,77 @@
+#pragma once
+// A forked child of the test with a pipe from it to the test. The child runs a body and ends with
+// the body's result as its exit status, never returning into the test; the test reads what it
+// wrote and reaps it. A child not yet reaped when the test's scope ends is killed and reaped.
+#include <signal.h>
+#include <sys/types.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <functional>
+#include <string>
+
+namespace testsupport {
+
+class Child {
+public:
+    // `body` gets the write end of the pipe.
+    explicit Child(const std::function<int(int out)>& body) {
+        int fds[2];
+        if (::pipe(fds) != 0) return;
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            ::close(fds[0]);
+            int code = 125;
+            try {
+                code = body(fds[1]);
+            } catch (...) {
+            }
+            ::_exit(code);
+        }
+        ::close(fds[1]);
+        if (pid_ < 0)
+            ::close(fds[0]);
+        else
+            in_ = fds[0];
+    }
+    ~Child() {
+        if (started() && !reaped_) {
+            kill();
+            wait();
+        }
+        if (in_ >= 0) ::close(in_);
+    }
+    Child(const Child&) = delete;
+    Child& operator=(const Child&) = delete;
+
+    bool started() const { return pid_ > 0; }
+
+    // One read of a value the child wrote whole; false at the pipe's end.
+    template <class T>
+    bool read(T& value) {
+        return ::read(in_, &value, sizeof value) == static_cast<ssize_t>(sizeof value);
+    }
+    // Everything the child writes, up to the pipe's end.
+    std::string read_all() {
+        std::string all;
+        char buf[4096];
+        for (ssize_t n; (n = ::read(in_, buf, sizeof buf)) > 0;) all.append(buf, static_cast<std::size_t>(n));
+        return all;
+    }
+
+    void kill() { ::kill(pid_, SIGKILL); }
+    // Waits for the child's end; its waitpid status.
+    int wait() {
+        int status = 0;
+        ::waitpid(pid_, &status, 0);
+        reaped_ = true;
+        return status;
+    }
+
+private:
+    pid_t pid_ = -1;
+    int in_ = -1;
+    bool reaped_ = false;
+};
+
+}  // namespace testsupport
