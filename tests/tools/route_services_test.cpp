@@ -420,6 +420,21 @@ TEST_F(RouteStory, APrizeIsTakenForCoinsBoughtAtTheHallsCounter) {
     EXPECT_EQ(get_int("gold"), 100000 - 3 * 2500);
 }
 
+// A grind begun where its beat steps through the castle's gate (the first world map's own point)
+// comes back out to the roads for its battles, rather than beating on inside the castle.
+TEST_F(RouteStory, AGrindThatStepsIntoATownGoesBackToTheRoads) {
+    set_int("story_flg", 16);
+    set_int("member", 1);
+    set_int("member1", 1);
+    set_int("max_hp1", 999);
+    set_int("now_hp1", 999);
+    flush();
+    ASSERT_TRUE(open_scene("Field1", 0, 0));
+    const int exp = get_int("exp1");
+    ASSERT_TRUE(runner.run(parse_route("grind until exp1 > " + std::to_string(exp) + "\n").goals)) << runner.error();
+    EXPECT_EQ(game.where(), "Field1");
+}
+
 // The second party pays from a purse of its own: the inn's note and the record's gold are its.
 TEST_F(RouteStory, TheSecondPartysNightIsPaidAndRecordedFromItsPurse) {
     set_int("story_flg", 99);
@@ -565,6 +580,33 @@ TEST_F(RouteStory, AFullBagThrowsADropAwayForAChestsItem) {
     EXPECT_EQ(count_in_bag(1, 16), 1);
     EXPECT_EQ(count_in_bag(1, 3), antidotes - 1);
     EXPECT_EQ(count_in_bag(1, 1), 4);
+}
+
+// The altar's sword goes to its bearer's bag alone: with his full and his companion's roomy, room
+// is made in his, and the sword scene plays.
+TEST_F(RouteStory, AnObjectsGiftForOneBearerGetsRoomInThatBag) {
+    set_int("story_flg", 3);
+    set_int("map3flg", 1);
+    set_int("map9flg", 1);
+    set_int("member", 2);
+    set_int("member1", 1);
+    set_int("member2", 2);
+    for (int c = 1; c <= 2; ++c) {
+        set_int(key("max_hp%d", c), 99);
+        set_int(key("now_hp%d", c), 99);
+    }
+    set_int("encount_cancel", 1);
+    set_int("max_item", 15);
+    for (int q = 1; q <= max_item(); ++q) set_int(key("pc1_item%d", q), q <= 4 ? 1 : 3);
+    set_int("pc1_item_cnt", max_item());
+    set_int("pc2_item_cnt", 0);
+    set_int("start_pos", 4);
+    flush();
+    ASSERT_TRUE(open_scene("Map9_1", 4, 0));
+    ASSERT_TRUE(runner.run(parse_route("read\ntalk 5\nuntil story_flg == 4\nread\nexpect item9_1_5=1\n").goals))
+        << runner.error();
+    EXPECT_EQ(bag_count(1), max_item());
+    EXPECT_EQ(bag_count(2), 0);
 }
 
 }  // namespace

@@ -547,7 +547,17 @@ bool Runner::talk(int spot, bool service) {
     // Played again after a wipe-out: a chest opened on the lost try (its monsters won) stays open.
     if (chest && replaying_ && get_int(chest->key) != 0) return note("check", "chest " + std::to_string(spot) + " already open"), true;
     if (chest && chest->item && get_int(chest->key) == 0 && !make_room()) return false;
-    if (s && !service && s->kind == 2 && !make_room(false)) return false;  // an object may hand over an item
+    // An object may hand over an item: to the one bag a row of the spot names full, when one does
+    // (the sword to its bearer's), else to any.
+    if (s && !service && s->kind == 2) {
+        int named = 0, names = 0;
+        for (const content::SpotDef& d : c->spots)
+            if (d.no == spot && (d.part == 0 || d.part == p->part) && d.when.holds(v))
+                for (const std::string& k : d.when.keys())
+                    if (int n = 0; std::sscanf(k.c_str(), "pc%d_item_cnt", &n) == 1 && k == key("pc%d_item_cnt", n))
+                        named = n, ++names;
+        if (!make_room(false, names == 1 ? named : 0)) return false;
+    }
     if (chest) {
         ox = chest->at.x, oy = chest->at.y, kind = 2;  // a chest is an object: faced from above
     } else if (door) {
@@ -703,6 +713,7 @@ bool Runner::until(const std::string& text, bool grind, const std::string& inn, 
         return g_.place() && !g_.in_transition() && e.holds(g_.place()->scene_values());
     };
     if (grind && !holds()) note("grind", "start: " + text + " in " + g_.where());
+    const std::string field = g_.where();  // where the battles come
     // The grind's end in the record, however it ends.
     struct EndNote {
         Runner* r;
@@ -757,8 +768,14 @@ bool Runner::until(const std::string& text, bool grind, const std::string& inn, 
         }
         // Grinding: back and forth between two free neighbouring points until a battle comes.
         place::PlaceLayer* p = g_.place();
-        if (!p) {
+        if (!p || g_.in_transition()) {
             frame();
+            continue;
+        }
+        // A step off the beat onto a way out (a town's gate beside it): back to the roads.
+        if (g_.where() != field) {
+            have_beat = false;
+            if (!go(field, -1)) return false;
             continue;
         }
         if (!have_beat) {

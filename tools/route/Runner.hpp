@@ -178,7 +178,7 @@ private:
     // With every bag full, one consumable thrown away from the menu's items page: of the kind the
     // party holds most of, potions last. Nothing while a bag has room.
     // `for_chest` false: a talk that may hand over an item; nothing to throw away is no failure.
-    bool make_room(bool for_chest = true);
+    bool make_room(bool for_chest = true, int chara = 0);
     // On the menu's top: the item at bag place `pos` (from 1) of slot `from` given to slot `to`.
     bool give(int from, int pos, int to);
     // The party menu, opened at its top (nullptr, failed, when it does not open) and closed.

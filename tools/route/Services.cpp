@@ -505,9 +505,14 @@ bool Runner::give(int from, int pos, int to) {
     return bag_count(receiver) == before + 1;
 }
 
-bool Runner::make_room(bool for_chest) {
+bool Runner::make_room(bool for_chest, int chara) {
+    // One character's bag when the gift is for that one (of the party), else any bag.
+    int only = 0;
+    for (int s = 1; s <= party_size(); ++s)
+        if (member_at(s) == chara) only = s;
     int held[100] = {};
     for (int s = 1; s <= party_size(); ++s) {
+        if (only && s != only) continue;
         if (bag_count(member_at(s)) < max_item()) return true;
         for (int q = 1; q <= bag_count(member_at(s)); ++q)
             if (int id = get_int(key("pc%d_item%d", member_at(s), q)); id > 0 && id < 100) ++held[id];
@@ -520,7 +525,12 @@ bool Runner::make_room(bool for_chest) {
     if (!drop && held[balance::kPotionItem]) drop = balance::kPotionItem;
     if (!drop && !for_chest) return true;  // a talk's gift waits for a bag with room, as a player's does
     if (!drop) return fail("every bag in " + g_.where() + " is full, with nothing to throw away for a chest");
-    const auto [slot, pos] = bag_with(drop);
+    auto [slot, pos] = bag_with(drop);
+    if (only) {
+        slot = only;
+        for (int q = 1; q <= bag_count(member_at(only)); ++q)
+            if (get_int(key("pc%d_item%d", member_at(only), q)) == drop) pos = q;
+    }
     MenuLayer* menu = open_menu();
     if (!menu) return false;
     const int before = bag_count(member_at(slot));
