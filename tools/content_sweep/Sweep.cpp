@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "game/scenes/content/Content.hpp"
@@ -405,6 +406,13 @@ Result sweep(std::string_view path, std::string_view text, Before before, Only o
         });
     if (!out.fault.empty()) return out;
     auto holds = [&] { return differs(written, read(path, lines.text(), true)).empty(); };
+    // A line's text edited ("" leaves it), kept where the file still reads the same.
+    auto try_edit = [&](Line* l, std::string edited, int& count) {
+        if (!l || edited.empty()) return;
+        std::string was = std::exchange(l->text, std::move(edited));
+        if (holds()) ++count;
+        else l->text = std::move(was);
+    };
     if ((out.counts.views_written || out.counts.opens_kept) && !holds()) {
         out.fault = "the views written out and the opens told to keep start_pos do not keep what the file says";
         return out;
@@ -418,12 +426,7 @@ Result sweep(std::string_view path, std::string_view text, Before before, Only o
                 if (open.op != Op::Open || !writes_start(set) || !(set.when == open.when)) continue;
                 if (std::any_of(list.begin(), list.begin() + static_cast<std::ptrdiff_t>(i - 1), writes_start)) continue;
                 Line* l = lines.at(set.line);
-                const std::string shorter = l ? without_start_write(l->text, open.entry) : std::string();
-                if (shorter.empty()) continue;
-                const std::string was = l->text;
-                l->text = shorter;
-                if (holds()) ++out.counts.start_writes_removed;
-                else l->text = was;
+                if (l) try_edit(l, without_start_write(l->text, open.entry), out.counts.start_writes_removed);
             }
         });
     // Each view row, then each spot's point, left out where the file still reads the same.
@@ -443,13 +446,7 @@ Result sweep(std::string_view path, std::string_view text, Before before, Only o
     // A one-line row rewritten by `edit` ("" leaves it), kept where the file still reads the same.
     auto rewrite = [&](int line, std::string (*edit)(const std::string&), int& count) {
         Line* l = lines.at(line);
-        if (!l || !one_line_row(l->text)) return;
-        const std::string edited = edit(l->text);
-        if (edited.empty()) return;
-        const std::string was = l->text;
-        l->text = edited;
-        if (holds()) ++count;
-        else l->text = was;
+        if (l && one_line_row(l->text)) try_edit(l, edit(l->text), count);
     };
     if (spot_points)
         for (const SpotDef& s : as_is.spots) rewrite(s.line, without_point, out.counts.spot_points_removed);
@@ -463,12 +460,7 @@ Result sweep(std::string_view path, std::string_view text, Before before, Only o
                     turn.has_at || turn.kind != 0 || !turn.when.empty() || !move.when.empty())
                     continue;
                 Line* l = lines.at(turn.line);
-                const std::string folded = l ? with_turning_move(l->text, turn.name, turn.number) : std::string();
-                if (folded.empty()) continue;
-                const std::string was = l->text;
-                l->text = folded;
-                if (holds()) ++out.counts.turns_folded;
-                else l->text = was;
+                if (l) try_edit(l, with_turning_move(l->text, turn.name, turn.number), out.counts.turns_folded);
             }
         });
     if (facings) {
@@ -482,12 +474,7 @@ Result sweep(std::string_view path, std::string_view text, Before before, Only o
         effect_lines.erase(std::unique(effect_lines.begin(), effect_lines.end()), effect_lines.end());
         for (int line : effect_lines) {
             Line* l = lines.at(line);
-            const std::string worded = l ? with_effect_facings(l->text) : std::string();
-            if (worded.empty()) continue;
-            const std::string was = l->text;
-            l->text = worded;
-            if (holds()) ++out.counts.effect_lines_worded;
-            else l->text = was;
+            if (l) try_edit(l, with_effect_facings(l->text), out.counts.effect_lines_worded);
         }
     }
     if (only == Only::All || only == Only::Groups) name_groups(lines, groups, holds, out.counts.groups_named);
@@ -495,12 +482,7 @@ Result sweep(std::string_view path, std::string_view text, Before before, Only o
         each_list(as_is, [&](const Effects& list) {
             for (const Effect& e : list) {
                 Line* l = e.op == Op::Talk ? lines.at(e.line) : nullptr;
-                const std::string shorter = l ? without_talk_number(l->text, e.name, e.no) : std::string();
-                if (shorter.empty()) continue;
-                const std::string was = l->text;
-                l->text = shorter;
-                if (holds()) ++out.counts.talk_numbers_removed;
-                else l->text = was;
+                if (l) try_edit(l, without_talk_number(l->text, e.name, e.no), out.counts.talk_numbers_removed);
             }
         });
     // A views section left with no row goes, with the comment right above it.

@@ -32,12 +32,26 @@ struct Counts {
     int groups_named = 0;          // conditions' spelt-out groups of entries now named (`$start in town`)
     int talk_numbers_removed = 0;  // a talk's `no:` that is its order among the file's talks
     int moves_together = 0;        // one-move chains folded into the list that started them
-    bool changed() const {
-        return views_removed || views_written || spot_points_removed || headers_removed || facings_worded ||
-               start_writes_removed || opens_kept || turns_folded || effect_lines_worded || groups_named ||
-               talk_numbers_removed || moves_together;
-    }
+    bool changed() const;
+    Counts& operator+=(const Counts& o);
 };
+
+// Every count, for the sums and the test whether a file changed.
+inline constexpr int Counts::*kEveryCount[] = {
+    &Counts::views_removed,      &Counts::views_written,   &Counts::spot_points_removed, &Counts::headers_removed,
+    &Counts::facings_worded,     &Counts::start_writes_removed, &Counts::opens_kept,     &Counts::turns_folded,
+    &Counts::effect_lines_worded, &Counts::groups_named,   &Counts::talk_numbers_removed, &Counts::moves_together};
+
+inline bool Counts::changed() const {
+    for (int Counts::*n : kEveryCount)
+        if (this->*n) return true;
+    return false;
+}
+
+inline Counts& Counts::operator+=(const Counts& o) {
+    for (int Counts::*n : kEveryCount) this->*n += o.*n;
+    return *this;
+}
 
 struct Result {
     std::string text;   // the swept file
@@ -65,18 +79,6 @@ struct EntryGroup {
 // class's C++ shell, if it has one.
 Result sweep(std::string_view path, std::string_view text, Before before = Before::AsWritten, Only only = Only::All,
              const std::vector<EntryGroup>& groups = {}, std::string_view shell = {});
-
-// Every effect list of the content (`c` const or not), with the lists of its talks, triggers and
-// chains.
-template <class Content, class F>
-void each_list(Content& c, F f) {
-    f(c.build);
-    for (auto& t : c.triggers) f(t.effects);
-    for (auto& [name, t] : c.talks)
-        for (auto& r : t.rows) f(r.effects), f(r.en_effects);
-    for (auto& [name, ch] : c.chains)
-        for (auto& step : ch.steps) f(step);
-}
 
 // The file's tables as the sweep compares them (line numbers aside, adjacent writes of one flush
 // as one), read with the defaults or as written.

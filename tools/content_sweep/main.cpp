@@ -112,18 +112,7 @@ int main(int argc, char** argv) {
                     r.counts.views_written, r.counts.opens_kept, r.counts.facings_worded, r.counts.turns_folded,
                     r.counts.effect_lines_worded, r.counts.groups_named, r.counts.talk_numbers_removed,
                     r.counts.moves_together);
-        total.views_removed += r.counts.views_removed;
-        total.views_written += r.counts.views_written;
-        total.spot_points_removed += r.counts.spot_points_removed;
-        total.headers_removed += r.counts.headers_removed;
-        total.facings_worded += r.counts.facings_worded;
-        total.start_writes_removed += r.counts.start_writes_removed;
-        total.opens_kept += r.counts.opens_kept;
-        total.turns_folded += r.counts.turns_folded;
-        total.effect_lines_worded += r.counts.effect_lines_worded;
-        total.groups_named += r.counts.groups_named;
-        total.talk_numbers_removed += r.counts.talk_numbers_removed;
-        total.moves_together += r.counts.moves_together;
+        total += r.counts;
         if (!check) {
             std::ofstream out(fs::path(root) / rel, std::ios::binary);
             out << r.text;

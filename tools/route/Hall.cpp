@@ -14,12 +14,6 @@ namespace cr = coin_rules;
 
 namespace {
 
-int held(int chara, int item) {
-    int n = 0;
-    for (int q = 1; q <= bag_count(chara); ++q) n += get_int(key("pc%d_item%d", chara, q)) == item;
-    return n;
-}
-
 // The counter's list rows stand after the greeting's lines (the state the list waits in).
 constexpr int kCoinList = 3, kPrizeList = 23, kGoodbye = 90;
 

@@ -266,26 +266,27 @@ std::vector<Pos> Runner::exit_points(place::PlaceLayer* p, const std::string& to
     return out;
 }
 
-std::optional<Path> Runner::plan(place::PlaceLayer* p, const std::vector<Pos>& goals) const {
+std::vector<Pos> Runner::in_the_way(place::PlaceLayer* p, const std::vector<Pos>& goals) const {
     std::vector<Pos> blocked = people_points(p);
-    Pos lo, hi;
-    place_box(*p, lo, hi);
     // No step on another exit's point on the way: it would leave the scene.
     for (Pos e : exit_points(p, "", -1))
         if (std::find(goals.begin(), goals.end(), e) == goals.end()) blocked.push_back(e);
-    return find_path({p->pc_x, p->pc_y}, goals, place_walkable(*p, blocked), lo, hi);
+    return blocked;
+}
+
+std::optional<Path> Runner::plan(place::PlaceLayer* p, const std::vector<Pos>& goals) const {
+    Pos lo, hi;
+    place_box(*p, lo, hi);
+    return find_path({p->pc_x, p->pc_y}, goals, place_walkable(*p, in_the_way(p, goals)), lo, hi);
 }
 
 int Runner::side_entry(place::PlaceLayer* p, const std::vector<Pos>& goals) const {
     // Another entry of this part whose side of the walls reaches one of the goals.
     const content::PlaceContent* c = content::place_content(p->def().class_name);
     if (!c) return -1;
-    std::vector<Pos> blocked = people_points(p);
-    for (Pos e : exit_points(p, "", -1))
-        if (std::find(goals.begin(), goals.end(), e) == goals.end()) blocked.push_back(e);
     Pos lo, hi;
     place_box(*p, lo, hi);
-    const Walkable ok = place_walkable(*p, blocked);
+    const Walkable ok = place_walkable(*p, in_the_way(p, goals));
     for (const content::SpawnDef& s : c->spawns) {
         if (s.entry < 0 || s.entry == p->start_no || part_for(p->def().class_name, s.entry) != p->part) continue;
         Pos from{static_cast<int>(s.at.x), static_cast<int>(s.at.y)};
@@ -628,19 +629,20 @@ bool Runner::talk(int spot, bool service) {
         }
         auto pre = std::find_if(stands.begin(), stands.end(),
                                 [&](const Stand& st) { return st.dir != 0 && step(st.at, opposite(st.dir)) == at && ok(step(st.at, st.dir)); });
+        const std::vector<Pos> to = pre != stands.end() ? std::vector<Pos>{pre->at} : goals;
+        Walked w = walk(to, "talk " + std::to_string(spot));
         // A spot beyond the walls of the side the party stands on (a room of the part reached
         // only through another part) is walked round to, by the exits, once.
-        if (!rounded && !plan(p, pre != stands.end() ? std::vector<Pos>{pre->at} : goals)) {
+        if (w == Walked::Failed && !rounded && g_.place() == p && !plan(p, to)) {
             rounded = true;
             if (int e = side_entry(p, goals); e >= 0) {
+                error_.clear();
                 note("check", "spot " + std::to_string(spot) + " lies beyond the walls: round by entry " + std::to_string(e));
                 Held going(to_church_, true);  // on the way to this spot: no other errand first
                 if (!go(cls, e)) return false;
                 continue;
             }
         }
-        Walked w = pre != stands.end() ? walk({pre->at}, "talk " + std::to_string(spot))
-                                       : walk(goals, "talk " + std::to_string(spot));
         if (w == Walked::Failed) return false;
         if (w != Walked::Arrived) {
             // A random battle (or a story scene) on the way: over with it, then on, if still here.

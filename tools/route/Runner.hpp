@@ -41,6 +41,8 @@ struct Options {
 
 // A node on screen: it and every parent visible.
 bool shown(const engine::Node* n);
+// How many of `item` a character's bag holds.
+int held(int chara, int item);
 
 class Runner {
 public:
@@ -130,6 +132,8 @@ private:
     std::vector<place::Pos> exit_points(place::PlaceLayer* p, const std::string& to_cls, int entry) const;
     bool go(const std::string& cls, int entry);
     // The walk's path to the nearest of `goals`, round people and other exits.
+    // What a walk to the goals may not step on: the people and the other exits.
+    std::vector<Pos> in_the_way(place::PlaceLayer* p, const std::vector<Pos>& goals) const;
     std::optional<Path> plan(place::PlaceLayer* p, const std::vector<Pos>& goals) const;
     int side_entry(place::PlaceLayer* p, const std::vector<Pos>& goals) const;
     enum class Walked { Arrived, Left, Interrupted, Failed };

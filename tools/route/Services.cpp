@@ -224,6 +224,12 @@ long party_points() {
 
 }  // namespace
 
+int held(int chara, int item) {
+    int n = 0;
+    for (int q = 1; q <= bag_count(chara); ++q) n += get_int(key("pc%d_item%d", chara, q)) == item;
+    return n;
+}
+
 bool Runner::press(engine::Node* n) {
     if (!shown(n)) return false;
     g_.tap(n);
@@ -327,9 +333,7 @@ bool Runner::buy(int item, int count) {
             if (gear(item)) {
                 score = gear_gain(c, item);
             } else {
-                int have = 0;
-                for (int q = 1; q <= bag_count(c); ++q) have += get_int(key("pc%d_item%d", c, q)) == item;
-                score = -(have * 100 + bag_count(c));
+                score = -(held(c, item) * 100 + bag_count(c));
             }
             if (score > best) best = score, carrier = m;
         }

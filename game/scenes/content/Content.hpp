@@ -322,6 +322,18 @@ struct PlaceContent {
     std::vector<std::pair<int, int>> named_entries() const;
 };
 
+// Every effect list of a place's content (`c` const or not): its build, its triggers', its talks'
+// lines (both languages') and its chains' steps, in that order.
+template <class Content, class F>
+void each_list(Content& c, F f) {
+    f(c.build);
+    for (auto& t : c.triggers) f(t.effects);
+    for (auto& [name, t] : c.talks)
+        for (auto& r : t.rows) f(r.effects), f(r.en_effects);
+    for (auto& [name, ch] : c.chains)
+        for (auto& step : ch.steps) f(step);
+}
+
 // Where the files a content file may `use:` live (shared content with parameters).
 inline constexpr std::string_view kSharedFolder = "game/places/shared/";
 

@@ -56,16 +56,10 @@ void Reader::derive_spot_points() {
 // writes its number. Talks that share a number each write it (one conversation's alternatives).
 void Reader::derive_talk_numbers() {
     std::vector<Effect*> talks;
-    auto collect = [&](Effects& list) {
+    each_list(c_, [&](Effects& list) {
         for (Effect& e : list)
             if (e.op == Op::Talk) talks.push_back(&e);
-    };
-    collect(c_.build);
-    for (TriggerDef& t : c_.triggers) collect(t.effects);
-    for (auto& [name, t] : c_.talks)
-        for (LineRow& r : t.rows) collect(r.effects), collect(r.en_effects);
-    for (auto& [name, ch] : c_.chains)
-        for (Effects& step : ch.steps) collect(step);
+    });
     std::vector<Effect*> derived;
     for (Effect* e : talks) {
         if (e->no != 0) continue;
