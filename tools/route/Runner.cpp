@@ -859,6 +859,10 @@ bool Runner::fight() {
     }
     bool lost = false, won = false, ran = false;
     int turns = 0, rounds = 0, traced_turn = -1;
+    // Raised to a tenth of their HP and down again before they could act: not worth the turn again
+    // (the round each was last raised in, and those given up).
+    std::map<int, int> tenth_raised;
+    std::set<int> not_worth_a_tenth;
     // The round-by-round reading: the party's HP at the last round's start, and whether that
     // round already said the fight goes badly.
     int read_turn = -1, last_hp = -1;
@@ -962,6 +966,14 @@ bool Runner::fight() {
                                                    return c.kind == balance::Choice::Kind::Spell;
                                                }),
                                 picks.end());
+                for (auto [d, turn] : tenth_raised)
+                    if (turn == b.turn_cnt - 1 && b.now_hp[static_cast<size_t>(d)] <= 0) not_worth_a_tenth.insert(d);
+                picks.erase(std::remove_if(picks.begin(), picks.end(),
+                                           [&](const balance::Choice& c) {
+                                               return c.kind == balance::Choice::Kind::Spell && c.spell == 9 &&
+                                                      not_worth_a_tenth.count(c.target);
+                                           }),
+                            picks.end());
                 // A fallen member: the Rod of Revival from the bag raises to full for nothing, so
                 // it goes before any raise; a stone before a raise to a tenth in a long fight, and
                 // when no spell of this member's raises.
@@ -1054,7 +1066,10 @@ bool Runner::fight() {
                     }
                     if (b.phase == 31) tap_node(bc.enemy_btn[static_cast<size_t>(c.target)]);
                     if (b.phase == 32 || b.phase == 42) tap_node(bc.waku_btn[static_cast<size_t>(c.target)]);
-                    if (b.ktype[i] != 0) break;
+                    if (b.ktype[i] != 0) {
+                        if (spell && c.spell == 9) tenth_raised[c.target] = b.turn_cnt;
+                        break;
+                    }
                     if (b.phase != 10) tap_node(bc.modoru_btn);
                 }
                 if (b.phase != 10 && b.phase != 100 && b.ktype[i] == 0) tap_node(bc.modoru_btn);
@@ -1409,12 +1424,13 @@ bool Runner::run(const std::vector<Goal>& goals) {
                          [](const Goal& x) { return x.kind == GoalKind::Expect; }))
             from = rested_at;
         // A random battle lost in a grind: the grind is its own margin. A story fight: each
-        // member some levels above the last try first; any other fight, the leader one.
+        // member some levels above the last try first, more each time it is lost again; any
+        // other fight, the leader one.
         std::vector<int> target;
         if (goals[i].kind != GoalKind::Grind)
             for (size_t k = 0; k < wipe_levels_.size(); ++k) {
                 const int lv = wipe_levels_[k];
-                const int more = wipe_in_story_ ? 2 : k == 0 ? 1 : 0;
+                const int more = wipe_in_story_ ? 2 * all_tries : k == 0 ? 1 : 0;
                 target.push_back(std::min(kTopLevel, lv + more));
             }
         for (int again = 0;; ++again) {
