@@ -8,7 +8,7 @@
 #include "engine/log.hpp"
 #include "game/core/KeyNames.hpp"
 #include "game/core/Keys.hpp"
-#include "game/scenes/GoldLayer.hpp"
+#include "game/services/GoldLayer.hpp"
 #include "game/services/MenuLayer.hpp"
 #include "game/core/registry/SceneRegistry.hpp"
 #include "game/scenes/place/talk/TalkScene.hpp"
