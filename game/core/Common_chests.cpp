@@ -76,9 +76,7 @@ std::string Common::takarabako(int item, std::string_view flag) {
     // The item, the pick-up mark and the caller's flag go to the save together: a stop between
     // them could neither lose the item nor give it twice.
     set_bool(stored::takara_check, true);
-    int cnt = bag_count(n);
-    set_int(key("pc%d_item%d", n, cnt + 1), item);
-    set_int(key("pc%d_item_cnt", n), cnt + 1);
+    bag_add(n, item);
     // A plain pick-up leaves the flush to the caller, which writes its own mark with it.
     if (!flag.empty()) {
         set_bool(flag, true);

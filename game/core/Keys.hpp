@@ -130,6 +130,9 @@ bool lobby_solo_rule();
 bool known_character(int id);  // 1-7, and the guests 12 and 13
 int death_return();         // "death_return" 1-30; anything else is the first town, 1
 int bag_count(int pc);      // "pc%i_item_cnt" held to 0-99
+// `item` into pc's next bag slot and the count up (the caller flushes, with what goes with it);
+// false, writing nothing, when the bag holds "max_item" already.
+bool bag_add(int pc, int item);
 int bag_count_bk(int pc);   // the battle's copy "pc%i_item_cnt_bk", held the same way
 int spell_count(int pc);    // "pc%i_mahoucnt" held to 0-100
 int max_item();             // "max_item" held to 0-99

@@ -7,7 +7,7 @@
 #include "game/core/KeyNames.hpp"
 #include "game/core/Keys.hpp"
 #include "game/games/rules/CoinRules.hpp"
-#include "game/scenes/GoldLayer.hpp"
+#include "game/services/GoldLayer.hpp"
 #include "game/services/MenuBuild.hpp"
 #include "game/services/rules/RulesText.hpp"
 #include "game/services/rules/ShopTrade.hpp"

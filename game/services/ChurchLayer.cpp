@@ -8,7 +8,7 @@
 #include "game/core/Keys.hpp"
 #include "game/services/MenuBuild.hpp"
 #include "game/services/MenuLayer.hpp"
-#include "game/scenes/GoldLayer.hpp"
+#include "game/services/GoldLayer.hpp"
 #include "game/services/ShopLayer.hpp"
 #include "game/services/rules/Church.hpp"
 #include "game/services/rules/RulesText.hpp"

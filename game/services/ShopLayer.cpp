@@ -7,7 +7,7 @@
 #include "game/core/KeyNames.hpp"
 #include "game/core/Keys.hpp"
 #include "game/services/MenuBuild.hpp"
-#include "game/scenes/GoldLayer.hpp"
+#include "game/services/GoldLayer.hpp"
 #include "game/core/registry/PlaceCatalogue.hpp"
 #include "game/services/rules/MenuEquipment.hpp"
 #include "game/services/rules/RulesText.hpp"

@@ -272,5 +272,14 @@ TEST(RouteRecord, TheGrindsShareIsCountedByChapter) {
                                          "chapter 3: 10 % of 1000 s; the whole: 57 % of 3000 s");
 }
 
+// The page names the seed and the way it was played, not always the first seed's.
+TEST(RouteRecord, ThePageNamesTheSeedPlayed) {
+    const std::vector<Event> none;
+    EXPECT_NE(record_markdown(none, "", {7, false}).find("with seed 7 by the route player (taps and the pad only)"),
+              std::string::npos);
+    EXPECT_NE(record_markdown(none, "", {1, true}).find("with seed 1 by the route player (key presses alone)"),
+              std::string::npos);
+}
+
 }  // namespace
 }  // namespace ril::route

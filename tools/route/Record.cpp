@@ -30,10 +30,13 @@ std::vector<StageRow> stage_table(const std::vector<Event>& record) {
     return rows;
 }
 
-std::string record_markdown(const std::vector<Event>& record, const std::string& summary) {
+std::string record_markdown(const std::vector<Event>& record, const std::string& summary, const PlayedWith& played) {
     std::string s = "# The story route, played\n\n"
                     "Made by `scripts/story/play-route --record` from `scripts/story/route`, played from the "
-                    "title's new game with seed 1 by the route player (taps and the pad only).\n\n"
+                    "title's new game with seed " +
+                    std::to_string(played.seed) + " by the route player (" +
+                    (played.by_keys ? "key presses alone" : "taps and the pad only") +
+                    ").\n\n"
                     "Off the route, each from a put save of its own: the replays of `scripts/story/side-stretches` "
                     "(the Colosseum's final lost; the merchant village by continue; the Never Ending Cave's "
                     "sword scene to its hidden boss's fight, and its floor 32 after her fall).\n\n";
@@ -211,7 +214,7 @@ bool write_plot(const std::vector<Event>& record, const std::string& png, std::s
 }
 
 bool write_record(const std::vector<Event>& record, const std::string& md, const std::string& png,
-                  std::string* why, const std::string& summary) {
+                  std::string* why, const std::string& summary, const PlayedWith& played) {
     // A page written by hand above the record's mark is kept.
     static const std::string kMark = "<!-- The record below is written by scripts/story/play-route --record. -->\n";
     std::string head;
@@ -220,7 +223,7 @@ bool write_record(const std::vector<Event>& record, const std::string& md, const
         const std::string old{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
         if (auto at = old.find(kMark); at != std::string::npos) head = old.substr(0, at + kMark.size()) + "\n";
     }
-    std::string page = record_markdown(record, summary);
+    std::string page = record_markdown(record, summary, played);
     // Under a page's own head the record is a section of it.
     if (!head.empty()) {
         for (size_t at = page.find("\n## "); at != std::string::npos; at = page.find("\n## ", at + 4)) page.insert(at + 1, "#");

@@ -30,10 +30,15 @@ std::string grind_shares_text(const std::vector<Event>& record);
 
 // One row a story stage, at the first event that shows it.
 std::vector<StageRow> stage_table(const std::vector<Event>& record);
-std::string record_markdown(const std::vector<Event>& record, const std::string& summary);
+// How the trip was played, for the page's opening line.
+struct PlayedWith {
+    unsigned long long seed = 1;
+    bool by_keys = false;
+};
+std::string record_markdown(const std::vector<Event>& record, const std::string& summary, const PlayedWith& played = {});
 // Writes the page (and the plot, when `png` is not empty).
 bool write_record(const std::vector<Event>& record, const std::string& md, const std::string& png,
-                  std::string* why, const std::string& summary = "");
+                  std::string* why, const std::string& summary = "", const PlayedWith& played = {});
 // Each member's level against game time and against story_flg (beside the balance tool's pace),
 // with the grinds' share of each chapter under them.
 bool write_plot(const std::vector<Event>& record, const std::string& png, std::string* why);

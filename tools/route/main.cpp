@@ -98,7 +98,7 @@ int main(int argc, char** argv) {
         if (!by_keys_alone) std::fprintf(stderr, "ril_route: not by keys alone: %s\n", keys.error().c_str());
         // Before the record: its plot runs the balance tool, which has a store of its own.
         const std::string summary = r.summary();
-        if (!record_md.empty() && !write_record(r.record(), record_md, record_png, &why, summary))
+        if (!record_md.empty() && !write_record(r.record(), record_md, record_png, &why, summary, {setup.seed, by_keys}))
             std::fprintf(stderr, "ril_route: %s\n", why.c_str());
         if (!ok) std::fprintf(stderr, "%s\n", r.error().c_str());
         if (!ok || !by_keys_alone) rc = 1;

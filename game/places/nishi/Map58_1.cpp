@@ -24,11 +24,7 @@ Map58_1::Map58_1() {
     // during the fanfare keeps neither both nor none.
     register_line_hook("forged", [this](talk::LineRun* run) {
         const int item = forged_item();
-        const std::string count = key("pc%d_item_cnt", gift_chara_);
-        const int n = get_int(count);
-        if (item != 0 && n >= 0 && n < get_int(stored::max_item)) {
-            set_int(key("pc%d_item%d", gift_chara_, n + 1), item);
-            set_int(count, n + 1);
+        if (item != 0 && bag_add(gift_chara_, item)) {
             set_int(stored::map58flg, get_int(stored::map58flg) - 1);
             flush();
         }

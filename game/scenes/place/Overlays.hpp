@@ -2,7 +2,7 @@
 // The overlays a place scene stacks over its own layer. Where a real screen replaces its
 // stand-in, only its include here changes.
 #include "game/games/CasinoLayer.hpp"
-#include "game/scenes/GoldLayer.hpp"
+#include "game/services/GoldLayer.hpp"
 #include "game/scenes/KeyLayer.hpp"
 #include "game/games/GPSLayer.hpp"
 #include "game/services/ChurchLayer.hpp"

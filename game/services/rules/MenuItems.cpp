@@ -203,8 +203,7 @@ ItemResult Item_Give(int giver, int position, int receiver) {
     }
     const int id = bag_item(giver, position);
     r.message = fmt(tr(kPassed), pc_name(giver).c_str(), item_name(id).c_str());
-    set_int(key("pc%i_item%i", receiver, count + 1), id);
-    set_int(key("pc%i_item_cnt", receiver), count + 1);
+    bag_add(receiver, id);
     flush();
     item_delete(giver, position, id);
     r.done = true;

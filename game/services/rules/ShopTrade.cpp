@@ -139,8 +139,7 @@ Refusal Buy_Goods(int item, int carrier) {
     if (is_ability(item)) return Refusal::Gone;
     const Refusal r = Buy_Check(kItemShop, item);
     if (r != Refusal::None) return r;
-    set_int(key("pc%d_item%d", carrier, n + 1), item);
-    set_int(key("pc%d_item_cnt", carrier), n + 1);
+    bag_add(carrier, item);
     const char* purse = active_purse_key();
     set_int(purse, get_int(purse) - Item_Price(item, true));
     flush();

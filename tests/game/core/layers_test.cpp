@@ -7,7 +7,8 @@
 
 // The layers point down: a folder includes nothing of the layers built on it. The engine knows no
 // game; the game's core (keys, rules, the registry and the place catalogue, the compiled content
-// trees) is asked by every layer and asks none of them.
+// trees) is asked by every layer and asks none of them; the services' windows serve the coin games
+// and the places.
 
 namespace fs = std::filesystem;
 
@@ -22,6 +23,10 @@ const Layer kLayers[] = {
     {"engine", {"game/", "app/", "tools/"}},
     {"game/core",
      {"game/scenes/", "game/battle/", "game/games/", "game/services/", "game/places/", "game/AppDelegate"}},
+    // The party menu, shops and churches (and the money display they share with the places) are
+    // below the coin games and the battle, which use their windows; the places' pattern is above all.
+    {"game/services", {"game/scenes/", "game/battle/", "game/games/", "game/places/", "game/AppDelegate"}},
+    {"game/games", {"game/scenes/", "game/battle/", "game/places/", "game/AppDelegate"}},
 };
 
 // Every `#include "X"` of a source under `folder` whose X starts with one of `above`, as

@@ -92,6 +92,26 @@ TEST(StateKeys, DamagedValuesReadAsDefaults) {
     EXPECT_EQ(smargin(), 80);
 }
 
+// Every way an item goes into a bag (a chest, a shop, a gift, a top-up, a forge) takes this one
+// step: the next slot while the bag has room, a full or damaged bag never written past its size.
+TEST(StateKeys, AnItemGoesIntoTheNextSlotOnlyWhileTheBagHasRoom) {
+    use_recording_store();
+    set_int("max_item", 3);
+    set_int("pc2_item_cnt", 2);
+    EXPECT_TRUE(bag_add(2, 41));
+    EXPECT_EQ(get_int("pc2_item3"), 41);
+    EXPECT_EQ(bag_count(2), 3);
+    EXPECT_FALSE(bag_add(2, 42)) << "full";
+    EXPECT_EQ(get_int("pc2_item4"), 0);
+    EXPECT_EQ(bag_count(2), 3);
+    set_int("pc2_item_cnt", 200000);  // damaged: read as the largest bag, which is full
+    EXPECT_FALSE(bag_add(2, 42));
+    set_int("pc2_item_cnt", -4);  // damaged the other way: an empty bag
+    EXPECT_TRUE(bag_add(2, 43));
+    EXPECT_EQ(get_int("pc2_item1"), 43);
+    EXPECT_EQ(bag_count(2), 1);
+}
+
 TEST(StateKeys, SumsAndCapsOfMoney) {
     use_recording_store();
     EXPECT_EQ(max_gold(), 9999999);

@@ -3,7 +3,7 @@
 #include "../core/recording_store.hpp"
 #include "../services/ScreenFixture.hpp"
 #include "game/games/CasinoLayer.hpp"
-#include "game/scenes/GoldLayer.hpp"
+#include "game/services/GoldLayer.hpp"
 
 namespace ril::test {
 namespace {

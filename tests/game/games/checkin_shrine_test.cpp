@@ -3,7 +3,7 @@
 #include "game/core/Continue.hpp"
 #include "game/games/GPSLayer.hpp"
 #include "game/places/world/Map116_1.hpp"
-#include "game/scenes/GoldLayer.hpp"
+#include "game/services/GoldLayer.hpp"
 #include "game/scenes/talk_scene_fixture.hpp"
 
 namespace ril::test {

@@ -5,7 +5,7 @@
 #include "engine/log.hpp"
 #include "engine/random.hpp"
 #include "game/core/Keys.hpp"
-#include "game/scenes/GoldLayer.hpp"
+#include "game/services/GoldLayer.hpp"
 #include "game/scenes/KeyLayer.hpp"
 #include "harness/places.hpp"
 

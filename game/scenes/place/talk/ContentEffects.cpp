@@ -8,7 +8,7 @@
 #include "engine/log.hpp"
 #include "game/core/KeyNames.hpp"
 #include "game/core/Keys.hpp"
-#include "game/scenes/GoldLayer.hpp"
+#include "game/services/GoldLayer.hpp"
 #include "game/services/MenuLayer.hpp"
 #include "game/core/registry/SceneRegistry.hpp"
 #include "game/scenes/place/talk/TalkScene.hpp"
@@ -172,12 +172,7 @@ struct EffectSteps {
             return false;
         }
         // The next slot of the character's bag, and only while the bag has room.
-        std::string count = key("pc%d_item_cnt", e.chara);
-        int n = get_int(count);
-        if (n < 0 || n >= get_int(stored::max_item)) return false;
-        set_int(key("pc%d_item%d", e.chara, n + 1), e.number);
-        set_int(count, n + 1);
-        c.wrote = true;
+        if (bag_add(e.chara, e.number)) c.wrote = true;
         return false;
     }
     static bool level_set(TalkPlace& p, const CEffect& e, EffectCursor& c) {

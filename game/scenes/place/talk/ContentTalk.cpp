@@ -9,7 +9,7 @@
 #include "engine/log.hpp"
 #include "game/core/KeyNames.hpp"
 #include "game/core/Keys.hpp"
-#include "game/scenes/GoldLayer.hpp"
+#include "game/services/GoldLayer.hpp"
 #include "game/scenes/place/talk/TalkScene.hpp"
 #include "game/scenes/place/talk/TopUp.hpp"
 

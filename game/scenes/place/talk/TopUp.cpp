@@ -27,13 +27,9 @@ int TopUp::check() {
 void TopUp::add() {
     int give = most_ - owned_;
     int members = std::clamp(get_int(stored::member), 1, 4);
-    int max_item = get_int(stored::max_item);
     for (int s = 1; s <= members && give > 0; ++s) {
-        int pc = get_int(key("member%d", s));
-        for (int count = get_int(key("pc%d_item_cnt", pc)); count < max_item && give > 0; ++count, --give) {
-            set_int(key("pc%d_item%d", pc, count + 1), item_);
-            set_int(key("pc%d_item_cnt", pc), count + 1);
-        }
+        const int pc = get_int(keys::member(s));
+        while (give > 0 && bag_add(pc, item_)) --give;
     }
     flush();
 }

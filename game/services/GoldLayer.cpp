@@ -1,4 +1,4 @@
-#include "game/scenes/GoldLayer.hpp"
+#include "game/services/GoldLayer.hpp"
 
 #include "game/core/Hooks.hpp"
 #include "game/core/KeyNames.hpp"

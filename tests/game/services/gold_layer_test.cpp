@@ -3,7 +3,7 @@
 
 #include "game/core/Hooks.hpp"
 #include "game/core/Keys.hpp"
-#include "game/scenes/GoldLayer.hpp"
+#include "game/services/GoldLayer.hpp"
 #include "harness/harness.hpp"
 
 namespace ril::test {
