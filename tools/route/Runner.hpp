@@ -20,6 +20,9 @@ class MenuLayer;
 namespace ril::place {
 class PlaceLayer;
 }
+namespace ril::balance {
+struct Choice;
+}
 
 namespace ril::route {
 
@@ -148,6 +151,13 @@ private:
     bool party_low();
     bool party_fallen();
     bool fight();
+    struct Fight;
+    void run_away(Fight& f);
+    bool time_to_run(Fight& f);
+    void fight_step(Fight& f);
+    void command_round(Fight& f);
+    void enter_choice(Fight& f, int m, const std::vector<balance::Choice>& picks);
+    bool fight_ended(Fight& f);
     bool play(const Goal& g);
     bool fight_scripted();
     bool rest();
