@@ -525,71 +525,89 @@ bool Runner::go(const std::string& cls, int entry) {
 
 // ---- talk -------------------------------------------------------------------------------
 
+namespace {
+// What a talk goal's number names in the part, as the game finds it: a spot's row (the last that
+// holds), else a chest, else a locked door; none of them, a person.
+struct TalkTarget {
+    const content::SpotDef* spot = nullptr;
+    const content::ChestDef* chest = nullptr;
+    const content::DoorDef* door = nullptr;
+};
+TalkTarget talk_target(const content::PlaceContent* c, const place::PlaceLayer& p, int no) {
+    TalkTarget t;
+    if (!c) return t;
+    const content::SceneValues v = p.scene_values();
+    for (const content::SpotDef& d : c->spots)
+        if (d.no == no && (d.part == 0 || d.part == p.part) && d.when.holds(v)) t.spot = &d;
+    if (t.spot) return t;
+    for (const content::ChestDef& d : c->chests)
+        if (d.talk == no && (d.part == 0 || d.part == p.part) && d.when.holds(v)) t.chest = &d;
+    if (t.chest) return t;
+    for (const content::DoorDef& d : c->doors)
+        if (d.no == no && (d.part == 0 || d.part == p.part)) t.door = &d;
+    return t;
+}
+
+// The one member whose bag a row of the object's spot names full (the sword's bearer), else 0.
+int gift_bearer(const content::PlaceContent& c, const place::PlaceLayer& p, int no) {
+    const content::SceneValues v = p.scene_values();
+    int named = 0, names = 0;
+    for (const content::SpotDef& d : c.spots)
+        if (d.no == no && (d.part == 0 || d.part == p.part) && d.when.holds(v))
+            for (const std::string& k : d.when.keys())
+                if (int n = 0; std::sscanf(k.c_str(), "pc%d_item_cnt", &n) == 1 && k == key("pc%d_item_cnt", n))
+                    named = n, ++names;
+    return names == 1 ? named : 0;
+}
+
+// Where the mark shows (the game's reach test): the points a target is talked to from, each with
+// the way the leader faces there (0: any).
+struct Stand {
+    Pos at;
+    int dir;
+};
+std::vector<Stand> stands_for(const content::SpotDef* s, int ox, int oy, int kind) {
+    if (s && s->exact) return {{{ox, oy}, facing_of(s->facing)}};
+    std::vector<Stand> stands{{{ox, oy - kStep}, kUp},
+                              {{ox, oy + (kind == 2 ? kStep : 2 * kStep)}, kDown},
+                              {{ox + kStep, oy}, kLeft},
+                              {{ox - kStep, oy}, kRight}};
+    if (kind == 1) stands.push_back({{ox, oy - 2 * kStep}, kUp});
+    if (s && s->from_above) stands.push_back({{ox, oy + 3 * kStep}, kDown});
+    if (s && s->from_left) stands.push_back({{ox - 2 * kStep, oy}, kRight});
+    if (s && s->from_right) stands.push_back({{ox + 2 * kStep, oy}, kLeft});
+    return stands;
+}
+}  // namespace
+
 bool Runner::talk(int spot, bool service) {
     if (!settle() || !wait_place(60)) return false;
     if (cure_on_the_way_ && !service && !heal(true)) return false;
     place::PlaceLayer* p = g_.place();
     const content::PlaceContent* c = content::place_content(p->def().class_name);
-    const content::SpotDef* s = nullptr;
-    content::SceneValues v = p->scene_values();
-    if (c)
-        for (const content::SpotDef& d : c->spots)
-            if (d.no == spot && (d.part == 0 || d.part == p->part) && d.when.holds(v)) s = &d;
-    int ox = 0, oy = 0, kind = 0;
-    const content::ChestDef* chest = nullptr;
-    if (c && !s)
-        for (const content::ChestDef& d : c->chests)
-            if (d.talk == spot && (d.part == 0 || d.part == p->part) && d.when.holds(v)) chest = &d;
-    const content::DoorDef* door = nullptr;
-    if (c && !s && !chest)
-        for (const content::DoorDef& d : c->doors)
-            if (d.no == spot && (d.part == 0 || d.part == p->part)) door = &d;
+    const TalkTarget t = talk_target(c, *p, spot);
     // An item chest with every bag full keeps its item: a drop is thrown away for it first.
     // Played again after a wipe-out: a chest opened on the lost try (its monsters won) stays open.
-    if (chest && replaying_ && get_int(chest->key) != 0) return note("check", "chest " + std::to_string(spot) + " already open"), true;
-    if (chest && chest->item && get_int(chest->key) == 0 && !make_room()) return false;
+    if (t.chest && replaying_ && get_int(t.chest->key) != 0) return note("check", "chest " + std::to_string(spot) + " already open"), true;
+    if (t.chest && t.chest->item && get_int(t.chest->key) == 0 && !make_room()) return false;
     // An object may hand over an item: to the one bag a row of the spot names full, when one does
     // (the sword to its bearer's), else to any.
-    if (s && !service && s->kind == 2) {
-        int named = 0, names = 0;
-        for (const content::SpotDef& d : c->spots)
-            if (d.no == spot && (d.part == 0 || d.part == p->part) && d.when.holds(v))
-                for (const std::string& k : d.when.keys())
-                    if (int n = 0; std::sscanf(k.c_str(), "pc%d_item_cnt", &n) == 1 && k == key("pc%d_item_cnt", n))
-                        named = n, ++names;
-        if (!make_room(false, names == 1 ? named : 0)) return false;
-    }
-    if (chest) {
-        ox = chest->at.x, oy = chest->at.y, kind = 2;  // a chest is an object: faced from above
-    } else if (door) {
-        ox = door->at.x, oy = door->at.y, kind = 2;  // a locked door, as a chest
-    } else if (s) {
-        ox = s->at.x, oy = s->at.y, kind = s->kind;
+    if (t.spot && !service && t.spot->kind == 2 && !make_room(false, gift_bearer(*c, *p, spot))) return false;
+    int ox = 0, oy = 0, kind = 0;
+    if (t.chest) {
+        ox = t.chest->at.x, oy = t.chest->at.y, kind = 2;  // a chest is an object: faced from above
+    } else if (t.door) {
+        ox = t.door->at.x, oy = t.door->at.y, kind = 2;  // a locked door, as a chest
+    } else if (t.spot) {
+        ox = t.spot->at.x, oy = t.spot->at.y, kind = t.spot->kind;
     } else if (spot >= 1 && static_cast<size_t>(spot) < p->record().hum.size() && p->record().hum[spot]) {
         ox = static_cast<int>(p->record().hum[spot]->position().x);
         oy = static_cast<int>(p->record().hum[spot]->position().y);
     } else {
         return fail("no spot " + std::to_string(spot) + " in " + g_.where() + " part " + std::to_string(p->part));
     }
-    // Where the mark shows (the game's reach test): the point and the facing.
-    struct Stand {
-        Pos at;
-        int dir;
-    };
     const std::string cls = p->def().class_name;
-    std::vector<Stand> stands;
-    if (s && s->exact) {
-        stands.push_back({{ox, oy}, facing_of(s->facing)});
-    } else {
-        stands.push_back({{ox, oy - kStep}, kUp});
-        stands.push_back({{ox, oy + (kind == 2 ? kStep : 2 * kStep)}, kDown});
-        stands.push_back({{ox + kStep, oy}, kLeft});
-        stands.push_back({{ox - kStep, oy}, kRight});
-        if (kind == 1) stands.push_back({{ox, oy - 2 * kStep}, kUp});
-        if (s && s->from_above) stands.push_back({{ox, oy + 3 * kStep}, kDown});
-        if (s && s->from_left) stands.push_back({{ox - 2 * kStep, oy}, kRight});
-        if (s && s->from_right) stands.push_back({{ox + 2 * kStep, oy}, kLeft});
-    }
+    const std::vector<Stand> stands = stands_for(t.spot, ox, oy, kind);
     bool rounded = false;
     for (int tries = 0; tries < 20; ++tries) {
         p = g_.place();
@@ -612,20 +630,7 @@ bool Runner::talk(int spot, bool service) {
                 if (!settle() || !wait_place(120)) return false;
                 continue;
             }
-            PadPoint okp = pad_layout(get_int("key_pos")).ok;
-            g_.tap(engine::Vec2{okp.x, okp.y});
-            for (int k = 0; k < 240 && !busy() && !question_open(); ++k) frame();
-            if (!busy() && !question_open())
-                return fail("spot " + std::to_string(spot) + " at " + point_text(ox, oy) + " in " + g_.where() +
-                            " opened no talk (standing at " + point_text(at.x, at.y) + " facing " +
-                            std::to_string(g_.place()->pc_dir) + ", marked spot " + std::to_string(g_.place()->kaiwa_no) + ")");
-            if (!service) return read();
-            // The greeting's lines, up to the shop's or church's own screen.
-            for (int k = 0; k < 600 && !service_open(); ++k) {
-                if (window_open()) g_.tap(engine::Vec2{320, 760});
-                frame(4);
-            }
-            return true;
+            return talk_to_the_mark(spot, {ox, oy}, at, service);
         }
         auto pre = std::find_if(stands.begin(), stands.end(),
                                 [&](const Stand& st) { return st.dir != 0 && step(st.at, opposite(st.dir)) == at && ok(step(st.at, st.dir)); });
@@ -652,6 +657,24 @@ bool Runner::talk(int spot, bool service) {
         }
     }
     return fail("could not reach spot " + std::to_string(spot));
+}
+
+// Standing where the mark shows: OK, then the talk it opens read (or, for a shop or church, its
+// greeting up to its own screen).
+bool Runner::talk_to_the_mark(int spot, Pos target, Pos at, bool service) {
+    PadPoint okp = pad_layout(get_int("key_pos")).ok;
+    g_.tap(engine::Vec2{okp.x, okp.y});
+    for (int k = 0; k < 240 && !busy() && !question_open(); ++k) frame();
+    if (!busy() && !question_open())
+        return fail("spot " + std::to_string(spot) + " at " + point_text(target.x, target.y) + " in " + g_.where() +
+                    " opened no talk (standing at " + point_text(at.x, at.y) + " facing " +
+                    std::to_string(g_.place()->pc_dir) + ", marked spot " + std::to_string(g_.place()->kaiwa_no) + ")");
+    if (!service) return read();
+    for (int k = 0; k < 600 && !service_open(); ++k) {
+        if (window_open()) g_.tap(engine::Vec2{320, 760});
+        frame(4);
+    }
+    return true;
 }
 
 bool Runner::read() { return settle(); }

@@ -145,6 +145,7 @@ private:
     bool face(int dir);
     // service: stop once the spot's shop or church opens.
     bool talk(int spot, bool service = false);
+    bool talk_to_the_mark(int spot, Pos target, Pos at, bool service);
     bool read();
     bool answer(int tag);
     bool until(const std::string& expr, bool grind, const std::string& inn, int inn_entry = -1);
