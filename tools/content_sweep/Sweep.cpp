@@ -333,39 +333,46 @@ std::string same_content(std::string_view path, std::string_view before, std::st
     return differs(read(path, before, how == Before::Swept), read(path, after, true));
 }
 
-Result sweep(std::string_view path, std::string_view text, Before before, Only only, const std::vector<EntryGroup>& groups,
-             std::string_view shell) {
-    Result out;
-    out.text = std::string(text);
-    const bool swept = before == Before::Swept;
-    const PlaceContent written = read(path, text, swept);
-    const PlaceContent as_is = parse_content(path, text, swept);  // with its line numbers
-    if (!written.errors.empty()) {
-        out.fault = written.errors.front();
-        return out;
+namespace {
+
+// One file's sweep: its lines as they are being edited, the content they must still read as,
+// and each strip a step of its own.
+struct Sweeping {
+    std::string_view path;
+    Lines lines;
+    const PlaceContent& written;  // what the file says, read the way it was written
+    const PlaceContent& as_is;    // the same with its line numbers
+    Result& out;
+
+    // The file as edited still reads the same.
+    bool holds() const { return differs(written, read(path, lines.text(), true)).empty(); }
+    // A line's text edited ("" leaves it), kept where the file still reads the same.
+    void try_edit(Line* l, std::string edited, int& count) {
+        if (!l || edited.empty()) return;
+        std::string was = std::exchange(l->text, std::move(edited));
+        if (holds()) ++count;
+        else l->text = std::move(was);
     }
-    Lines lines(text);
+    // A one-line row rewritten by `edit` ("" leaves it), kept where the file still reads the same.
+    void rewrite(int line, std::string (*edit)(const std::string&), int& count) {
+        Line* l = lines.at(line);
+        if (l && one_line_row(l->text)) try_edit(l, edit(l->text), count);
+    }
+
     // Read as written, a swept file would seem to lose what it left to the defaults (and get the
-    // default view written out where it left a row): one that already relies on them is refused.
-    if (!swept) {
+    // default view written out where it left a row).
+    bool relies_on_defaults() {
         bool relies = !as_is.spawns.empty() && as_is.views.empty();
         for (const SpotDef& s : as_is.spots)
             if (const Line* l = lines.at(s.line); l && one_line_row(l->text) && without_point(l->text).empty() &&
                                                   l->text.find("at: [") == std::string::npos)
                 relies = true;
-        if (relies) {
-            out.fault = "the file leaves rows to the defaults already (sweep it with --swept)";
-            return out;
-        }
+        return relies;
     }
-    const bool views = only == Only::All || only == Only::Views;
-    const bool spot_points = only == Only::All || only == Only::SpotPoints;
-    const bool facings = only == Only::All || only == Only::Facings;
-    const bool opens = only == Only::All || only == Only::Opens;
-    const bool turns = only == Only::All || only == Only::Turns;
+
     // Entries whose view a default would change are written out, after the last view row (read
     // as written; a swept file reads its views as the defaults give them).
-    {
+    bool write_changed_views(std::string_view text) {
         const PlaceContent derived = read(path, text, true);
         std::map<int, Point2> changed;  // each entry's view as written, where a map's default differs
         for (MapSize m : view_maps(derived)) {
@@ -379,16 +386,18 @@ Result sweep(std::string_view path, std::string_view text, Before before, Only o
             Line* l = lines.at(last);
             if (!l) {
                 out.fault = "a default would change the view of entry " + std::to_string(entry) + " and the file has no views";
-                return out;
+                return false;
             }
             const std::string indent = l->text.substr(0, l->text.find_first_not_of(' '));
             l->after += indent + "- {entry: " + std::to_string(entry) + ", offset: [" + std::to_string(was.x) + ", " +
                         std::to_string(was.y) + "]}\n";
             ++out.counts.views_written;
         }
+        return true;
     }
+
     // An open that writes no "start_pos" where the file says it is kept: it would write its entry now.
-    if (!swept)
+    void keep_start_pos_in_opens() {
         each_list(as_is, [&](const Effects& list) {
             bool written_before = false;
             for (const Effect& e : list) {
@@ -404,21 +413,10 @@ Result sweep(std::string_view path, std::string_view text, Before before, Only o
                 ++out.counts.opens_kept;
             }
         });
-    if (!out.fault.empty()) return out;
-    auto holds = [&] { return differs(written, read(path, lines.text(), true)).empty(); };
-    // A line's text edited ("" leaves it), kept where the file still reads the same.
-    auto try_edit = [&](Line* l, std::string edited, int& count) {
-        if (!l || edited.empty()) return;
-        std::string was = std::exchange(l->text, std::move(edited));
-        if (holds()) ++count;
-        else l->text = std::move(was);
-    };
-    if ((out.counts.views_written || out.counts.opens_kept) && !holds()) {
-        out.fault = "the views written out and the opens told to keep start_pos do not keep what the file says";
-        return out;
     }
+
     // A write of "start_pos" right before the open of that entry: the open writes it.
-    if (opens)
+    void drop_start_writes() {
         each_list(as_is, [&](const Effects& list) {
             for (std::size_t i = 1; i < list.size(); ++i) {
                 const Effect& open = list[i];
@@ -429,29 +427,27 @@ Result sweep(std::string_view path, std::string_view text, Before before, Only o
                 if (l) try_edit(l, without_start_write(l->text, open.entry), out.counts.start_writes_removed);
             }
         });
-    // Each view row, then each spot's point, left out where the file still reads the same.
-    int views_left = 0;
-    for (const ViewDef& v : as_is.views) {
-        if (!views) break;
-        if (v.line == 0) continue;  // derived: written nowhere
-        Line* l = lines.at(v.line);
-        if (!l || l->gone || !one_line_row(l->text)) {
-            ++views_left;
-            continue;
-        }
-        l->gone = true;
-        if (holds()) ++out.counts.views_removed;
-        else l->gone = false, ++views_left;
     }
-    // A one-line row rewritten by `edit` ("" leaves it), kept where the file still reads the same.
-    auto rewrite = [&](int line, std::string (*edit)(const std::string&), int& count) {
-        Line* l = lines.at(line);
-        if (l && one_line_row(l->text)) try_edit(l, edit(l->text), count);
-    };
-    if (spot_points)
-        for (const SpotDef& s : as_is.spots) rewrite(s.line, without_point, out.counts.spot_points_removed);
+
+    // Each view row left out where the file still reads the same; the count of those that stay.
+    int drop_views() {
+        int views_left = 0;
+        for (const ViewDef& v : as_is.views) {
+            if (v.line == 0) continue;  // derived: written nowhere
+            Line* l = lines.at(v.line);
+            if (!l || l->gone || !one_line_row(l->text)) {
+                ++views_left;
+                continue;
+            }
+            l->gone = true;
+            if (holds()) ++out.counts.views_removed;
+            else l->gone = false, ++views_left;
+        }
+        return views_left;
+    }
+
     // A turn right before a move of its figure: the move turns it.
-    if (turns)
+    void fold_turns() {
         each_list(as_is, [&](const Effects& list) {
             for (std::size_t i = 0; i + 1 < list.size(); ++i) {
                 const Effect& turn = list[i];
@@ -463,7 +459,10 @@ Result sweep(std::string_view path, std::string_view text, Before before, Only o
                 if (l) try_edit(l, with_turning_move(l->text, turn.name, turn.number), out.counts.turns_folded);
             }
         });
-    if (facings) {
+    }
+
+    // Walk codes written as the words they are, on spawns and on turns and stands.
+    void word_facings() {
         for (const SpawnDef& s : as_is.spawns) rewrite(s.line, with_facing_word, out.counts.facings_worded);
         std::vector<int> effect_lines;
         each_list(as_is, [&](const Effects& list) {
@@ -477,19 +476,22 @@ Result sweep(std::string_view path, std::string_view text, Before before, Only o
             if (l) try_edit(l, with_effect_facings(l->text), out.counts.effect_lines_worded);
         }
     }
-    if (only == Only::All || only == Only::Groups) name_groups(lines, groups, holds, out.counts.groups_named);
-    if (only == Only::All || only == Only::TalkNumbers)
+
+    void drop_talk_numbers() {
         each_list(as_is, [&](const Effects& list) {
             for (const Effect& e : list) {
                 Line* l = e.op == Op::Talk ? lines.at(e.line) : nullptr;
                 if (l) try_edit(l, without_talk_number(l->text, e.name, e.no), out.counts.talk_numbers_removed);
             }
         });
+    }
+
     // A views section left with no row goes, with the comment right above it.
-    const ViewDef* first_view = nullptr;
-    for (const ViewDef& v : as_is.views)
-        if (!first_view && v.line > 0) first_view = &v;
-    if (views && views_left == 0 && out.counts.views_written == 0 && first_view) {
+    void drop_empty_views_header() {
+        const ViewDef* first_view = nullptr;
+        for (const ViewDef& v : as_is.views)
+            if (!first_view && v.line > 0) first_view = &v;
+        if (!first_view) return;
         int header = first_view->line - 1;
         while (lines.at(header) && (lines.at(header)->gone || trimmed(lines.at(header)->text).rfind('#', 0) == 0)) --header;
         if (Line* h = lines.at(header); h && h->text == "views:") {
@@ -500,10 +502,47 @@ Result sweep(std::string_view path, std::string_view text, Before before, Only o
             else for (Line* g : gone) g->gone = false;
         }
     }
-    out.text = lines.text();
+};
+
+}  // namespace
+
+Result sweep(std::string_view path, std::string_view text, Before before, Only only, const std::vector<EntryGroup>& groups,
+             std::string_view shell) {
+    Result out;
+    out.text = std::string(text);
+    const bool swept = before == Before::Swept;
+    const PlaceContent written = read(path, text, swept);
+    const PlaceContent as_is = parse_content(path, text, swept);  // with its line numbers
+    if (!written.errors.empty()) {
+        out.fault = written.errors.front();
+        return out;
+    }
+    Sweeping s{path, Lines(text), written, as_is, out};
+    // One that already relies on the defaults is refused.
+    if (!swept && s.relies_on_defaults()) {
+        out.fault = "the file leaves rows to the defaults already (sweep it with --swept)";
+        return out;
+    }
+    auto doing = [&](Only step) { return only == Only::All || only == step; };
+    if (!s.write_changed_views(text)) return out;
+    if (!swept) s.keep_start_pos_in_opens();
+    if (!out.fault.empty()) return out;
+    if ((out.counts.views_written || out.counts.opens_kept) && !s.holds()) {
+        out.fault = "the views written out and the opens told to keep start_pos do not keep what the file says";
+        return out;
+    }
+    if (doing(Only::Opens)) s.drop_start_writes();
+    const int views_left = doing(Only::Views) ? s.drop_views() : 0;
+    if (doing(Only::SpotPoints))
+        for (const SpotDef& d : as_is.spots) s.rewrite(d.line, without_point, out.counts.spot_points_removed);
+    if (doing(Only::Turns)) s.fold_turns();
+    if (doing(Only::Facings)) s.word_facings();
+    if (doing(Only::Groups)) name_groups(s.lines, groups, [&] { return s.holds(); }, out.counts.groups_named);
+    if (doing(Only::TalkNumbers)) s.drop_talk_numbers();
+    if (doing(Only::Views) && views_left == 0 && out.counts.views_written == 0) s.drop_empty_views_header();
+    out.text = s.lines.text();
     PlaceContent expected = written;
-    if (only == Only::All || only == Only::Together)
-        out.text = fold_together_moves(path, out.text, shell, expected, out.counts.moves_together);
+    if (doing(Only::Together)) out.text = fold_together_moves(path, out.text, shell, expected, out.counts.moves_together);
     if (const std::string d = differs(expected, read(path, out.text, true)); !d.empty()) {
         out.fault = "the swept file differs in " + d;
         out.text = std::string(text);

@@ -525,71 +525,89 @@ bool Runner::go(const std::string& cls, int entry) {
 
 // ---- talk -------------------------------------------------------------------------------
 
+namespace {
+// What a talk goal's number names in the part, as the game finds it: a spot's row (the last that
+// holds), else a chest, else a locked door; none of them, a person.
+struct TalkTarget {
+    const content::SpotDef* spot = nullptr;
+    const content::ChestDef* chest = nullptr;
+    const content::DoorDef* door = nullptr;
+};
+TalkTarget talk_target(const content::PlaceContent* c, const place::PlaceLayer& p, int no) {
+    TalkTarget t;
+    if (!c) return t;
+    const content::SceneValues v = p.scene_values();
+    for (const content::SpotDef& d : c->spots)
+        if (d.no == no && (d.part == 0 || d.part == p.part) && d.when.holds(v)) t.spot = &d;
+    if (t.spot) return t;
+    for (const content::ChestDef& d : c->chests)
+        if (d.talk == no && (d.part == 0 || d.part == p.part) && d.when.holds(v)) t.chest = &d;
+    if (t.chest) return t;
+    for (const content::DoorDef& d : c->doors)
+        if (d.no == no && (d.part == 0 || d.part == p.part)) t.door = &d;
+    return t;
+}
+
+// The one member whose bag a row of the object's spot names full (the sword's bearer), else 0.
+int gift_bearer(const content::PlaceContent& c, const place::PlaceLayer& p, int no) {
+    const content::SceneValues v = p.scene_values();
+    int named = 0, names = 0;
+    for (const content::SpotDef& d : c.spots)
+        if (d.no == no && (d.part == 0 || d.part == p.part) && d.when.holds(v))
+            for (const std::string& k : d.when.keys())
+                if (int n = 0; std::sscanf(k.c_str(), "pc%d_item_cnt", &n) == 1 && k == key("pc%d_item_cnt", n))
+                    named = n, ++names;
+    return names == 1 ? named : 0;
+}
+
+// Where the mark shows (the game's reach test): the points a target is talked to from, each with
+// the way the leader faces there (0: any).
+struct Stand {
+    Pos at;
+    int dir;
+};
+std::vector<Stand> stands_for(const content::SpotDef* s, int ox, int oy, int kind) {
+    if (s && s->exact) return {{{ox, oy}, facing_of(s->facing)}};
+    std::vector<Stand> stands{{{ox, oy - kStep}, kUp},
+                              {{ox, oy + (kind == 2 ? kStep : 2 * kStep)}, kDown},
+                              {{ox + kStep, oy}, kLeft},
+                              {{ox - kStep, oy}, kRight}};
+    if (kind == 1) stands.push_back({{ox, oy - 2 * kStep}, kUp});
+    if (s && s->from_above) stands.push_back({{ox, oy + 3 * kStep}, kDown});
+    if (s && s->from_left) stands.push_back({{ox - 2 * kStep, oy}, kRight});
+    if (s && s->from_right) stands.push_back({{ox + 2 * kStep, oy}, kLeft});
+    return stands;
+}
+}  // namespace
+
 bool Runner::talk(int spot, bool service) {
     if (!settle() || !wait_place(60)) return false;
     if (cure_on_the_way_ && !service && !heal(true)) return false;
     place::PlaceLayer* p = g_.place();
     const content::PlaceContent* c = content::place_content(p->def().class_name);
-    const content::SpotDef* s = nullptr;
-    content::SceneValues v = p->scene_values();
-    if (c)
-        for (const content::SpotDef& d : c->spots)
-            if (d.no == spot && (d.part == 0 || d.part == p->part) && d.when.holds(v)) s = &d;
-    int ox = 0, oy = 0, kind = 0;
-    const content::ChestDef* chest = nullptr;
-    if (c && !s)
-        for (const content::ChestDef& d : c->chests)
-            if (d.talk == spot && (d.part == 0 || d.part == p->part) && d.when.holds(v)) chest = &d;
-    const content::DoorDef* door = nullptr;
-    if (c && !s && !chest)
-        for (const content::DoorDef& d : c->doors)
-            if (d.no == spot && (d.part == 0 || d.part == p->part)) door = &d;
+    const TalkTarget t = talk_target(c, *p, spot);
     // An item chest with every bag full keeps its item: a drop is thrown away for it first.
     // Played again after a wipe-out: a chest opened on the lost try (its monsters won) stays open.
-    if (chest && replaying_ && get_int(chest->key) != 0) return note("check", "chest " + std::to_string(spot) + " already open"), true;
-    if (chest && chest->item && get_int(chest->key) == 0 && !make_room()) return false;
+    if (t.chest && replaying_ && get_int(t.chest->key) != 0) return note("check", "chest " + std::to_string(spot) + " already open"), true;
+    if (t.chest && t.chest->item && get_int(t.chest->key) == 0 && !make_room()) return false;
     // An object may hand over an item: to the one bag a row of the spot names full, when one does
     // (the sword to its bearer's), else to any.
-    if (s && !service && s->kind == 2) {
-        int named = 0, names = 0;
-        for (const content::SpotDef& d : c->spots)
-            if (d.no == spot && (d.part == 0 || d.part == p->part) && d.when.holds(v))
-                for (const std::string& k : d.when.keys())
-                    if (int n = 0; std::sscanf(k.c_str(), "pc%d_item_cnt", &n) == 1 && k == key("pc%d_item_cnt", n))
-                        named = n, ++names;
-        if (!make_room(false, names == 1 ? named : 0)) return false;
-    }
-    if (chest) {
-        ox = chest->at.x, oy = chest->at.y, kind = 2;  // a chest is an object: faced from above
-    } else if (door) {
-        ox = door->at.x, oy = door->at.y, kind = 2;  // a locked door, as a chest
-    } else if (s) {
-        ox = s->at.x, oy = s->at.y, kind = s->kind;
+    if (t.spot && !service && t.spot->kind == 2 && !make_room(false, gift_bearer(*c, *p, spot))) return false;
+    int ox = 0, oy = 0, kind = 0;
+    if (t.chest) {
+        ox = t.chest->at.x, oy = t.chest->at.y, kind = 2;  // a chest is an object: faced from above
+    } else if (t.door) {
+        ox = t.door->at.x, oy = t.door->at.y, kind = 2;  // a locked door, as a chest
+    } else if (t.spot) {
+        ox = t.spot->at.x, oy = t.spot->at.y, kind = t.spot->kind;
     } else if (spot >= 1 && static_cast<size_t>(spot) < p->record().hum.size() && p->record().hum[spot]) {
         ox = static_cast<int>(p->record().hum[spot]->position().x);
         oy = static_cast<int>(p->record().hum[spot]->position().y);
     } else {
         return fail("no spot " + std::to_string(spot) + " in " + g_.where() + " part " + std::to_string(p->part));
     }
-    // Where the mark shows (the game's reach test): the point and the facing.
-    struct Stand {
-        Pos at;
-        int dir;
-    };
     const std::string cls = p->def().class_name;
-    std::vector<Stand> stands;
-    if (s && s->exact) {
-        stands.push_back({{ox, oy}, facing_of(s->facing)});
-    } else {
-        stands.push_back({{ox, oy - kStep}, kUp});
-        stands.push_back({{ox, oy + (kind == 2 ? kStep : 2 * kStep)}, kDown});
-        stands.push_back({{ox + kStep, oy}, kLeft});
-        stands.push_back({{ox - kStep, oy}, kRight});
-        if (kind == 1) stands.push_back({{ox, oy - 2 * kStep}, kUp});
-        if (s && s->from_above) stands.push_back({{ox, oy + 3 * kStep}, kDown});
-        if (s && s->from_left) stands.push_back({{ox - 2 * kStep, oy}, kRight});
-        if (s && s->from_right) stands.push_back({{ox + 2 * kStep, oy}, kLeft});
-    }
+    const std::vector<Stand> stands = stands_for(t.spot, ox, oy, kind);
     bool rounded = false;
     for (int tries = 0; tries < 20; ++tries) {
         p = g_.place();
@@ -612,20 +630,7 @@ bool Runner::talk(int spot, bool service) {
                 if (!settle() || !wait_place(120)) return false;
                 continue;
             }
-            PadPoint okp = pad_layout(get_int("key_pos")).ok;
-            g_.tap(engine::Vec2{okp.x, okp.y});
-            for (int k = 0; k < 240 && !busy() && !question_open(); ++k) frame();
-            if (!busy() && !question_open())
-                return fail("spot " + std::to_string(spot) + " at " + point_text(ox, oy) + " in " + g_.where() +
-                            " opened no talk (standing at " + point_text(at.x, at.y) + " facing " +
-                            std::to_string(g_.place()->pc_dir) + ", marked spot " + std::to_string(g_.place()->kaiwa_no) + ")");
-            if (!service) return read();
-            // The greeting's lines, up to the shop's or church's own screen.
-            for (int k = 0; k < 600 && !service_open(); ++k) {
-                if (window_open()) g_.tap(engine::Vec2{320, 760});
-                frame(4);
-            }
-            return true;
+            return talk_to_the_mark(spot, {ox, oy}, at, service);
         }
         auto pre = std::find_if(stands.begin(), stands.end(),
                                 [&](const Stand& st) { return st.dir != 0 && step(st.at, opposite(st.dir)) == at && ok(step(st.at, st.dir)); });
@@ -652,6 +657,24 @@ bool Runner::talk(int spot, bool service) {
         }
     }
     return fail("could not reach spot " + std::to_string(spot));
+}
+
+// Standing where the mark shows: OK, then the talk it opens read (or, for a shop or church, its
+// greeting up to its own screen).
+bool Runner::talk_to_the_mark(int spot, Pos target, Pos at, bool service) {
+    PadPoint okp = pad_layout(get_int("key_pos")).ok;
+    g_.tap(engine::Vec2{okp.x, okp.y});
+    for (int k = 0; k < 240 && !busy() && !question_open(); ++k) frame();
+    if (!busy() && !question_open())
+        return fail("spot " + std::to_string(spot) + " at " + point_text(target.x, target.y) + " in " + g_.where() +
+                    " opened no talk (standing at " + point_text(at.x, at.y) + " facing " +
+                    std::to_string(g_.place()->pc_dir) + ", marked spot " + std::to_string(g_.place()->kaiwa_no) + ")");
+    if (!service) return read();
+    for (int k = 0; k < 600 && !service_open(); ++k) {
+        if (window_open()) g_.tap(engine::Vec2{320, 760});
+        frame(4);
+    }
+    return true;
 }
 
 bool Runner::read() { return settle(); }
@@ -821,42 +844,12 @@ int bag_place(int chara, int item) {
 }
 }  // namespace
 
-bool Runner::fight() {
-    if (g_.battle2()) return fight_scripted();
-    Battle* bt = g_.battle();
-    if (!bt) {
-        for (int k = 0; k < 300 && !g_.battle() && !g_.battle2(); ++k) frame();
-        if (g_.battle2()) return fight_scripted();
-        bt = g_.battle();
-        if (!bt) return fail("no battle is open in " + g_.where());
-    }
-    const bool story = get_int("event_battle") == 1;
-    const std::string from = last_place_;
-    std::string lineup;
-    for (int s = battle::kFirstEnemy; s <= battle::kLastEnemy; ++s)
-        if (int no = bt->engine().b.enemy_no[static_cast<size_t>(s)]) lineup += (lineup.empty() ? "" : ",") + std::to_string(no);
-    auto settle_taps = [&] { frame(3); };
-    auto tap_node = [&](engine::Node* n) {
-        if (!shown(n)) return false;
-        g_.tap(n);
-        settle_taps();
-        return true;
-    };
-    if (o_.trace) {
-        std::string hp;
-        for (int s = 1; s <= party_size(); ++s) {
-            const int c = get_int(key("member%d", s));
-            hp += " " + std::to_string(get_int(key("now_hp%d", c))) + "/" + std::to_string(get_int(key("max_hp%d", c))) +
-                  " MP " + std::to_string(get_int(key("now_mp%d", c)));
-            if (story) {  // what the bag holds for a long fight
-                hp += " [";
-                for (int q = 1; q <= get_int(key("pc%d_item_cnt", c)); ++q)
-                    hp += (q > 1 ? "," : "") + std::to_string(get_int(key("pc%d_item%d", c, q)));
-                hp += "]";
-            }
-        }
-        std::fprintf(stderr, "%8.1f fight  enemies %s, HP%s\n", g_.time(), lineup.c_str(), hp.c_str());
-    }
+// One battle as the route plays it: what it has read of the fight so far.
+struct Runner::Fight {
+    Battle* bt = nullptr;
+    bool story = false;
+    bool may_run = false;
+    std::string from, lineup;
     bool lost = false, won = false, ran = false;
     int turns = 0, rounds = 0, traced_turn = -1;
     // Raised to a tenth of their HP and down again before they could act: not worth the turn again
@@ -867,24 +860,129 @@ bool Runner::fight() {
     // round already said the fight goes badly.
     int read_turn = -1, last_hp = -1;
     bool going_badly = false;
-    const bool may_run = !story && get_int("takara_battle") == 0;
-    auto run_away = [&] {
-        if (b_phase(bt) == 10) {  // back out of the command choice to the top menu
-            g_.tap(bc.modoru_btn);
-            settle_taps();
-            if (!shown(g_.picture("com_nige.png"))) g_.tap(engine::Vec2{600, 1120});
-            settle_taps();
+};
+
+namespace {
+// A long fight's first read: each member's HP and MP, and in a story fight what the bag holds.
+void trace_fight(const std::string& lineup, bool story, double time) {
+    std::string hp;
+    for (int s = 1; s <= party_size(); ++s) {
+        const int c = get_int(key("member%d", s));
+        hp += " " + std::to_string(get_int(key("now_hp%d", c))) + "/" + std::to_string(get_int(key("max_hp%d", c))) +
+              " MP " + std::to_string(get_int(key("now_mp%d", c)));
+        if (story) {  // what the bag holds for a long fight
+            hp += " [";
+            for (int q = 1; q <= get_int(key("pc%d_item_cnt", c)); ++q)
+                hp += (q > 1 ? "," : "") + std::to_string(get_int(key("pc%d_item%d", c, q)));
+            hp += "]";
         }
-        g_.tap_picture("com_nige.png");
-        settle_taps();
-        ran = true;
-    };
+    }
+    std::fprintf(stderr, "%8.1f fight  enemies %s, HP%s\n", time, lineup.c_str(), hp.c_str());
+}
+
+using Kind = balance::Choice::Kind;
+
+// A choice of an item from the bag of member `m`, for `target`, put before the others.
+void put_first(std::vector<balance::Choice>& picks, int pos, int target) {
+    picks.insert(picks.begin(), {Kind::Potion, 0, pos, target, true});
+}
+
+// A fallen member: the Rod of Revival from the bag raises to full for nothing, so it goes before
+// any raise; a stone before a raise to a tenth in a long fight, and when no spell of this member's
+// raises. True when this member's action raises someone.
+bool raise_the_fallen(const battle::BattleState& b, size_t i, bool story, std::vector<balance::Choice>& picks,
+                      std::set<int>& raised) {
+    const bool spell_raise = !picks.empty() && picks[0].kind == Kind::Spell &&
+                             (picks[0].spell == 10 || picks[0].spell == 9) && picks[0].on_member;
+    bool raising = false;
+    for (int d = 1; d < b.pc_max; ++d) {
+        auto di = static_cast<size_t>(d);
+        if (b.pc_no[di] == 0 || b.now_hp[di] > 0 || raised.count(d)) continue;
+        const bool weak_raise = spell_raise && picks[0].spell == 9 && story;
+        for (int item : kReviveItems) {
+            if (item != kReviveItems[0] && spell_raise && !weak_raise) continue;
+            if (int pos = bag_place(b.pc_no[i], item)) {
+                put_first(picks, pos, d);
+                raised.insert(d);
+                raising = true;
+                break;
+            }
+        }
+        if (!raising && spell_raise) {
+            raised.insert(picks[0].target);
+            raising = true;
+        }
+        break;
+    }
+    return raising;
+}
+
+// A healer sealed or asleep in a long fight: the fairy medicine from this member's bag frees it.
+// True when this member's action is taken so.
+bool free_a_healer(const battle::BattleState& b, size_t i, std::vector<balance::Choice>& picks, std::set<int>& fed) {
+    for (int h = 1; h < b.pc_max; ++h) {
+        auto hi = static_cast<size_t>(h);
+        if (b.pc_no[hi] == 0 || b.now_hp[hi] <= 0 || fed.count(h)) continue;
+        if (b.taisei[hi][27] < 1 && b.taisei[hi][26] < 1) continue;
+        const std::vector<int> known = balance::known_spells(b, h);
+        if (std::none_of(known.begin(), known.end(), [](int s) { return s >= 1 && s <= 5; })) continue;
+        if (int pos = bag_place(b.pc_no[i], kFairyMedicine)) {
+            put_first(picks, pos, h);
+            fed.insert(h);
+            return true;
+        }
+        break;
+    }
+    return false;
+}
+
+// A long fight: a healer left below the MP of a raise gets an MP item from this member's bag, so
+// that the next one to fall can be raised.
+void feed_a_healer(const battle::BattleState& b, size_t i, std::vector<balance::Choice>& picks, std::set<int>& fed) {
+    for (int h = 1; h < b.pc_max; ++h) {
+        auto hi = static_cast<size_t>(h);
+        if (b.pc_no[hi] == 0 || b.now_hp[hi] <= 0 || fed.count(h)) continue;
+        int raise_cost = 0;
+        for (int s : balance::known_spells(b, h))
+            if (s == 9 || s == 10) {
+                const int c = battle::Syouhi_Mp_Check(b, s, h);
+                raise_cost = raise_cost == 0 ? c : std::min(raise_cost, c);
+            }
+        if (raise_cost == 0 || b.now_mp[hi] >= raise_cost) continue;
+        for (int item : kMpItems)
+            if (int pos = bag_place(b.pc_no[i], item)) {
+                put_first(picks, pos, h);
+                fed.insert(h);
+                return;
+            }
+    }
+}
+}  // namespace
+
+bool Runner::fight() {
+    if (g_.battle2()) return fight_scripted();
+    Battle* bt = g_.battle();
+    if (!bt) {
+        for (int k = 0; k < 300 && !g_.battle() && !g_.battle2(); ++k) frame();
+        if (g_.battle2()) return fight_scripted();
+        bt = g_.battle();
+        if (!bt) return fail("no battle is open in " + g_.where());
+    }
+    Fight f;
+    f.bt = bt;
+    f.story = get_int("event_battle") == 1;
+    f.from = last_place_;
+    for (int s = battle::kFirstEnemy; s <= battle::kLastEnemy; ++s)
+        if (int no = bt->engine().b.enemy_no[static_cast<size_t>(s)])
+            f.lineup += (f.lineup.empty() ? "" : ",") + std::to_string(no);
+    if (o_.trace) trace_fight(f.lineup, f.story, g_.time());
+    f.may_run = !f.story && get_int("takara_battle") == 0;
     // A guard against a battle that hangs; a story fight against one strong foe may run long.
-    const double limit = g_.time() + (story ? 3600 : 1200);
+    const double limit = g_.time() + (f.story ? 3600 : 1200);
     while (g_.battle() == bt) {
         if (g_.time() > limit) {
             const battle::BattleState& b = bt->engine().b;
-            return fail("the battle in " + from + " did not end in " + std::to_string(story ? 3600 : 1200) +
+            return fail("the battle in " + f.from + " did not end in " + std::to_string(f.story ? 3600 : 1200) +
                         " game s (turn " + std::to_string(b.turn_cnt) +
                         ", phase " + std::to_string(b.phase) + ", enemies' HP " + std::to_string(b.e_hp[5]) + "/" +
                         std::to_string(b.e_hp[6]) + "/" + std::to_string(b.e_hp[7]) + ", HP " + std::to_string(b.now_hp[1]) + ")");
@@ -893,224 +991,200 @@ bool Runner::fight() {
             frame();
             continue;
         }
-        battle::BattleState& b = bt->engine().b;
-        if (b.end_kind == 2) lost = true;
-        if (b.end_kind == 1) won = true;
-        turns = b.turn_cnt + 1;
-        // A fight that goes nowhere (nothing the party does hurts): a player runs. Not from a
-        // story fight, which the game does not let one leave: that one is fought out.
-        if (!story && b.end_kind == 0 && rounds >= 40 && (b.phase == 0 || b.phase == 10) &&
-            (shown(g_.picture("com_nige.png")) || shown(bc.modoru_btn))) {
-            run_away();
-            continue;
-        }
-        // Each round as a player reads it: a member down, or a round that took half of what the
-        // party had left, says the fight goes badly. The round after such a one (the cures had
-        // their turn), a fight that may be run from is run from.
-        if (may_run && b.end_kind == 0 && b.phase == 0 && b.turn_cnt != read_turn && shown(g_.picture("com_nige.png"))) {
-            read_turn = b.turn_cnt;
-            int hp = 0;
-            bool down = false;
-            for (int m = 1; m < b.pc_max; ++m) {
-                auto i = static_cast<size_t>(m);
-                hp += b.now_hp[i];
-                down = down || (b.pc_no[i] != 0 && b.now_hp[i] <= 0);
-            }
-            const bool bad = down || (last_hp > 0 && (last_hp - hp) * 2 >= hp);
-            last_hp = hp;
-            if (bad && going_badly) {
-                run_away();
-                continue;
-            }
-            going_badly = bad;
-        }
-        // No one to command (asleep, confused or paralysed): only Repeat starts the turn then.
-        bool none_to_command = true;
-        for (int m = 1; m < b.pc_max; ++m) none_to_command = none_to_command && b.ktype[static_cast<size_t>(m)] != 0;
-        if (b.end_kind == 0 && none_to_command && (b.phase == 0 || b.phase == 10)) {
-            if (b.phase == 10) tap_node(bc.modoru_btn);
-            if (b.phase == 0 && shown(g_.picture("com_auto.png"))) {
-                g_.tap_picture("com_auto.png");
-                settle_taps();
-                ++rounds;
-                continue;
-            }
-        }
-        if (b.end_kind == 0 && (shown(g_.picture("com_tt.png")) || b.phase == 10)) {
-            if (o_.trace && story && b.turn_cnt != traced_turn) {  // a long fight, turn by turn
-                traced_turn = b.turn_cnt;
-                std::string t;
-                for (int m = 1; m < b.pc_max; ++m)
-                    t += " " + std::to_string(b.now_hp[static_cast<size_t>(m)]) + "/" +
-                         std::to_string(b.now_mp[static_cast<size_t>(m)]);
-                std::fprintf(stderr, "%8.1f turn   %d: foe %d, party%s\n", g_.time(), b.turn_cnt + 1, b.e_hp[5], t.c_str());
-            }
-            if (b.phase == 0) {
-                g_.tap_picture("com_tt.png");
-                settle_taps();
-            }
-            ++rounds;
-            std::set<int> raised;  // the fallen someone is reviving this round
-            std::set<int> fed;     // the healers someone gives MP this round
-            for (int m = 1; m < b.pc_max; ++m) {
-                auto i = static_cast<size_t>(m);
-                if (b.phase != 10) break;
-                if (b.ktype[i] != 0) continue;
-                tap_node(bc.waku_btn[i]);
-                if (b.ktype[i] != 0 || b.now_pc != m || b.phase != 10) continue;
-                std::vector<balance::Choice> picks = balance::choices(b, m, story);
-                // A sealed member casts nothing: its spells are left out of the choices.
-                if (b.taisei[i][27] >= 1)
-                    picks.erase(std::remove_if(picks.begin(), picks.end(),
-                                               [](const balance::Choice& c) {
-                                                   return c.kind == balance::Choice::Kind::Spell;
-                                               }),
-                                picks.end());
-                for (auto [d, turn] : tenth_raised)
-                    if (turn == b.turn_cnt - 1 && b.now_hp[static_cast<size_t>(d)] <= 0) not_worth_a_tenth.insert(d);
-                picks.erase(std::remove_if(picks.begin(), picks.end(),
-                                           [&](const balance::Choice& c) {
-                                               return c.kind == balance::Choice::Kind::Spell && c.spell == 9 &&
-                                                      not_worth_a_tenth.count(c.target);
-                                           }),
-                            picks.end());
-                // A fallen member: the Rod of Revival from the bag raises to full for nothing, so
-                // it goes before any raise; a stone before a raise to a tenth in a long fight, and
-                // when no spell of this member's raises.
-                const bool spell_raise = !picks.empty() && picks[0].kind == balance::Choice::Kind::Spell &&
-                                         (picks[0].spell == 10 || picks[0].spell == 9) && picks[0].on_member;
-                bool raising = false;
-                for (int d = 1; d < b.pc_max; ++d) {
-                    auto di = static_cast<size_t>(d);
-                    if (b.pc_no[di] == 0 || b.now_hp[di] > 0 || raised.count(d)) continue;
-                    const bool weak_raise = spell_raise && picks[0].spell == 9 && story;
-                    for (int item : kReviveItems) {
-                        if (item != kReviveItems[0] && spell_raise && !weak_raise) continue;
-                        if (int pos = bag_place(b.pc_no[i], item)) {
-                            picks.insert(picks.begin(), {balance::Choice::Kind::Potion, 0, pos, d, true});
-                            raised.insert(d);
-                            raising = true;
-                            break;
-                        }
-                    }
-                    if (!raising && spell_raise) {
-                        raised.insert(picks[0].target);
-                        raising = true;
-                    }
-                    break;
-                }
-                // A long fight: a healer left below the MP of a raise gets an MP item from this
-                // member's bag, so that the next one to fall can be raised.
-                // A healer sealed or asleep in a long fight: the fairy medicine from this
-                // member's bag frees it.
-                for (int h = 1; story && !raising && h < b.pc_max; ++h) {
-                    auto hi = static_cast<size_t>(h);
-                    if (b.pc_no[hi] == 0 || b.now_hp[hi] <= 0 || fed.count(h)) continue;
-                    if (b.taisei[hi][27] < 1 && b.taisei[hi][26] < 1) continue;
-                    const std::vector<int> known = balance::known_spells(b, h);
-                    if (std::none_of(known.begin(), known.end(), [](int s) { return s >= 1 && s <= 5; })) continue;
-                    if (int pos = bag_place(b.pc_no[i], kFairyMedicine)) {
-                        picks.insert(picks.begin(), {balance::Choice::Kind::Potion, 0, pos, h, true});
-                        fed.insert(h);
-                        raising = true;  // this member's action is taken
-                    }
-                    break;
-                }
-                for (int h = 1; story && !raising && h < b.pc_max; ++h) {
-                    auto hi = static_cast<size_t>(h);
-                    if (b.pc_no[hi] == 0 || b.now_hp[hi] <= 0 || fed.count(h)) continue;
-                    int raise_cost = 0;
-                    for (int s : balance::known_spells(b, h))
-                        if (s == 9 || s == 10) {
-                            const int c = battle::Syouhi_Mp_Check(b, s, h);
-                            raise_cost = raise_cost == 0 ? c : std::min(raise_cost, c);
-                        }
-                    if (raise_cost == 0 || b.now_mp[hi] >= raise_cost) continue;
-                    bool given = false;
-                    for (int item : kMpItems)
-                        if (int pos = bag_place(b.pc_no[i], item)) {
-                            picks.insert(picks.begin(), {balance::Choice::Kind::Potion, 0, pos, h, true});
-                            fed.insert(h);
-                            given = true;
-                            break;
-                        }
-                    if (given) break;
-                }
-                for (const balance::Choice& c : picks) {
-                    using K = balance::Choice::Kind;
-                    if (c.kind == K::Attack) {
-                        tap_node(bc.at_btn[i]);
-                        if (b.phase == 20) tap_node(bc.enemy_btn[static_cast<size_t>(c.target)]);
-                        break;
-                    }
-                    bool spell = c.kind == K::Spell;
-                    tap_node(spell ? bc.magic_btn[i] : bc.item_btn[i]);
-                    if (b.phase != (spell ? 30 : 40)) continue;
-                    int pos = c.bag_pos;
-                    if (spell) {
-                        pos = 0;
-                        for (int q = 1; q <= b.mahou_cnt && q < battle::kMahouList; ++q)
-                            if (b.mahou_list[static_cast<size_t>(q)] == c.spell) pos = q;
-                    }
-                    if (pos == 0) {
-                        tap_node(bc.modoru_btn);
-                        continue;
-                    }
-                    for (int page = 0; page < (pos - 1) / 5; ++page) tap_node(bc.next_btn);
-                    auto row = static_cast<size_t>((pos - 1) % 5);
-                    tap_node(bc.list_btn[row]);
-                    tap_node(bc.list_btn[row]);
-                    if (b.phase == (spell ? 30 : 40)) {
-                        tap_node(bc.modoru_btn);
-                        continue;
-                    }
-                    if (b.phase == 31) tap_node(bc.enemy_btn[static_cast<size_t>(c.target)]);
-                    if (b.phase == 32 || b.phase == 42) tap_node(bc.waku_btn[static_cast<size_t>(c.target)]);
-                    if (b.ktype[i] != 0) {
-                        if (spell && c.spell == 9) tenth_raised[c.target] = b.turn_cnt;
-                        break;
-                    }
-                    if (b.phase != 10) tap_node(bc.modoru_btn);
-                }
-                if (b.phase != 10 && b.phase != 100 && b.ktype[i] == 0) tap_node(bc.modoru_btn);
-                if (b.phase == 10 && b.ktype[i] == 0) tap_node(bc.df_btn[i]);
-            }
-            frame();  // the battle's own time goes on whatever the screen took
-            continue;
-        }
-        // Messages and turns go on with a touch on the battle itself.
-        g_.tap(engine::Vec2{600, 1120});
-        frame(4);
+        fight_step(f);
     }
-    ran = ran && !won && !lost;
-    fled_ = ran;
-    if (lost || ran) ++fights_;
-    if (lost) {
-        // A loss the story goes on from returns to a place; a wipe-out wakes in the revival town.
+    return fight_ended(f);
+}
+
+void Runner::run_away(Fight& f) {
+    if (b_phase(f.bt) == 10) {  // back out of the command choice to the top menu
+        g_.tap(bc.modoru_btn);
+        frame(3);
+        if (!shown(g_.picture("com_nige.png"))) g_.tap(engine::Vec2{600, 1120});
+        frame(3);
+    }
+    g_.tap_picture("com_nige.png");
+    frame(3);
+    f.ran = true;
+}
+
+// Each round as a player reads it: a member down, or a round that took half of what the party had
+// left, says the fight goes badly. The round after such a one (the cures had their turn), a fight
+// that may be run from is run from: true then.
+bool Runner::time_to_run(Fight& f) {
+    const battle::BattleState& b = f.bt->engine().b;
+    if (!f.may_run || b.end_kind != 0 || b.phase != 0 || b.turn_cnt == f.read_turn ||
+        !shown(g_.picture("com_nige.png")))
+        return false;
+    f.read_turn = b.turn_cnt;
+    int hp = 0;
+    bool down = false;
+    for (int m = 1; m < b.pc_max; ++m) {
+        auto i = static_cast<size_t>(m);
+        hp += b.now_hp[i];
+        down = down || (b.pc_no[i] != 0 && b.now_hp[i] <= 0);
+    }
+    const bool bad = down || (f.last_hp > 0 && (f.last_hp - hp) * 2 >= hp);
+    f.last_hp = hp;
+    if (bad && f.going_badly) return true;
+    f.going_badly = bad;
+    return false;
+}
+
+// One look at the battle: run, command a round, or let its messages and turns go on.
+void Runner::fight_step(Fight& f) {
+    battle::BattleState& b = f.bt->engine().b;
+    if (b.end_kind == 2) f.lost = true;
+    if (b.end_kind == 1) f.won = true;
+    f.turns = b.turn_cnt + 1;
+    // A fight that goes nowhere (nothing the party does hurts): a player runs. Not from a story
+    // fight, which the game does not let one leave: that one is fought out.
+    if (!f.story && b.end_kind == 0 && f.rounds >= 40 && (b.phase == 0 || b.phase == 10) &&
+        (shown(g_.picture("com_nige.png")) || shown(bc.modoru_btn))) {
+        run_away(f);
+        return;
+    }
+    if (time_to_run(f)) {
+        run_away(f);
+        return;
+    }
+    // No one to command (asleep, confused or paralysed): only Repeat starts the turn then.
+    bool none_to_command = true;
+    for (int m = 1; m < b.pc_max; ++m) none_to_command = none_to_command && b.ktype[static_cast<size_t>(m)] != 0;
+    if (b.end_kind == 0 && none_to_command && (b.phase == 0 || b.phase == 10)) {
+        if (b.phase == 10) press(bc.modoru_btn);
+        if (b.phase == 0 && shown(g_.picture("com_auto.png"))) {
+            g_.tap_picture("com_auto.png");
+            frame(3);
+            ++f.rounds;
+            return;
+        }
+    }
+    if (b.end_kind == 0 && (shown(g_.picture("com_tt.png")) || b.phase == 10)) {
+        command_round(f);
+        frame();  // the battle's own time goes on whatever the screen took
+        return;
+    }
+    // Messages and turns go on with a touch on the battle itself.
+    g_.tap(engine::Vec2{600, 1120});
+    frame(4);
+}
+
+void Runner::command_round(Fight& f) {
+    battle::BattleState& b = f.bt->engine().b;
+    if (o_.trace && f.story && b.turn_cnt != f.traced_turn) {  // a long fight, turn by turn
+        f.traced_turn = b.turn_cnt;
+        std::string t;
+        for (int m = 1; m < b.pc_max; ++m)
+            t += " " + std::to_string(b.now_hp[static_cast<size_t>(m)]) + "/" +
+                 std::to_string(b.now_mp[static_cast<size_t>(m)]);
+        std::fprintf(stderr, "%8.1f turn   %d: foe %d, party%s\n", g_.time(), b.turn_cnt + 1, b.e_hp[5], t.c_str());
+    }
+    if (b.phase == 0) {
+        g_.tap_picture("com_tt.png");
+        frame(3);
+    }
+    ++f.rounds;
+    std::set<int> raised;  // the fallen someone is reviving this round
+    std::set<int> fed;     // the healers someone gives MP this round
+    for (int m = 1; m < b.pc_max; ++m) {
+        auto i = static_cast<size_t>(m);
+        if (b.phase != 10) break;
+        if (b.ktype[i] != 0) continue;
+        press(bc.waku_btn[i]);
+        if (b.ktype[i] != 0 || b.now_pc != m || b.phase != 10) continue;
+        std::vector<balance::Choice> picks = balance::choices(b, m, f.story);
+        // A sealed member casts nothing: its spells are left out of the choices.
+        if (b.taisei[i][27] >= 1)
+            picks.erase(std::remove_if(picks.begin(), picks.end(), [](const balance::Choice& c) { return c.kind == Kind::Spell; }),
+                        picks.end());
+        for (auto [d, turn] : f.tenth_raised)
+            if (turn == b.turn_cnt - 1 && b.now_hp[static_cast<size_t>(d)] <= 0) f.not_worth_a_tenth.insert(d);
+        picks.erase(std::remove_if(picks.begin(), picks.end(),
+                                   [&](const balance::Choice& c) {
+                                       return c.kind == Kind::Spell && c.spell == 9 && f.not_worth_a_tenth.count(c.target);
+                                   }),
+                    picks.end());
+        const bool raising = raise_the_fallen(b, i, f.story, picks, raised);
+        if (f.story && !raising && !free_a_healer(b, i, picks, fed)) feed_a_healer(b, i, picks, fed);
+        enter_choice(f, m, picks);
+    }
+}
+
+// The first of `picks` the screens take, entered for member `m`; Defend when none is.
+void Runner::enter_choice(Fight& f, int m, const std::vector<balance::Choice>& picks) {
+    battle::BattleState& b = f.bt->engine().b;
+    auto i = static_cast<size_t>(m);
+    for (const balance::Choice& c : picks) {
+        if (c.kind == Kind::Attack) {
+            press(bc.at_btn[i]);
+            if (b.phase == 20) press(bc.enemy_btn[static_cast<size_t>(c.target)]);
+            break;
+        }
+        bool spell = c.kind == Kind::Spell;
+        press(spell ? bc.magic_btn[i] : bc.item_btn[i]);
+        if (b.phase != (spell ? 30 : 40)) continue;
+        int pos = c.bag_pos;
+        if (spell) {
+            pos = 0;
+            for (int q = 1; q <= b.mahou_cnt && q < battle::kMahouList; ++q)
+                if (b.mahou_list[static_cast<size_t>(q)] == c.spell) pos = q;
+        }
+        if (pos == 0) {
+            press(bc.modoru_btn);
+            continue;
+        }
+        for (int page = 0; page < (pos - 1) / 5; ++page) press(bc.next_btn);
+        auto row = static_cast<size_t>((pos - 1) % 5);
+        press(bc.list_btn[row]);
+        press(bc.list_btn[row]);
+        if (b.phase == (spell ? 30 : 40)) {
+            press(bc.modoru_btn);
+            continue;
+        }
+        if (b.phase == 31) press(bc.enemy_btn[static_cast<size_t>(c.target)]);
+        if (b.phase == 32 || b.phase == 42) press(bc.waku_btn[static_cast<size_t>(c.target)]);
+        if (b.ktype[i] != 0) {
+            if (spell && c.spell == 9) f.tenth_raised[c.target] = b.turn_cnt;
+            break;
+        }
+        if (b.phase != 10) press(bc.modoru_btn);
+    }
+    if (b.phase != 10 && b.phase != 100 && b.ktype[i] == 0) press(bc.modoru_btn);
+    if (b.phase == 10 && b.ktype[i] == 0) press(bc.df_btn[i]);
+}
+
+// What the fight's end means for the route: a win, a run, a loss the story goes on from, or a
+// wipe-out that wakes in the revival town.
+bool Runner::fight_ended(Fight& f) {
+    f.ran = f.ran && !f.won && !f.lost;
+    fled_ = f.ran;
+    if (f.lost || f.ran) ++fights_;
+    if (f.lost) {
         const auto& asked = scene_requests();
         if (asked.empty() || asked.back().entry == 99) {
             wipe_levels_ = levels();
-            wipe_in_story_ = story;
-            wipe_lineup_ = lineup;
-            wipe_text_ = std::string(story ? "story fight" : "battle") + " lost in " + from + ", enemies " + lineup +
-                         ", levels " + levels_text(wipe_levels_);
+            wipe_in_story_ = f.story;
+            wipe_lineup_ = f.lineup;
+            wipe_text_ = std::string(f.story ? "story fight" : "battle") + " lost in " + f.from + ", enemies " +
+                         f.lineup + ", levels " + levels_text(wipe_levels_);
             note("battle", "wiped out: " + wipe_text_);
             if (!wait_place(120)) return false;
             wiped_ = true;
             return false;
         }
-        note("battle", "story fight lost in " + from + " (enemies " + lineup + "); the story goes on");
+        note("battle", "story fight lost in " + f.from + " (enemies " + f.lineup + "); the story goes on");
         return wait_place(120);
     }
-    if (ran) {
-        note("battle", "ran from a fight " + std::string(rounds >= 40 ? "that went nowhere" : "going badly") + " in " +
-                           from + " (enemies " + lineup + ")");
+    if (f.ran) {
+        note("battle", "ran from a fight " + std::string(f.rounds >= 40 ? "that went nowhere" : "going badly") +
+                           " in " + f.from + " (enemies " + f.lineup + ")");
         return wait_place(120);
     }
     ++battles_won_;
     ++fights_;
-    note("battle", std::string(story ? "story fight" : "battle") + " won in " + from + " (enemies " + lineup + ", " +
-                       std::to_string(turns) + (turns == 1 ? " turn)" : " turns)"));
+    note("battle", std::string(f.story ? "story fight" : "battle") + " won in " + f.from + " (enemies " + f.lineup +
+                       ", " + std::to_string(f.turns) + (f.turns == 1 ? " turn)" : " turns)"));
     return wait_place(120);
 }
 

@@ -20,6 +20,9 @@ class MenuLayer;
 namespace ril::place {
 class PlaceLayer;
 }
+namespace ril::balance {
+struct Choice;
+}
 
 namespace ril::route {
 
@@ -142,12 +145,20 @@ private:
     bool face(int dir);
     // service: stop once the spot's shop or church opens.
     bool talk(int spot, bool service = false);
+    bool talk_to_the_mark(int spot, Pos target, Pos at, bool service);
     bool read();
     bool answer(int tag);
     bool until(const std::string& expr, bool grind, const std::string& inn, int inn_entry = -1);
     bool party_low();
     bool party_fallen();
     bool fight();
+    struct Fight;
+    void run_away(Fight& f);
+    bool time_to_run(Fight& f);
+    void fight_step(Fight& f);
+    void command_round(Fight& f);
+    void enter_choice(Fight& f, int m, const std::vector<balance::Choice>& picks);
+    bool fight_ended(Fight& f);
     bool play(const Goal& g);
     bool fight_scripted();
     bool rest();
