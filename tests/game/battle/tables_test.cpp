@@ -29,42 +29,36 @@ TEST_F(Tables, EveryNamedEnemyHasAFullRecordAndTheGivenAndDesignedRowsDoNotOverl
         }
     }
     EXPECT_EQ(given_enemies().size(), 45u);
-    EXPECT_EQ(seen.size(), 198u);
+    EXPECT_EQ(seen.size(), 182u);
     for (int id : {171, 185, 199, 0, 228, -3}) EXPECT_EQ(enemy_record(id), nullptr) << id;
 }
 
-// The kinds known only by an English name have records, show that name in both languages and
-// meet the party: each stands in a designed line-up, and a stored line-up keeps and pays it.
-TEST_F(Tables, EnglishOnlyKindsHaveRecordsAndStandInLineUps) {
+// The kinds known only by an English name have no values and meet no party: no group holds
+// them, and a stored line-up that names one fights and pays only the others.
+TEST_F(Tables, EnglishOnlyKindsHaveNoValuesAndStandInNoLineUp) {
     const std::pair<int, const char*> kinds[] = {
         {22, "Lanterust"}, {41, "EvilGrown"},   {99, "Granolam"},  {109, "Kabinjino"},
         {115, "LosTorso"}, {116, "Vorebaccum"}, {120, "ElementNull"}, {136, "Sula"},
         {137, "Dimentari"}, {138, "AguAgu"},    {139, "AguAgga"},  {140, "GariGoli"},
         {155, "Lyudraws"}, {156, "Issudraws"},  {157, "Fieldraws"}, {161, "Chariot"}};
     std::set<int> in_lineups;
-    for (const EncounterGroup& g : designed_groups()) {
-        for (const Lineup& l : g.rolls) in_lineups.insert({l.e5, l.e6, l.e7});
-        in_lineups.insert(g.rare);
-    }
+    for (auto groups : {given_groups(), designed_groups()})
+        for (const EncounterGroup& g : groups) {
+            for (const Lineup& l : g.rolls) in_lineups.insert({l.e5, l.e6, l.e7});
+            in_lineups.insert(g.rare);
+        }
     for (auto [id, name] : kinds) {
-        const EnemyRecord* r = enemy_record(id);
-        ASSERT_NE(r, nullptr) << id;
-        EXPECT_STREQ(r->en, name);
-        EXPECT_STREQ(r->ja, name);
-        EXPECT_TRUE(in_lineups.count(id)) << id;
+        EXPECT_EQ(enemy_record(id), nullptr) << id;
+        EXPECT_STREQ(enemy_english_name(id), name);
+        EXPECT_FALSE(in_lineups.count(id)) << id;
     }
-    for (int english : {0, 1}) {
-        set_int("english", english);
-        set_int("takara_battle", 1);  // a stored line-up, as a chest leaves it
-        set_int("eno5", 22), set_int("eno6", 161), set_int("eno7", 41);
-        BattleState s;
-        Battle_Enemy_Read(s);
-        EXPECT_EQ(s.enemy_cnt, 3);
-        EXPECT_EQ(s.name[5], "Lanterust");
-        EXPECT_EQ(s.name[6], "Chariot");
-        EXPECT_EQ(s.e_hp[7], enemy_record(41)->hp);
-        EXPECT_GT(s.e_exp[6], 0);
-    }
+    set_int("takara_battle", 1);  // a stored line-up, as a chest leaves it
+    set_int("eno5", 22), set_int("eno6", 1), set_int("eno7", 41);
+    BattleState s;
+    Battle_Enemy_Read(s);
+    EXPECT_EQ(s.enemy_cnt, 1);
+    EXPECT_EQ(s.enemy_no[5], 1);
+    EXPECT_EQ(s.e_hp[5], 7);
 }
 
 TEST_F(Tables, LineUpOfThreePalpiesFillsTheSlots) {
