@@ -317,8 +317,7 @@ TEST_F(Tables, StoryLineUps) {
         {48, 1, {}, {212, 0, 0}},
         {104, 185, {}, {221, 0, 0}},  // the place test comes after the stage test
         {104, 1, {}, {226, 0, 0}},
-        {96, 170, {}, {219, 0, 0}},
-        {99, 170, {}, {219, 0, 0}},
+        {96, 170, {{"map59flg", 2}}, {1, 1, 1}},  // the tower's guardian brings its chest's own line-up
         {128, 1, {{"map111flg", 1}}, {217, 0, 0}},
         {128, 1, {{"map111flg", 1}, {"map59flg", 2}}, {1, 1, 1}},
         {128, 270, {{"map111flg", 3}}, {225, 0, 0}},
