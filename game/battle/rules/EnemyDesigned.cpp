@@ -144,24 +144,6 @@ constexpr EnemyRecord kDesigned[] = {
     {165, "ロンギヌス", "A'loudlah", 590, 460, 214, 286, 7333, 316, 2, 4, "wnnnwnirrriiii"},
     {167, "グランドインプ", "ImphGrand", 647, 437, 185, 240, 7006, 356, 2, 6, "wnwwwnirrriiir"},
     {168, "ラストイービル", "MonoGrand", 620, 462, 198, 226, 6706, 328, 2, 9, "nwnnnniiiiirir"},
-    // The kinds known only by their English name keep it in both languages; their values sit
-    // on the curve of their kin and of the places whose groups hold them.
-    {22, "Lanterust", "Lanterust", 463, 152, 66, 92, 49600, 759, 4, 16, "nnnnnnrrnniirr"},
-    {41, "EvilGrown", "EvilGrown", 100, 55, 27, 36, 20768, 468, 1, 30, "nnnnnnnnwnnnwn"},
-    {99, "Granolam", "Granolam", 1532, 262, 150, 101, 568200, 2800, 4, 20, "nnwrnnrrrrrrri"},
-    {109, "Kabinjino", "Kabinjino", 1024, 38, 46, 43, 360, 69, 4, 24, "nnnnnnnrrnnrnn"},
-    {115, "LosTorso", "LosTorso", 426, 103, 55, 60, 395, 70, 126, 15, "nnnwnnrwnwnrrn"},
-    {116, "Vorebaccum", "Vorebaccum", 1264, 125, 58, 70, 440, 74, 126, 15, "nnnwnnrnnwnrrn"},
-    {120, "ElementNull", "ElementNull", 873, 170, 82, 96, 3342, 207, 10, 25, "rrrnnnrrinnnrr"},
-    {136, "Sula", "Sula", 660, 80, 92, 77, 1175, 122, 4, 10, "nnnnnnrnnnrrri"},
-    {137, "Dimentari", "Dimentari", 1785, 212, 96, 126, 500000, 2518, 4, 10, "nnnnnnrnrnrrri"},
-    {138, "AguAgu", "AguAgu", 2368, 96, 100, 82, 6750, 293, 10, 12, "nnnnnnirrrnrrn"},
-    {139, "AguAgga", "AguAgga", 795, 219, 110, 126, 54915, 841, 10, 10, "nnnnnnirrrrrrn"},
-    {140, "GariGoli", "GariGoli", 1842, 229, 120, 131, 55400, 856, 130, 8, "nnnnnniirrrrri"},
-    {155, "Lyudraws", "Lyudraws", 967, 196, 135, 127, 9500, 371, 130, 5, "nnnwnniiriirii"},
-    {156, "Issudraws", "Issudraws", 2314, 138, 138, 111, 29810, 655, 130, 5, "winwnniiriirii"},
-    {157, "Fieldraws", "Fieldraws", 1856, 197, 140, 134, 21410, 552, 130, 5, "iwnwnniiriirii"},
-    {161, "Chariot", "Chariot", 1809, 378, 150, 190, 665670, 3168, 130, 4, "nnnnnniiriiiii"},
 };
 }  // namespace
 

@@ -56,4 +56,26 @@ constexpr EnemyRecord kGiven[] = {
 
 std::span<const EnemyRecord> given_enemies() { return kGiven; }
 
+const char* enemy_name_only(int id) {
+    switch (id) {
+        case 22: return "Lanterust";
+        case 41: return "EvilGrown";
+        case 99: return "Granolam";
+        case 109: return "Kabinjino";
+        case 115: return "LosTorso";
+        case 116: return "Vorebaccum";
+        case 120: return "ElementNull";
+        case 136: return "Sula";
+        case 137: return "Dimentari";
+        case 138: return "AguAgu";
+        case 139: return "AguAgga";
+        case 140: return "GariGoli";
+        case 155: return "Lyudraws";
+        case 156: return "Issudraws";
+        case 157: return "Fieldraws";
+        case 161: return "Chariot";
+        default: return nullptr;
+    }
+}
+
 }  // namespace ril::battle

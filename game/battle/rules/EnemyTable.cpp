@@ -31,8 +31,8 @@ const EnemyRecord* enemy_record(int id) {
 }
 
 const char* enemy_english_name(int id) {
-    const EnemyRecord* r = enemy_record(id);
-    return r ? r->en : nullptr;
+    if (const EnemyRecord* r = enemy_record(id)) return r->en;
+    return enemy_name_only(id);
 }
 
 int resistance_code(const char* codes, int k) {

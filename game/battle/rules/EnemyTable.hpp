@@ -23,9 +23,11 @@ std::span<const EnemyRecord> given_enemies();
 // The rows we designed to fit the places and levels where the enemies appear.
 std::span<const EnemyRecord> designed_enemies();
 
-// The record of an id, or null for ids without one (171-199, out of range).
+// The record of an id, or null for ids without values (171-199, the name-only ids, out of range).
 const EnemyRecord* enemy_record(int id);
-// English name of an id that has a record, else null.
+// The ids known only by an English name, with no values; they stand in no line-up.
+const char* enemy_name_only(int id);
+// English name of an id that has one (records and the name-only ids), else null.
 const char* enemy_english_name(int id);
 // Resistance code 0-3 of entry k of a code string.
 int resistance_code(const char* codes, int k);

@@ -141,8 +141,6 @@ Lineup story_lineup(int S, int M) {
     if (M == 185) l = alone(221);
     if (S == 115) l = alone(222);
     if (S == 123) l = alone(223);
-    // The south tower's top floor: its chest's guardian, whatever the stage.
-    if (M == 170) l = alone(219);
     // The last boss's two fights are fought on the shrine's top floor only; at the same stage the
     // cave's hidden boss keeps its own foe.
     if (S == 128 && M == 270) {

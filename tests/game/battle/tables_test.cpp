@@ -29,42 +29,36 @@ TEST_F(Tables, EveryNamedEnemyHasAFullRecordAndTheGivenAndDesignedRowsDoNotOverl
         }
     }
     EXPECT_EQ(given_enemies().size(), 45u);
-    EXPECT_EQ(seen.size(), 198u);
+    EXPECT_EQ(seen.size(), 182u);
     for (int id : {171, 185, 199, 0, 228, -3}) EXPECT_EQ(enemy_record(id), nullptr) << id;
 }
 
-// The kinds known only by an English name have records, show that name in both languages and
-// meet the party: each stands in a designed line-up, and a stored line-up keeps and pays it.
-TEST_F(Tables, EnglishOnlyKindsHaveRecordsAndStandInLineUps) {
+// The kinds known only by an English name have no values and meet no party: no group holds
+// them, and a stored line-up that names one fights and pays only the others.
+TEST_F(Tables, EnglishOnlyKindsHaveNoValuesAndStandInNoLineUp) {
     const std::pair<int, const char*> kinds[] = {
         {22, "Lanterust"}, {41, "EvilGrown"},   {99, "Granolam"},  {109, "Kabinjino"},
         {115, "LosTorso"}, {116, "Vorebaccum"}, {120, "ElementNull"}, {136, "Sula"},
         {137, "Dimentari"}, {138, "AguAgu"},    {139, "AguAgga"},  {140, "GariGoli"},
         {155, "Lyudraws"}, {156, "Issudraws"},  {157, "Fieldraws"}, {161, "Chariot"}};
     std::set<int> in_lineups;
-    for (const EncounterGroup& g : designed_groups()) {
-        for (const Lineup& l : g.rolls) in_lineups.insert({l.e5, l.e6, l.e7});
-        in_lineups.insert(g.rare);
-    }
+    for (auto groups : {given_groups(), designed_groups()})
+        for (const EncounterGroup& g : groups) {
+            for (const Lineup& l : g.rolls) in_lineups.insert({l.e5, l.e6, l.e7});
+            in_lineups.insert(g.rare);
+        }
     for (auto [id, name] : kinds) {
-        const EnemyRecord* r = enemy_record(id);
-        ASSERT_NE(r, nullptr) << id;
-        EXPECT_STREQ(r->en, name);
-        EXPECT_STREQ(r->ja, name);
-        EXPECT_TRUE(in_lineups.count(id)) << id;
+        EXPECT_EQ(enemy_record(id), nullptr) << id;
+        EXPECT_STREQ(enemy_english_name(id), name);
+        EXPECT_FALSE(in_lineups.count(id)) << id;
     }
-    for (int english : {0, 1}) {
-        set_int("english", english);
-        set_int("takara_battle", 1);  // a stored line-up, as a chest leaves it
-        set_int("eno5", 22), set_int("eno6", 161), set_int("eno7", 41);
-        BattleState s;
-        Battle_Enemy_Read(s);
-        EXPECT_EQ(s.enemy_cnt, 3);
-        EXPECT_EQ(s.name[5], "Lanterust");
-        EXPECT_EQ(s.name[6], "Chariot");
-        EXPECT_EQ(s.e_hp[7], enemy_record(41)->hp);
-        EXPECT_GT(s.e_exp[6], 0);
-    }
+    set_int("takara_battle", 1);  // a stored line-up, as a chest leaves it
+    set_int("eno5", 22), set_int("eno6", 1), set_int("eno7", 41);
+    BattleState s;
+    Battle_Enemy_Read(s);
+    EXPECT_EQ(s.enemy_cnt, 1);
+    EXPECT_EQ(s.enemy_no[5], 1);
+    EXPECT_EQ(s.e_hp[5], 7);
 }
 
 TEST_F(Tables, LineUpOfThreePalpiesFillsTheSlots) {
@@ -260,6 +254,42 @@ TEST_F(Tables, RandomEncounters) {
     }
 }
 
+// Roll 9 meets the place's own rare enemy alone: every place (its last map id) and every ground
+// of every world map.
+TEST_F(Tables, RollNineMeetsThePlacesRareEnemy) {
+    struct Case {
+        int map, encount, rare;
+    };
+    const Case cases[] = {
+        {10, 0, 89},    {14, 0, 85},    {16, 0, 26},    {23, 0, 27},    {25, 0, 113},   {30, 0, 53},
+        {37, 0, 97},    {39, 0, 51},    {48, 0, 79},    {62, 0, 73},    {70, 0, 101},   {77, 0, 74},
+        {85, 0, 104},   {88, 0, 145},   {119, 0, 122},  {122, 0, 64},   {132, 0, 146},  {138, 0, 141},
+        {148, 0, 141},  {151, 0, 146},  {161, 0, 85},   {163, 0, 97},   {170, 0, 145},  {176, 0, 74},
+        {185, 0, 122},  {191, 0, 87},   {196, 0, 110},  {199, 0, 146},  {205, 0, 111},  {211, 0, 110},
+        {228, 0, 129},  {237, 0, 150},  {243, 0, 78},   {252, 0, 67},   {270, 0, 153},  {400, 0, 1},
+        {400, 113, 29}, {400, 114, 13}, {400, 115, 1},  {400, 117, 26}, {400, 118, 85}, {401, 0, 113},
+        {401, 113, 85}, {401, 114, 69}, {402, 0, 93},   {402, 113, 119}, {403, 0, 125}, {403, 113, 76},
+        {403, 114, 76}, {404, 0, 74},   {404, 114, 145}, {405, 0, 104}, {405, 114, 86}, {406, 0, 122},
+        {406, 114, 94}, {406, 115, 81}, {407, 0, 66},   {407, 113, 141}, {408, 0, 90},  {408, 113, 141},
+        {408, 115, 146}, {409, 0, 97},  {409, 237, 85}, {409, 238, 85}, {410, 0, 145},  {410, 238, 15},
+        {411, 0, 80},   {412, 0, 21},   {412, 237, 86}, {413, 0, 141},  {413, 113, 110}, {413, 118, 141},
+        {414, 0, 141},  {414, 113, 110}, {414, 118, 141}, {415, 0, 111}, {416, 0, 142}, {416, 237, 129},
+        {416, 238, 129}, {417, 0, 150}, {417, 238, 111}, {418, 0, 12},  {419, 0, 98},   {419, 237, 142},
+        {420, 0, 75},   {501, 0, 32},   {502, 0, 61},   {503, 0, 73},   {505, 0, 74},   {507, 0, 64},
+        {509, 0, 102},  {511, 0, 105},  {513, 0, 91},   {515, 0, 123},  {519, 0, 158},  {521, 0, 100},
+        {522, 0, 162},  {523, 0, 162},  {524, 0, 163},  {526, 0, 169},  {527, 0, 168},  {528, 0, 165},
+        {530, 0, 148},
+    };
+    set_int("f1event", 1);
+    for (const Case& c : cases) {
+        set_int("lastmap", c.map);
+        set_int("encount", c.encount);
+        script({9});
+        Battle_sub::Enemy_Select();
+        EXPECT_EQ(stored(), make_formation({c.rare, 0, 0})) << c.map << " code " << c.encount;
+    }
+}
+
 TEST_F(Tables, ChestBattleWritesNothing) {
     set_int("takara_battle", 1);
     set_int("event_battle", 1);
@@ -287,8 +317,7 @@ TEST_F(Tables, StoryLineUps) {
         {48, 1, {}, {212, 0, 0}},
         {104, 185, {}, {221, 0, 0}},  // the place test comes after the stage test
         {104, 1, {}, {226, 0, 0}},
-        {96, 170, {}, {219, 0, 0}},
-        {99, 170, {}, {219, 0, 0}},
+        {96, 170, {{"map59flg", 2}}, {1, 1, 1}},  // the tower's guardian brings its chest's own line-up
         {128, 1, {{"map111flg", 1}}, {217, 0, 0}},
         {128, 1, {{"map111flg", 1}, {"map59flg", 2}}, {1, 1, 1}},
         {128, 270, {{"map111flg", 3}}, {225, 0, 0}},

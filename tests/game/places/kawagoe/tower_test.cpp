@@ -1,6 +1,7 @@
 // The south tower: floors by entry, a battle's return and the escape, the chests (two let
 // monsters out after paying), and the guardian whose win leaves the crest.
 #include "../komaba/komaba_fixture.hpp"
+#include "game/battle/rules/Formations.hpp"
 #include "game/scenes/content/BattleReturns.hpp"
 
 namespace ril::test {
@@ -87,7 +88,8 @@ TEST_F(SouthTower, TheGuardianAndTheCrest) {
     next();
     EXPECT_EQ(only_request(), (SceneRequest{"Battle", 0, 3.0f}));
     EXPECT_EQ(get_int("event_battle"), 1) << "a story fight: no flight";
-    EXPECT_EQ(get_int("takara_battle"), 0);
+    EXPECT_EQ(get_int("takara_battle"), 1) << "the chest's own line-up";
+    ril::battle::Battle_sub::Enemy_Select();  // leaves it, whatever the stage would choose
     EXPECT_EQ(get_int("eno5"), 219);
     EXPECT_EQ(get_int("enemy_cnt"), 1);
     EXPECT_EQ(get_int("start_pos"), 12);
