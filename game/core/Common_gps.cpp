@@ -54,14 +54,14 @@ int Common::gps_check(int area, int spot, double latitude, double longitude) {
     flush();
     double dlat = latitude - row.latitude;
     double dlon = longitude - row.longitude;
-    common_trace("GPS spot %d-%d: %f degrees north, %f east of it", area, spot, dlat, dlon);
+    common_trace("a:%f   b:%f", dlat, dlon);
     // A position that is no number or lies a world away is simply not at the spot (and must not
     // reach the integer conversion).
     if (!std::isfinite(dlat) || !std::isfinite(dlon) || std::fabs(dlat) > 1000.0 || std::fabs(dlon) > 1000.0)
         return 0;
     int h = static_cast<int>(dlat * 1000000.0);
     int i = static_cast<int>(dlon * 1000000.0);
-    common_trace("GPS spot %d-%d: %d and %d millionths of a degree off", area, spot, h, i);
+    common_trace("c:%d   d:%d", h, i);
     int j = gps_tolerance(row.tolerance_class);
     return (h >= -j && h <= j && i >= -j && i <= j) ? 1 : 0;
 }

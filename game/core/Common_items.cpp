@@ -237,7 +237,7 @@ void Common::crack_mahou_check() {
     std::vector<int> known;
     for (int i = 1; i <= c; ++i) {
         known.push_back(get_int(key("pc3_mahou%i", i)));
-        common_trace("character 3 knows spell %d", known.back());
+        common_trace("mno %d", known.back());
     }
     struct Learn {
         int spell, level;

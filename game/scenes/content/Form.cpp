@@ -306,10 +306,9 @@ PlaceDef place_def_of(const FormDef& f) {
         d.walk_during_talk = true;
     }
     if (f.preset == "prince") {
-        // The prince's chapter: he leads at the build, every slot shows its stored character
-        // from the first step, and "dlc" hides nobody.
+        // The prince's chapter: every slot shows its stored character, and "dlc" hides nobody.
+        // Only his own world maps draw him leading at the build (`build_leader_chara: 6`).
         d.gate = SpellGate::Warp2;
-        d.build_leader_chara = 6;
         d.build_pictures = d.step_pictures = Pictures::SlotKeys;
         d.party_size = PartySize::NoDlc;
     }

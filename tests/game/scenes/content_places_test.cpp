@@ -293,7 +293,8 @@ TEST(ContentForm, TheKindsGiveTheirForms) {
     EXPECT_EQ(field.form, place::Form::WorldMap);
     EXPECT_EQ(field.gate, place::SpellGate::Warp2);
     EXPECT_EQ(form("{kind: town, gate: rebuild}").gate, place::SpellGate::Rebuild);
-    EXPECT_EQ(field.build_leader_chara, 6);
+    EXPECT_EQ(field.build_leader_chara, 0) << "only his world maps name him leading";
+    EXPECT_EQ(form("{kind: world_map, preset: prince, build_leader_chara: 6}").build_leader_chara, 6);
     EXPECT_EQ(field.party_size, place::PartySize::NoDlc);
     EXPECT_EQ(field.music, "bgm_f1.mp3");
     EXPECT_FALSE(field.exit_writes_start_pos);

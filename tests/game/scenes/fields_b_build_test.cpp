@@ -93,6 +93,13 @@ TEST_F(FieldsB, TheSecondPartyShowsItsStoredLeaderFromTheFirstStep) {
     g.advance_seconds(0.2);
     EXPECT_EQ(r.pc_sprite1->picture().substr(0, 4), "pc7_");
     EXPECT_FALSE(r.pc_sprite3->visible());
+    // Off his world maps the chapter's places draw the stored leader from the build on.
+    for (const char* cls : {"Map66_1", "Map71_1", "Map80_1"}) {
+        SCOPED_TRACE(cls);
+        place::PlaceRecord& in = open(cls, 0)->record();
+        EXPECT_EQ(in.pc_sprite1->picture().substr(0, 4), "pc7_");
+        EXPECT_EQ(in.pc_sprite2->picture().substr(0, 4), "pc6_");
+    }
 }
 
 TEST_F(FieldsB, TheOpeningBackdropOfTheFifthMapIsCovered) {
