@@ -56,6 +56,8 @@ public:
         for (const ChestDef& ch : c_.chests) {
             key(ch.line, ch.key);
             for (const KeyValue& k : ch.writes) key(ch.line, k.key);
+            condition(ch.line, ch.when);
+            condition(ch.line, ch.mark_hidden);
         }
         for (const FigureDef& f : c_.figures) {
             condition(f.line, f.when);

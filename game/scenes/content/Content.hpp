@@ -191,6 +191,7 @@ struct ChestDef {
     Point2 sprite_at;
     std::optional<Point2> mark_at;  // the mark's place, when not 70 above the chest
     Expr when;                  // the spot is offered only while this holds
+    Expr mark_hidden;           // while this holds the chest shows no mark, yet still opens
     std::string fanfare;        // a rare find: a jingle holds taps for 7 s, then this chain runs
     std::vector<int> monsters;  // enemy ids of battle slots 5-7 that jump out after the content
     std::vector<int> groups;    // the line-up's groups "egr1"-"egr3" (empty: all 0)

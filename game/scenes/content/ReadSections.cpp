@@ -217,8 +217,8 @@ void Reader::read_spot_sides(const Node& r, SpotDef& s) {
 }
 
 void Reader::read_chest(const Node& r) {
-    only(r, {"no", "part", "talk", "key", "at", "item", "money", "shown", "sprite", "mark_at", "when", "fanfare", "monsters", "groups",
-            "found", "set"},
+    only(r, {"no", "part", "talk", "key", "at", "item", "money", "shown", "sprite", "mark_at", "mark_hidden", "when", "fanfare",
+            "monsters", "groups", "found", "set"},
          "chests");
     ChestDef ch;
     ch.line = line_of(r);
@@ -252,6 +252,7 @@ void Reader::read_chest(const Node& r) {
         ch.sprite = flag(s, "sprite");
     }
     ch.when = condition(r["when"]);
+    ch.mark_hidden = condition(r["mark_hidden"]);
     ch.fanfare = text(r["fanfare"], "fanfare");
     c_.chests.push_back(std::move(ch));
 }

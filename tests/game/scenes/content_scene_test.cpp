@@ -147,7 +147,7 @@ spots:
   - {no: 1, at: [697, 900], talk: later, when: "story_flg >= 5"}
   - {no: 1, at: [697, 900], talk: early}
 chests:
-  - {no: 1, talk: 21, key: item1_1_1, at: [517, 720], item: 1, sprite: true}
+  - {no: 1, talk: 21, key: item1_1_1, at: [517, 720], item: 1, sprite: true, mark_hidden: "story_flg >= 60"}
   - {no: 2, talk: 22, key: item1_1_2, at: [877, 720], item: 3, sprite: true}
 triggers:
   - {when: "map10flg == 1", once: build, go_on: true, do: [{add: {map10flg2: 1}}]}
@@ -242,10 +242,23 @@ TEST_F(ContentSceneTest, ChestSpritesShowOpenFromTheirKeyAndWhenOpened) {
     // Three steps left: the closed chest is the next tile.
     walk(p, 4, 3);
     ASSERT_EQ(p->kaiwa_no, 21);
+    EXPECT_TRUE(p->rec().bikuri->visible());
     ok();
     EXPECT_EQ(get_int("item1_1_1"), 1);
     EXPECT_EQ(g.find_all_pictures("takara2.png").size(), 2u);
     EXPECT_TRUE(g.find_all_pictures("takara1.png").empty());
+}
+
+TEST_F(ContentSceneTest, AChestWhoseMarkIsHiddenShowsNoneYetStillOpens) {
+    set_int("story_flg", 60);
+    set_int("max_item", 2);
+    ContentProbe* p = open<ContentProbe>(0, 0);
+    ASSERT_NE(p, nullptr);
+    walk(p, 4, 3);
+    ASSERT_EQ(p->kaiwa_no, 21);
+    EXPECT_FALSE(p->rec().bikuri->visible());
+    ok();
+    EXPECT_EQ(get_int("item1_1_1"), 1);
 }
 
 TEST_F(ContentSceneTest, TalksArePickedByStageAndTheirCountsAreDerivedPerLanguage) {

@@ -108,17 +108,18 @@ TEST_F(Cave, TheCaptorTheFightAndTheRescue) {
     EXPECT_EQ(cave->figure("captive"), nullptr);
 }
 
-// A continue during the rescue talk: the descent keeps the beaten captor beaten.
-TEST_F(Cave, ADescentWithTheCaptorBeatenOpensTheRescue) {
+// A continue during the rescue talk: every descent sets the floor's story up afresh, so the
+// captor waits again.
+TEST_F(Cave, ADescentAlwaysSetsTheCaptorSceneUpAgain) {
     set_int("story_flg", 34);
     set_int("map20flg", 2);
     sid_and_dyze();
     place::ContentPlace* cave = open_place("Map20_1", 3, 3);
     walk(cave, 2, 1);
-    EXPECT_EQ(get_int("map20flg"), 2);
+    EXPECT_EQ(get_int("map20flg"), 1);  // cleared by the descent, set up again by the build
     cave = live_place();
     wait_out(2.5);
-    EXPECT_EQ(cave->kaiwa_no, 6);
+    EXPECT_EQ(cave->kaiwa_no, 5);
 }
 
 TEST_F(Cave, ChestThreePaysThenLetsItsMonsterOut) {

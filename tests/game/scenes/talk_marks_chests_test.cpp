@@ -142,6 +142,10 @@ TEST_F(TalkMarks, AFullPartyLeavesTheChestClosed) {
 }
 
 TEST_F(TalkMarks, AChestMonsterGivesItsBattleAndReadsOpenedAfter) {
+    auto& store = ril_test::use_recording_store();
+    set_int("member", 1);
+    set_int("member1", 1);
+    set_int("max_gold", 99999);
     host.x = 320;
     host.y = 600;
     host.start = 3;
@@ -149,7 +153,14 @@ TEST_F(TalkMarks, AChestMonsterGivesItsBattleAndReadsOpenedAfter) {
     ASSERT_EQ(kaiwa_no, 22);
     EXPECT_EQ(kaiwa_max, 1);  // the spot row counts one line...
     kaiwa_max = chest_lines(chests[1]);  // ...the scene's row for a monster chest gives three
+    store.clear_log();
     talk.mes_posset();
+    // The map is held, and saved held, from the first line on: the fight cannot be walked away from.
+    ASSERT_FALSE(store.writes.empty());
+    EXPECT_EQ(store.writes[0].key, "eventstop");
+    EXPECT_EQ(std::get<int>(store.writes[0].value), 1);
+    ASSERT_FALSE(store.flush_at.empty());
+    EXPECT_EQ(store.flush_at[0], 1u);
     EXPECT_EQ(talk.text(), "６０リルを手に入れた！");
     EXPECT_EQ(get_int("gold"), 60);
     EXPECT_EQ(get_int("item9_1_2"), 1);
@@ -178,6 +189,7 @@ TEST_F(TalkMarks, AnItemChestMonsterWithNoRoomStaysShutMonsterAndAll) {
     talk.mes_posset();
     next();
     EXPECT_EQ(kaiwa_cnt, 0) << "the bag-full notice closes the talk";
+    EXPECT_EQ(get_int("eventstop"), 0) << "and lets the map go again";
     EXPECT_EQ(host.battles, 0);
     EXPECT_EQ(get_int("takara_battle"), 0);
     EXPECT_EQ(get_int("item9_1_3"), 0);

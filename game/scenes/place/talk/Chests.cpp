@@ -52,6 +52,12 @@ Chest with_monsters(Chest c, ChestMonsters m) {
 Conversation chest_conversation(const Chest& c) {
     Conversation talk;
     talk.lines.push_back(Line{{}, {}, {}, [c](LineRun& r) {
+        // A monster chest holds the map from its first line: the fight it leads to must not be
+        // walked away from.
+        if (c.monster) {
+            set_int(stored::eventstop, 1);
+            flush();
+        }
         if (!c.found_ja.empty()) {
             // The pattern writes the chest's key and flushes right after, with these.
             for (const auto& [k, v] : c.writes) set_int(k, v);

@@ -135,6 +135,8 @@ void TalkPlace::use_chest_spots(const content::PlaceContent& c) {
         if (const auto& m = c.chests[i].mark_at) s.mark_at = Pos{m->x, m->y};
         if (const content::Expr* w = &c.chests[i].when; !w->empty())
             s.when = [this, w] { return w->holds(layer_.scene_values()); };
+        if (const content::Expr* h = &c.chests[i].mark_hidden; !h->empty())
+            s.unmarked = [this, h] { return h->holds(layer_.scene_values()); };
         content_spots_.push_back(std::move(s));
     }
 }

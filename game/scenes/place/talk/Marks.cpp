@@ -52,6 +52,7 @@ MarkHit find_mark(Common& common, const std::vector<TalkSpot>& spots, int part, 
         hit.y = s.mark_y();
         hit.object = s.kind == SpotKind::Object;
         hit.mark = s.mark;
+        hit.unmarked = s.unmarked && s.unmarked();
         int lines = s.lines_now ? s.lines_now() : s.lines;
         if (lines > 0) hit.max = lines;
     }

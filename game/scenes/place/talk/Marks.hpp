@@ -29,6 +29,7 @@ struct TalkSpot {
     int facing = 0;
     std::optional<Pos> mark_at; // the mark's place, when not over the spot
     bool clears = false;        // faced while `when` fails: clears any earlier hit (no talk)
+    std::function<bool()> unmarked;  // while it holds the spot still answers but shows no mark
 
     // Where the mark goes.
     int mark_x() const { return mark_at ? mark_at->x : x; }
@@ -50,6 +51,7 @@ struct MarkHit {
     int max = 0;         // 0: no row set a line count
     int x = 0, y = 0;    // mark position
     bool object = false;
+    bool unmarked = false;  // the spot answers without a mark
     std::string mark;    // the spot's own mark picture, if any
 };
 

@@ -56,6 +56,10 @@ void TalkCore::bikuri_check(const std::vector<TalkSpot>& spots, MarkPictures pic
     }
     r_.kaiwa_no = hit.no;
     r_.kaiwa_max = hit.max > 0 ? hit.max : 1;
+    if (hit.unmarked) {
+        nodes_.bikuri->set_visible(false);
+        return;
+    }
     if (!hit.mark.empty())
         nodes_.bikuri->set_texture(hit.mark);
     else if (pictures == MarkPictures::ByKind)

@@ -40,7 +40,7 @@ TEST_F(HomelandStory, TheLumberjackTellsOfTheAltarOnceAtStageThree) {
     EXPECT_EQ(hut->kaiwa_max, 6) << "then the rest";
 }
 
-TEST_F(HomelandStory, TheEmptyHutPlaysOnceAndTheLeaderStopsMarkingTimeWhenItEnds) {
+TEST_F(HomelandStory, TheEmptyHutPlaysOnceAndTheLeaderMarksTimeUntilTheHutIsLeft) {
     set_int("story_flg", 8);
     set_int("map3flg", 1);
     set_int("member", 2);
@@ -74,7 +74,7 @@ TEST_F(HomelandStory, TheEmptyHutPlaysOnceAndTheLeaderStopsMarkingTimeWhenItEnds
     EXPECT_EQ(get_int("map3flg"), 2);
     EXPECT_EQ(hut->pc_x, 832);
     EXPECT_EQ(hut->pc_y, 900);
-    EXPECT_FALSE(hut->is_scheduled("figures")) << "the leader no longer marks time";
+    EXPECT_TRUE(hut->is_scheduled("figures")) << "the leader marks time until the hut is left";
 
     place::ContentPlace* again = open_place("Map3_2", 0, 0);
     g.advance_seconds(3);

@@ -92,5 +92,28 @@ TEST_F(Map2_1Test, GuardsAndTheWoodcutterStandByStage) {
     }
 }
 
+TEST_F(Map2_1Test, TheInstructorStepsToHisPlaceOnlyOnceSidIsBlessedAfterTheOpening) {
+    struct Case {
+        bool blessed;
+        int stage;
+        engine::Vec2 at;
+        const char* anime;
+    } cases[] = {
+        {true, 3, {877, 1125}, "FRONT1"},
+        {true, 2, {967, 1080}, "RIGHT1"},
+        {false, 3, {967, 1080}, "RIGHT1"},
+    };
+    for (const Case& c : cases) {
+        set_bool("jobchange1", c.blessed);
+        Map2_1* m = castle(6, c.stage);
+        ASSERT_NE(m, nullptr);
+        SCOPED_TRACE(testing::Message() << "blessed " << c.blessed << " stage " << c.stage);
+        ASSERT_GT(m->rec().hum.size(), 1u);
+        ASSERT_NE(m->rec().hum[1], nullptr);
+        EXPECT_EQ(m->rec().hum[1]->figure()->position(), c.at);
+        EXPECT_EQ(m->rec().hum_anime[1], c.anime);
+    }
+}
+
 }  // namespace
 }  // namespace ril::test

@@ -2,6 +2,7 @@
 // (stage 10), the second test (13), the departure (15), and the king's lines between them.
 #include <algorithm>
 #include <cstdlib>
+#include <map>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -548,12 +549,14 @@ TEST_F(Map2_1FarewellTest, AfterEachRebuildThePartyTakesTheStairsAndTheGate) {
 
 namespace ril::test {
 
-// The English script plays the music the Japanese plays, line for line: the king's commission
-// (stage 1, asked at the throne), the alarm (stage 7) and the saint's farewell (stage 10), each to
-// its end.
-TEST_F(Map2_1FarewellTest, BothLanguagesPlayTheSameMusicThroughTheCommissionTheAlarmAndTheFarewell) {
+// The music of the commission (stage 1), the alarm (stage 7) and the saint's farewell (stage 10),
+// line by line in both languages: where the Japanese script only changes a tune the English one
+// keeps the tune playing (commission line 37, farewell lines 34 and 35), but the English script
+// never falls silent where the Japanese one plays (alarm line 24, farewell lines 52 and 69).
+TEST_F(Map2_1FarewellTest, TheEnglishScriptKeepsItsTuneWhereOnlyTheJapaneseChangesButNeverFallsSilent) {
+    auto silent = [](const std::string& m) { return m.empty() || m == "0"; };
     for (int stage : {1, 7, 10}) {
-        std::vector<std::pair<int, std::string>> heard[2];  // (line, music) at each change
+        std::map<int, std::string> heard[2];  // the music playing as each line shows
         for (int english : {0, 1}) {
             engine::set_store(engine::make_memory_store());
             SetUp();
@@ -567,15 +570,32 @@ TEST_F(Map2_1FarewellTest, BothLanguagesPlayTheSameMusicThroughTheCommissionTheA
             }
             // The talk may end by rebuilding the castle: read the live build each time.
             for (int i = 0; i < 400 && m && m->kaiwa_no != 0; ++i) {
-                if (heard[english].empty() || heard[english].back().second != g.music())
-                    heard[english].emplace_back(m->kaiwa_cnt, g.music());
+                heard[english][m->kaiwa_cnt] = g.music();
                 next();
                 g.advance_seconds(0.4);
                 m = live<Map2_1>();
             }
         }
-        EXPECT_GT(heard[0].size(), 2u) << stage;
-        EXPECT_EQ(heard[1], heard[0]) << "stage " << stage;
+        ASSERT_GT(heard[0].size(), 10u) << stage;
+        for (const auto& [line, ja] : heard[0])
+            if (!silent(ja) && heard[1].count(line))
+                EXPECT_FALSE(silent(heard[1][line])) << "stage " << stage << " line " << line;
+    }
+}
+
+TEST_F(Map2_1FarewellTest, OnlyTheJapaneseCommissionChangesItsTuneAtLineThirtySeven) {
+    for (int english : {0, 1}) {
+        engine::set_store(engine::make_memory_store());
+        SetUp();
+        set_int("english", english);
+        flush();
+        Map2_1* m = castle(4, 1);
+        ticks(1);
+        stand(m, 787, 1305, 9);
+        talk_to(m);
+        while (m->kaiwa_cnt != 0 && m->kaiwa_cnt < 37) next();
+        ASSERT_EQ(m->kaiwa_cnt, 37);
+        EXPECT_EQ(g.music(), english ? "bgm_e1.mp3" : "bgm_e2.mp3") << english;
     }
 }
 

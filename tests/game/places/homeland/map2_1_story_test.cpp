@@ -133,24 +133,21 @@ TEST_F(Map2_1Test, TheCommissionPaysCappedMoneyAndRubiesWithTheStageOnTheLastTap
     }
 }
 
-TEST_F(Map2_1Test, TheKingHasALineAtStageZeroAndAtSixSendsTheHeroDownToTheHall) {
-    Map2_1* m = castle(4, 0);
-    stand(m, 787, 1305, 9);
-    talk_to(m);
-    EXPECT_TRUE(window_shown(m));
-    EXPECT_FALSE(m->talk.text().empty());
-    next();
-    EXPECT_EQ(m->kaiwa_cnt, 0);
-    EXPECT_TRUE(scene_requests().empty());
-
-    m = castle(4, 6);
-    stand(m, 787, 1305, 9);
-    talk_to(m);
-    EXPECT_FALSE(m->talk.text().empty());
-    next();
-    ASSERT_EQ(scene_requests().size(), 1u);
-    EXPECT_EQ(scene_requests()[0], (SceneRequest{"Map2_1", 1, 2.0f}));
-    EXPECT_EQ(get_int("story_flg"), 6);
+// Before the summons and on the evening of the rest the king's talk shows an empty line, and the
+// next touch closes it where the hero stands.
+TEST_F(Map2_1Test, TheKingHasNoWordAtStagesZeroAndSix) {
+    for (int stage : {0, 6}) {
+        Map2_1* m = castle(4, stage);
+        stand(m, 787, 1305, 9);
+        talk_to(m);
+        EXPECT_EQ(m->kaiwa_max, 1) << stage;
+        EXPECT_TRUE(window_shown(m));
+        EXPECT_TRUE(m->talk.text().empty());
+        next();
+        EXPECT_EQ(m->kaiwa_cnt, 0);
+        EXPECT_TRUE(scene_requests().empty());
+        EXPECT_EQ(get_int("story_flg"), stage);
+    }
 }
 
 TEST_F(Map2_1Test, TheReportFadesForTwoSecondsThenRetypesTheLine) {

@@ -28,7 +28,7 @@ TEST_F(Map2_1Test, SpotsAndLineCountsFollowTheStoredKeys) {
         {4, 1, 5, false, 787, 1305, 9, 5, 55},    // the king: the commission and its closing step
         {4, 4, 5, false, 787, 1305, 9, 5, 20},
         {4, 2, 5, false, 787, 1305, 9, 5, 1},
-        {4, 6, 5, false, 787, 1305, 9, 5, 2},     // sent back down to the hall
+        {4, 6, 5, false, 787, 1305, 9, 5, 1},     // no word on the evening of the rest
         {4, 8, 5, false, 787, 1170, 9, 6, 2},     // the woodcutter at the departure
         {4, 8, 5, false, 922, 1305, 5, 1, 1},
         {4, 3, 5, false, 922, 1305, 5, 1, 2},

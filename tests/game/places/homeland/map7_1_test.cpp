@@ -129,6 +129,7 @@ TEST_F(Map7_1Test, TheCrestChestIsSealedBelowStageElevenAndGivesTheCrestAtIt) {
     EXPECT_EQ(get_int("hmj1"), 1);
     EXPECT_EQ(get_int("voice_event"), 221);
     EXPECT_EQ(cave->figure("crest_chest")->picture(), "takara2.png");
+    EXPECT_EQ(get_int("item7_1_8"), 1) << "opened with the crest's first line, in its flush";
     EXPECT_TRUE(g.played("play_effect", "se_rare.mp3"));
     g.advance_seconds(6.5);
     next();

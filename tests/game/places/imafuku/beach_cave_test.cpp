@@ -73,6 +73,7 @@ TEST_F(BeachCave, MoneyChestsPayOpenAndThenLetTheirMonstersOut) {
         clear_scene_requests();
         set_int("gold2", 100);
         set_int("takara_battle", 0);
+        set_int("eventstop", 0);  // the last row's battle would have released the map's hold
         place::ContentPlace* p = cave(r.entry);
         face_chest(p, r.x, r.y);
         ASSERT_NE(p->kaiwa_no, 0);

@@ -151,13 +151,15 @@ TEST_F(BesiegedCastle, ARareFindGivesBackTheMusicOfTheBuild) {
 }
 
 // Mended: in the ruin the hall's two hidden objects still show their mark while not taken.
-TEST_F(BesiegedCastle, TheHallsHiddenObjectsShowTheirMarkAtEveryStage) {
+// After the fall (stage 60 on) the hall's two hidden objects show no mark, yet both still open.
+TEST_F(BesiegedCastle, TheHallsHiddenObjectsLoseTheirMarkAfterTheFallButStillOpen) {
     struct Case {
         int stage, x, y, talk, item;
         const char* key;
+        bool marked;
     } cases[] = {
-        {58, 1867, 1215, 100, 14, "item39_1_4"}, {61, 1867, 1215, 100, 14, "item39_1_4"},
-        {63, 2047, 1035, 101, 16, "item39_1_5"},
+        {58, 1867, 1215, 100, 14, "item39_1_4", true}, {61, 1867, 1215, 100, 14, "item39_1_4", false},
+        {63, 2047, 1035, 101, 16, "item39_1_5", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("stage " + std::to_string(c.stage) + " talk " + std::to_string(c.talk));
@@ -166,8 +168,8 @@ TEST_F(BesiegedCastle, TheHallsHiddenObjectsShowTheirMarkAtEveryStage) {
         if (p->kaiwa_cnt) tap_out(p);
         face(p, c.x, c.y, 9);
         ASSERT_EQ(p->kaiwa_no, c.talk);
-        EXPECT_TRUE(p->record().bikuri->visible());
-        EXPECT_EQ(p->record().bikuri->picture(), "bikuri.png");
+        EXPECT_EQ(p->record().bikuri->visible(), c.marked);
+        if (c.marked) EXPECT_EQ(p->record().bikuri->picture(), "bikuri.png");
         ok();
         EXPECT_EQ(get_int(c.key), 1);
         EXPECT_EQ(get_int("pc1_item1"), c.item);
