@@ -195,6 +195,12 @@ void read_form(const Node& n, FormDef& f, const std::function<void(int, const st
                 if (!q["part"]) error(line(q), "form quiet_parts row needs its part");
                 f.quiet_parts.push_back(quiet);
             }
+        } else if (k == "menu_pause_parts") {
+            if (!v.IsSequence() || v.size() == 0) {
+                error(line(v), "form menu_pause_parts should be a list of parts such as [1]");
+                continue;
+            }
+            for (const Node& p : v) f.menu_pause_parts.push_back(number(p, "menu_pause_parts"));
         } else if (k == "pictures" || k == "step_pictures") {
             (k == "pictures" ? f.pictures : f.step_pictures) = choice(v, k.c_str(), {"shared", "slot_keys"});
         } else if (k == "party_size") {
@@ -324,6 +330,7 @@ PlaceDef place_def_of(const FormDef& f) {
         if (!q.when.empty()) quiet.when = [w = q.when](const SceneValues& s) { return w.holds(s); };
         d.quiet_parts.push_back(std::move(quiet));
     }
+    d.menu_pause_parts = f.menu_pause_parts;
     d.cover = f.cover;
     if (f.cover_written) d.fade_overlay = true;
     for (const std::string& o : f.overlay_order) {
