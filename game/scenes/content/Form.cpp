@@ -194,6 +194,12 @@ void FormReader::field(const std::string& k, const Node& key, const Node& v) {
         overlay_order(v);
     } else if (k == "quiet_parts") {
         quiet_parts(v);
+    } else if (k == "menu_pause_parts") {
+        if (!v.IsSequence() || v.size() == 0) {
+            error(line(v), "form menu_pause_parts should be a list of parts such as [1]");
+            return;
+        }
+        for (const Node& p : v) f.menu_pause_parts.push_back(number(p, "menu_pause_parts"));
     } else if (k == "taps_read_animestop" || k == "menu_taps_on_hold" || k == "crack_journey_look" ||
                k == "crack_journey_portrait" || switch_named(k)) {
         switched(k, v);
@@ -400,6 +406,7 @@ PlaceDef place_def_of(const FormDef& f) {
         if (!q.when.empty()) quiet.when = [w = q.when](const SceneValues& s) { return w.holds(s); };
         d.quiet_parts.push_back(std::move(quiet));
     }
+    d.menu_pause_parts = f.menu_pause_parts;
     d.cover = f.cover;
     if (f.cover_written) d.fade_overlay = true;
     for (const std::string& o : f.overlay_order) {

@@ -50,6 +50,7 @@ struct FormDef {
     std::string pictures, step_pictures, party_size;  // "" keeps the kind's
     int build_leader_chara = -1;                      // -1 keeps the kind's
     std::vector<QuietPart> quiet_parts;
+    std::vector<int> menu_pause_parts;
     int factory_entries = 0;  // entries 0..N-1 the factory reads itself (a room, an entrance)
     // The talk rules.
     std::string quotes, portraits;

@@ -281,11 +281,16 @@ void PlaceCore::shop_closed() {
     view_->show(Overlay::Menu, true);
 }
 
+bool PlaceCore::menu_pauses() const {
+    const auto& parts = def_.menu_pause_parts;
+    return parts.empty() || std::find(parts.begin(), parts.end(), part) != parts.end();
+}
+
 bool PlaceCore::menu_open() {
     if (get_int(stored::menu) != 1) return false;
     view_->show(Overlay::Pad, false);
     view_->show(Overlay::Gold, true);
-    if (get_int(stored::stopAnime) == 0) {
+    if (menu_pauses() && get_int(stored::stopAnime) == 0) {
         set_int(stored::stopAnime, 1);
         flush();
         view_->people_pause(true);
@@ -298,6 +303,11 @@ void PlaceCore::menu_closed() {
     if (kaiwa_cnt == 0) {
         view_->show(Overlay::Pad, true);
         view_->show(Overlay::Menu, true);
+    }
+    if (!menu_pauses()) {
+        // No pause to end here, but the money display goes with the menu.
+        view_->show(Overlay::Gold, false);
+        return;
     }
     if (get_int(stored::stopAnime) == 1) {
         // The menu has just closed: a walking speed changed there applies from now on.

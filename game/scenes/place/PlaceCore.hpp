@@ -167,6 +167,7 @@ protected:
     bool ruby_refresh();
     bool spell_gate();
     void shop_closed();
+    bool menu_pauses() const;
     bool menu_open();
     void menu_closed();
     void walk_step();

@@ -81,6 +81,9 @@ struct PlaceDef {
     // Before a battle "start_pos" := the entry of the build, so the return opens the same part.
     bool battle_keeps_part = true;
     std::vector<QuietPart> quiet_parts;  // a boss's floor, a resting floor
+    // The parts where the open menu pauses the scene (none listed: every part); elsewhere its
+    // people go on and the timers keep their speed until the next paused close.
+    std::vector<int> menu_pause_parts;
     // Rebuilt after a battle at the battle position (world maps, dungeons, story-battle places).
     bool battle_return = false;
     // view_init on every build, also after a battle (world maps and a few places).

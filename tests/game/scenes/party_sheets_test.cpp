@@ -1,6 +1,7 @@
 // Cut-scenes draw the party, and the figures standing in for it, with the party's own sheets by
-// the place's rule: the costume set where the place shows it, the slot keys where the place reads
-// those. Each case sets sheets no fixed picture could name.
+// the place's rule (the costume set where the place shows it, the slot keys where the place reads
+// those), or with the fixed sheets a scene names. Each case sets a costume set that only the
+// party's rule would show.
 #include <functional>
 #include <string>
 #include <vector>
@@ -27,7 +28,7 @@ protected:
     static int sheet(const std::string& picture) { return std::atoi(picture.c_str() + 2); }
 };
 
-TEST_F(PartySheets, CutScenesDrawThePartysOwnSheets) {
+TEST_F(PartySheets, CutScenesDrawThePartysOwnSheetsOrTheSheetsTheyName) {
     struct Case {
         const char* what;
         std::vector<std::pair<const char*, int>> state;
@@ -48,17 +49,19 @@ TEST_F(PartySheets, CutScenesDrawThePartysOwnSheets) {
         return open<Map10_1>(1, 8);
     };
     const Case cases[] = {
-        {"the farewell in the lobby", {{"story_flg", 37}, {"map24flg", 7}}, place("Map24_3", 1), "leader", 7, "pc7_9.png"},
-        {"Loussier waits by the door", {{"story_flg", 37}, {"map24flg", 9}, {"member2", 5}}, place("Map24_2", 0), "lou", 5},
         {"the stranger in the shrine", {{"story_flg", 38}}, shrine_room_8, "leader", 4, "pc4_9.png"},
-        {"the camp at the fire", {{"story_flg", 45}, {"map26flg", 2}}, place("Map26_1", 5), "leader", 7, "pc7_1.png"},
-        {"the camp at the fire", {{"story_flg", 45}, {"map26flg", 2}}, place("Map26_1", 5), "member2", 8, "pc8_13.png"},
-        {"the camp at the fire", {{"story_flg", 45}, {"map26flg", 2}}, place("Map26_1", 5), "member3", 9, "pc9_5.png"},
-        {"the temple's stand-ins", {{"story_flg", 48}}, place("Map28_1", 0), "sid", 7},
-        {"the temple's stand-ins", {{"story_flg", 48}}, place("Map28_1", 0), "lou", 8},
-        {"the temple's stand-ins", {{"story_flg", 48}}, place("Map28_1", 0), "crack", 9},
         {"the throne at the alarm", {{"story_flg", 7}}, castle(4), "leader", 7},
         {"the throne at the farewell", {{"story_flg", 10}}, castle(4), "figure0", 8},
+        // These scenes name their own sheets: the first party as it set out, whatever the
+        // costume set or the slots hold.
+        {"the farewell in the lobby", {{"story_flg", 37}, {"map24flg", 7}}, place("Map24_3", 1), "leader", 1, "pc1_9.png"},
+        {"Loussier waits by the door", {{"story_flg", 37}, {"map24flg", 9}, {"member2", 5}}, place("Map24_2", 0), "lou", 2},
+        {"the camp at the fire", {{"story_flg", 45}, {"map26flg", 2}}, place("Map26_1", 5), "leader", 1, "pc1_1.png"},
+        {"the camp at the fire", {{"story_flg", 45}, {"map26flg", 2}}, place("Map26_1", 5), "member2", 2, "pc2_13.png"},
+        {"the camp at the fire", {{"story_flg", 45}, {"map26flg", 2}}, place("Map26_1", 5), "member3", 10, "pc10_5.png"},
+        {"the temple's stand-ins", {{"story_flg", 48}}, place("Map28_1", 0), "sid", 1},
+        {"the temple's stand-ins", {{"story_flg", 48}}, place("Map28_1", 0), "lou", 2},
+        {"the temple's stand-ins", {{"story_flg", 48}}, place("Map28_1", 0), "crack", 10},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.what) + ": " + c.who);

@@ -1,4 +1,5 @@
 // The walk tick, collision, camera, exits and encounters on a tiny map.
+#include "game/scenes/place/Town.hpp"
 #include "game/scenes/place/WorldMap.hpp"
 #include "place_fake_view.hpp"
 
@@ -244,6 +245,35 @@ TEST_F(PlaceWalk, TheMenuPauseFreezesAndResumesWithTheNewSpeed) {
     EXPECT_FALSE(view.overlay(Overlay::Gold));
     c->moveupdate();
     EXPECT_EQ(view.restarts, 1);
+}
+
+TEST_F(PlaceWalk, TheMenuPausesOnlyTheListedParts) {
+    // A town whose menu pauses only part 2: in part 1 it neither freezes nor restarts anything.
+    def = town("TinyTown", 498);
+    def.choose_part = one_part("tiny.tmx");
+    def.spawns = {{3, {112, 135}}};
+    def.menu_pause_parts = {2};
+    auto c = at_entry(3);
+    set_int("stopAnime", 0);
+    set_int("menu", 1);
+    c->moveupdate();
+    EXPECT_FALSE(view.people_paused);
+    EXPECT_TRUE(view.overlay(Overlay::Gold));
+    EXPECT_EQ(get_int("stopAnime"), 0);
+    set_int("menu", 0);
+    c->moveupdate();
+    EXPECT_EQ(view.restarts, 0);
+    EXPECT_EQ(view.people_restarts, 0);
+    EXPECT_EQ(get_int("stopAnime"), 0);
+    EXPECT_FALSE(view.overlay(Overlay::Gold));
+    EXPECT_TRUE(view.overlay(Overlay::Pad));
+
+    def.menu_pause_parts = {1, 2};
+    c = at_entry(3);
+    set_int("menu", 1);
+    c->moveupdate();
+    EXPECT_TRUE(view.people_paused);
+    EXPECT_EQ(get_int("stopAnime"), 1);
 }
 
 TEST_F(PlaceWalk, LocksAndSpellGates) {

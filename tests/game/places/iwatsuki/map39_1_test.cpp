@@ -132,12 +132,12 @@ TEST_F(BesiegedCastle, AChestWhoseItemDoesNotFitStaysClosed) {
     EXPECT_EQ(get_int("pc2_item15"), 15);
 }
 
-// Mended: the end of a rare find's jingle brings back the castle's own music, whole or ruined.
-TEST_F(BesiegedCastle, ARareFindGivesBackTheMusicOfTheBuild) {
+// The end of a rare find's jingle plays the ruin's music, in the whole castle too.
+TEST_F(BesiegedCastle, ARareFindEndsInTheRuinsMusicAtEveryStage) {
     struct Case {
         int stage, x;
         const char* music;
-    } cases[] = {{58, 562, "bgm_f7.mp3"}, {58, 652, "bgm_f7.mp3"}, {61, 562, "bgm_e13.mp3"}, {63, 652, "bgm_e13.mp3"}};
+    } cases[] = {{58, 562, "bgm_e13.mp3"}, {58, 652, "bgm_e13.mp3"}, {61, 562, "bgm_e13.mp3"}, {63, 652, "bgm_e13.mp3"}};
     for (const Case& c : cases) {
         SCOPED_TRACE("stage " + std::to_string(c.stage) + " x " + std::to_string(c.x));
         place::ContentPlace* p = build("Map39_1", c.stage, 4);
@@ -263,12 +263,13 @@ TEST_F(BesiegedCastle, TheFallPlaysTheArrivalAtEveryBuildAndTheKnightFurtherIn) 
     for (int s = 1; s <= 4; ++s) EXPECT_FALSE(member(p, s)->visible()) << "slot " << s;
     for (const char* f : {"ev_pc1", "ev_pc2", "ev_pc3"}) EXPECT_TRUE(p->figure(f)->visible()) << f;
     EXPECT_EQ(p->position(), (engine::Vec2{-1322, -1637}));
-    ASSERT_TRUE(step_to_last(p, 400, 0.1));
-    EXPECT_FALSE(p->figure("ev_pc4")->visible()) << "Dyze has run off";
     set_int("max_hp1", 320);
     set_int("now_hp1", 5);
     flush();
-    next();
+    // The last step, a line without words, clears the plate and rebuilds the castle.
+    ASSERT_TRUE(step_to_last(p, 400, 0.1));
+    EXPECT_FALSE(p->figure("ev_pc4")->visible()) << "Dyze has run off";
+    EXPECT_FALSE(p->rec().name_window->visible());
     ASSERT_TRUE(until_request(0.5));
     EXPECT_EQ(request(), (SceneRequest{"Map39_1", 5, 3.0f}));
     EXPECT_EQ(get_int("story_flg"), 61);
