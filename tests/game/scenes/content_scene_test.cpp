@@ -164,6 +164,11 @@ talks:
   sleep:
     - {ja: すう。, en: Zzz., do: [{voice_scene: 9}, {voice_button: false}]}
     - {ja: むにゃ。, en: Mumble., do: [{voice_button: true}]}
+  # A voiced line whose window waits while the walker goes, then one said at once.
+  held:
+    - {who: sid 1, ja: 待て。, en: Wait., do: [{voice_scene: 9}, {window: hold}, {move: walker, to: [517, 990], seconds: 0.5},
+                                             {window: resume, who: sid 1}]}
+    - {who: sid 1, ja: よし。, en: Good.}
 chains:
   walk:
     - [{people_timer: start}, {move: walker, to: [[517, 990], [607, 990]], seconds: 0.5}]
@@ -196,6 +201,8 @@ chains:
     - [{talk: sleep, no: 9}]
   gift:
     - [{talk: gift, no: 9}]
+  hail:
+    - [{talk: held, no: 9}]
   night:
     - [{cover: in, seconds: 0.1}, {stay: 0, uncover: false}, {set: {map10flg3: 8}}]
   spring:
@@ -451,6 +458,28 @@ TEST_F(ContentSceneTest, AVoiceWithoutAPlateShowsItsButtonOnlyWhereTheLineAsks) 
     next();
     EXPECT_TRUE(g.played("play_effect", g.data_folder() + "event9_2.mp3"));
     EXPECT_TRUE(p->nodes.voice_menu->visible());
+}
+
+TEST_F(ContentSceneTest, AVoicedLineHeldForAnActionIsVoicedOnceWhenItsWindowComesBack) {
+    for (int n : {1, 2}) g.put_data_file("event9_" + std::to_string(n) + ".mp3");
+    auto plays = [&](int line) {
+        const std::string file = g.data_folder() + "event9_" + std::to_string(line) + ".mp3";
+        int n = 0;
+        for (const engine::AudioEvent& e : g.audio()) n += e.kind == "play_effect" && e.name == file;
+        return n;
+    };
+    ContentProbe* p = open<ContentProbe>(0, 0);
+    p->run_chain("hail");
+    g.advance_seconds(0.2);
+    ASSERT_EQ(p->kaiwa_cnt, 1);
+    EXPECT_EQ(plays(1), 0) << "no voice while the window is away";
+    g.advance_seconds(0.6);
+    EXPECT_EQ(plays(1), 1);
+    EXPECT_TRUE(p->nodes.voice_menu->visible());
+    next();
+    ASSERT_EQ(p->kaiwa_cnt, 2);
+    EXPECT_EQ(plays(2), 1) << "a line that holds nothing is voiced as it is produced";
+    EXPECT_EQ(plays(1), 1);
 }
 
 TEST_F(ContentSceneTest, ALinesAltGivesItsOwnSpeakerWhileItHolds) {

@@ -142,6 +142,8 @@ public:
 private:
     void ask_buttons(const std::vector<std::string>& pictures, const std::vector<std::string>& words);
     bool crack_look(int pc) const;
+    // Plays line kaiwa_cnt's voice and shows its button where there is one.
+    void play_voice();
     void place_label();
     const Chest* chest_of_talk(int no) const;
 
@@ -152,6 +154,10 @@ private:
     Common common_;
     const std::vector<Chest>* chests_ = nullptr;
     bool window_open_ = false;
+    // While a line's own speaker is set, its voice is only noted; it plays after the line's
+    // effects unless they cleared the speaker (a window held for an action).
+    bool defer_voice_ = false;
+    bool voice_pending_ = false;
 };
 
 }  // namespace ril::place::talk
