@@ -79,8 +79,42 @@ public:
     }
 };
 
+// A place whose unspoken lines keep the portrait window.
+struct WindowProbecls : place::PlaceRecord {};
+
+class WindowProbe : public place::talk::TalkScene<WindowProbe, WindowProbecls> {
+public:
+    static const place::PlaceDef& data() {
+        static const place::PlaceDef d = [] {
+            place::PlaceDef d = content::place_def_of(place::content_of("WindowProbe").form);
+            d.class_name = "WindowProbe";
+            d.map_id = 5;
+            place::apply_content(d, place::content_of("WindowProbe"));
+            return d;
+        }();
+        return d;
+    }
+};
+
 namespace test {
 namespace {
+
+constexpr const char* kWindowProbe = R"(class: WindowProbe
+form: {kind: town, portraits: portrait_window}
+speakers:
+  villager: {ja: 村人, en: Villager}
+spawns:
+  - {entry: default, at: [697, 720], facing: 9}
+people:
+  - {no: 1, at: [697, 765], picture: npc3.png, anime: FRONT1}
+spots:
+  - {no: 1, at: [697, 765], talk: welcome}
+talks:
+  welcome:
+    - {ja: ようこそ。, en: Welcome.}
+    - {who: villager, ja: 王子さま！, en: Prince!}
+    - {who: zuzize 1, ja: やあ。, en: Hello.}
+)";
 
 constexpr const char* kMenuTapProbe = R"(class: MenuTapProbe
 form: {kind: town, menu_taps_on_hold: true}
@@ -768,6 +802,24 @@ TEST_F(ContentSceneTest, ASpotsReachSidesAreTheSidesItsContentNames) {
 
 // The open menu takes a tap unless the talk under it holds the map; a place without the rule
 // gives the menu every tap.
+TEST_F(ContentSceneTest, APortraitWindowPlaceKeepsThatWindowOnLinesThatNameNobody) {
+    static const bool put =
+        content::put_content("WindowProbe", content::parse_content("probe/WindowProbe.yaml", kWindowProbe));
+    (void)put;
+    WindowProbe* p = open<WindowProbe>(0, 0);
+    ASSERT_NE(p, nullptr);
+    p->pc_dir = 9;
+    g.advance(10);
+    ok();
+    const char* windows[] = {"mes_window2.png", "mes_window3.png", "mes_window2.png"};  // nobody, a name, a portrait
+    for (int line = 1; line <= 3; ++line) {
+        SCOPED_TRACE(line);
+        ASSERT_EQ(p->kaiwa_cnt, line);
+        EXPECT_EQ(p->nodes.mes_window->picture(), windows[line - 1]);
+        next();
+    }
+}
+
 TEST_F(ContentSceneTest, AHeldTalkAdvancesUnderTheOpenMenuWhereTheFormSaysSo) {
     static const bool put =
         content::put_content("MenuTapProbe", content::parse_content("probe/MenuTapProbe.yaml", kMenuTapProbe));

@@ -78,7 +78,8 @@ void TalkCore::start(int no, int max) {
 
 void TalkCore::kaiwa_set() {
     if (r_.kaiwa_no == 0) return;
-    nodes_.mes_window->set_texture("mes_window3.png");
+    nodes_.mes_window->set_texture(rules_.portraits == TalkRules::Portraits::PortraitWindow ? "mes_window2.png"
+                                                                                         : "mes_window3.png");
     bool en = english();
     const Conversation* talk = host_.conversation(r_.kaiwa_no);
     const Line* line = talk ? talk->line(r_.kaiwa_cnt, en) : nullptr;
@@ -205,7 +206,8 @@ void TalkCore::pc_event_set(const std::string& name, int pc, int face) {
         if (defer_voice_) voice_pending_ = true;
         else play_voice();
     } else {
-        nodes_.mes_window->set_texture("mes_window3.png");
+        const bool unnamed_keeps_portrait = rules_.portraits == P::PortraitWindow && name.empty();
+        nodes_.mes_window->set_texture(unnamed_keeps_portrait ? "mes_window2.png" : "mes_window3.png");
         voice_pending_ = false;
     }
 

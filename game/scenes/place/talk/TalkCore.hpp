@@ -65,8 +65,9 @@ struct TalkRefs {
 struct TalkRules {
     QuoteRule quotes = QuoteRule::WithOpenQuote;
     // Full: portrait and face; FaceOnly: the face without portrait; PlainWindow: portrait and
-    // face on the plain window; NoPortrait: no portrait, plain window.
-    enum class Portraits { Full, FaceOnly, PlainWindow, NoPortrait } portraits = Portraits::Full;
+    // face on the plain window; NoPortrait: no portrait, plain window; PortraitWindow: as Full,
+    // but a line that names nobody keeps the portrait window.
+    enum class Portraits { Full, FaceOnly, PlainWindow, NoPortrait, PortraitWindow } portraits = Portraits::Full;
     // Closing writes "eventstop" 0 (the plain dungeons write nothing).
     bool end_clears_eventstop = true;
     // Taps wait while "animestop" is 1 (a few world maps only look at "menu").
