@@ -28,19 +28,22 @@ public:
     }
 };
 
+// A probe whose form and tables are its content's, on a map id of its own.
+static place::PlaceDef form_probe_def(const char* class_name, int map_id) {
+    place::PlaceDef d = content::place_def_of(place::content_of(class_name).form);
+    d.class_name = class_name;
+    d.map_id = map_id;
+    place::apply_content(d, place::content_of(class_name));
+    return d;
+}
+
 // A place the warp spell never leaves: the form's rebuild gate.
 struct RebuildProbecls : place::PlaceRecord {};
 
 class RebuildProbe : public place::talk::TalkScene<RebuildProbe, RebuildProbecls> {
 public:
     static const place::PlaceDef& data() {
-        static const place::PlaceDef d = [] {
-            place::PlaceDef d = content::place_def_of(place::content_of("RebuildProbe").form);
-            d.class_name = "RebuildProbe";
-            d.map_id = 2;
-            place::apply_content(d, place::content_of("RebuildProbe"));
-            return d;
-        }();
+        static const place::PlaceDef d = form_probe_def("RebuildProbe", 2);
         return d;
     }
 };
@@ -51,13 +54,7 @@ struct MenuTapProbecls : place::PlaceRecord {};
 class MenuTapProbe : public place::talk::TalkScene<MenuTapProbe, MenuTapProbecls> {
 public:
     static const place::PlaceDef& data() {
-        static const place::PlaceDef d = [] {
-            place::PlaceDef d = content::place_def_of(place::content_of("MenuTapProbe").form);
-            d.class_name = "MenuTapProbe";
-            d.map_id = 3;
-            place::apply_content(d, place::content_of("MenuTapProbe"));
-            return d;
-        }();
+        static const place::PlaceDef d = form_probe_def("MenuTapProbe", 3);
         return d;
     }
 };
@@ -68,13 +65,7 @@ struct ReachProbecls : place::PlaceRecord {};
 class ReachProbe : public place::talk::TalkScene<ReachProbe, ReachProbecls> {
 public:
     static const place::PlaceDef& data() {
-        static const place::PlaceDef d = [] {
-            place::PlaceDef d = content::place_def_of(place::content_of("ReachProbe").form);
-            d.class_name = "ReachProbe";
-            d.map_id = 4;
-            place::apply_content(d, place::content_of("ReachProbe"));
-            return d;
-        }();
+        static const place::PlaceDef d = form_probe_def("ReachProbe", 4);
         return d;
     }
 };
@@ -85,13 +76,7 @@ struct WindowProbecls : place::PlaceRecord {};
 class WindowProbe : public place::talk::TalkScene<WindowProbe, WindowProbecls> {
 public:
     static const place::PlaceDef& data() {
-        static const place::PlaceDef d = [] {
-            place::PlaceDef d = content::place_def_of(place::content_of("WindowProbe").form);
-            d.class_name = "WindowProbe";
-            d.map_id = 5;
-            place::apply_content(d, place::content_of("WindowProbe"));
-            return d;
-        }();
+        static const place::PlaceDef d = form_probe_def("WindowProbe", 5);
         return d;
     }
 };
