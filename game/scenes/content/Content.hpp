@@ -237,6 +237,7 @@ struct InnDef {
     std::string music;
     bool has_question = true;  // false: the greeting asks at once, no price line
     bool gather = true;        // the followers gather on the leader during the night
+    double asleep = 4;         // seconds the screen stays black between falling and lifting
     std::string greeting_ja, greeting_en, question_ja, question_en, again_ja, again_en, short_ja, short_en,
         rest_ja, rest_en;
     bool operator==(const InnDef&) const = default;

@@ -59,6 +59,9 @@ std::string Reader::text(const Node& n, const char* what) {
         error(n, std::string(what) + " should be a text");
         return {};
     }
+    // Only a double-quoted text turns \n into a line break; elsewhere the player would see it.
+    if (n.Scalar().find("\\n") != std::string::npos)
+        error(n, std::string(what) + " holds a written \\n: quote the text so it breaks the line");
     return n.Scalar();
 }
 

@@ -338,7 +338,7 @@ void Reader::read_slot(const Node& r) {
 }
 
 void Reader::read_inn(const Node& r) {
-    only(r, {"talk", "part", "price", "music", "greeting", "question", "again", "short", "rest", "gather"}, "inn");
+    only(r, {"talk", "part", "price", "music", "greeting", "question", "again", "short", "rest", "gather", "asleep"}, "inn");
     InnDef& d = c_.inn;
     d.present = true;
     d.line = line_of(r);
@@ -362,6 +362,7 @@ void Reader::read_inn(const Node& r) {
     d.has_question = static_cast<bool>(r["question"]);
     if (d.has_question) pair("question", d.question_ja, d.question_en);
     d.gather = flag(r["gather"], "gather", true);
+    if (r["asleep"]) d.asleep = seconds(r["asleep"], "asleep");
     pair("again", d.again_ja, d.again_en);
     // A free rest is never short of money.
     if (d.price != 0 || r["short"]) pair("short", d.short_ja, d.short_en);

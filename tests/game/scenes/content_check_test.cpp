@@ -69,6 +69,7 @@ TEST(ContentCheck, EachFixtureFailsWithItsFileLineAndFault) {
         {"unknown_exit", 5, "\"Field99\" is not in the place catalogue"},
         {"facing_without_exact", 7, "only an exact spot gives a facing"},
         {"no_english", 10, "the line has no English (en:)"},
+        {"unquoted_break", 10, "ja holds a written \\n: quote the text so it breaks the line"},
         {"duplicate_talk", 7, "talk \"toll\" written twice"},
         {"duplicate_field", 4, "field \"facing\" written twice in spawns"},
         {"missing_brace", 8, "illegal block entry"},

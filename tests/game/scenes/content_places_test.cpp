@@ -58,6 +58,7 @@ inn:
   again: {ja: またどうぞ。, en: Come again.}
   short: {ja: 足りないね。, en: Not enough.}
   rest: {ja: おやすみ。, en: Good night.}
+  asleep: 1
 talks:
   hermit:
     - {ja: 気をつけてな。, en: Take care.}
@@ -154,6 +155,27 @@ TEST_F(ContentPlaces, APlaceWithNoCodeIsRegisteredBuiltWalkedAndLeft) {
         EXPECT_EQ(dynamic_cast<place::ContentPlace*>(inn)->talk.text(), flag ? "いらっしゃい。" : "いい天気だ。");
         EXPECT_EQ(inn->kaiwa_max > 1, flag == 1);
     }
+}
+
+TEST_F(ContentPlaces, AnInnsNightIsAsShortAsItsContentSays) {
+    place::register_content_place(find_place("Hut")->class_name);
+    set_int("map99flg", 1);
+    set_int("gold", 50);
+    place::PlaceLayer* inn = open_by_name("Hut", 0);
+    ASSERT_NE(inn, nullptr);
+    walk(inn, 3, 1);
+    ok();
+    for (int i = 0; i < 5 && !g.find_picture("yes.png"); ++i) next();
+    ASSERT_TRUE(g.tap_picture("yes.png"));
+    g.advance();
+    for (int i = 0; i < 5 && inn->yado_cnt == 0; ++i) next();
+    ASSERT_EQ(inn->yado_cnt, 1);
+    engine::Sprite* cover = dynamic_cast<place::ContentPlace*>(inn)->rec().overlay;
+    g.advance_seconds(2.1);  // fallen dark
+    ASSERT_EQ(inn->yado_cnt, 2);
+    g.advance_seconds(1.1);  // one second asleep, not four
+    EXPECT_EQ(inn->yado_cnt, 3);
+    EXPECT_LT(cover->opacity(), 255);
 }
 
 TEST_F(ContentPlaces, AFormsCoverIsItsPictureShownFromTheBuildWhereItsConditionHolds) {

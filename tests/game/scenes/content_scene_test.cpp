@@ -28,19 +28,22 @@ public:
     }
 };
 
+// A probe whose form and tables are its content's, on a map id of its own.
+static place::PlaceDef form_probe_def(const char* class_name, int map_id) {
+    place::PlaceDef d = content::place_def_of(place::content_of(class_name).form);
+    d.class_name = class_name;
+    d.map_id = map_id;
+    place::apply_content(d, place::content_of(class_name));
+    return d;
+}
+
 // A place the warp spell never leaves: the form's rebuild gate.
 struct RebuildProbecls : place::PlaceRecord {};
 
 class RebuildProbe : public place::talk::TalkScene<RebuildProbe, RebuildProbecls> {
 public:
     static const place::PlaceDef& data() {
-        static const place::PlaceDef d = [] {
-            place::PlaceDef d = content::place_def_of(place::content_of("RebuildProbe").form);
-            d.class_name = "RebuildProbe";
-            d.map_id = 2;
-            place::apply_content(d, place::content_of("RebuildProbe"));
-            return d;
-        }();
+        static const place::PlaceDef d = form_probe_def("RebuildProbe", 2);
         return d;
     }
 };
@@ -51,13 +54,7 @@ struct MenuTapProbecls : place::PlaceRecord {};
 class MenuTapProbe : public place::talk::TalkScene<MenuTapProbe, MenuTapProbecls> {
 public:
     static const place::PlaceDef& data() {
-        static const place::PlaceDef d = [] {
-            place::PlaceDef d = content::place_def_of(place::content_of("MenuTapProbe").form);
-            d.class_name = "MenuTapProbe";
-            d.map_id = 3;
-            place::apply_content(d, place::content_of("MenuTapProbe"));
-            return d;
-        }();
+        static const place::PlaceDef d = form_probe_def("MenuTapProbe", 3);
         return d;
     }
 };
@@ -68,19 +65,41 @@ struct ReachProbecls : place::PlaceRecord {};
 class ReachProbe : public place::talk::TalkScene<ReachProbe, ReachProbecls> {
 public:
     static const place::PlaceDef& data() {
-        static const place::PlaceDef d = [] {
-            place::PlaceDef d = content::place_def_of(place::content_of("ReachProbe").form);
-            d.class_name = "ReachProbe";
-            d.map_id = 4;
-            place::apply_content(d, place::content_of("ReachProbe"));
-            return d;
-        }();
+        static const place::PlaceDef d = form_probe_def("ReachProbe", 4);
+        return d;
+    }
+};
+
+// A place whose unspoken lines keep the portrait window.
+struct WindowProbecls : place::PlaceRecord {};
+
+class WindowProbe : public place::talk::TalkScene<WindowProbe, WindowProbecls> {
+public:
+    static const place::PlaceDef& data() {
+        static const place::PlaceDef d = form_probe_def("WindowProbe", 5);
         return d;
     }
 };
 
 namespace test {
 namespace {
+
+constexpr const char* kWindowProbe = R"(class: WindowProbe
+form: {kind: town, portraits: portrait_window}
+speakers:
+  villager: {ja: 村人, en: Villager}
+spawns:
+  - {entry: default, at: [697, 720], facing: 9}
+people:
+  - {no: 1, at: [697, 765], picture: npc3.png, anime: FRONT1}
+spots:
+  - {no: 1, at: [697, 765], talk: welcome}
+talks:
+  welcome:
+    - {ja: ようこそ。, en: Welcome.}
+    - {who: villager, ja: 王子さま！, en: Prince!}
+    - {who: zuzize 1, ja: やあ。, en: Hello.}
+)";
 
 constexpr const char* kMenuTapProbe = R"(class: MenuTapProbe
 form: {kind: town, menu_taps_on_hold: true}
@@ -164,6 +183,11 @@ talks:
   sleep:
     - {ja: すう。, en: Zzz., do: [{voice_scene: 9}, {voice_button: false}]}
     - {ja: むにゃ。, en: Mumble., do: [{voice_button: true}]}
+  # A voiced line whose window waits while the walker goes, then one said at once.
+  held:
+    - {who: sid 1, ja: 待て。, en: Wait., do: [{voice_scene: 9}, {window: hold}, {move: walker, to: [517, 990], seconds: 0.5},
+                                             {window: resume, who: sid 1}]}
+    - {who: sid 1, ja: よし。, en: Good.}
 chains:
   walk:
     - [{people_timer: start}, {move: walker, to: [[517, 990], [607, 990]], seconds: 0.5}]
@@ -196,6 +220,8 @@ chains:
     - [{talk: sleep, no: 9}]
   gift:
     - [{talk: gift, no: 9}]
+  hail:
+    - [{talk: held, no: 9}]
   night:
     - [{cover: in, seconds: 0.1}, {stay: 0, uncover: false}, {set: {map10flg3: 8}}]
   spring:
@@ -451,6 +477,28 @@ TEST_F(ContentSceneTest, AVoiceWithoutAPlateShowsItsButtonOnlyWhereTheLineAsks) 
     next();
     EXPECT_TRUE(g.played("play_effect", g.data_folder() + "event9_2.mp3"));
     EXPECT_TRUE(p->nodes.voice_menu->visible());
+}
+
+TEST_F(ContentSceneTest, AVoicedLineHeldForAnActionIsVoicedOnceWhenItsWindowComesBack) {
+    for (int n : {1, 2}) g.put_data_file("event9_" + std::to_string(n) + ".mp3");
+    auto plays = [&](int line) {
+        const std::string file = g.data_folder() + "event9_" + std::to_string(line) + ".mp3";
+        int n = 0;
+        for (const engine::AudioEvent& e : g.audio()) n += e.kind == "play_effect" && e.name == file;
+        return n;
+    };
+    ContentProbe* p = open<ContentProbe>(0, 0);
+    p->run_chain("hail");
+    g.advance_seconds(0.2);
+    ASSERT_EQ(p->kaiwa_cnt, 1);
+    EXPECT_EQ(plays(1), 0) << "no voice while the window is away";
+    g.advance_seconds(0.6);
+    EXPECT_EQ(plays(1), 1);
+    EXPECT_TRUE(p->nodes.voice_menu->visible());
+    next();
+    ASSERT_EQ(p->kaiwa_cnt, 2);
+    EXPECT_EQ(plays(2), 1) << "a line that holds nothing is voiced as it is produced";
+    EXPECT_EQ(plays(1), 1);
 }
 
 TEST_F(ContentSceneTest, ALinesAltGivesItsOwnSpeakerWhileItHolds) {
@@ -739,6 +787,24 @@ TEST_F(ContentSceneTest, ASpotsReachSidesAreTheSidesItsContentNames) {
 
 // The open menu takes a tap unless the talk under it holds the map; a place without the rule
 // gives the menu every tap.
+TEST_F(ContentSceneTest, APortraitWindowPlaceKeepsThatWindowOnLinesThatNameNobody) {
+    static const bool put =
+        content::put_content("WindowProbe", content::parse_content("probe/WindowProbe.yaml", kWindowProbe));
+    (void)put;
+    WindowProbe* p = open<WindowProbe>(0, 0);
+    ASSERT_NE(p, nullptr);
+    p->pc_dir = 9;
+    g.advance(10);
+    ok();
+    const char* windows[] = {"mes_window2.png", "mes_window3.png", "mes_window2.png"};  // nobody, a name, a portrait
+    for (int line = 1; line <= 3; ++line) {
+        SCOPED_TRACE(line);
+        ASSERT_EQ(p->kaiwa_cnt, line);
+        EXPECT_EQ(p->nodes.mes_window->picture(), windows[line - 1]);
+        next();
+    }
+}
+
 TEST_F(ContentSceneTest, AHeldTalkAdvancesUnderTheOpenMenuWhereTheFormSaysSo) {
     static const bool put =
         content::put_content("MenuTapProbe", content::parse_content("probe/MenuTapProbe.yaml", kMenuTapProbe));

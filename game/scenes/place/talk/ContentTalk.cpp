@@ -161,6 +161,7 @@ void TalkPlace::use_inn(const content::InnDef& d) {
     inn.greeting = {d.greeting_ja, d.greeting_en};
     inn.asks_price = d.has_question;
     inn.gather = d.gather;
+    inn.covered = static_cast<float>(d.asleep);
     inn.price_question = {d.question_ja, d.question_en};
     inn.come_again = {d.again_ja, d.again_en};
     inn.short_of_money = {d.short_ja, d.short_en};

@@ -78,20 +78,30 @@ void TalkCore::start(int no, int max) {
 
 void TalkCore::kaiwa_set() {
     if (r_.kaiwa_no == 0) return;
-    nodes_.mes_window->set_texture("mes_window3.png");
+    nodes_.mes_window->set_texture(rules_.portraits == TalkRules::Portraits::PortraitWindow ? "mes_window2.png"
+                                                                                         : "mes_window3.png");
     bool en = english();
     const Conversation* talk = host_.conversation(r_.kaiwa_no);
     const Line* line = talk ? talk->line(r_.kaiwa_cnt, en) : nullptr;
 
     LineRun run{*this, {}, en};
+    voice_pending_ = false;
     if (line) {
         run.text = en ? line->en : line->ja;
         if (line->first) line->first(run);
-        if (!line->who.empty())
+        if (!line->who.empty()) {
+            // The row's voice waits for its effects: a line that hides its window for an action
+            // is voiced once, when the window comes back with its speaker.
+            defer_voice_ = true;
             pc_event_set(line->who.name(en), line->who.pc, line->who.face);
-        else if (line->effect == nullptr || !line->ja.empty() || !line->en.empty())
+            defer_voice_ = false;
+        } else if (line->effect == nullptr || !line->ja.empty() || !line->en.empty()) {
             pc_event_set("", 0, 0);
+        }
+        const int no = r_.kaiwa_no, cnt = r_.kaiwa_cnt;
         if (line->effect) line->effect(run);
+        if (voice_pending_ && r_.kaiwa_no == no && r_.kaiwa_cnt == cnt) play_voice();
+        voice_pending_ = false;
     }
     if (run.kept) return;
 
@@ -193,10 +203,12 @@ void TalkCore::pc_event_set(const std::string& name, int pc, int face) {
         }
         set_at(nodes_.voice_menu, static_cast<float>(r_.mes_x - common_.voice_ofs_x),
                static_cast<float>(r_.mes_y + common_.namewin_ofs_y));
-        bool voiced = common_.voice_select(r_.kaiwa_cnt) == 1;
-        set_shown(nodes_.voice_menu, voiced);
+        if (defer_voice_) voice_pending_ = true;
+        else play_voice();
     } else {
-        nodes_.mes_window->set_texture("mes_window3.png");
+        const bool unnamed_keeps_portrait = rules_.portraits == P::PortraitWindow && name.empty();
+        nodes_.mes_window->set_texture(unnamed_keeps_portrait ? "mes_window2.png" : "mes_window3.png");
+        voice_pending_ = false;
     }
 
     if (name.empty() || !nodes_.name_label) {
@@ -211,6 +223,11 @@ void TalkCore::pc_event_set(const std::string& name, int pc, int face) {
                                     static_cast<float>(r_.mes_y + common_.name_ofs_y));
     nodes_.name_label->set_visible(true);
     nodes_.name_label->set_text(name);
+}
+
+void TalkCore::play_voice() {
+    voice_pending_ = false;
+    set_shown(nodes_.voice_menu, common_.voice_select(r_.kaiwa_cnt) == 1);
 }
 
 void TalkCore::VoiceSelect() { common_.voice_select(r_.kaiwa_cnt); }

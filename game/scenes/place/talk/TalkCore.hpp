@@ -65,8 +65,9 @@ struct TalkRefs {
 struct TalkRules {
     QuoteRule quotes = QuoteRule::WithOpenQuote;
     // Full: portrait and face; FaceOnly: the face without portrait; PlainWindow: portrait and
-    // face on the plain window; NoPortrait: no portrait, plain window.
-    enum class Portraits { Full, FaceOnly, PlainWindow, NoPortrait } portraits = Portraits::Full;
+    // face on the plain window; NoPortrait: no portrait, plain window; PortraitWindow: as Full,
+    // but a line that names nobody keeps the portrait window.
+    enum class Portraits { Full, FaceOnly, PlainWindow, NoPortrait, PortraitWindow } portraits = Portraits::Full;
     // Closing writes "eventstop" 0 (the plain dungeons write nothing).
     bool end_clears_eventstop = true;
     // Taps wait while "animestop" is 1 (a few world maps only look at "menu").
@@ -142,6 +143,8 @@ public:
 private:
     void ask_buttons(const std::vector<std::string>& pictures, const std::vector<std::string>& words);
     bool crack_look(int pc) const;
+    // Plays line kaiwa_cnt's voice and shows its button where there is one.
+    void play_voice();
     void place_label();
     const Chest* chest_of_talk(int no) const;
 
@@ -152,6 +155,10 @@ private:
     Common common_;
     const std::vector<Chest>* chests_ = nullptr;
     bool window_open_ = false;
+    // While a line's own speaker is set, its voice is only noted; it plays after the line's
+    // effects unless they cleared the speaker (a window held for an action).
+    bool defer_voice_ = false;
+    bool voice_pending_ = false;
 };
 
 }  // namespace ril::place::talk

@@ -37,7 +37,7 @@ TEST_F(CrestSanctuary, EachEntryBuildsItsPartWithTheRoomDrawnByTheGuardsWord) {
         {0, 0, 1, "map110_1.tmx", 922, 765, 9, -602, -197},    {1, 0, 1, "map110_1.tmx", 697, 2025, 1, -377, -1457},
         {2, 1, 1, "map110_1.tmx", 1147, 2025, 1, -827, -1457}, {3, 0, 2, "map110_2.tmx", 517, 945, 13, -197, -377},
         {4, 1, 2, "map110_3.tmx", 1327, 945, 5, -1007, -377},  {5, 1, 2, "map110_3.tmx", 922, 945, 9, -602, -377},
-        {6, 1, 1, "map110_1.tmx", 922, 765, 9, -602, -197},    // an entry no caller passes: the hall's door
+        {6, 1, 2, "map110_3.tmx", 922, 765, 9, -602, -197},    // an entry no caller passes: the crest room
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.entry);

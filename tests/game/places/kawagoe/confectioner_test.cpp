@@ -18,6 +18,8 @@ TEST_F(Confectioner, TheArrivalSendsKayaToTheShopAndThePrinceOnAlone) {
         place::ContentPlace* p = at("Map65_1", 92, entry);
         clear_scene_requests();
         g.advance_seconds(0.3);
+        EXPECT_FALSE(p->talk.window_open()) << "the first line waits out a 2 s pause";
+        g.advance_seconds(2);
         ASSERT_EQ(p->kaiwa_no, 25);
         EXPECT_EQ(p->kaiwa_max, 32);
         EXPECT_EQ(get_int("voice_event"), 128);
@@ -50,7 +52,10 @@ TEST_F(Confectioner, TheFollowUpBringsKayaBackAtStage94) {
     place::ContentPlace* p = at("Map65_1", 93, 1);
     clear_scene_requests();
     g.advance_seconds(0.3);
+    EXPECT_FALSE(p->talk.window_open()) << "the first line waits out a 2 s pause";
+    g.advance_seconds(2);
     ASSERT_EQ(p->kaiwa_no, 26);
+    EXPECT_FALSE(p->rec().hum[17]->figure()->visible()) << "the confectioner's figure stands in for him";
     EXPECT_EQ(p->kaiwa_max, 64);
     EXPECT_EQ(get_int("voice_event"), 129);
     EXPECT_EQ(p->tmx, "map65_2.tmx");

@@ -139,7 +139,7 @@ TEST_F(ForestMaze, RoomTwentyOnesChests) {
         {"Map68_1", 97, 62, 922, 1215, 6, "item68_1_1", 0, 15},
         {"Map68_1", 97, 62, 922, 1080, 7, "item68_1_2", 150, 0},
     }, "gold2", {6, 7}, 7);
-    // The money's line in the digits of each language.
+    // The money's line names its sum in full-width digits in both languages.
     for (int english : {0, 1}) {
         SCOPED_TRACE(english);
         set_int("english", english);
@@ -151,8 +151,8 @@ TEST_F(ForestMaze, RoomTwentyOnesChests) {
         ok();
         tap();
         g.advance();
-        EXPECT_NE(g.find_text_containing(english ? "150" : "１５０"), nullptr);
-        EXPECT_EQ(g.find_text_containing(english ? "１５０" : "150"), nullptr);
+        EXPECT_NE(g.find_text_containing("１５０"), nullptr);
+        EXPECT_EQ(g.find_text_containing("150"), nullptr);
         tap_out(p);
     }
 }
