@@ -159,6 +159,25 @@ void read_form(const Node& n, FormDef& f, const std::function<void(int, const st
                     error(line(c.first), "form cover takes picture, shown and at, not \"" + field + "\"");
                 }
             }
+        } else if (k == "plate") {
+            // {picture: FILE, at: [x, y], name_at: [x, y], voice_at: [x, y]}, each from the window's
+            // anchor; the three places are all written.
+            if (!v.IsMap()) {
+                error(line(v), "form plate should be a map such as {at: [x, y], name_at: [x, y], voice_at: [x, y]}");
+                continue;
+            }
+            PlateDef plate;
+            for (const auto& c : v) {
+                const std::string& field = c.first.Scalar();
+                if (field == "picture") plate.picture = text(c.second, "plate picture");
+                else if (field == "at") plate.at = point(c.second, "plate at");
+                else if (field == "name_at") plate.name_at = point(c.second, "plate name_at");
+                else if (field == "voice_at") plate.voice_at = point(c.second, "plate voice_at");
+                else error(line(c.first), "form plate takes picture, at, name_at and voice_at, not \"" + field + "\"");
+            }
+            for (const char* field : {"at", "name_at", "voice_at"})
+                if (!v[field]) error(line(v), std::string("form plate needs its ") + field);
+            f.plate = plate;
         } else if (k == "overlay_order") {
             if (!v.IsSequence()) {
                 error(line(v), "form overlay_order should be a list such as [gold, casino, shop]");

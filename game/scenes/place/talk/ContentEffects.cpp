@@ -246,10 +246,8 @@ struct EffectSteps {
     static bool voice_button(TalkPlace& p, const CEffect& e, EffectCursor&) {
         // A voice on a line without a plate: the button beside the window (or the voice alone).
         if (!p.nodes.voice_menu) return false;
-        Common& common = p.talk.common();
-        p.nodes.voice_menu->set_position(static_cast<float>(p.layer_.mes_x - common.voice_ofs_x),
-                                         static_cast<float>(p.layer_.mes_y + common.namewin_ofs_y));
-        const bool voiced = common.voice_select(p.layer_.kaiwa_cnt) == 1;
+        p.talk.place_voice_menu();
+        const bool voiced = p.talk.common().voice_select(p.layer_.kaiwa_cnt) == 1;
         p.nodes.voice_menu->set_visible(e.shown && voiced);
         return false;
     }
