@@ -446,6 +446,7 @@ struct EffectSteps {
     static bool people_timer(TalkPlace& p, const CEffect& e, EffectCursor&) {
         p.party_tick_ = e.name == "start" ? e.members : 1;
         p.party_cast_ = e.name == "start" && e.cast;
+        p.figures_walk_pace_ = e.name == "start" && e.walk_pace;
         p.start_figure_timer(e.name == "start");
         return false;
     }
