@@ -49,6 +49,7 @@ struct Effect {
     bool has_z = false;
     int members = 1;          // people_timer; stand_party (0: the whole party at once)
     bool cast = false;        // people_timer: slot k pictured as character k
+    bool walk_pace = false;   // people_timer: ticking as often as the walk ("pcmove"), not "npcmove"
     bool once = false;        // music: played once, never looped
     int most = 0;             // top_up: the count the bags are filled to
     bool to_leader = false;   // move: to where the leader stands, offset by `by`

@@ -63,7 +63,7 @@ enum class Arg { None, Text, Number, Seconds, Keys, Flags, Flag, Pictures, Steps
     X(EndLoop,     end_loop,     Text,     (),                                         (),                                   (),      loop) \
     X(Hook,        hook,         Text,     (),                                         (),                                   (),      hook) \
     X(Hold,        hold,         Flag,     (),                                         (),                                   (),      hold) \
-    X(PeopleTimer, people_timer, Text,     ("party", "cast"),                          ("start", "stop"),                    (),      people_timer) \
+    X(PeopleTimer, people_timer, Text,     ("party", "cast", "pace"),                  ("start", "stop"),                    (),      people_timer) \
     X(Stay,        stay,         Number,   ("uncover"),                                (),                                   (),      stay) \
     X(Rest,        rest,         Number,   (),                                         (),                                   (),      rest) \
     X(Coupon,      coupon,       Number,   ("music_back"),                             (),                                   (),      coupon) \

@@ -117,6 +117,7 @@ private:
 
     void escape(const Node& v);
     void cover(const Node& v);
+    void plate(const Node& v);
     void overlay_order(const Node& v);
     void quiet_parts(const Node& v);
     void switched(const std::string& k, const Node& v);
@@ -190,6 +191,8 @@ void FormReader::field(const std::string& k, const Node& key, const Node& v) {
         f.cover.at = point(v, "overlay_at");
     } else if (k == "cover") {
         cover(v);
+    } else if (k == "plate") {
+        plate(v);
     } else if (k == "overlay_order") {
         overlay_order(v);
     } else if (k == "quiet_parts") {
@@ -247,6 +250,27 @@ void FormReader::cover(const Node& v) {
             error(line(c.first), "form cover takes picture, shown and at, not \"" + field + "\"");
         }
     }
+}
+
+// {picture: FILE, at: [x, y], name_at: [x, y], voice_at: [x, y]}, each from the window's anchor; the
+// three places are all written.
+void FormReader::plate(const Node& v) {
+    if (!v.IsMap()) {
+        error(line(v), "form plate should be a map such as {at: [x, y], name_at: [x, y], voice_at: [x, y]}");
+        return;
+    }
+    PlateDef p;
+    for (const auto& c : v) {
+        const std::string& field = c.first.Scalar();
+        if (field == "picture") p.picture = text(c.second, "plate picture");
+        else if (field == "at") p.at = point(c.second, "plate at");
+        else if (field == "name_at") p.name_at = point(c.second, "plate name_at");
+        else if (field == "voice_at") p.voice_at = point(c.second, "plate voice_at");
+        else error(line(c.first), "form plate takes picture, at, name_at and voice_at, not \"" + field + "\"");
+    }
+    for (const char* field : {"at", "name_at", "voice_at"})
+        if (!v[field]) error(line(v), std::string("form plate needs its ") + field);
+    f.plate = p;
 }
 
 void FormReader::overlay_order(const Node& v) {

@@ -28,6 +28,14 @@ struct QuietPart {
     bool operator==(const QuietPart&) const = default;
 };
 
+// The speaker's plate where a place lays it out otherwise: its picture ("" keeps the plate's) and
+// where the plate, the name and the replay button stand from the window's anchor.
+struct PlateDef {
+    std::string picture;
+    Point2 at, name_at, voice_at;
+    bool operator==(const PlateDef&) const = default;
+};
+
 struct FormDef {
     bool present = false;
     int line = 0;
@@ -61,6 +69,7 @@ struct FormDef {
     std::string crack_journey_until;  // a key: the look holds only while it is 0
     int crack_line = 0;
     bool crack_journey_portrait = false;  // his journey portrait alone, with his own faces
+    std::optional<PlateDef> plate;
     bool operator==(const FormDef&) const = default;
 };
 

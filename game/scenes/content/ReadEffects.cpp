@@ -217,6 +217,10 @@ struct EffectReader {
         if (e["white"]) f.white = r.flag(e["white"], "white");
         if (e["uncover"]) f.uncover = r.flag(e["uncover"], "uncover", true);
         if (e["cast"]) f.cast = r.flag(e["cast"], "cast");
+        if (e["pace"]) {
+            if (r.text(e["pace"], "pace") == "walk") f.walk_pace = true;
+            else r.error(e["pace"], "pace is walk (the walk's interval) or left out (the people's)");
+        }
         if (e["once"]) f.once = r.flag(e["once"], "once");
         if (e["together"]) f.together = r.flag(e["together"], "together");
         if (e["only"]) f.name = r.text(e["only"], "only");

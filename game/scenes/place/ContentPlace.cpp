@@ -55,6 +55,10 @@ talk::TalkRules form_talk_rules(std::string_view class_name) {
     r.crack_journey_look = f.crack_journey_look;
     r.crack_journey_portrait = f.crack_journey_portrait;
     if (!f.crack_journey_until.empty()) r.crack_journey_until = f.crack_journey_until.c_str();
+    if (f.plate) {
+        auto at = [](content::Point2 p) { return Point{float(p.x), float(p.y)}; };
+        r.plate = talk::TalkRules::Plate{f.plate->picture, at(f.plate->at), at(f.plate->name_at), at(f.plate->voice_at)};
+    }
     return r;
 }
 

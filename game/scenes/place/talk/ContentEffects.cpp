@@ -246,10 +246,8 @@ struct EffectSteps {
     static bool voice_button(TalkPlace& p, const CEffect& e, EffectCursor&) {
         // A voice on a line without a plate: the button beside the window (or the voice alone).
         if (!p.nodes.voice_menu) return false;
-        Common& common = p.talk.common();
-        p.nodes.voice_menu->set_position(static_cast<float>(p.layer_.mes_x - common.voice_ofs_x),
-                                         static_cast<float>(p.layer_.mes_y + common.namewin_ofs_y));
-        const bool voiced = common.voice_select(p.layer_.kaiwa_cnt) == 1;
+        p.talk.place_voice_menu();
+        const bool voiced = p.talk.common().voice_select(p.layer_.kaiwa_cnt) == 1;
         p.nodes.voice_menu->set_visible(e.shown && voiced);
         return false;
     }
@@ -448,6 +446,7 @@ struct EffectSteps {
     static bool people_timer(TalkPlace& p, const CEffect& e, EffectCursor&) {
         p.party_tick_ = e.name == "start" ? e.members : 1;
         p.party_cast_ = e.name == "start" && e.cast;
+        p.figures_walk_pace_ = e.name == "start" && e.walk_pace;
         p.start_figure_timer(e.name == "start");
         return false;
     }

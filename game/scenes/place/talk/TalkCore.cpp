@@ -201,8 +201,7 @@ void TalkCore::pc_event_set(const std::string& name, int pc, int face) {
             nodes_.pc_face->set_visible(true);
             engine::TextureCache::instance().remove_unused();
         }
-        set_at(nodes_.voice_menu, static_cast<float>(r_.mes_x - common_.voice_ofs_x),
-               static_cast<float>(r_.mes_y + common_.namewin_ofs_y));
+        place_voice_menu();
         if (defer_voice_) voice_pending_ = true;
         else play_voice();
     } else {
@@ -216,11 +215,13 @@ void TalkCore::pc_event_set(const std::string& name, int pc, int face) {
         set_shown(nodes_.name_label, false);
         return;
     }
-    set_at(nodes_.name_window, static_cast<float>(r_.mes_x - common_.namewin_ofs_x),
-           static_cast<float>(r_.mes_y + common_.namewin_ofs_y));
+    const Point plate = rules_.plate ? rules_.plate->at : Point{float(-common_.namewin_ofs_x), float(common_.namewin_ofs_y)};
+    const Point label = rules_.plate ? rules_.plate->name_at : Point{float(-common_.name_ofs_x), float(common_.name_ofs_y)};
+    if (nodes_.name_window && rules_.plate && !rules_.plate->picture.empty())
+        nodes_.name_window->set_texture(rules_.plate->picture);
+    set_at(nodes_.name_window, static_cast<float>(r_.mes_x) + plate.x, static_cast<float>(r_.mes_y) + plate.y);
     set_shown(nodes_.name_window, true);
-    nodes_.name_label->set_position(static_cast<float>(r_.mes_x - common_.name_ofs_x),
-                                    static_cast<float>(r_.mes_y + common_.name_ofs_y));
+    nodes_.name_label->set_position(static_cast<float>(r_.mes_x) + label.x, static_cast<float>(r_.mes_y) + label.y);
     nodes_.name_label->set_visible(true);
     nodes_.name_label->set_text(name);
 }
@@ -228,6 +229,11 @@ void TalkCore::pc_event_set(const std::string& name, int pc, int face) {
 void TalkCore::play_voice() {
     voice_pending_ = false;
     set_shown(nodes_.voice_menu, common_.voice_select(r_.kaiwa_cnt) == 1);
+}
+
+void TalkCore::place_voice_menu() {
+    const Point at = rules_.plate ? rules_.plate->voice_at : Point{float(-common_.voice_ofs_x), float(common_.namewin_ofs_y)};
+    set_at(nodes_.voice_menu, static_cast<float>(r_.mes_x) + at.x, static_cast<float>(r_.mes_y) + at.y);
 }
 
 void TalkCore::VoiceSelect() { common_.voice_select(r_.kaiwa_cnt); }

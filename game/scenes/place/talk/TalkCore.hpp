@@ -3,6 +3,7 @@
 // scene's tables, the typewriter tick, taps (finish the line, advance, close), speakers with
 // portrait, face and voice, and yes/no questions. The counters are the scene's own members; the
 // nodes are the scene's TalkNodes; what only the scene can do goes through TalkHost.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -82,6 +83,14 @@ struct TalkRules {
     const char* crack_journey_until = nullptr;
     // Only his journey portrait ("pc3_event2.png"); the faces stay his own (set 3).
     bool crack_journey_portrait = false;
+    // Where the speaker's plate, name and replay button stand, as offsets from the window's
+    // anchor (`mes_x`, `mes_y`), and the plate's picture ("": the one it was made with). Unset,
+    // every place's usual placement.
+    struct Plate {
+        std::string picture;
+        Point at, name_at, voice_at;
+    };
+    std::optional<Plate> plate;
     static TalkRules with_crack_journey_look(const char* until = nullptr) {
         TalkRules r;
         r.crack_journey_look = true;
@@ -136,6 +145,8 @@ public:
     TalkHost& host() { return host_; }
     TalkNodes& nodes() { return nodes_; }
     Common& common() { return common_; }
+    // Puts the replay button beside the window where the speaker's plate rule says.
+    void place_voice_menu();
     TalkRefs& refs() { return r_; }
 
     std::string mes_text;

@@ -111,6 +111,7 @@ protected:
     // Party slot `slot`'s picture at walk code `code` by the place's party rule.
     virtual std::string member_picture(int slot, int code) = 0;
     bool party_cast_ = false;  // while the people timer runs, slot k shows character k (a scene staged for the first party)
+    bool figures_walk_pace_ = false;  // the people timer ticks as often as the walk ("pcmove")
     // A figure's picture: a walk sheet ("pc5_%d.png") drawn at `code`, one picture, or "party N":
     // party slot N's own sheet by the place's party rule (so a costume set shows in cut-scenes too).
     std::string sheet_picture(const std::string& sheet, int code);
@@ -280,7 +281,7 @@ protected:
     }
     void start_figure_timer(bool on) override {
         if (on)
-            this->schedule("figures", [this](float) { step_figures(); }, get_float("npcmove"));
+            this->schedule("figures", [this](float) { step_figures(); }, get_float(figures_walk_pace_ ? "pcmove" : "npcmove"));
         else
             this->unschedule("figures");
     }

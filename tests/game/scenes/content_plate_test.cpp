@@ -1,0 +1,81 @@
+// A place that lays out its speaker's plate otherwise: the plate, the name and the replay button
+// at the form's offsets from the window's anchor, with its own plate picture; and the form's
+// faults when a place is left out.
+#include "game/scenes/content/Check.hpp"
+#include "game/scenes/content/Content.hpp"
+#include "game/scenes/place/talk/TalkScene.hpp"
+#include "talk_scene_fixture.hpp"
+
+namespace ril {
+
+struct PlateProbecls : place::PlaceRecord {};
+
+class PlateProbe : public place::talk::TalkScene<PlateProbe, PlateProbecls> {
+public:
+    static const place::PlaceDef& data() {
+        static const place::PlaceDef d = [] {
+            place::PlaceDef d;
+            d.class_name = "PlateProbe";
+            d.map_id = 1;
+            place::apply_content(d, place::content_of("PlateProbe"));
+            return d;
+        }();
+        return d;
+    }
+};
+
+namespace test {
+namespace {
+
+constexpr const char* kPlateProbe = R"(class: PlateProbe
+form: {kind: town, plate: {picture: name_window.png, at: [-145, 150], name_at: [-305, 135], voice_at: [60, 150]}}
+spawns:
+  - {entry: default, at: [697, 720], facing: 9}
+talks:
+  sid:
+    - {who: sid 3, ja: "よし。", en: "Right.", do: [{voice_scene: 9}]}
+)";
+
+class PlateTest : public TalkSceneTest {
+protected:
+    void SetUp() override {
+        TalkSceneTest::SetUp();
+        static const bool put = content::put_content("PlateProbe", content::parse_content("probe/PlateProbe.yaml", kPlateProbe));
+        (void)put;
+    }
+};
+
+TEST_F(PlateTest, ThePlateTheNameAndTheReplayButtonStandAtTheFormsOffsets) {
+    g.put_data_file("event9_1.mp3");
+    PlateProbe* p = open<PlateProbe>(0, 0);
+    p->open_talk("sid", 1, -1);
+    g.advance(5);
+    const float x = static_cast<float>(p->mes_x), y = static_cast<float>(p->mes_y);
+    ASSERT_TRUE(p->rec().name_window->visible());
+    EXPECT_EQ(p->rec().name_window->picture(), "name_window.png");
+    EXPECT_EQ(p->rec().name_window->position(), (engine::Vec2{x - 145, y + 150}));
+    EXPECT_EQ(p->rec().name_label->position(), (engine::Vec2{x - 305, y + 135}));
+    ASSERT_TRUE(p->rec().voice_menu->visible());
+    EXPECT_EQ(p->rec().voice_menu->position(), (engine::Vec2{x + 60, y + 150}));
+}
+
+TEST(ContentCheck, APlateNeedsItsThreePlacesAndNothingElse) {
+    const char* text =
+        "class: Map4\n"
+        "form: {kind: town,\n"
+        "       plate: {at: [-145, 150], voice_at: [60, 150], size: 3}}\n"
+        "parts:\n"
+        "  - {part: 1, map: 1, tmx: map4_1.tmx}\n";
+    place::register_place_scenes();
+    content::PlaceContent c = content::parse_content("x/Map4.yaml", text);
+    std::vector<std::string> f = content::check_content(c);
+    std::vector<std::string> want = {
+        "x/Map4.yaml:3: form plate takes picture, at, name_at and voice_at, not \"size\"",
+        "x/Map4.yaml:3: form plate needs its name_at",
+    };
+    EXPECT_EQ(f, want);
+}
+
+}  // namespace
+}  // namespace test
+}  // namespace ril
