@@ -21,8 +21,7 @@ engine::Label* counter(engine::Node* layer, const std::string& text, float size,
 }
 }  // namespace
 
-Frame build(engine::Node* layer, const std::string& backdrop, int coins, const std::string& second,
-            engine::MenuCallback yes_no) {
+Frame build(engine::Node* layer, const std::string& backdrop, int coins, const std::string& second) {
     Frame f;
     const float font_size = static_cast<float>(text_size() + 5);
     f.back_sprite = ui::sprite(layer, backdrop, 320, 568);
@@ -31,11 +30,17 @@ Frame build(engine::Node* layer, const std::string& backdrop, int coins, const s
     f.get_coin_sprite = ui::sprite(layer, "get_coin.png", 465, 929);
     f.coin_label = counter(layer, std::to_string(coins), font_size, 100, 850);
     f.second_label = counter(layer, second, font_size, 360, 844);
+    return f;
+}
+
+void add_yes_no(Frame& f, engine::Node* layer, engine::MenuCallback yes_no) {
     f.yes_no_menu = button_pair(layer, "yes.png", "yes.png", "no.png", "no.png", std::move(yes_no), 320, 300, 130);
     f.yes_no_menu->set_visible(false);
+}
+
+void add_message(Frame& f, engine::Node* layer) {
     f.mes_window = ui::sprite(layer, "game_mes.png", 320, 90);
     f.mes_label = ui::label(layer, "", static_cast<float>(text_size()), ui::kWhite, 60, 110);
-    return f;
 }
 
 engine::Menu* button_pair(engine::Node* layer, const std::string& first, const std::string& first_pressed,

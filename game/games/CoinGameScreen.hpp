@@ -20,10 +20,14 @@ struct Frame {
     engine::Label* mes_label = nullptr;
 };
 
-// The backdrop, the coin frames and the two counters ("msize" + 5), the hidden yes/no pair
-// (tags 1 and 2) and the message window.
-Frame build(engine::Node* layer, const std::string& backdrop, int coins, const std::string& second,
-            engine::MenuCallback yes_no);
+// The backdrop, the coin frames and the two counters ("msize" + 5). Each game adds its own
+// pieces after these, then the yes/no pair, then the message window, so that the later ones are
+// drawn over the earlier ones.
+Frame build(engine::Node* layer, const std::string& backdrop, int coins, const std::string& second);
+// The hidden yes/no pair (tags 1 and 2).
+void add_yes_no(Frame& f, engine::Node* layer, engine::MenuCallback yes_no);
+// The message window and its white text.
+void add_message(Frame& f, engine::Node* layer);
 // Two buttons tagged 1 and 2 side by side, `padding` apart, centred on (x, y).
 engine::Menu* button_pair(engine::Node* layer, const std::string& first, const std::string& first_pressed,
                           const std::string& second, const std::string& second_pressed, engine::MenuCallback cb,

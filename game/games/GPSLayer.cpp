@@ -417,6 +417,7 @@ void GPSLayer::event_set() {
             ui::show(gp.mes_window, true);
             ui::show(gp.mes_label, true);
             Set_Mes_Pos(3);
+            Give_Flower(area_no, spot_no);
             wait_then(7, [this] { event_set(); });
             break;
         case 4:

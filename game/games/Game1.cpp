@@ -65,8 +65,8 @@ bool Game1::init() {
     game.start(coin_screen::draw());
     font_size = text_size() + 5;
 
-    const coin_screen::Frame f = coin_screen::build(this, "game_back1.jpg", game.coin_cnt, "0",
-                                                    [this](engine::Node* s) { PushSelect(s); });
+    coin_screen::Frame f = coin_screen::build(this, "game_back1.jpg", game.coin_cnt, "0");
+    coin_screen::add_yes_no(f, this, [this](engine::Node* s) { PushSelect(s); });
     g1.back_sprite = f.back_sprite;
     g1.coin_window = f.coin_window;
     g1.coin_window2 = f.coin_window2;
@@ -74,8 +74,6 @@ bool Game1::init() {
     g1.coin_label = f.coin_label;
     g1.pot_label = f.second_label;
     g1.yes_no_menu = f.yes_no_menu;
-    g1.mes_window = f.mes_window;
-    g1.mes_label = f.mes_label;
 
     g1.big_small_menu = coin_screen::button_pair(this, "big.png", "big_pushed.png", "small.png", "small_pushed.png",
                                                  [this](engine::Node* s) { PushSelect2(s); }, 317, 290, 100, 1);
@@ -86,6 +84,9 @@ bool Game1::init() {
     g1.hidden_card_sprite = engine::Sprite::create("z2.png");
     g1.hidden_card_sprite->set_position(460, 625);
     add_child(g1.hidden_card_sprite);
+    coin_screen::add_message(f, this);
+    g1.mes_window = f.mes_window;
+    g1.mes_label = f.mes_label;
     Set_Mes_Pos(1);
     return true;
 }

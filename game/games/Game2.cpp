@@ -67,16 +67,13 @@ bool Game2::init() {
     game.start(coin_screen::draw());
     font_size = text_size() + 5;
 
-    const coin_screen::Frame f = coin_screen::build(this, "game_back2.jpg", game.coin_cnt,
-                                                    std::to_string(game.prize),
-                                                    [this](engine::Node* s) { PushSelect3(s); });
+    coin_screen::Frame f = coin_screen::build(this, "game_back2.jpg", game.coin_cnt, std::to_string(game.prize));
     g2.back_sprite = f.back_sprite;
     g2.coin_window = f.coin_window;
     g2.coin_window2 = f.coin_window2;
     g2.get_coin_sprite = f.get_coin_sprite;
     g2.coin_label = f.coin_label;
     g2.prize_label = f.second_label;
-    g2.yes_no_menu = f.yes_no_menu;
 
     g2.num_window = ui::sprite(this, "num_window.png", 320, 740);
     for (int p = 1; p <= 4; ++p) {
@@ -89,6 +86,10 @@ bool Game2::init() {
     const float msize = static_cast<float>(text_size());
     for (int n = 1; n <= 8; ++n)
         g2.hist_label[static_cast<size_t>(n)] = ui::label(this, "", msize, ui::kWhite, 80, 455.0f - 42.0f * (n - 1));
+    // The yes/no pair stands over the history lines.
+    coin_screen::add_yes_no(f, this, [this](engine::Node* s) { PushSelect3(s); });
+    g2.yes_no_menu = f.yes_no_menu;
+    coin_screen::add_message(f, this);
     g2.mes_window = f.mes_window;
     g2.mes_label = f.mes_label;
     Set_Mes_Pos(1);

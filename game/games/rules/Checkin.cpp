@@ -116,13 +116,17 @@ CheckResult Check_In(Common& common, int area, int spot, double latitude, double
     r.passed = common.gps_check(area, spot, latitude, longitude) == 1;
     r.target_lat = get_double(stored::gpsla);
     r.target_lon = get_double(stored::gpslo);
-    if (r.passed) {
-        set_int(stored::gps_point, get_int(stored::gps_point) + 1);
-        set_int(Visited_Key(area, spot), 1);
-    }
     set_int(stored::gps_stop, 0);
     flush();
     return r;
+}
+
+bool Give_Flower(int area, int spot) {
+    if (Visited(area, spot)) return false;
+    set_int(stored::gps_point, get_int(stored::gps_point) + 1);
+    set_int(Visited_Key(area, spot), 1);
+    flush();
+    return true;
 }
 
 CheckResult Target_Of(int area, int spot) {

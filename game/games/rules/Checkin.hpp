@@ -79,10 +79,13 @@ struct CheckResult {
     bool passed = false;
     double target_lat = 0, target_lon = 0;
 };
-// Tests the position against the spot (`Common::gps_check`, which stores the target). A pass
-// adds the flower to "gps_point" and marks the spot visited in the same flush as "gps_stop"; a
-// spot already visited is not tested again and nothing is written.
+// Tests the position against the spot (`Common::gps_check`, which stores the target) and ends the
+// check ("gps_stop" 0, flushed); a spot already visited is not tested again and nothing is
+// written. The flower of a pass is given later, with its message (Give_Flower).
 CheckResult Check_In(Common& common, int area, int spot, double latitude, double longitude);
+// The flower of a passed check-in: "gps_point" + 1 and the spot marked visited, in one flush;
+// nothing for a spot already visited.
+bool Give_Flower(int area, int spot);
 // The spot's target without testing or storing anything (the failure screen after no fix).
 CheckResult Target_Of(int area, int spot);
 

@@ -199,15 +199,15 @@ TEST_F(CheckinOverlay, APositionJustInsidePassesAndOneJustOutsideOnOneAxisFails)
         EXPECT_FALSE(shown(gp.ng_mark));
         EXPECT_FALSE(shown(gp.pos_label));
 
-        // Just inside: the music stops, the flower is stored at once, then the chain.
+        // Just inside: the music stops and the chain runs; the flower is stored with its message.
         engine::clear_platform_records();
         engine::set_fake_location(s.latitude - in, s.longitude + in);
         gp.common->bgm_select("bgm_f6.mp3");
         ask_position();
         g.advance_seconds(1.1);
         EXPECT_EQ(g.music(), "");
-        EXPECT_EQ(get_int("gps_point"), 3);
-        EXPECT_EQ(get_int(Visited_Key(k.area, k.spot)), 1);
+        EXPECT_EQ(get_int("gps_point"), 2);
+        EXPECT_EQ(get_int(Visited_Key(k.area, k.spot)), 0);
         int frames = 0;
         while (!shown(gp.flower) && frames < 200) g.advance(1), ++frames;  // the cover fades in over 2 s
         EXPECT_GT(frames, 100);
@@ -215,8 +215,12 @@ TEST_F(CheckinOverlay, APositionJustInsidePassesAndOneJustOutsideOnOneAxisFails)
         EXPECT_EQ(gp.flower->picture(), "gpsget1.png");
         g.advance_seconds(0.1);
         EXPECT_EQ(gp.flower->picture(), "gpsget2.png");
-        g.advance_seconds(4 + 2);
+        g.advance_seconds(4 - 0.2);
+        EXPECT_EQ(get_int("gps_point"), 2);
+        g.advance_seconds(2 + 0.2);
         EXPECT_TRUE(shown(gp.mes_window));
+        EXPECT_EQ(get_int("gps_point"), 3);
+        EXPECT_EQ(get_int(Visited_Key(k.area, k.spot)), 1);
         EXPECT_TRUE(g.played("play_effect", "se_rare.mp3"));
         EXPECT_FALSE(shown(gp.done_mark));
         g.advance_seconds(7.1);

@@ -148,7 +148,7 @@ TEST_F(CheckinRules, TheWaitLimitIsASettingOfThirtySecondsByDefault) {
     }
 }
 
-TEST_F(CheckinRules, APassGivesTheFlowerAndMarksTheSpotInOneFlushJustOutsideOnOneAxisFails) {
+TEST_F(CheckinRules, APassEndsTheCheckAndItsFlowerAndMarkComeLaterInOneFlushJustOutsideOnOneAxisFails) {
     struct Case {
         int area, spot, tolerance;
     } cases[] = {{1, 2, 500}, {1, 1, 1000}, {12, 1, 5000}};
@@ -171,19 +171,28 @@ TEST_F(CheckinRules, APassGivesTheFlowerAndMarksTheSpotInOneFlushJustOutsideOnOn
         rec.clear_log();
         CheckResult r = Check_In(common, k.area, k.spot, s.latitude - inside, s.longitude + inside);
         EXPECT_TRUE(r.passed);
+        // The pass itself gives nothing yet: only the check's end is stored.
+        EXPECT_EQ(get_int("gps_point"), 4);
+        EXPECT_EQ(get_int(Visited_Key(k.area, k.spot)), 0);
+        EXPECT_EQ(get_int("gps_stop"), 0);
+        ASSERT_EQ(rec.flush_at.size(), 2u);  // the target's own flush, then the check's end
+        EXPECT_EQ(rec.flush_at.back(), rec.writes.size());
+        EXPECT_EQ(rec.writes.back().key, "gps_stop");
+
+        rec.clear_log();
+        EXPECT_TRUE(Give_Flower(k.area, k.spot));
         EXPECT_EQ(get_int("gps_point"), 5);
         EXPECT_EQ(get_int(Visited_Key(k.area, k.spot)), 1);
-        EXPECT_EQ(get_int("gps_stop"), 0);
-        ASSERT_EQ(rec.flush_at.size(), 2u);  // the target's own flush, then everything else
-        EXPECT_EQ(rec.flush_at.back(), rec.writes.size());
-        std::set<std::string> last;
-        for (size_t i = rec.flush_at[0]; i < rec.writes.size(); ++i) last.insert(rec.writes[i].key);
-        EXPECT_EQ(last, (std::set<std::string>{"gps_point", Visited_Key(k.area, k.spot), "gps_stop"}));
+        ASSERT_EQ(rec.flush_at.size(), 1u);
+        std::set<std::string> written;
+        for (const auto& w : rec.writes) written.insert(w.key);
+        EXPECT_EQ(written, (std::set<std::string>{"gps_point", Visited_Key(k.area, k.spot)}));
 
-        // A visited spot is not tested again.
+        // A visited spot is not tested again, nor gives a second flower.
         rec.clear_log();
         r = Check_In(common, k.area, k.spot, s.latitude, s.longitude);
         EXPECT_FALSE(r.passed);
+        EXPECT_FALSE(Give_Flower(k.area, k.spot));
         EXPECT_TRUE(rec.writes.empty());
         EXPECT_EQ(get_int("gps_point"), 5);
         engine::set_store(engine::make_memory_store());

@@ -174,6 +174,27 @@ TEST_F(CoinGames, AnotherHitAndBlowGameCosts100) {
     EXPECT_TRUE(shown(g2.yes_no_menu));
 }
 
+// Later pieces are drawn over earlier ones: Hit-and-Blow's yes/no pair over the history lines it
+// lands on, the messages over the cards and the pair; BIG/SMALL and CHECK stand one level up.
+TEST_F(CoinGames, TheYesNoPairAndTheMessageAreDrawnOverTheGamesPieces) {
+    const auto order = [](const engine::Node* layer, const engine::Node* n) {
+        const auto& c = layer->children();
+        return std::find(c.begin(), c.end(), n) - c.begin();
+    };
+    high_low(100);
+    const engine::Node* l1 = g1.game_layer;
+    EXPECT_LT(order(l1, g1.yes_no_menu), order(l1, g1.open_card_sprite));
+    EXPECT_LT(order(l1, g1.hidden_card_sprite), order(l1, g1.mes_window));
+    EXPECT_EQ(g1.big_small_menu->z(), 1);
+    EXPECT_LT(order(l1, g1.mes_window), order(l1, g1.mes_label));
+    hit_blow(100);
+    const engine::Node* l2 = g2.game_layer;
+    for (int n = 1; n <= 8; ++n) EXPECT_LT(order(l2, g2.hist_label[static_cast<size_t>(n)]), order(l2, g2.yes_no_menu));
+    EXPECT_EQ(g2.check_menu->z(), 1);
+    EXPECT_LT(order(l2, g2.yes_no_menu), order(l2, g2.mes_window));
+    EXPECT_LT(order(l2, g2.mes_window), order(l2, g2.mes_label));
+}
+
 TEST_F(CoinGames, BothGamesReturnToTheHallOfYuugi) {
     struct Case {
         int yuugi;
