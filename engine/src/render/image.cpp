@@ -18,22 +18,28 @@
 
 namespace engine::render {
 
-std::optional<Image> decode_image(const std::uint8_t* data, std::size_t n, std::string* error) {
+bool image_size(const std::uint8_t* data, std::size_t n, int& w, int& h, std::string* error) {
     if (!data || n == 0 || n > static_cast<std::size_t>(INT_MAX)) {
         if (error) *error = "empty or oversized picture data";
-        return std::nullopt;
+        return false;
     }
-    int w = 0, h = 0, comp = 0;
+    int comp = 0;
     if (!stbi_info_from_memory(data, static_cast<int>(n), &w, &h, &comp)) {
         if (error) *error = stbi_failure_reason() ? stbi_failure_reason() : "cannot decode";
-        return std::nullopt;
+        return false;
     }
     if (w <= 0 || h <= 0 || w > kMaxPictureSide || h > kMaxPictureSide) {
         if (error)
             *error = std::to_string(w) + "x" + std::to_string(h) + " is larger than " + std::to_string(kMaxPictureSide) +
                      "x" + std::to_string(kMaxPictureSide);
-        return std::nullopt;
+        return false;
     }
+    return true;
+}
+
+std::optional<Image> decode_image(const std::uint8_t* data, std::size_t n, std::string* error) {
+    int w = 0, h = 0, comp = 0;
+    if (!image_size(data, n, w, h, error)) return std::nullopt;
     stbi_uc* px = stbi_load_from_memory(data, static_cast<int>(n), &w, &h, &comp, 4);
     if (!px) {
         if (error) *error = stbi_failure_reason() ? stbi_failure_reason() : "cannot decode";
