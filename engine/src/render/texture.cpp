@@ -222,13 +222,13 @@ namespace {
 // keeps later pictures in a heap it seldom returns.
 void map_large_blocks() {
 #if defined(__GLIBC__)
-    static const bool once = mallopt(M_MMAP_THRESHOLD, 1 << 20) != 0;
+    static const bool once = mallopt(M_MMAP_THRESHOLD, 256 << 10) != 0;
     (void)once;
 #endif
 }
 
-// After a drop that freed much: what the heap still keeps free goes back too.
-constexpr std::size_t kGiveBackBytes = 8u << 20;
+// Once drops have freed much: what the heap still keeps free goes back too.
+constexpr std::size_t kGiveBackBytes = 2u << 20;
 void give_back() {
 #if defined(__GLIBC__)
     malloc_trim(0);
@@ -264,6 +264,7 @@ struct TextureCache::Impl : std::enable_shared_from_this<TextureCache::Impl> {
     std::unordered_map<std::string, Entry> textures;
     std::list<std::string> idle;  // least recently let go first
     std::size_t idle_bytes = 0;
+    std::size_t freed_since_give_back = 0;
     std::unordered_set<std::string> reported;
     std::size_t budget = kDefaultUnusedBudget;
 
@@ -335,7 +336,12 @@ struct TextureCache::Impl : std::enable_shared_from_this<TextureCache::Impl> {
             TexturePtr gone = std::move(it->second.texture);
             textures.erase(it);
         }
-        if (freed >= kGiveBackBytes) give_back();
+        // Small pictures dropped one by one leave holes in the heap that add up.
+        freed_since_give_back += freed;
+        if (freed_since_give_back >= kGiveBackBytes) {
+            give_back();
+            freed_since_give_back = 0;
+        }
     }
 
     void clear() {
