@@ -275,18 +275,16 @@ bool write_memory(const std::vector<MemorySample>& samples, const std::string& f
     const int W = 1200, H = 700;
     Image img(W, H);
     const Axes axes{img, 70, 30, 80, 600, static_cast<double>(max_line), (static_cast<int>(max_mb) / 50 + 1) * 50.0};
-    axes.draw("Memory at each story stage: resident, its peak so far, and the decoded pictures nodes hold and the "
-              "cache keeps idle",
-              "route line", max_line > 1000 ? 200 : 100, 50);
+    axes.draw("Memory at each story stage (MiB)", "route line", max_line > 1000 ? 200 : 100, 50);
     struct Curve {
         const char* name;
         engine::Color4 colour;
         std::size_t MemorySample::*bytes;
     };
     const Curve curves[] = {{"resident", {200, 60, 50, 255}, &MemorySample::resident},
-                            {"peak resident", {120, 30, 30, 255}, &MemorySample::peak},
-                            {"pictures held", {60, 110, 200, 255}, &MemorySample::held},
-                            {"pictures idle", {60, 150, 60, 255}, &MemorySample::idle}};
+                            {"peak resident so far", {120, 30, 30, 255}, &MemorySample::peak},
+                            {"decoded pictures nodes hold", {60, 110, 200, 255}, &MemorySample::held},
+                            {"decoded pictures the cache keeps idle", {60, 150, 60, 255}, &MemorySample::idle}};
     int x = axes.L;
     for (const Curve& c : curves) {
         int px = -1, py = -1;
@@ -297,7 +295,7 @@ bool write_memory(const std::vector<MemorySample>& samples, const std::string& f
         }
         img.rect(x, 650, x + 20, 662, c.colour);
         img.text(c.name, x + 26, 647, 14, {40, 40, 40, 255});
-        x += 60 + static_cast<int>(std::strlen(c.name)) * 9;
+        x += 50 + static_cast<int>(std::strlen(c.name)) * 8;
     }
     std::string png = file;
     if (auto dot = png.find_last_of('.'); dot != std::string::npos && png.find('/', dot) == std::string::npos)
