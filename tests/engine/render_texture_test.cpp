@@ -236,6 +236,47 @@ TEST(TextureCacheTest, APictureShownLaterIsDecodedWhenFirstDrawn) {
     cache.clear();
 }
 
+// The start of a JPEG up to its frame header (w x h, one component), after `padding` bytes of
+// metadata segments: enough for its size, not for its pixels.
+std::string jpeg_header(int w, int h, std::size_t padding) {
+    std::string s = "\xFF\xD8";
+    while (padding > 0) {
+        const std::size_t n = std::min<std::size_t>(padding, 65533);
+        s += "\xFF\xE1";
+        s += static_cast<char>((n + 2) >> 8);
+        s += static_cast<char>((n + 2) & 0xFF);
+        s.append(n, 'x');
+        padding -= n;
+    }
+    const char sof[] = {'\xFF', '\xC0', 0, 11, 8, static_cast<char>(h >> 8), static_cast<char>(h & 0xFF),
+                        static_cast<char>(w >> 8), static_cast<char>(w & 0xFF), 1, 1, 0x11, 0};
+    s.append(sof, sizeof sof);
+    return s + "\xFF\xD9";
+}
+
+// A sprite that decodes later is sized from the file's header: read from its first bytes, or from
+// the whole file when its metadata runs long; a file that does not read is its placeholder's size.
+TEST(TextureCacheTest, APicturesSizeComesFromItsHeaderAlone) {
+    AssetDir assets;
+    int pw = 0, ph = 0;
+    TextureCache::placeholder_size("broken.jpg", pw, ph);
+    const struct {
+        const char* name;
+        std::string bytes;
+        int w, h;
+    } cases[] = {{"near.jpg", jpeg_header(123, 45, 100), 123, 45},
+                 {"far.jpg", jpeg_header(321, 54, 70000), 321, 54},
+                 {"broken.jpg", "not a picture", pw, ph}};
+    for (const auto& c : cases) {
+        std::ofstream(assets.dir / c.name, std::ios::binary) << c.bytes;
+        int w = 0, h = 0;
+        TextureCache::instance().picture_size(c.name, w, h);
+        EXPECT_EQ(w, c.w) << c.name;
+        EXPECT_EQ(h, c.h) << c.name;
+        EXPECT_FALSE(TextureCache::instance().is_cached(c.name)) << c.name;
+    }
+}
+
 TEST(Placeholder, MissingTileSetIsASheetOfTheUsedTilesOnly) {
     AssetDir assets;
     auto& cache = TextureCache::instance();

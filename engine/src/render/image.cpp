@@ -11,6 +11,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "engine/files.hpp"
 #include "engine/render.hpp"
 
 #define RIL_STB_DECODE
@@ -35,6 +36,20 @@ bool image_size(const std::uint8_t* data, std::size_t n, int& w, int& h, std::st
         return false;
     }
     return true;
+}
+
+bool image_file_size(const std::string& path, int& w, int& h) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    // A PNG's size is in its first 24 bytes; a JPEG's frame header follows its metadata, most
+    // often within the first few kilobytes. Only a longer header has the whole file read.
+    std::vector<std::uint8_t> head(64 << 10);
+    in.read(reinterpret_cast<char*>(head.data()), static_cast<std::streamsize>(head.size()));
+    head.resize(static_cast<std::size_t>(in.gcount()));
+    if (image_size(head.data(), head.size(), w, h)) return true;
+    if (in.eof()) return false;  // that was all of it
+    auto all = engine::read_file(path);
+    return all && image_size(all->data(), all->size(), w, h);
 }
 
 std::optional<Image> decode_image(const std::uint8_t* data, std::size_t n, std::string* error) {

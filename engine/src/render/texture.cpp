@@ -267,6 +267,8 @@ struct TextureCache::Impl : std::enable_shared_from_this<TextureCache::Impl> {
     std::size_t freed_since_give_back = 0;
     std::unordered_set<std::string> reported;
     std::size_t budget = kDefaultUnusedBudget;
+    // Sizes read from headers for sprites that decode later: each file is read once.
+    std::unordered_map<std::string, std::pair<int, int>> sizes;
 
     Impl() { map_large_blocks(); }
 
@@ -361,18 +363,20 @@ struct TextureCache::Impl : std::enable_shared_from_this<TextureCache::Impl> {
         return img;
     }
     static std::optional<std::vector<std::uint8_t>> read(const std::string& name, std::string& why) {
+        auto path = path_of(name, why);
+        if (!path) return std::nullopt;
+        auto bytes = engine::read_file(*path);
+        if (!bytes) why = "cannot be read";
+        return bytes;
+    }
+    static std::optional<std::string> path_of(const std::string& name, std::string& why) {
         auto path = engine::find_asset(name);
         if (!path) {
             auto slash = name.find_last_of('/');
             if (slash != std::string::npos) path = engine::find_asset(name.substr(slash + 1));
         }
-        if (!path) {
-            why = "not found";
-            return std::nullopt;
-        }
-        auto bytes = engine::read_file(*path);
-        if (!bytes) why = "cannot be read";
-        return bytes;
+        if (!path) why = "not found";
+        return path;
     }
 };
 
@@ -423,9 +427,15 @@ void TextureCache::picture_size(const std::string& name, int& w, int& h) {
         h = it->second.texture->height();
         return;
     }
-    std::string why;
-    auto bytes = Impl::read(name, why);
-    if (!bytes || !render::image_size(bytes->data(), bytes->size(), w, h)) placeholder_size(name, w, h);
+    auto [known, fresh] = m.sizes.try_emplace(name);
+    if (fresh) {
+        std::string why;
+        auto path = Impl::path_of(name, why);
+        if (!path || !render::image_file_size(*path, known->second.first, known->second.second))
+            placeholder_size(name, known->second.first, known->second.second);
+    }
+    w = known->second.first;
+    h = known->second.second;
 }
 
 TexturePtr TextureCache::get_tile_placeholder(const std::string& name, int tile_w, int tile_h,
@@ -484,7 +494,10 @@ TextureCache::Usage TextureCache::usage() const {
 }
 
 void TextureCache::clear() {
-    if (impl_) impl_->clear();
+    if (impl_) {
+        impl_->clear();
+        impl_->sizes.clear();
+    }
 }
 
 std::vector<std::string> TextureCache::names() const {
