@@ -11,11 +11,19 @@ inline constexpr engine::Color4 kBlack{0, 0, 0, 255};
 inline constexpr engine::Color4 kWhite{255, 255, 255, 255};
 inline constexpr engine::Color4 kGold{218, 165, 32, 255};
 
-inline engine::Sprite* sprite(engine::Node* parent, const std::string& picture, float x, float y, int z = 0) {
-    auto* s = engine::Sprite::create(picture);
+inline engine::Sprite* placed(engine::Node* parent, engine::Sprite* s, float x, float y, int z = 0) {
     s->set_position(x, y);
     parent->add_child(s, z);
     return s;
+}
+
+inline engine::Sprite* sprite(engine::Node* parent, const std::string& picture, float x, float y, int z = 0) {
+    return placed(parent, engine::Sprite::create(picture), x, y, z);
+}
+
+// A full-screen background shown only once the menu opens: decoded when first drawn.
+inline engine::Sprite* backdrop(engine::Node* parent, const std::string& picture, float x, float y) {
+    return placed(parent, engine::Sprite::create_when_shown(picture), x, y);
 }
 
 // A label whose lower-left corner sits at (x, y).

@@ -81,8 +81,8 @@ bool MenuLayer::init() {
 void MenuLayer::build_frame() {
     ml.menu_btn_menu = ui::button(this, "menu.png", "menu_pushed.png", 205, 410, bind(&MenuLayer::PushMenu), &ml.menu_btn);
     Key_Pos_Change();
-    ml.back_img = ui::sprite(this, "shop_back2.png", 320, 568);
-    ml.face_img = ui::sprite(this, "mc_back1.png", 320, 528);
+    ml.back_img = ui::backdrop(this, "shop_back2.png", 320, 568);
+    ml.face_img = ui::backdrop(this, "mc_back1.png", 320, 528);
     ml.face_img->set_scale(0.9f);
 
     const bool en = rules_text::english();
@@ -127,7 +127,7 @@ void MenuLayer::build_frame() {
     ml.prev_menu = ui::button(this, "mae.png", "mae.png", 340, 80, bind(&MenuLayer::PushNext), &ml.prev_btn, 0);
     ml.next_menu = ui::button(this, "next.png", "next.png", 540, 80, bind(&MenuLayer::PushNext), &ml.next_btn, 1);
     ml.back_menu = ui::button(this, "modoru.png", "modoru.png", 60, 60, bind(&MenuLayer::PushBack), &ml.back_btn);
-    ml.confirm_back = ui::sprite(this, "shop_back1.png", 320, 200);
+    ml.confirm_back = ui::backdrop(this, "shop_back1.png", 320, 200);
     ml.confirm_back->set_visible(false);
     ml.yes_menu = ui::button(this, "yes.png", "yes.png", 300, 400, bind(&MenuLayer::PushYesNo), &ml.yes_btn, 1);
     ml.no_menu = ui::button(this, "no.png", "no.png", 500, 400, bind(&MenuLayer::PushYesNo), &ml.no_btn, 0);

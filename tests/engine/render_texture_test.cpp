@@ -8,6 +8,7 @@
 
 #include "engine/files.hpp"
 #include "engine/render.hpp"
+#include "engine/sprite.hpp"
 
 using engine::TextureCache;
 
@@ -112,35 +113,168 @@ TEST(TextureCacheTest, LoadsPicturesAndDropsUnusedOnes) {
     EXPECT_EQ(cache.size(), 0u);
 }
 
-// Pictures no node holds stay decoded within the budget; past it the least recently used go first.
-TEST(TextureCacheTest, UnusedPicturesStayWithinTheBudgetLeastRecentlyUsedFirst) {
-    AssetDir assets;
-    for (const char* name : {"a.png", "b.png", "c.png"}) {
-        engine::Canvas c(10, 10);  // 400 bytes decoded
-        c.clear({9, 9, 9, 255});
-        ASSERT_TRUE(c.write_png((assets.dir / name).string()));
+// Writes 10 x 10 pictures (400 bytes decoded each) of one colour into the asset folder.
+void write_pictures(const AssetDir& assets, std::initializer_list<const char*> names, engine::Color4 c = {9, 9, 9, 255}) {
+    for (const char* name : names) {
+        engine::Canvas canvas(10, 10);
+        canvas.clear(c);
+        ASSERT_TRUE(canvas.write_png((assets.dir / name).string()));
     }
+}
+
+struct BudgetScope {
+    explicit BudgetScope(std::size_t bytes) { TextureCache::instance().set_unused_budget(bytes); }
+    ~BudgetScope() { TextureCache::instance().set_unused_budget(TextureCache::kDefaultUnusedBudget); }
+};
+
+// Pictures no node holds stay decoded within the budget, held the moment one is let go; past it
+// those let go longest ago go first. A picture is in use for as long as a node holds it.
+TEST(TextureCacheTest, UnusedPicturesStayWithinTheBudgetLeastRecentlyLetGoFirst) {
+    AssetDir assets;
+    write_pictures(assets, {"a.png", "b.png", "c.png"});
     auto& cache = TextureCache::instance();
-    cache.clear();
-    cache.set_unused_budget(800);
-    auto held = cache.get("a.png");
+    BudgetScope budget(800);
+    auto held = cache.get("a.png");  // got first, shown until last
     cache.get("b.png");
     cache.get("c.png");
-    cache.get("b.png");
-    cache.remove_unused();
-    EXPECT_TRUE(cache.is_cached("a.png"));  // held by a node: never dropped, never counted
-    EXPECT_TRUE(cache.is_cached("b.png") && cache.is_cached("c.png"));
+    cache.get("b.png");  // let go again: now after c
+    EXPECT_EQ(cache.usage().idle_bytes, 800u);
+    EXPECT_EQ(cache.usage().held_bytes, 400u);  // held by a node: never dropped, never counted idle
+    auto copy = held;
     held.reset();
-    cache.remove_unused();  // 1200 idle bytes: the oldest use (a) goes
-    EXPECT_FALSE(cache.is_cached("a.png"));
-    EXPECT_TRUE(cache.is_cached("b.png") && cache.is_cached("c.png"));
-    auto again = cache.get("c.png");
+    EXPECT_EQ(cache.usage().held, 1u);  // a copy still holds it
+    copy.reset();  // 1200 idle bytes: c, let go longest ago, goes at once
+    EXPECT_FALSE(cache.is_cached("c.png"));
+    EXPECT_TRUE(cache.is_cached("a.png") && cache.is_cached("b.png"));
+    EXPECT_EQ(cache.usage().idle_bytes, 800u);
+    EXPECT_EQ(cache.usage().held_bytes, 0u);
+    auto again = cache.get("b.png");
     EXPECT_FALSE(again->is_placeholder());
+    EXPECT_EQ(cache.usage().idle_bytes, 400u);
     cache.set_unused_budget(0);
-    EXPECT_FALSE(cache.is_cached("b.png"));
-    EXPECT_TRUE(cache.is_cached("c.png"));
-    cache.set_unused_budget(TextureCache::kDefaultUnusedBudget);
+    EXPECT_FALSE(cache.is_cached("a.png"));
+    EXPECT_TRUE(cache.is_cached("b.png"));
+    EXPECT_EQ(cache.usage().idle_bytes, 0u);
     cache.clear();
+}
+
+// A picture effect that swaps one sprite through many pictures, as the staff roll does: each
+// picture let go is dropped past the budget at once, not when the next scene is built.
+TEST(TextureCacheTest, APictureSwappedPastTheBudgetLeavesTheIdleBytesWithinIt) {
+    AssetDir assets;
+    write_pictures(assets, {"p0.png", "p1.png", "p2.png", "p3.png", "p4.png", "p5.png", "p6.png", "p7.png"});
+    auto& cache = TextureCache::instance();
+    BudgetScope budget(1000);  // two pictures and a half
+    auto* s = engine::Sprite::create("p0.png");
+    s->retain();
+    for (int i = 1; i < 8; ++i) {
+        s->set_texture("p" + std::to_string(i) + ".png");
+        const auto u = cache.usage();
+        EXPECT_LE(u.idle_bytes, 1000u) << i;
+        EXPECT_EQ(u.held_bytes, 400u) << i;
+        EXPECT_EQ(u.idle, std::min(i, 2)) << i;
+    }
+    EXPECT_TRUE(cache.is_cached("p5.png") && cache.is_cached("p6.png") && cache.is_cached("p7.png"));
+    EXPECT_FALSE(cache.is_cached("p4.png"));
+    s->release();
+    EXPECT_LE(cache.usage().idle_bytes, 1000u);
+    cache.clear();
+}
+
+// What a node holds stays whole when the cache forgets or replaces the name, and its letting go
+// later leaves the new entry's count alone.
+TEST(TextureCacheTest, AHeldPictureOutlivesClearAndReplacement) {
+    AssetDir assets;
+    write_pictures(assets, {"a.png"}, {200, 10, 10, 255});
+    auto& cache = TextureCache::instance();
+    auto old = cache.get("a.png");
+    cache.clear();
+    EXPECT_EQ(old->pixels()[0], 200);
+    auto fresh = cache.get("a.png");
+    EXPECT_NE(fresh, old);
+    std::vector<std::uint8_t> px(4 * 4 * 4, 7);
+    cache.put("a.png", std::make_shared<engine::Texture>("a.png", 4, 4, px));  // replaces the held one
+    EXPECT_EQ(cache.usage().idle_bytes, 64u);
+    old.reset();
+    fresh.reset();
+    EXPECT_EQ(cache.usage().idle_bytes, 64u);
+    EXPECT_EQ(cache.usage().held_bytes, 0u);
+    EXPECT_EQ(cache.get("a.png")->width(), 4);
+    cache.clear();
+}
+
+// A sprite made for a picture most plays never show has its size from the header and decodes
+// the picture only when it is first drawn.
+TEST(TextureCacheTest, APictureShownLaterIsDecodedWhenFirstDrawn) {
+    AssetDir assets;
+    {
+        engine::Canvas big(40, 30);
+        big.clear({250, 0, 0, 255});
+        ASSERT_TRUE(big.write_png((assets.dir / "cover.png").string()));
+    }
+    auto& cache = TextureCache::instance();
+    auto* s = engine::Sprite::create_when_shown("cover.png");
+    s->retain();
+    EXPECT_EQ(s->content_size().width, 40);
+    EXPECT_EQ(s->content_size().height, 30);
+    EXPECT_EQ(s->picture(), "cover.png");
+    EXPECT_FALSE(cache.is_cached("cover.png"));
+    engine::Canvas c;
+    s->set_opacity(0);
+    s->visit(c, engine::Affine::translate(100, 100), 1.0f);
+    EXPECT_FALSE(cache.is_cached("cover.png"));  // clear: nothing drawn
+    s->set_opacity(255);
+    s->visit(c, engine::Affine::translate(100, 100), 1.0f);
+    ASSERT_TRUE(s->texture());
+    EXPECT_FALSE(s->texture()->is_placeholder());
+    EXPECT_EQ(c.pixel(100, static_cast<int>(engine::kDesignHeight) - 100).r, 250);
+    s->release();
+    auto* missing = engine::Sprite::create_when_shown("nowhere/pc1_1.png");
+    int w = 0, h = 0;
+    TextureCache::placeholder_size("pc1_1.png", w, h);
+    EXPECT_EQ(missing->content_size().width, static_cast<float>(w));
+    cache.clear();
+}
+
+// The start of a JPEG up to its frame header (w x h, one component), after `padding` bytes of
+// metadata segments: enough for its size, not for its pixels.
+std::string jpeg_header(int w, int h, std::size_t padding) {
+    std::string s = "\xFF\xD8";
+    while (padding > 0) {
+        const std::size_t n = std::min<std::size_t>(padding, 65533);
+        s += "\xFF\xE1";
+        s += static_cast<char>((n + 2) >> 8);
+        s += static_cast<char>((n + 2) & 0xFF);
+        s.append(n, 'x');
+        padding -= n;
+    }
+    const char sof[] = {'\xFF', '\xC0', 0, 11, 8, static_cast<char>(h >> 8), static_cast<char>(h & 0xFF),
+                        static_cast<char>(w >> 8), static_cast<char>(w & 0xFF), 1, 1, 0x11, 0};
+    s.append(sof, sizeof sof);
+    return s + "\xFF\xD9";
+}
+
+// A sprite that decodes later is sized from the file's header: read from its first bytes, or from
+// the whole file when its metadata runs long; a file that does not read is its placeholder's size.
+TEST(TextureCacheTest, APicturesSizeComesFromItsHeaderAlone) {
+    AssetDir assets;
+    int pw = 0, ph = 0;
+    TextureCache::placeholder_size("broken.jpg", pw, ph);
+    const struct {
+        const char* name;
+        std::string bytes;
+        int w, h;
+    } cases[] = {{"near.jpg", jpeg_header(123, 45, 100), 123, 45},
+                 {"far.jpg", jpeg_header(321, 54, 70000), 321, 54},
+                 {"broken.jpg", "not a picture", pw, ph}};
+    for (const auto& c : cases) {
+        std::ofstream(assets.dir / c.name, std::ios::binary) << c.bytes;
+        int w = 0, h = 0;
+        TextureCache::instance().picture_size(c.name, w, h);
+        EXPECT_EQ(w, c.w) << c.name;
+        EXPECT_EQ(h, c.h) << c.name;
+        EXPECT_FALSE(TextureCache::instance().is_cached(c.name)) << c.name;
+    }
 }
 
 TEST(Placeholder, MissingTileSetIsASheetOfTheUsedTilesOnly) {

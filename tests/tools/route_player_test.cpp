@@ -1,7 +1,12 @@
 // The route player's pieces that need no screen: the goal reader, the path finder on a made-up
-// place, the scene-way finder on a made-up graph of exits and the record's grind shares.
+// place, the scene-way finder on a made-up graph of exits, the record's grind shares and the
+// memory table.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <tuple>
 
 #include "game/core/Keys.hpp"
@@ -279,6 +284,24 @@ TEST(RouteRecord, ThePageNamesTheSeedPlayed) {
               std::string::npos);
     EXPECT_NE(record_markdown(none, "", {1, true}).find("with seed 1 by the route player (key presses alone)"),
               std::string::npos);
+}
+
+// The memory table: a row a sample in MiB, and its plot beside it under the same name.
+TEST(RouteRecord, TheMemoryTableHasARowASampleAndItsPlotBesideIt) {
+    const auto dir = std::filesystem::temp_directory_path() / ("ril_memory_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const std::vector<MemorySample> samples{{3, 40, 100, 60u << 20, 61u << 20, 8u << 20, 20u << 20},
+                                            {4, 90, 250, 70u << 20, 75u << 20, 9u << 20, 3u << 19}};
+    std::string why;
+    ASSERT_TRUE(write_memory(samples, (dir / "memory.tsv").string(), &why)) << why;
+    std::ifstream in(dir / "memory.tsv");
+    std::vector<std::string> rows;
+    for (std::string row; std::getline(in, row);) rows.push_back(row);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[1], "3\t40\t100\t60.0\t61.0\t8.0\t20.0");
+    EXPECT_EQ(rows[2], "4\t90\t250\t70.0\t75.0\t9.0\t1.5");
+    EXPECT_TRUE(std::filesystem::exists(dir / "memory.png"));
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

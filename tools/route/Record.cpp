@@ -1,6 +1,8 @@
 #include "tools/route/Record.hpp"
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -16,6 +18,30 @@ std::string levels_text(const std::vector<int>& lv) {
     for (size_t k = 0; k < lv.size(); ++k) s += (k ? "/" : "") + std::to_string(lv[k]);
     return s;
 }
+
+// A panel's frame on the plot: the title over it, a grid line and a label each `y_step` up the
+// side, a tick each `x_step` along the bottom, and the unit under it.
+struct Axes {
+    balance::Image& img;
+    int L, R, T, B;
+    double max_x, max_y;
+    int X(double v) const { return L + static_cast<int>((img.w - L - R) * v / max_x); }
+    int Y(double v) const { return B - static_cast<int>((B - T) * v / max_y); }
+    void draw(const std::string& title, const std::string& unit, double x_step, double y_step) const {
+        const engine::Color4 ink{40, 40, 40, 255}, grid{220, 220, 220, 255};
+        img.text(title, L, T - 40, 18, ink);
+        for (double v = 0; v <= max_y; v += y_step) {
+            img.line(L, Y(v), img.w - R, Y(v), grid);
+            img.text(std::to_string(static_cast<int>(v)), 24, Y(v) - 9, 14, ink);
+        }
+        for (double v = 0; v <= max_x; v += x_step) {
+            img.line(X(v), B, X(v), B + 6, ink);
+            img.text(std::to_string(static_cast<int>(v)), X(v) - 8, B + 10, 14, ink);
+        }
+        img.text(unit, img.w - R - 120, B + 30, 14, ink);
+        img.line(L, B, img.w - R, B, ink);
+    }
+};
 
 }  // namespace
 
@@ -156,7 +182,7 @@ bool write_plot(const std::vector<Event>& record, const std::string& png, std::s
 
     const int W = 1200, H = 1400, L = 70, R = 30;
     Image img(W, H);
-    const engine::Color4 ink{40, 40, 40, 255}, grid{220, 220, 220, 255}, bal{160, 160, 160, 255};
+    const engine::Color4 ink{40, 40, 40, 255}, bal{160, 160, 160, 255};
     const engine::Color4 colours[] = {{200, 60, 50, 255},  {60, 110, 200, 255}, {60, 150, 60, 255},
                                       {200, 140, 30, 255}, {140, 70, 170, 255}, {30, 160, 170, 255},
                                       {190, 80, 150, 255}, {110, 110, 40, 255}};
@@ -164,19 +190,10 @@ bool write_plot(const std::vector<Event>& record, const std::string& png, std::s
     // One panel: levels up the side, `at` along the bottom.
     auto panel = [&](int T, int B, double max_x, double step, const std::string& title, const std::string& unit,
                      auto x_of, bool with_pace) {
-        auto X = [&](double v) { return L + static_cast<int>((W - L - R) * v / max_x); };
-        auto Y = [&](double lv) { return B - static_cast<int>((B - T) * lv / max_lv); };
-        img.text(title, L, T - 40, 18, ink);
-        for (int lv = 0; lv <= max_lv; lv += 10) {
-            img.line(L, Y(lv), W - R, Y(lv), grid);
-            img.text(std::to_string(lv), 24, Y(lv) - 9, 14, ink);
-        }
-        for (double v = 0; v <= max_x; v += step) {
-            img.line(X(v), B, X(v), B + 6, ink);
-            img.text(std::to_string(static_cast<int>(v)), X(v) - 8, B + 10, 14, ink);
-        }
-        img.text(unit, W - R - 120, B + 30, 14, ink);
-        img.line(L, B, W - R, B, ink);
+        const Axes axes{img, L, R, T, B, max_x, max_lv};
+        auto X = [&](double v) { return axes.X(v); };
+        auto Y = [&](double lv) { return axes.Y(lv); };
+        axes.draw(title, unit, step, 10);
         if (with_pace) {
             int px = -1, py = -1;
             for (const auto& [st, lv] : pace_at) {
@@ -236,6 +253,57 @@ bool write_record(const std::vector<Event>& record, const std::string& md, const
         return false;
     }
     return png.empty() || write_plot(record, png, why);
+}
+
+bool write_memory(const std::vector<MemorySample>& samples, const std::string& file, std::string* why) {
+    auto mb = [](std::size_t b) { return static_cast<double>(b) / (1 << 20); };
+    std::ofstream out(file);
+    out << "story_flg\troute line\tgame time (s)\tresident (MB)\tpeak resident (MB)\tpictures held (MB)\t"
+           "pictures idle (MB)\n";
+    char row[160];
+    double max_mb = 1;
+    int max_line = 1;
+    for (const MemorySample& m : samples) {
+        std::snprintf(row, sizeof row, "%d\t%d\t%.0f\t%.1f\t%.1f\t%.1f\t%.1f\n", m.story, m.line, m.time, mb(m.resident),
+                      mb(m.peak), mb(m.held), mb(m.idle));
+        out << row;
+        max_mb = std::max(max_mb, mb(m.peak));
+        max_line = std::max(max_line, m.line);
+    }
+    if (!out) {
+        if (why) *why = "cannot write " + file;
+        return false;
+    }
+    using balance::Image;
+    const int W = 1200, H = 700;
+    Image img(W, H);
+    const Axes axes{img, 70, 30, 80, 600, static_cast<double>(max_line), (static_cast<int>(max_mb) / 50 + 1) * 50.0};
+    axes.draw("Memory at each story stage (MiB)", "route line", max_line > 1000 ? 200 : 100, 50);
+    struct Curve {
+        const char* name;
+        engine::Color4 colour;
+        std::size_t MemorySample::*bytes;
+    };
+    const Curve curves[] = {{"resident", {200, 60, 50, 255}, &MemorySample::resident},
+                            {"peak resident so far", {120, 30, 30, 255}, &MemorySample::peak},
+                            {"decoded pictures nodes hold", {60, 110, 200, 255}, &MemorySample::held},
+                            {"decoded pictures the cache keeps idle", {60, 150, 60, 255}, &MemorySample::idle}};
+    int x = axes.L;
+    for (const Curve& c : curves) {
+        int px = -1, py = -1;
+        for (const MemorySample& m : samples) {
+            const int X = axes.X(m.line), Y = axes.Y(mb(m.*c.bytes));
+            if (px >= 0) img.line(px, py, X, Y, c.colour, 2);
+            px = X, py = Y;
+        }
+        img.rect(x, 650, x + 20, 662, c.colour);
+        img.text(c.name, x + 26, 647, 14, {40, 40, 40, 255});
+        x += 50 + static_cast<int>(std::strlen(c.name)) * 8;
+    }
+    std::string png = file;
+    if (auto dot = png.find_last_of('.'); dot != std::string::npos && png.find('/', dot) == std::string::npos)
+        png.erase(dot);
+    return engine::write_png(png + ".png", W, H, img.px.data(), why);
 }
 
 }  // namespace ril::route

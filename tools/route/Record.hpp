@@ -43,4 +43,8 @@ bool write_record(const std::vector<Event>& record, const std::string& md, const
 // with the grinds' share of each chapter under them.
 bool write_plot(const std::vector<Event>& record, const std::string& png, std::string* why);
 
+// The memory samples as a table (FILE: one tab-separated row a stage, in MB) and their plot
+// against the route line (FILE with its extension made ".png").
+bool write_memory(const std::vector<MemorySample>& samples, const std::string& file, std::string* why);
+
 }  // namespace ril::route

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <climits>
 #include <cstdio>
+#include <fstream>
 #include <map>
 #include <set>
 
+#include "engine/render.hpp"
 #include "game/battle/Battle.hpp"
 #include "game/battle/Battle2.hpp"
 #include "game/battle/rules/Rules.hpp"
@@ -119,12 +121,36 @@ void Runner::note(const std::string& kind, const std::string& text) {
     record_.push_back(std::move(e));
 }
 
+void resident_memory(std::size_t& now, std::size_t& peak) {
+    now = peak = 0;
+    std::ifstream in("/proc/self/status");
+    std::string key;
+    std::size_t kb = 0;
+    while (in >> key) {
+        if (key == "VmRSS:" && in >> kb) now = kb << 10;
+        else if (key == "VmHWM:" && in >> kb) peak = kb << 10;
+    }
+}
+
+void Runner::sample_memory() {
+    MemorySample m;
+    m.story = get_int("story_flg");
+    m.line = goal_ ? goal_->line : memory_.empty() ? 0 : memory_.back().line;
+    m.time = g_.time();
+    resident_memory(m.resident, m.peak);
+    const auto u = engine::TextureCache::instance().usage();
+    m.held = u.held_bytes;
+    m.idle = u.idle_bytes;
+    memory_.push_back(m);
+}
+
 void Runner::frame(int n) {
     for (int k = 0; k < n; ++k) {
         g_.frame();
         if (int st = get_int("story_flg"); st != last_stage_) {
             last_stage_ = st;
             note("stage", "story_flg " + std::to_string(st));
+            if (o_.memory) sample_memory();
         }
         if (g_.in_transition()) continue;
         const void* now = g_.place() ? static_cast<const void*>(g_.place())

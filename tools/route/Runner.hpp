@@ -40,7 +40,19 @@ struct Event {
 struct Options {
     std::string shots;  // where `shot NAME` writes NAME.png ("": nowhere)
     bool trace = false;  // each goal on stderr as it starts
+    bool memory = false;  // a MemorySample at each story stage
 };
+
+// The process's memory when a story stage begins: resident now and at its peak so far, and the
+// picture cache's decoded bytes, held by nodes and kept idle.
+struct MemorySample {
+    int story = 0;
+    int line = 0;  // the route line under way
+    double time = 0;
+    std::size_t resident = 0, peak = 0, held = 0, idle = 0;  // bytes
+};
+// Resident and peak resident bytes of this process (0 where the system does not say).
+void resident_memory(std::size_t& now, std::size_t& peak);
 
 // A node on screen: it and every parent visible.
 bool shown(const engine::Node* n);
@@ -58,6 +70,9 @@ public:
     bool run(const std::vector<Goal>& goals);
     const std::string& error() const { return error_; }
     const std::vector<Event>& record() const { return record_; }
+    const std::vector<MemorySample>& memory() const { return memory_; }
+    // A sample now (run takes one at each stage and one at the end, with Options::memory).
+    void sample_memory();
     // "route: story_flg N at CLASS, game time T s, levels A/B/C/D"
     std::string summary() const;
 
@@ -69,6 +84,7 @@ private:
     Options o_;
     std::string error_;
     std::vector<Event> record_;
+    std::vector<MemorySample> memory_;
     const Goal* goal_ = nullptr;
     std::string last_place_;
     const void* last_scene_ = nullptr;

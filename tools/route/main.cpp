@@ -1,7 +1,9 @@
 // ril_route: plays scripts/story/route from the title's new game on a fresh save, as a player
 // does (taps and the pad only), and prints where it got to.
 //   ril_route [--seed N] [--route FILE] [--shots DIR] [--data DIR] [--assets DIR]... [--to LINE]
-//             [--record FILE.md] [--plot FILE.png] [--trace] [--log] [--keys]
+//             [--record FILE.md] [--plot FILE.png] [--memory FILE] [--trace] [--log] [--keys]
+// --memory writes the resident memory and the picture cache's bytes at each story stage (a
+// table, and its plot beside it as FILE with ".png").
 // --keys plays every touch as key presses (tools/route/Keys.hpp): the same story by keys alone.
 // --log passes the engine's developer traces through on stderr (a missing picture once per name).
 #include <algorithm>
@@ -22,14 +24,15 @@ int main(int argc, char** argv) {
     using namespace ril::route;
     Game::Setup setup;
     Options o;
-    std::string route_file = "scripts/story/route", data, record_md, record_png;
+    std::string route_file = "scripts/story/route", data, record_md, record_png, memory;
     int to_line = 0;
     std::string seed = "1", to = "0", assets;
     bool by_keys = false;
     const std::pair<const char*, std::string*> valued[] = {{"--seed", &seed},     {"--route", &route_file},
                                                            {"--shots", &o.shots}, {"--data", &data},
                                                            {"--assets", &assets}, {"--to", &to},
-                                                           {"--record", &record_md}, {"--plot", &record_png}};
+                                                           {"--record", &record_md}, {"--plot", &record_png},
+                                                           {"--memory", &memory}};
     for (int k = 1; k < argc; ++k) {
         std::string arg = argv[k];
         if (arg == "--trace") {
@@ -48,13 +51,14 @@ int main(int argc, char** argv) {
         if (it == std::end(valued) || k + 1 >= argc) {
             std::fprintf(stderr,
                          "usage: ril_route [--seed N] [--route FILE] [--shots DIR] [--data DIR] [--assets DIR] "
-                         "[--to LINE] [--record FILE.md] [--plot FILE.png] [--trace] [--log] [--keys]\n");
+                         "[--to LINE] [--record FILE.md] [--plot FILE.png] [--memory FILE] [--trace] [--log] [--keys]\n");
             return 2;
         }
         *it->second = argv[++k];
         if (arg == "--assets") setup.assets.push_back(assets);
     }
     setup.seed = std::strtoull(seed.c_str(), nullptr, 10);
+    o.memory = !memory.empty();
     to_line = std::atoi(to.c_str());
     std::ifstream in(route_file);
     if (!in) {
@@ -100,6 +104,10 @@ int main(int argc, char** argv) {
         const std::string summary = r.summary();
         if (!record_md.empty() && !write_record(r.record(), record_md, record_png, &why, summary, {setup.seed, by_keys}))
             std::fprintf(stderr, "ril_route: %s\n", why.c_str());
+        if (o.memory) {
+            r.sample_memory();  // where the trip ended
+            if (!write_memory(r.memory(), memory, &why)) std::fprintf(stderr, "ril_route: %s\n", why.c_str());
+        }
         if (!ok) std::fprintf(stderr, "%s\n", r.error().c_str());
         if (!ok || !by_keys_alone) rc = 1;
         std::printf("%s\n", summary.c_str());

@@ -73,7 +73,8 @@ struct PlaceholderRule {
 // Pictures by name, searched in the asset folders. A missing or undecodable picture becomes a
 // labelled placeholder sized by its name family, logged once. Decoding is the slow part of
 // building a scene, so pictures no node holds any more stay decoded within a byte budget and the
-// next scene that shows them finds them ready.
+// next scene that shows them finds them ready. The budget holds whenever a picture is let go
+// (its last holder drops it); those past it go least recently let go first.
 class TextureCache {
 public:
     static constexpr std::size_t kDefaultUnusedBudget = 64u << 20;
@@ -89,7 +90,11 @@ public:
     // tiles a map uses are listed, so a huge declared picture costs nothing.
     TexturePtr get_tile_placeholder(const std::string& name, int tile_w, int tile_h, const std::vector<int>& indices,
                                     int columns);
-    // Puts a texture under a name (tests, generated pictures); replaces what was there.
+    // Width and height of a picture without decoding it: the cached texture's, else the file
+    // header's, else its placeholder size.
+    void picture_size(const std::string& name, int& w, int& h);
+    // Puts a texture under a name (tests, generated pictures); replaces what was there. It counts
+    // as a picture no node holds until one gets it.
     void put(const std::string& name, TexturePtr t);
     bool is_cached(const std::string& name) const;
     // Drops textures no node holds, least recently used first, until those left fit the budget.
@@ -97,6 +102,12 @@ public:
     void drop_unused();  // every texture no node holds
     void set_unused_budget(std::size_t bytes);
     std::size_t unused_budget() const;
+    // Decoded bytes (width x height x 4) and counts of the pictures nodes hold and of those kept idle.
+    struct Usage {
+        std::size_t held_bytes = 0, idle_bytes = 0;
+        std::size_t held = 0, idle = 0;
+    };
+    Usage usage() const;
     void clear();
     std::size_t size() const;
     std::vector<std::string> names() const;  // every cached name, in no order

@@ -14,6 +14,9 @@ public:
     static Sprite* create(const std::string& picture) { return make<Sprite>(picture); }
     // `rect` is a part of the picture in texture pixels (y down from the top).
     static Sprite* create(const std::string& picture, Rect rect) { return make<Sprite>(picture, rect); }
+    // A large picture that most plays never show (a fade's cover, a menu's background): sized
+    // from its header now, decoded when first drawn. texture() is null until then.
+    static Sprite* create_when_shown(const std::string& picture);
 
     // Shows another picture, whole; the content size follows it.
     void set_texture(const std::string& picture);
@@ -36,6 +39,7 @@ public:
 private:
     std::string picture_;
     TexturePtr texture_;
+    bool pending_ = false;  // picture_ is still to be decoded
     Rect rect_{};
     bool flip_x_ = false, flip_y_ = false;
     Color4 tint_{};

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "engine/files.hpp"
 #include "engine/render.hpp"
 
 #define RIL_STB_DECODE
@@ -18,22 +19,42 @@
 
 namespace engine::render {
 
-std::optional<Image> decode_image(const std::uint8_t* data, std::size_t n, std::string* error) {
+bool image_size(const std::uint8_t* data, std::size_t n, int& w, int& h, std::string* error) {
     if (!data || n == 0 || n > static_cast<std::size_t>(INT_MAX)) {
         if (error) *error = "empty or oversized picture data";
-        return std::nullopt;
+        return false;
     }
-    int w = 0, h = 0, comp = 0;
+    int comp = 0;
     if (!stbi_info_from_memory(data, static_cast<int>(n), &w, &h, &comp)) {
         if (error) *error = stbi_failure_reason() ? stbi_failure_reason() : "cannot decode";
-        return std::nullopt;
+        return false;
     }
     if (w <= 0 || h <= 0 || w > kMaxPictureSide || h > kMaxPictureSide) {
         if (error)
             *error = std::to_string(w) + "x" + std::to_string(h) + " is larger than " + std::to_string(kMaxPictureSide) +
                      "x" + std::to_string(kMaxPictureSide);
-        return std::nullopt;
+        return false;
     }
+    return true;
+}
+
+bool image_file_size(const std::string& path, int& w, int& h) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    // A PNG's size is in its first 24 bytes; a JPEG's frame header follows its metadata, most
+    // often within the first few kilobytes. Only a longer header has the whole file read.
+    std::vector<std::uint8_t> head(64 << 10);
+    in.read(reinterpret_cast<char*>(head.data()), static_cast<std::streamsize>(head.size()));
+    head.resize(static_cast<std::size_t>(in.gcount()));
+    if (image_size(head.data(), head.size(), w, h)) return true;
+    if (in.eof()) return false;  // that was all of it
+    auto all = engine::read_file(path);
+    return all && image_size(all->data(), all->size(), w, h);
+}
+
+std::optional<Image> decode_image(const std::uint8_t* data, std::size_t n, std::string* error) {
+    int w = 0, h = 0, comp = 0;
+    if (!image_size(data, n, w, h, error)) return std::nullopt;
     stbi_uc* px = stbi_load_from_memory(data, static_cast<int>(n), &w, &h, &comp, 4);
     if (!px) {
         if (error) *error = stbi_failure_reason() ? stbi_failure_reason() : "cannot decode";

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstring>
+#include <list>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -10,6 +11,10 @@
 #include "engine/log.hpp"
 #include "engine/render.hpp"
 #include "render/image.hpp"
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace engine {
 
@@ -210,15 +215,62 @@ void TextureCache::placeholder_size(std::string_view name, int& w, int& h) {
     h = 60;
 }
 
-struct TextureCache::Impl {
+namespace {
+
+// Pictures are the program's large blocks. Mapped each on its own, a dropped picture's pages go
+// back to the system at once; left alone, glibc raises its threshold with every large free and
+// keeps later pictures in a heap it seldom returns.
+void map_large_blocks() {
+#if defined(__GLIBC__)
+    static const bool once = mallopt(M_MMAP_THRESHOLD, 256 << 10) != 0;
+    (void)once;
+#endif
+}
+
+// Once drops have freed much: what the heap still keeps free goes back too.
+constexpr std::size_t kGiveBackBytes = 2u << 20;
+void give_back() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
+std::size_t texture_bytes(const Texture& t) { return static_cast<std::size_t>(t.width()) * t.height() * 4; }
+
+}  // namespace
+
+// Each entry keeps its texture; what it hands out is a handle sharing the pixels, whose last copy
+// tells the cache the picture was let go. Idle pictures (no handle) wait in the order they were
+// let go, and their bytes are a running count, so holding the budget costs nothing while under it.
+struct TextureCache::Impl : std::enable_shared_from_this<TextureCache::Impl> {
     struct Entry {
         TexturePtr texture;
-        std::uint64_t used = 0;  // the last get, for least-recently-used dropping
+        std::weak_ptr<Texture> handle;             // live while a node holds the picture
+        std::list<std::string>::iterator idle_at;  // its place in `idle` while no node does
+        bool idle = false;
     };
+    // The last handle's deleter. It keeps the pixels for the holders even when the cache forgets
+    // the name (cleared, or put again).
+    struct Release {
+        std::weak_ptr<Impl> cache;
+        std::string key;
+        TexturePtr texture;
+        void operator()(Texture*) {
+            TexturePtr mine = std::move(texture);
+            if (auto m = cache.lock()) m->let_go(key, mine.get());
+        }
+    };
+
     std::unordered_map<std::string, Entry> textures;
+    std::list<std::string> idle;  // least recently let go first
+    std::size_t idle_bytes = 0;
+    std::size_t freed_since_give_back = 0;
     std::unordered_set<std::string> reported;
     std::size_t budget = kDefaultUnusedBudget;
-    std::uint64_t clock = 0;
+    // Sizes read from headers for sprites that decode later: each file is read once.
+    std::unordered_map<std::string, std::pair<int, int>> sizes;
+
+    Impl() { map_large_blocks(); }
 
     void report(const std::string& name, const std::string& why, int w, int h) {
         // Marked only when said, so a run with the traces off leaves none unsaid for a later one.
@@ -226,54 +278,106 @@ struct TextureCache::Impl {
             engine::log("picture %s: %s, placeholder %dx%d", name.c_str(), why.c_str(), w, h);
     }
 
-    TexturePtr* find(const std::string& name) {
-        auto it = textures.find(name);
-        if (it == textures.end()) return nullptr;
-        it->second.used = ++clock;
-        return &it->second.texture;
+    void make_idle(const std::string& key, Entry& e) {
+        e.idle = true;
+        e.idle_at = idle.insert(idle.end(), key);
+        idle_bytes += texture_bytes(*e.texture);
     }
-    void store(const std::string& name, TexturePtr t) { textures[name] = {std::move(t), ++clock}; }
+    void make_held(Entry& e) {
+        if (!e.idle) return;
+        idle.erase(e.idle_at);
+        idle_bytes -= texture_bytes(*e.texture);
+        e.idle = false;
+    }
+
+    TexturePtr handle(const std::string& key, Entry& e) {
+        if (TexturePtr h = e.handle.lock()) return h;
+        make_held(e);
+        TexturePtr h(e.texture.get(), Release{weak_from_this(), key, e.texture});
+        e.handle = h;
+        return h;
+    }
+    // The cached picture, handed out, or null when the name is not cached.
+    TexturePtr find(const std::string& key) {
+        auto it = textures.find(key);
+        return it == textures.end() ? nullptr : handle(key, it->second);
+    }
+    // Caches a texture under a name, replacing what was there; it starts idle.
+    Entry& store(const std::string& key, TexturePtr t) {
+        auto [it, fresh] = textures.try_emplace(key);
+        Entry& e = it->second;
+        TexturePtr old;  // let go only once the entry is whole again
+        if (!fresh) {
+            make_held(e);
+            old = std::move(e.texture);
+            e.handle.reset();
+        }
+        e.texture = std::move(t);
+        make_idle(key, e);
+        return e;
+    }
+    TexturePtr store_and_hand_out(const std::string& key, TexturePtr t) { return handle(key, store(key, std::move(t))); }
+
+    void let_go(const std::string& key, const Texture* t) {
+        auto it = textures.find(key);
+        if (it == textures.end() || it->second.texture.get() != t || it->second.idle) return;
+        it->second.handle.reset();
+        make_idle(key, it->second);
+        trim(budget);
+    }
+
+    // Drops idle textures, least recently let go first, until those left take at most `keep` bytes.
+    void trim(std::size_t keep) {
+        std::size_t freed = 0;
+        while (idle_bytes > keep && !idle.empty()) {
+            auto it = textures.find(idle.front());
+            const std::size_t bytes = texture_bytes(*it->second.texture);
+            idle.pop_front();
+            idle_bytes -= bytes;
+            freed += bytes;
+            TexturePtr gone = std::move(it->second.texture);
+            textures.erase(it);
+        }
+        // Small pictures dropped one by one leave holes in the heap that add up.
+        freed_since_give_back += freed;
+        if (freed_since_give_back >= kGiveBackBytes) {
+            give_back();
+            freed_since_give_back = 0;
+        }
+    }
+
+    void clear() {
+        auto gone = std::move(textures);
+        textures.clear();
+        idle.clear();
+        idle_bytes = 0;
+    }
 
     // The picture's pixels, or nullopt with a reason.
     static std::optional<render::Image> load(const std::string& name, std::string& why) {
-        auto path = engine::find_asset(name);
-        if (!path) {
-            auto slash = name.find_last_of('/');
-            if (slash != std::string::npos) path = engine::find_asset(name.substr(slash + 1));
-        }
-        if (!path) {
-            why = "not found";
-            return std::nullopt;
-        }
-        auto bytes = engine::read_file(*path);
-        if (!bytes) {
-            why = "cannot be read";
-            return std::nullopt;
-        }
+        auto bytes = read(name, why);
+        if (!bytes) return std::nullopt;
         std::string err;
         auto img = render::decode_image(bytes->data(), bytes->size(), &err);
         if (!img) why = "does not decode (" + err + ")";
         return img;
     }
-
-    // Drops textures no node holds, oldest use first, until those left take at most `keep` bytes.
-    void trim(std::size_t keep) {
-        std::vector<std::pair<std::uint64_t, std::string>> idle;
-        std::size_t bytes = 0;
-        for (const auto& [name, e] : textures)
-            if (e.texture.use_count() == 1) {
-                idle.emplace_back(e.used, name);
-                bytes += texture_bytes(*e.texture);
-            }
-        std::sort(idle.begin(), idle.end());
-        for (const auto& [used, name] : idle) {
-            if (bytes <= keep) break;
-            auto it = textures.find(name);
-            bytes -= texture_bytes(*it->second.texture);
-            textures.erase(it);
-        }
+    static std::optional<std::vector<std::uint8_t>> read(const std::string& name, std::string& why) {
+        auto path = path_of(name, why);
+        if (!path) return std::nullopt;
+        auto bytes = engine::read_file(*path);
+        if (!bytes) why = "cannot be read";
+        return bytes;
     }
-    static std::size_t texture_bytes(const Texture& t) { return static_cast<std::size_t>(t.width()) * t.height() * 4; }
+    static std::optional<std::string> path_of(const std::string& name, std::string& why) {
+        auto path = engine::find_asset(name);
+        if (!path) {
+            auto slash = name.find_last_of('/');
+            if (slash != std::string::npos) path = engine::find_asset(name.substr(slash + 1));
+        }
+        if (!path) why = "not found";
+        return path;
+    }
 };
 
 TextureCache& TextureCache::instance() {
@@ -288,7 +392,7 @@ TextureCache::Impl& TextureCache::impl() {
 
 TexturePtr TextureCache::get(const std::string& name) {
     Impl& m = impl();
-    if (TexturePtr* t = m.find(name)) return *t;
+    if (TexturePtr t = m.find(name)) return t;
     std::string why;
     TexturePtr t;
     if (auto img = Impl::load(name, why)) {
@@ -299,13 +403,13 @@ TexturePtr TextureCache::get(const std::string& name) {
         m.report(name, why, w, h);
         t = make_placeholder(name, w, h);
     }
-    m.store(name, t);
-    return t;
+    return m.store_and_hand_out(name, std::move(t));
 }
 
 TexturePtr TextureCache::find_picture(const std::string& name) {
     Impl& m = impl();
-    if (TexturePtr* t = m.find(name)) return (*t)->is_placeholder() ? nullptr : *t;
+    if (auto it = m.textures.find(name); it != m.textures.end())
+        return it->second.texture->is_placeholder() ? nullptr : m.handle(name, it->second);
     std::string why;
     auto img = Impl::load(name, why);
     if (!img) {
@@ -313,9 +417,25 @@ TexturePtr TextureCache::find_picture(const std::string& name) {
             engine::log("picture %s: %s", name.c_str(), why.c_str());
         return nullptr;
     }
-    auto t = std::make_shared<Texture>(name, img->w, img->h, std::move(img->rgba));
-    m.store(name, t);
-    return t;
+    return m.store_and_hand_out(name, std::make_shared<Texture>(name, img->w, img->h, std::move(img->rgba)));
+}
+
+void TextureCache::picture_size(const std::string& name, int& w, int& h) {
+    Impl& m = impl();
+    if (auto it = m.textures.find(name); it != m.textures.end()) {
+        w = it->second.texture->width();
+        h = it->second.texture->height();
+        return;
+    }
+    auto [known, fresh] = m.sizes.try_emplace(name);
+    if (fresh) {
+        std::string why;
+        auto path = Impl::path_of(name, why);
+        if (!path || !render::image_file_size(*path, known->second.first, known->second.second))
+            placeholder_size(name, known->second.first, known->second.second);
+    }
+    w = known->second.first;
+    h = known->second.second;
 }
 
 TexturePtr TextureCache::get_tile_placeholder(const std::string& name, int tile_w, int tile_h,
@@ -328,10 +448,8 @@ TexturePtr TextureCache::get_tile_placeholder(const std::string& name, int tile_
     for (int v : {tile_w, tile_h, columns}) h = fnv1a(std::to_string(v) + ",", h);
     for (int i : indices) h = fnv1a(std::to_string(i) + ",", h);
     std::string key = name + "#tiles-" + std::to_string(h) + "-" + std::to_string(indices.size());
-    if (TexturePtr* t = m.find(key)) return *t;
-    TexturePtr t = make_tile_sheet(name, tile_w, tile_h, indices, columns);
-    m.store(key, t);
-    return t;
+    if (TexturePtr t = m.find(key)) return t;
+    return m.store_and_hand_out(key, make_tile_sheet(name, tile_w, tile_h, indices, columns));
 }
 
 void TextureCache::put(const std::string& name, TexturePtr t) {
@@ -361,8 +479,25 @@ std::size_t TextureCache::unused_budget() const {
     return m ? m->budget : kDefaultUnusedBudget;
 }
 
+TextureCache::Usage TextureCache::usage() const {
+    Usage u;
+    if (const Impl* m = impl_if()) {
+        u.idle_bytes = m->idle_bytes;
+        u.idle = m->idle.size();
+        for (const auto& [name, e] : m->textures)
+            if (!e.idle) {
+                u.held_bytes += texture_bytes(*e.texture);
+                ++u.held;
+            }
+    }
+    return u;
+}
+
 void TextureCache::clear() {
-    if (impl_) impl_->textures.clear();
+    if (impl_) {
+        impl_->clear();
+        impl_->sizes.clear();
+    }
 }
 
 std::vector<std::string> TextureCache::names() const {

@@ -201,7 +201,8 @@ void PlaceLayer::make_message_nodes(Point at) {
     }
     if (def_.fade_overlay) {
         const content::CoverDef& c = def_.cover;
-        r.overlay = engine::Sprite::create(c.picture);
+        // Full-screen and seldom shown: decoded the first time a fade shows it.
+        r.overlay = engine::Sprite::create_when_shown(c.picture);
         r.overlay->set_opacity(0);
         if (c.at) r.overlay->set_position(vec(*c.at));
         if (!c.shown.empty() && c.shown.holds(scene_values())) {

@@ -100,6 +100,35 @@ TEST_F(CoverCycleTest, ALineTypedBehindTheCoverIsTypedAgainWhenItOpens) {
     EXPECT_EQ(p->kaiwa_cnt, 3);
 }
 
+// The full-screen cover waits undecoded through the build and the frames it is clear in; the
+// fade that brings it in draws it whole.
+TEST_F(CoverCycleTest, TheCoverIsDecodedOnlyOnceAFadeShowsIt) {
+    CoverProbe* p = open<CoverProbe>(0, 0);
+    auto& r = p->rec();
+    auto& cache = engine::TextureCache::instance();
+    const std::string cover = r.overlay->picture();
+    g.draw();
+    EXPECT_FALSE(cache.is_cached(cover));
+    EXPECT_EQ(r.overlay->texture(), nullptr);
+    p->pc_dir = 9;
+    g.advance_seconds(0.3);
+    ok();
+    next();
+    g.advance_seconds(2.9);
+    ASSERT_GT(r.overlay->opacity(), 240);
+    const engine::Canvas& frame = g.draw();
+    ASSERT_NE(r.overlay->texture(), nullptr);
+    EXPECT_TRUE(cache.is_cached(cover));
+    EXPECT_EQ(r.overlay->content_size().width, static_cast<float>(r.overlay->texture()->width()));
+    // The middle of the screen is nearly the cover's own colour (a placeholder here: its fill).
+    const engine::Texture& t = *r.overlay->texture();
+    const std::uint8_t* fill = t.pixels() + (static_cast<std::size_t>(t.height() / 2) * t.width() + t.width() / 2) * 4;
+    const engine::Color4 seen = frame.pixel(frame.width() / 2, frame.height() / 2);
+    EXPECT_NEAR(seen.r, fill[0], 12);
+    EXPECT_NEAR(seen.g, fill[1], 12);
+    EXPECT_NEAR(seen.b, fill[2], 12);
+}
+
 }  // namespace
 }  // namespace test
 }  // namespace ril

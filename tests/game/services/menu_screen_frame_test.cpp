@@ -55,6 +55,23 @@ TEST_F(MenuFrame, SlotsAreBuiltForTheShownPartyOnly) {
     }
 }
 
+// The full-screen backgrounds wait undecoded while the menu is closed and are drawn once it opens.
+TEST_F(MenuFrame, TheBackgroundsAreDecodedWhenTheMenuFirstShowsThem) {
+    party({1});
+    open(false);
+    auto& cache = engine::TextureCache::instance();
+    g.draw();
+    for (const char* back : {"shop_back2.png", "shop_back1.png", "mc_back1.png"}) EXPECT_FALSE(cache.is_cached(back)) << back;
+    EXPECT_EQ(ml.back_img->texture(), nullptr);
+    tap(ml.menu_btn);
+    ASSERT_TRUE(shown(ml.back_img));
+    g.draw();
+    ASSERT_NE(ml.back_img->texture(), nullptr);
+    EXPECT_EQ(ml.back_img->texture()->name(), "shop_back2.png");
+    EXPECT_EQ(ml.back_img->content_size().width, static_cast<float>(ml.back_img->texture()->width()));
+    EXPECT_FALSE(cache.is_cached("shop_back1.png"));  // the coupon's question not asked yet
+}
+
 TEST_F(MenuFrame, GuestsListTheirSpellsAndKeepTheirGear) {
     party({12, 13});
     set_int("pc12_mahoucnt", 1);
