@@ -60,8 +60,10 @@ bool whole(const std::string& s, int& v) {
     return true;
 }
 
-// "sheet.png:x,y" or "sheet.png:x,y,w,h".
-bool parse_cell(const std::string& t, Cell& c) {
+// "sheet.png:x,y" or "sheet.png:x,y,w,h", a mark with a leading "+".
+bool parse_cell(std::string t, Cell& c) {
+    c.mark = !t.empty() && t[0] == '+';
+    if (c.mark) t.erase(0, 1);
     auto colon = t.find(':');
     if (colon == std::string::npos || colon == 0) return false;
     c.sheet = t.substr(0, colon);
@@ -79,12 +81,10 @@ bool parse_cell(const std::string& t, Cell& c) {
     return c.w > 0 && c.h > 0;
 }
 
-bool known_kind(const std::string& k) {
-    for (const char* n :
-         {"figure", "people", "enemy", "picture", "ground", "panel", "backdrop", "effect", "caption", "roll", "burst", "pad", "quake"})
-        if (k == n) return true;
-    return false;
-}
+// The kinds of row, each with what it makes (the table beside make_row).
+struct Kind;
+const Kind* kind_of(const std::string& name);
+bool drawn_kind(const Kind& k);
 
 std::string where(const Row& r) { return "table line " + std::to_string(r.line) + " (" + r.kind + " " + r.name + ")"; }
 
@@ -523,7 +523,8 @@ std::optional<Table> parse_table(const std::string& text, std::string& error) {
         r.line = n;
         r.kind = t[0];
         r.name = t[1];
-        if (!known_kind(r.kind)) return fail("unknown kind \"" + r.kind + "\"");
+        const Kind* kind = kind_of(r.kind);
+        if (!kind) return fail("unknown kind \"" + r.kind + "\"");
         int labels = 0;
         for (std::size_t i = 2; i < t.size(); ++i) {
             const std::string& s = t[i];
@@ -569,10 +570,10 @@ std::optional<Table> parse_table(const std::string& text, std::string& error) {
             }
         }
         if (labels > 2 && r.kind != "roll") return fail("at most two labels: English, then Japanese");
-        bool drawn = r.kind == "panel" || r.kind == "effect" || r.kind == "caption" || r.kind == "roll" ||
-                     r.kind == "burst" || r.kind == "pad" || r.kind == "quake";
-        if (!drawn && r.cells.empty()) return fail("no cell");
+        if (!drawn_kind(*kind) && r.cells.empty()) return fail("no cell");
         if (r.kind != "ground" && r.cells.size() > 1) return fail("one cell only");
+        bool marks = std::any_of(r.cells.begin(), r.cells.end(), [](const Cell& c) { return c.mark; });
+        if (marks && (r.kind != "ground" || r.cells[0].mark)) return fail("a mark cell (+) stands on a ground's first cell");
         if ((r.kind == "panel" || r.kind == "effect" || r.kind == "burst" || r.kind == "pad" || r.kind == "quake") &&
             (r.w == 0 || r.style.empty()))
             return fail("a " + r.kind + " needs a size and a style");
@@ -630,8 +631,182 @@ void darken(Image& im) {
         for (int k = 0; k < 3; ++k) im.rgba[i + k] = static_cast<std::uint8_t>(im.rgba[i + k] * 3 / 5);
 }
 
-bool make_row(const Row& r, const SheetLoader& load, std::map<std::string, Image>& out, std::string& error) {
-    std::vector<Image> cells;
+namespace {
+
+using Pictures = std::map<std::string, Image>;
+
+std::string numbered(const std::string& base, int n) { return base + "_" + std::to_string(n) + ".png"; }
+
+// A person's 2 x 4 sheet (rows from the top: front, right, back, left; two frames across) and,
+// with `frames`, its single frames and the ninth, struck down and lying on the ground.
+void people_sheet(const Row& r, const Image& cell, const std::string& name, bool frames, Pictures& out) {
+    Image fig = scaled(cell, r.scale);
+    Facings f = facings(fig, r.flip);
+    const Image* rows[4] = {&f.down, &f.right, &f.up, &f.left};
+    Image sheet(2 * kFrameW, 4 * kFrameH);
+    int k = 0;
+    for (int row = 0; row < 4; ++row)
+        for (int col = 0; col < 2; ++col) {
+            Image frame_im = walk_frame(*rows[row], col);
+            blit(sheet, frame_im, col * kFrameW, row * kFrameH);
+            ++k;
+            if (frames) out[numbered(name, k)] = std::move(frame_im);
+        }
+    out[name + ".png"] = std::move(sheet);
+    if (frames) out[numbered(name, 9)] = walk_frame(turned(fig), 0);
+}
+
+// The walk frames by walk code, and the story's poses beside the walk: 0 a member not yet
+// walking, 17 and 21 lying on the ground, 22 kneeling, 18 and 19 standing still, 20 in a rage.
+void member_walk(const Row& r, const Image& cell, Pictures& out) {
+    Image fig = scaled(cell, r.scale);
+    Facings f = facings(fig, r.flip);
+    const Image* by_code[4] = {&f.down, &f.left, &f.up, &f.right};
+    for (int d = 0; d < 4; ++d)
+        for (int k = 0; k < 4; ++k) out[numbered(r.name, d * 4 + k + 1)] = walk_frame(*by_code[d], k % 2);
+    Image lying = walk_frame(turned(fig), 0), standing = walk_frame(f.down, 0);
+    for (int code : {0, 18, 19}) out[numbered(r.name, code)] = standing;
+    out[numbered(r.name, 17)] = lying;
+    out[numbered(r.name, 21)] = std::move(lying);
+    out[numbered(r.name, 22)] = walk_frame(squat(f.down), 0);
+    Image rage = standing;
+    for (std::size_t i = 0; i < rage.rgba.size(); i += 4)
+        rage.rgba[i + 1] = static_cast<std::uint8_t>(rage.rgba[i + 1] / 2), rage.rgba[i + 2] = static_cast<std::uint8_t>(rage.rgba[i + 2] / 2);
+    out[numbered(r.name, 20)] = std::move(rage);
+}
+
+// A member's portraits, faces, battle card, menu window, shop button and fallen button.
+void member_cards(const Row& r, const Image& cell, Pictures& out) {
+    Image portrait = scaled(cell, 4);
+    out[r.name + "_event.png"] = portrait;
+    out[r.name + "_event2.png"] = portrait;  // a member's second look (Crack's)
+    // Faces: the figure enlarged in a framed square.
+    Image face(104, 104);
+    fill(face, 0, 0, 104, 104, {236, 226, 200, 255});
+    frame(face, 0, 0, 104, 104, 4, {112, 84, 48, 255});
+    blit(face, scaled(cell, 3), 4, 4);
+    std::string n = r.name.substr(2);  // "pc12" -> "12"
+    for (int k = 1; k <= 28; ++k) out["face" + n + "_" + std::to_string(k) + ".png"] = face;
+    // The battle panel's portrait.
+    Image card(140, 160);
+    fill(card, 0, 0, 140, 160, {40, 48, 90, 255});
+    frame(card, 0, 0, 140, 160, 3, {210, 190, 120, 255});
+    blit(card, portrait, (140 - portrait.w) / 2, 160 - portrait.h - 8);
+    out["bc_img" + n + ".png"] = std::move(card);
+    // The member's window in the menus and the shop's target button.
+    for (auto [prefix, cw, ch] : {std::tuple{"c_win", 150, 90}, std::tuple{"sc_btn", 140, 140}}) {
+        Image c(cw, ch);
+        fill(c, 0, 0, cw, ch, {58, 84, 138, 255});
+        frame(c, 0, 0, cw, ch, 3, {210, 190, 120, 255});
+        Image f = scaled(cell, 2);
+        blit(c, f, (cw - f.w) / 2, ch - f.h - 6);
+        out[prefix + n + ".png"] = c;
+        darken(c);
+        out[std::string(prefix) + "_pu" + n + ".png"] = std::move(c);
+    }
+    // The church's button for a fallen member: the figure lying, on a grey ground.
+    Image ng(140, 140);
+    fill(ng, 0, 0, 140, 140, {88, 88, 96, 255});
+    frame(ng, 0, 0, 140, 140, 3, {160, 160, 160, 255});
+    Image down = turned(scaled(cell, 2));
+    blit(ng, down, (140 - down.w) / 2, 140 - down.h - 10);
+    out["sc_btn_ng" + n + ".png"] = std::move(ng);
+}
+
+void make_figure(const Row& r, const std::vector<Image>& cells, Pictures& out) {
+    member_walk(r, cells[0], out);
+    member_cards(r, cells[0], out);
+    // A party member standing among the people of a place (a person row's sheet).
+    people_sheet(r, cells[0], r.name, false, out);
+}
+
+void make_people(const Row& r, const std::vector<Image>& cells, Pictures& out) { people_sheet(r, cells[0], r.name, true, out); }
+
+void make_enemy(const Row& r, const std::vector<Image>& cells, Pictures& out) {
+    Image fig = scaled(cells[0], r.scale);
+    out["enemy" + r.name + ".png"] = r.flip ? flipped(fig) : fig;
+}
+
+void make_picture(const Row& r, const std::vector<Image>& cells, Pictures& out) {
+    Image im = scaled(cells[0], r.scale);
+    if (r.flip) im = flipped(im);
+    if (r.dark) darken(im);
+    out[r.name] = std::move(im);
+}
+
+// One square a cell: the cell repeated over it, or a mark cell drawn once, in the middle of the
+// first cell's ground.
+void make_ground(const Row& r, const std::vector<Image>& cells, Pictures& out) {
+    Image im(kStep * static_cast<int>(cells.size()), kStep);
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        const int x = static_cast<int>(i) * kStep;
+        Image c = r.scale > 1 ? scaled(cells[i], r.scale) : cells[i];
+        if (!r.cells[i].mark) {
+            tile(im, c, x, 0, kStep, kStep);
+            continue;
+        }
+        tile(im, r.scale > 1 ? scaled(cells[0], r.scale) : cells[0], x, 0, kStep, kStep);
+        Image mark(kStep, kStep);
+        blit(mark, c, (kStep - c.w) / 2, (kStep - c.h) / 2);
+        blit(im, mark, x, 0);
+    }
+    out["ground_" + r.name + ".png"] = std::move(im);
+}
+
+void make_panel(const Row& r, const std::vector<Image>&, Pictures& out) {
+    out[r.name] = panel(r, false);
+    // The pressed variant of a button, when the scenes ask for one.
+    auto dot = r.name.rfind('.');
+    if (dot != std::string::npos && r.style != "cover")
+        for (const char* suffix : {"_pushed", "_push"}) out[r.name.substr(0, dot) + suffix + r.name.substr(dot)] = panel(r, true);
+}
+
+void make_effect(const Row& r, const std::vector<Image>&, Pictures& out) {
+    for (int k = 1; k <= kEffectFrames; ++k) out["ef" + r.name + "_" + std::to_string(k) + ".png"] = burst(r, k);
+}
+
+void make_roll(const Row& r, const std::vector<Image>&, Pictures& out) {
+    if (!r.twinkle) {
+        out[r.name] = roll(r, 0);
+        return;
+    }
+    for (int f = 1; f <= 2; ++f) out[r.name + "_" + std::to_string(f) + ".png"] = roll(r, f);
+}
+
+using Maker = void (*)(const Row&, const std::vector<Image>&, Pictures&);
+
+// The kinds of row and what each makes; `drawn` when it needs no cell.
+struct Kind {
+    const char* name;
+    Maker make;
+    bool drawn;
+};
+constexpr Kind kKinds[] = {
+    {"figure", make_figure, false},
+    {"people", make_people, false},
+    {"enemy", make_enemy, false},
+    {"picture", make_picture, false},
+    {"ground", make_ground, false},
+    {"panel", make_panel, true},
+    {"effect", make_effect, true},
+    {"backdrop", [](const Row& r, const std::vector<Image>& c, Pictures& out) { out[r.name] = backdrop(c[0], r); }, false},
+    {"caption", [](const Row& r, const std::vector<Image>&, Pictures& out) { out[r.name] = caption(r); }, true},
+    {"roll", make_roll, true},
+    {"burst", [](const Row& r, const std::vector<Image>& c, Pictures& out) { out[r.name] = banner(r, c); }, true},
+    {"pad", [](const Row& r, const std::vector<Image>&, Pictures& out) { out[r.name] = pad_preview(r); }, true},
+    {"quake", [](const Row& r, const std::vector<Image>&, Pictures& out) { out[r.name] = quake(r); }, true},
+};
+
+const Kind* kind_of(const std::string& name) {
+    for (const Kind& k : kKinds)
+        if (name == k.name) return &k;
+    return nullptr;
+}
+
+bool drawn_kind(const Kind& k) { return k.drawn; }
+
+// The row's cells cut from their sheets; false with the fault in `error`.
+bool cut_cells(const Row& r, const SheetLoader& load, std::vector<Image>& cells, std::string& error) {
     for (const Cell& c : r.cells) {
         std::string why;
         auto sheet = load(c.sheet, why);
@@ -648,121 +823,15 @@ bool make_row(const Row& r, const SheetLoader& load, std::map<std::string, Image
         }
         cells.push_back(std::move(*im));
     }
-    auto num = [](const std::string& base, int n) { return base + "_" + std::to_string(n) + ".png"; };
-    // A person's 2 x 4 sheet (rows from the top: front, right, back, left; two frames across) and
-    // its single frames.
-    auto people_sheet = [&](const std::string& name, bool frames) {
-        Image fig = scaled(cells[0], r.scale);
-        Facings f = facings(fig, r.flip);
-        const Image* rows[4] = {&f.down, &f.right, &f.up, &f.left};
-        Image sheet(2 * kFrameW, 4 * kFrameH);
-        int k = 0;
-        for (int row = 0; row < 4; ++row)
-            for (int col = 0; col < 2; ++col) {
-                Image frame_im = walk_frame(*rows[row], col);
-                blit(sheet, frame_im, col * kFrameW, row * kFrameH);
-                ++k;
-                if (frames) out[num(name, k)] = std::move(frame_im);
-            }
-        out[name + ".png"] = std::move(sheet);
-        // 9: struck down, lying on the ground.
-        if (frames) out[num(name, 9)] = walk_frame(turned(fig), 0);
-    };
-    if (r.kind == "figure") {
-        Image fig = scaled(cells[0], r.scale);
-        Facings f = facings(fig, r.flip);
-        const Image* by_code[4] = {&f.down, &f.left, &f.up, &f.right};
-        for (int d = 0; d < 4; ++d)
-            for (int k = 0; k < 4; ++k) out[num(r.name, d * 4 + k + 1)] = walk_frame(*by_code[d], k % 2);
-        // The story's poses beside the walk: 0 a member not yet walking, 17 and 21 lying on the
-        // ground, 22 kneeling, 18 and 19 standing still, 20 the figure in a rage.
-        Image lying = walk_frame(turned(fig), 0), standing = walk_frame(f.down, 0);
-        for (int code : {0, 18, 19}) out[num(r.name, code)] = standing;
-        out[num(r.name, 17)] = lying;
-        out[num(r.name, 21)] = std::move(lying);
-        out[num(r.name, 22)] = walk_frame(squat(f.down), 0);
-        Image rage = standing;
-        for (std::size_t i = 0; i < rage.rgba.size(); i += 4)
-            rage.rgba[i + 1] = static_cast<std::uint8_t>(rage.rgba[i + 1] / 2), rage.rgba[i + 2] = static_cast<std::uint8_t>(rage.rgba[i + 2] / 2);
-        out[num(r.name, 20)] = std::move(rage);
-        Image portrait = scaled(cells[0], 4);
-        out[r.name + "_event.png"] = portrait;
-        out[r.name + "_event2.png"] = portrait;  // a member's second look (Crack's)
-        // Faces: the figure enlarged in a framed square.
-        Image face(104, 104);
-        fill(face, 0, 0, 104, 104, {236, 226, 200, 255});
-        frame(face, 0, 0, 104, 104, 4, {112, 84, 48, 255});
-        blit(face, scaled(cells[0], 3), 4, 4);
-        std::string n = r.name.substr(2);  // "pc12" -> "12"
-        for (int k = 1; k <= 28; ++k) out["face" + n + "_" + std::to_string(k) + ".png"] = face;
-        // A party member standing among the people of a place (a person row's sheet).
-        people_sheet(r.name, false);
-        // The battle panel's portrait.
-        Image card(140, 160);
-        fill(card, 0, 0, 140, 160, {40, 48, 90, 255});
-        frame(card, 0, 0, 140, 160, 3, {210, 190, 120, 255});
-        blit(card, portrait, (140 - portrait.w) / 2, 160 - portrait.h - 8);
-        out["bc_img" + n + ".png"] = std::move(card);
-        // The member's window in the menus and the shop's target button.
-        for (auto [prefix, cw, ch] : {std::tuple{"c_win", 150, 90}, std::tuple{"sc_btn", 140, 140}}) {
-            Image c(cw, ch);
-            fill(c, 0, 0, cw, ch, {58, 84, 138, 255});
-            frame(c, 0, 0, cw, ch, 3, {210, 190, 120, 255});
-            Image f = scaled(cells[0], 2);
-            blit(c, f, (cw - f.w) / 2, ch - f.h - 6);
-            out[prefix + n + ".png"] = c;
-            darken(c);
-            out[std::string(prefix) + "_pu" + n + ".png"] = std::move(c);
-        }
-        // The church's button for a fallen member: the figure lying, on a grey ground.
-        Image ng(140, 140);
-        fill(ng, 0, 0, 140, 140, {88, 88, 96, 255});
-        frame(ng, 0, 0, 140, 140, 3, {160, 160, 160, 255});
-        Image down = turned(scaled(cells[0], 2));
-        blit(ng, down, (140 - down.w) / 2, 140 - down.h - 10);
-        out["sc_btn_ng" + n + ".png"] = std::move(ng);
-    } else if (r.kind == "people") {
-        people_sheet(r.name, true);
-    } else if (r.kind == "enemy") {
-        Image fig = scaled(cells[0], r.scale);
-        out["enemy" + r.name + ".png"] = r.flip ? flipped(fig) : fig;
-    } else if (r.kind == "picture") {
-        Image im = scaled(cells[0], r.scale);
-        if (r.flip) im = flipped(im);
-        if (r.dark) darken(im);
-        out[r.name] = std::move(im);
-    } else if (r.kind == "ground") {
-        Image im(kStep * static_cast<int>(cells.size()), kStep);
-        for (std::size_t i = 0; i < cells.size(); ++i) {
-            Image c = r.scale > 1 ? scaled(cells[i], r.scale) : cells[i];
-            tile(im, c, static_cast<int>(i) * kStep, 0, kStep, kStep);
-        }
-        out["ground_" + r.name + ".png"] = std::move(im);
-    } else if (r.kind == "panel") {
-        out[r.name] = panel(r, false);
-        // The pressed variant of a button, when the scenes ask for one.
-        auto dot = r.name.rfind('.');
-        if (dot != std::string::npos && r.style != "cover")
-            for (const char* suffix : {"_pushed", "_push"})
-                out[r.name.substr(0, dot) + suffix + r.name.substr(dot)] = panel(r, true);
-    } else if (r.kind == "effect") {
-        for (int k = 1; k <= kEffectFrames; ++k) out["ef" + r.name + "_" + std::to_string(k) + ".png"] = burst(r, k);
-    } else if (r.kind == "backdrop") {
-        out[r.name] = backdrop(cells[0], r);
-    } else if (r.kind == "caption") {
-        out[r.name] = caption(r);
-    } else if (r.kind == "roll") {
-        if (r.twinkle)
-            for (int f = 1; f <= 2; ++f) out[r.name + "_" + std::to_string(f) + ".png"] = roll(r, f);
-        else
-            out[r.name] = roll(r, 0);
-    } else if (r.kind == "burst") {
-        out[r.name] = banner(r, cells);
-    } else if (r.kind == "pad") {
-        out[r.name] = pad_preview(r);
-    } else if (r.kind == "quake") {
-        out[r.name] = quake(r);
-    }
+    return true;
+}
+
+}  // namespace
+
+bool make_row(const Row& r, const SheetLoader& load, std::map<std::string, Image>& out, std::string& error) {
+    std::vector<Image> cells;
+    if (!cut_cells(r, load, cells, error)) return false;
+    if (const Kind* k = kind_of(r.kind)) k->make(r, cells, out);
     return true;
 }
 

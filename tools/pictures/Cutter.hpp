@@ -23,6 +23,7 @@ struct Image {
 struct Cell {
     std::string sheet;
     int x = 0, y = 0, w = 32, h = 32;
+    bool mark = false;  // "+sheet.png:x,y": a ground's mark, drawn once over its floor
 };
 
 // One row of the table. `kind` says which pictures it makes:
@@ -34,7 +35,9 @@ struct Cell {
 //   people  npcN   the 2 x 4 sheet npcN.png and its single frames npcN_1..8 and npcN_9 lying
 //   enemy   N      enemyN.png, the cell enlarged by `scale`
 //   picture NAME   the cell enlarged by `scale`
-//   ground  KIND   ground_KIND.png: 45-point squares, each filled with one cell repeated
+//   ground  KIND   ground_KIND.png: 45-point squares, each filled with one cell repeated, or
+//                  with a mark cell ("+sheet.png:x,y") drawn once in the middle of the first
+//                  cell's ground (stairs, a doorway, a door on a world map)
 //   panel   NAME   a framed panel of size w x h with its label in both languages
 //   effect  N      a battle effect's frames efN_1..10 drawn as a swelling burst, w x h, in the
 //                  ground colour of a panel style

@@ -102,6 +102,8 @@ TEST(Cutter, MalformedRowsAreRefusedWithTheirLine) {
         {"caption a.png \"One\" \"二\" \"three\"", "at most two labels"},
         {"pad phb1.png 400x300 window", "its side"},
         {"burst critical1.png red \"Critical!\"", "size and a style"},
+        {"picture a.png +s.png:0,0", "mark cell"},
+        {"ground town +s.png:0,0 s.png:2,0", "mark cell"},
     };
     for (const Case& c : cases) {
         std::string err;
@@ -109,6 +111,22 @@ TEST(Cutter, MalformedRowsAreRefusedWithTheirLine) {
         EXPECT_NE(err.find("table line 2"), std::string::npos) << c.text << ": " << err;
         EXPECT_NE(err.find(c.says), std::string::npos) << c.text << ": " << err;
     }
+}
+
+// A ground's squares: a plain cell repeated to the square's edges; a mark cell once, in the middle
+// of the first cell's ground.
+TEST(Cutter, GroundsRepeatTheirCellsAndStandMarksOnTheFloor) {
+    const Image g = made("ground town s.png:0,0,2,2 s.png:2,2,2,2 +s.png:2,0,2,2\n").at("ground_town.png");
+    ASSERT_EQ(g.w, 3 * 45);
+    ASSERT_EQ(g.h, 45);
+    auto red = [&](int x, int y) { return g.at(x, y)[0]; };
+    EXPECT_EQ(red(0, 0), 200);
+    EXPECT_EQ(red(44, 44), 200);      // the floor to its far corner
+    EXPECT_EQ(red(45 + 44, 44), 10);  // the wall too
+    EXPECT_EQ(red(90, 0), 200);       // the mark's square is floor at its edge
+    EXPECT_EQ(red(90 + 22, 22), 10);  // and the mark in its middle
+    EXPECT_EQ(g.at(90 + 21, 21)[2], 255);  // the mark's odd pixel: drawn whole, not repeated
+    EXPECT_EQ(red(90 + 24, 24), 200);
 }
 
 TEST(Cutter, FiguresMakeTheWalkFramesPeopleSheetsAndFaces) {
