@@ -213,12 +213,31 @@ void over(Image& im, int x, int y, engine::Color4 c, float a) {
     blit(im, dot, x, y);
 }
 
+// A pointer: a triangle as wide as the panel, its tip at the foot's middle, edged `t` thick.
+void pointer(Image& im, const Style& st, int t) {
+    const float half = im.w / 2.0f;
+    for (int y = 0; y < im.h; ++y) {
+        // The half-width of the triangle at this row, and of its inside.
+        const float w = half * (1.0f - (y + 0.5f) / static_cast<float>(im.h));
+        const float inner = w - static_cast<float>(t) * 1.4f;
+        for (int x = 0; x < im.w; ++x) {
+            const float d = std::abs(x + 0.5f - half);
+            if (d > w) continue;
+            engine::Color4 c = d > inner || y < t ? st.border : st.ground;
+            std::uint8_t* p = im.at(x, y);
+            p[0] = c.r, p[1] = c.g, p[2] = c.b, p[3] = c.a;
+        }
+    }
+}
+
 Image panel(const Row& r, bool pressed) {
     Image im(r.w, r.h);
     Style st = style_of(r.style);
     int t = std::clamp(std::min(r.w, r.h) / 16, 2, 6);
     if (r.round) {
         disc(im, st, r.style == "cover");
+    } else if (r.pointer) {
+        pointer(im, st, t);
     } else {
         fill(im, 0, 0, r.w, r.h, st.ground);
         frame(im, 0, 0, r.w, r.h, t, st.border);
@@ -545,6 +564,8 @@ std::optional<Table> parse_table(const std::string& text, std::string& error) {
                 r.round = true;
             } else if (s == "top") {
                 r.top = true;
+            } else if (s == "pointer") {
+                r.pointer = true;
             } else if (s == "twinkle") {
                 r.twinkle = true;
             } else if (s == "left" || s == "middle" || s == "right") {

@@ -64,6 +64,7 @@ struct Row {
     bool named = false;           // backdrops: the game's name over the ground
     int w = 0, h = 0;             // panels, effects
     bool round = false;           // panels: a disc ringed in the border colour (a circle, a darkness)
+    bool pointer = false;         // panels: a triangle pointing down at what it marks, edged in the border colour
     bool top = false;             // panels: the label in the upper part (a prompt with buttons on it)
     bool twinkle = false;         // rolls: two frames
     int row = 1, rows = 1;        // captions: the row of a stacked group; bursts: the frame of a turn

@@ -2,6 +2,7 @@
 
 #include "engine/files.hpp"
 #include "engine/render.hpp"
+#include "game/battle/scripted/TutorialScript.hpp"
 #include "render/image.hpp"
 #include "tools/pictures/Cutter.hpp"
 
@@ -231,6 +232,17 @@ TEST(Cutter, RoundPanelsAreDiscs) {
 }
 
 // An effect's frames swell from the middle and fade at the end, so the burst is seen to play.
+// A pointer is a triangle whose tip, at the foot's middle, points at what it marks.
+TEST(Cutter, PointersPointDown) {
+    const Image p = made("panel m.png 40x30 red pointer\n").at("m.png");
+    auto alpha = [&](int x, int y) { return p.at(x, y)[3]; };
+    EXPECT_GT(alpha(1, 0), 0);  // the top edge across the whole width
+    EXPECT_GT(alpha(38, 0), 0);
+    EXPECT_EQ(alpha(1, 28), 0);  // clear beside the tip
+    EXPECT_GT(alpha(20, 28), 0);
+    EXPECT_EQ(p.at(20, 10)[0], 200);  // the red inside
+}
+
 TEST(Cutter, EffectsAreBurstsThatSwellAndFade) {
     auto out = made("effect 45 64x40 red\n");
     auto ink = [](const Image& im) {
@@ -400,4 +412,80 @@ TEST(Cutter, BurstsHoldTheStrikerAndTurnFrameByFrame) {
     const Image& b = out.at("glow2.png");
     EXPECT_NE(a.rgba, b.rgba);
     EXPECT_NEAR(static_cast<double>(ink(a)), static_cast<double>(ink(b)), ink(a) * 0.05);
+}
+
+namespace {
+
+Table picture_table() {
+    auto bytes = engine::read_file(RIL_PICTURE_TABLE);
+    EXPECT_TRUE(bytes) << RIL_PICTURE_TABLE;
+    return bytes ? table_of(std::string(bytes->begin(), bytes->end())) : Table{};
+}
+
+const Row* row_named(const Table& t, const std::string& name) {
+    for (const Row& r : t.rows)
+        if (r.name == name) return &r;
+    return nullptr;
+}
+
+// Every word the tutorial sets in brackets ("[Fight]", "【たたかう】"), the button it names.
+std::vector<std::string> bracketed(const std::string& text, const std::string& open, const std::string& close) {
+    std::vector<std::string> out;
+    for (std::size_t at = text.find(open); at != std::string::npos; at = text.find(open, at + 1)) {
+        std::size_t end = text.find(close, at);
+        if (end == std::string::npos) break;
+        std::string word = text.substr(at + open.size(), end - at - open.size());
+        const std::string button = "ボタン";  // 【攻撃ボタン】: the attack button
+        if (word.size() > button.size() && word.compare(word.size() - button.size(), button.size(), button) == 0)
+            word.resize(word.size() - button.size());
+        out.push_back(word);
+    }
+    return out;
+}
+
+}  // namespace
+
+// The first fight's tutorial names the buttons by their words; the pictures say the same, in
+// both languages, and every button it names is one of the battle's.
+TEST(Cutter, TheBattlesButtonsSayWhatTheTutorialCallsThem) {
+    const Table t = picture_table();
+    std::vector<std::string> en_names, ja_names;
+    for (int step = 0; ril::scripted::tutorial_line(step).kind != ril::scripted::LineKind::Nothing; ++step) {
+        const auto& text = ril::scripted::tutorial_line(step).text;
+        for (auto& w : bracketed(text.en, "[", "]")) en_names.push_back(w);
+        for (auto& w : bracketed(text.jp, "【", "】")) ja_names.push_back(w);
+    }
+    auto named = [](const std::vector<std::string>& names, const std::string& w) {
+        return std::find(names.begin(), names.end(), w) != names.end();
+    };
+    const char* buttons[] = {"com_tt.png", "com_nige.png", "com_auto.png", "c_at.png", "c_magic.png", "c_df.png", "c_item.png"};
+    std::vector<std::string> captions_en, captions_ja;
+    for (const char* name : buttons) {
+        const Row* r = row_named(t, name);
+        ASSERT_NE(r, nullptr) << name;
+        EXPECT_TRUE(named(en_names, r->english)) << name << " says \"" << r->english << "\"";
+        EXPECT_TRUE(named(ja_names, r->japanese)) << name << " says \"" << r->japanese << "\"";
+        captions_en.push_back(r->english);
+        captions_ja.push_back(r->japanese);
+    }
+    for (const std::string& w : en_names) EXPECT_TRUE(named(captions_en, w)) << "no button says [" << w << "]";
+    for (const std::string& w : ja_names) EXPECT_TRUE(named(captions_ja, w)) << "no button says 【" << w << "】";
+}
+
+// The item list's commands say what its messages do ("%s threw out %s", "%s passed %s").
+TEST(Cutter, TheItemCommandsSayWhatTheMessagesDo) {
+    const Table t = picture_table();
+    const struct {
+        const char *name, *english, *japanese;
+    } words[] = {
+        {"com_tukau.png", "Use", "使う"},
+        {"com_suteru.png", "Throw away", "捨てる"},
+        {"com_watasu.png", "Pass", "渡す"},
+    };
+    for (const auto& w : words) {
+        const Row* r = row_named(t, w.name);
+        ASSERT_NE(r, nullptr) << w.name;
+        EXPECT_EQ(r->english, w.english) << w.name;
+        EXPECT_EQ(r->japanese, w.japanese) << w.name;
+    }
 }
