@@ -178,6 +178,8 @@ Style style_of(const std::string& s) {
     if (s == "button") return {{58, 84, 138, 255}, {210, 190, 120, 255}, {255, 255, 255, 255}};
     if (s == "red") return {{200, 40, 40, 255}, {60, 10, 10, 255}, {255, 255, 255, 255}};
     if (s == "blue") return {{40, 90, 220, 255}, {10, 20, 60, 255}, {255, 255, 255, 255}};
+    // A pale red under dark text: a warning that still reads (what a member cannot wear).
+    if (s == "rose") return {{236, 184, 172, 255}, {120, 30, 30, 255}, {40, 16, 16, 255}};
     // The opaque cover the maps fade in: black to its edge.
     if (s == "cover") return {{0, 0, 0, 255}, {0, 0, 0, 255}, {255, 255, 255, 255}};
     if (s == "plate") return {{92, 52, 36, 255}, {210, 190, 120, 255}, {255, 240, 200, 255}};
@@ -230,10 +232,24 @@ void pointer(Image& im, const Style& st, int t) {
     }
 }
 
+Image panel(const Row& r, bool pressed);
+
+// A panel drawn inside its blank margins, the margins clear.
+Image inset_panel(const Row& r, bool pressed) {
+    Row inner = r;
+    inner.w = r.w - r.blank[0] - r.blank[2];
+    inner.h = r.h - r.blank[1] - r.blank[3];
+    std::fill(std::begin(inner.blank), std::end(inner.blank), 0);
+    Image im(r.w, r.h);
+    blit(im, panel(inner, pressed), r.blank[0], r.blank[1]);
+    return im;
+}
+
 Image panel(const Row& r, bool pressed) {
+    if (std::any_of(std::begin(r.blank), std::end(r.blank), [](int b) { return b > 0; })) return inset_panel(r, pressed);
     Image im(r.w, r.h);
     Style st = style_of(r.style);
-    int t = std::clamp(std::min(r.w, r.h) / 16, 2, 6);
+    int t = r.thin ? 2 : std::clamp(std::min(r.w, r.h) / 16, 2, 6);
     if (r.round) {
         disc(im, st, r.style == "cover");
     } else if (r.pointer) {
@@ -246,10 +262,19 @@ Image panel(const Row& r, bool pressed) {
     std::string label = r.english;
     if (!r.japanese.empty()) label += label.empty() ? r.japanese : "\n" + r.japanese;
     if (!label.empty()) {
-        // Sized to stand inside the panel.
+        // Sized to stand inside the panel, no English word broken across two lines (Japanese
+        // breaks between any two characters).
         float size = std::clamp(static_cast<float>(r.h) / 3.2f, 10.0f, 26.0f);
         Image text = text_image(label, size, st.text, static_cast<float>(r.w - 2 * t - 4));
-        while ((text.h > r.h - 2 * t || text.w > r.w - 2 * t) && size > 7) {
+        auto widest_word = [&](float at) {
+            int widest = 0;
+            std::stringstream words(label);
+            for (std::string w; words >> w;)
+                if (std::all_of(w.begin(), w.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+                    widest = std::max(widest, text_image(w, at, st.text, 0).w);
+            return widest;
+        };
+        while ((text.h > r.h - 2 * t || text.w > r.w - 2 * t || widest_word(size) > r.w - 2 * t - 4) && size > 7) {
             size -= 1;
             text = text_image(label, size, st.text, static_cast<float>(r.w - 2 * t - 4));
         }
@@ -286,6 +311,10 @@ Image backdrop(const Image& cell, const Row& r) {
     int w = r.w ? r.w : kScreenW, h = r.h ? r.h : kScreenH;
     Image im(w, h);
     tile(im, scaled(cell, std::max(1, r.scale)), 0, 0, w, h);
+    // Dark: a deep veil, so light text reads on it (a page of white and gold words).
+    if (r.dark)
+        for (std::size_t i = 0; i < im.rgba.size(); i += 4)
+            for (int k = 0; k < 3; ++k) im.rgba[i + k] = static_cast<std::uint8_t>(im.rgba[i + k] / 4);
     // A style frames it (a photo on a page).
     if (!r.style.empty()) frame(im, 0, 0, w, h, 6, style_of(r.style).border);
     if (!r.named) return im;
@@ -566,6 +595,14 @@ std::optional<Table> parse_table(const std::string& text, std::string& error) {
                 r.top = true;
             } else if (s == "pointer") {
                 r.pointer = true;
+            } else if (s == "thin") {
+                r.thin = true;
+            } else if (s.rfind("blank", 0) == 0) {
+                std::stringstream parts(s.substr(5));
+                std::string part;
+                int k = 0;
+                while (std::getline(parts, part, ',') && k < 4 && whole(part, r.blank[k])) ++k;
+                if (k != 4 || !parts.eof()) return fail("bad blank \"" + s + "\" (blankL,T,R,B)");
             } else if (s == "twinkle") {
                 r.twinkle = true;
             } else if (s == "left" || s == "middle" || s == "right") {
@@ -584,7 +621,7 @@ std::optional<Table> parse_table(const std::string& text, std::string& error) {
                 if (!parse_cell(s, c)) return fail("bad cell \"" + s + "\" (sheet.png:x,y or sheet.png:x,y,w,h)");
                 r.cells.push_back(c);
             } else if (s == "window" || s == "light" || s == "button" || s == "plate" || s == "red" || s == "blue" ||
-                       s == "cover" || s == "frame" || s == "flash") {
+                       s == "rose" || s == "cover" || s == "frame" || s == "flash") {
                 r.style = s;
             } else {
                 return fail("cannot read \"" + s + "\"");
@@ -601,6 +638,9 @@ std::optional<Table> parse_table(const std::string& text, std::string& error) {
         if (r.kind == "pad" && r.side.empty()) return fail("a pad needs its side: left, middle or right");
         if ((r.kind == "caption" || r.kind == "roll") && r.w == 0) r.w = kScreenW, r.h = kScreenH;
         if (r.w > 4096 || r.h > 4096) return fail("at most 4096 x 4096 points");
+        const bool blank = std::any_of(std::begin(r.blank), std::end(r.blank), [](int b) { return b > 0; });
+        if (blank && (r.kind != "panel" || r.blank[0] + r.blank[2] > r.w - 4 || r.blank[1] + r.blank[3] > r.h - 4))
+            return fail("a panel's blank margins leave at least 4 x 4 points");
         if (r.kind == "figure" && r.name.rfind("pc", 0) != 0) return fail("a figure is named pcN");
         int number;
         if ((r.kind == "enemy" || r.kind == "effect") && !whole(r.name, number))
@@ -715,12 +755,16 @@ void member_cards(const Row& r, const Image& cell, Pictures& out) {
     blit(card, portrait, (140 - portrait.w) / 2, 160 - portrait.h - 8);
     out["bc_img" + n + ".png"] = std::move(card);
     // The member's window in the menus and the shop's target button.
-    for (auto [prefix, cw, ch] : {std::tuple{"c_win", 150, 90}, std::tuple{"sc_btn", 140, 140}}) {
+    // The window's foot is left clear: the member's HP stands just under it.
+    for (auto [prefix, cw, ch, foot] : {std::tuple{"c_win", 150, 90, 14}, std::tuple{"sc_btn", 140, 140, 0}}) {
         Image c(cw, ch);
-        fill(c, 0, 0, cw, ch, {58, 84, 138, 255});
-        frame(c, 0, 0, cw, ch, 3, {210, 190, 120, 255});
+        const int drawn = ch - foot;
+        fill(c, 0, 0, cw, drawn, {58, 84, 138, 255});
+        frame(c, 0, 0, cw, drawn, 3, {210, 190, 120, 255});
         Image f = scaled(cell, 2);
-        blit(c, f, (cw - f.w) / 2, ch - f.h - 6);
+        Image inside(cw - 6, drawn - 6);
+        blit(inside, f, (inside.w - f.w) / 2, inside.h - f.h - 3);
+        blit(c, inside, 3, 3);
         out[prefix + n + ".png"] = c;
         darken(c);
         out[std::string(prefix) + "_pu" + n + ".png"] = std::move(c);

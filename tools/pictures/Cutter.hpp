@@ -60,16 +60,20 @@ struct Row {
     std::vector<Cell> cells;
     int scale = 1;
     bool flip = false;            // the cell faces right: flip it for the left facing
-    bool dark = false;            // pictures and panels: a darker copy (an opened chest, a pressed thumbnail)
+    bool dark = false;            // pictures and panels: a darker copy (an opened chest, a pressed thumbnail);
+                                  // backdrops: a deep veil under light text
     bool named = false;           // backdrops: the game's name over the ground
     int w = 0, h = 0;             // panels, effects
     bool round = false;           // panels: a disc ringed in the border colour (a circle, a darkness)
     bool pointer = false;         // panels: a triangle pointing down at what it marks, edged in the border colour
     bool top = false;             // panels: the label in the upper part (a prompt with buttons on it)
+    bool thin = false;            // panels: a border of 2 points (a window with words near its edge)
+    int blank[4] = {0, 0, 0, 0};  // panels: "blankL,T,R,B", clear margins the panel is not drawn on
+                                  // (where a text or figure beside it shows)
     bool twinkle = false;         // rolls: two frames
     int row = 1, rows = 1;        // captions: the row of a stacked group; bursts: the frame of a turn
     std::string side;             // pads: "left", "middle", "right"
-    std::string style;            // panels: "window", "light", "button", "plate", "red", "blue", "cover",
+    std::string style;            // panels: "window", "light", "button", "plate", "red", "blue", "rose", "cover",
                                   // "frame" (the border alone), "flash" (white)
     std::string english, japanese;
     std::vector<std::string> lines;  // rolls: every label in order

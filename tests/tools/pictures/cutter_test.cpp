@@ -105,6 +105,8 @@ TEST(Cutter, MalformedRowsAreRefusedWithTheirLine) {
         {"burst critical1.png red \"Critical!\"", "size and a style"},
         {"picture a.png +s.png:0,0", "mark cell"},
         {"ground town +s.png:0,0 s.png:2,0", "mark cell"},
+        {"panel a.png 20x20 button blank10,0,8,0", "blank margins"},
+        {"panel a.png 20x20 button blank1,2,3", "bad blank"},
     };
     for (const Case& c : cases) {
         std::string err;
@@ -232,6 +234,29 @@ TEST(Cutter, RoundPanelsAreDiscs) {
 }
 
 // An effect's frames swell from the middle and fade at the end, so the burst is seen to play.
+// A panel's blank margins stay clear, for what shows beside it (a member's HP under a button);
+// the panel itself is drawn whole inside them.
+TEST(Cutter, BlankMarginsStayClearAndThePanelStandsInside) {
+    auto out = made("panel b.png 100x60 button blank30,0,0,10\npanel w.png 70x50 button\n");
+    const Image& b = out.at("b.png");
+    ASSERT_EQ(b.w, 100);
+    ASSERT_EQ(b.h, 60);
+    EXPECT_EQ(b.at(29, 20)[3], 0);  // the left margin
+    EXPECT_EQ(b.at(60, 50)[3], 0);  // the foot
+    const Image& whole = out.at("w.png");
+    for (auto [x, y] : {std::pair{0, 0}, std::pair{35, 25}, std::pair{69, 49}})
+        EXPECT_EQ(std::vector<std::uint8_t>(b.at(30 + x, y), b.at(30 + x, y) + 4),
+                  std::vector<std::uint8_t>(whole.at(x, y), whole.at(x, y) + 4)) << x << ", " << y;
+    EXPECT_EQ(out.at("b_pushed.png").at(0, 0)[3], 0);
+}
+
+// A dark backdrop is veiled deep, so white and gold words read on it.
+TEST(Cutter, DarkBackdropsAreVeiled) {
+    auto out = made("backdrop a.png 8x8 s.png:0,0,2,2\nbackdrop d.png 8x8 s.png:0,0,2,2 dark\n");
+    EXPECT_EQ(out.at("a.png").at(3, 3)[0], 200);
+    EXPECT_EQ(out.at("d.png").at(3, 3)[0], 50);
+}
+
 // A pointer is a triangle whose tip, at the foot's middle, points at what it marks.
 TEST(Cutter, PointersPointDown) {
     const Image p = made("panel m.png 40x30 red pointer\n").at("m.png");
