@@ -173,20 +173,48 @@ struct Style {
     engine::Color4 ground, border, text;
 };
 
-Style style_of(const std::string& s) {
-    if (s == "light") return {{226, 216, 190, 255}, {112, 84, 48, 255}, {40, 28, 16, 255}};
-    if (s == "button") return {{58, 84, 138, 255}, {210, 190, 120, 255}, {255, 255, 255, 255}};
-    if (s == "red") return {{200, 40, 40, 255}, {60, 10, 10, 255}, {255, 255, 255, 255}};
-    if (s == "blue") return {{40, 90, 220, 255}, {10, 20, 60, 255}, {255, 255, 255, 255}};
+// The panel styles by name; the first is the default.
+struct NamedStyle {
+    const char* name;
+    Style style;
+};
+constexpr NamedStyle kStyles[] = {
+    {"window", {{24, 30, 64, 235}, {200, 200, 220, 255}, {255, 255, 255, 255}}},
+    {"light", {{226, 216, 190, 255}, {112, 84, 48, 255}, {40, 28, 16, 255}}},
+    {"button", {{58, 84, 138, 255}, {210, 190, 120, 255}, {255, 255, 255, 255}}},
+    {"red", {{200, 40, 40, 255}, {60, 10, 10, 255}, {255, 255, 255, 255}}},
+    {"blue", {{40, 90, 220, 255}, {10, 20, 60, 255}, {255, 255, 255, 255}}},
     // A pale red under dark text: a warning that still reads (what a member cannot wear).
-    if (s == "rose") return {{236, 184, 172, 255}, {120, 30, 30, 255}, {40, 16, 16, 255}};
+    {"rose", {{236, 184, 172, 255}, {120, 30, 30, 255}, {40, 16, 16, 255}}},
     // The opaque cover the maps fade in: black to its edge.
-    if (s == "cover") return {{0, 0, 0, 255}, {0, 0, 0, 255}, {255, 255, 255, 255}};
-    if (s == "plate") return {{92, 52, 36, 255}, {210, 190, 120, 255}, {255, 240, 200, 255}};
+    {"cover", {{0, 0, 0, 255}, {0, 0, 0, 255}, {255, 255, 255, 255}}},
+    {"plate", {{92, 52, 36, 255}, {210, 190, 120, 255}, {255, 240, 200, 255}}},
     // A frame alone, clear inside: a selection laid over what it marks.
-    if (s == "frame") return {{0, 0, 0, 0}, {255, 220, 90, 255}, {255, 255, 255, 255}};
-    if (s == "flash") return {{255, 255, 255, 255}, {255, 255, 255, 255}, {0, 0, 0, 255}};
-    return {{24, 30, 64, 235}, {200, 200, 220, 255}, {255, 255, 255, 255}};  // window
+    {"frame", {{0, 0, 0, 0}, {255, 220, 90, 255}, {255, 255, 255, 255}}},
+    {"flash", {{255, 255, 255, 255}, {255, 255, 255, 255}, {0, 0, 0, 255}}},
+};
+
+const NamedStyle* named_style(const std::string& s) {
+    for (const NamedStyle& n : kStyles)
+        if (s == n.name) return &n;
+    return nullptr;
+}
+
+Style style_of(const std::string& s) {
+    const NamedStyle* n = named_style(s);
+    return (n ? *n : kStyles[0]).style;
+}
+
+// The words that set a flag of a row.
+constexpr std::pair<const char*, bool Row::*> kFlags[] = {
+    {"flip", &Row::flip},   {"dark", &Row::dark},       {"named", &Row::named}, {"round", &Row::round},
+    {"top", &Row::top},     {"pointer", &Row::pointer}, {"thin", &Row::thin},   {"twinkle", &Row::twinkle},
+};
+
+bool Row::* flag_of(const std::string& s) {
+    for (const auto& [word, flag] : kFlags)
+        if (s == word) return flag;
+    return nullptr;
 }
 
 // A round panel: a disc whose ground thins out to its rim, the floor showing through, ringed in
@@ -583,28 +611,14 @@ std::optional<Table> parse_table(const std::string& text, std::string& error) {
                 if (labels < 2) (labels == 0 ? r.english : r.japanese) = s.substr(1);
                 r.lines.push_back(s.substr(1));
                 ++labels;
-            } else if (s == "flip") {
-                r.flip = true;
-            } else if (s == "dark") {
-                r.dark = true;
-            } else if (s == "named") {
-                r.named = true;
-            } else if (s == "round") {
-                r.round = true;
-            } else if (s == "top") {
-                r.top = true;
-            } else if (s == "pointer") {
-                r.pointer = true;
-            } else if (s == "thin") {
-                r.thin = true;
+            } else if (bool Row::* flag = flag_of(s)) {
+                r.*flag = true;
             } else if (s.rfind("blank", 0) == 0) {
                 std::stringstream parts(s.substr(5));
                 std::string part;
                 int k = 0;
                 while (std::getline(parts, part, ',') && k < 4 && whole(part, r.blank[k])) ++k;
                 if (k != 4 || !parts.eof()) return fail("bad blank \"" + s + "\" (blankL,T,R,B)");
-            } else if (s == "twinkle") {
-                r.twinkle = true;
             } else if (s == "left" || s == "middle" || s == "right") {
                 r.side = s;
             } else if ((s.rfind("row", 0) == 0 || s.rfind("frame", 0) == 0) && s.find('/') != std::string::npos) {
@@ -620,8 +634,7 @@ std::optional<Table> parse_table(const std::string& text, std::string& error) {
             } else if (s.find(':') != std::string::npos) {
                 if (!parse_cell(s, c)) return fail("bad cell \"" + s + "\" (sheet.png:x,y or sheet.png:x,y,w,h)");
                 r.cells.push_back(c);
-            } else if (s == "window" || s == "light" || s == "button" || s == "plate" || s == "red" || s == "blue" ||
-                       s == "rose" || s == "cover" || s == "frame" || s == "flash") {
+            } else if (named_style(s)) {
                 r.style = s;
             } else {
                 return fail("cannot read \"" + s + "\"");
