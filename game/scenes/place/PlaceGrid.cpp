@@ -212,7 +212,7 @@ std::string floor_picture(FloorKind kind) {
 }
 
 namespace {
-constexpr std::uint32_t kFloor = 1, kWall = 2, kStairs = 4, kDoorway = 5;
+constexpr std::uint32_t kFloor = 1, kWall = 2, kRoad = 3, kStairs = 4, kDoorway = 5;
 constexpr std::uint32_t kForest = 2, kMountain = 3, kWater = 4, kTown = 5, kCave = 6, kCastle = 7;
 
 // A world map: hills on the ring, the sea along its foot, woods just inside; a door mark on each
@@ -250,13 +250,19 @@ std::vector<std::uint32_t> floor_tiles(const PlaceGrid& g, const PlaceDef& def, 
     // Whoever stands on a square closes it, but the square is floor.
     for (Pos p : marks.standing)
         each_square(g, Area::at(p.x, p.y), [&](int cx, int ry) { t[square_index(g, cx, ry)] = kFloor; });
-    // Stairs to another floor of the place, a doorway out of it, on the exit's threshold: each free
-    // square it holds that a free square outside it leads into (a gate's gap, not the land beyond).
+    // Stairs to another floor of the place, a doorway out of it, a road where the way out is all
+    // beyond a line (a gate, an open edge), on the exit's threshold: each free square it holds that
+    // a free square outside it leads into (a gate's gap, not the land beyond).
     std::vector<bool> held(t.size());
     for (const ExitRow& e : def.exits) {
         if ((e.part != 0 && e.part != marks.part) || (e.map != 0 && e.map != marks.map)) continue;
         std::fill(held.begin(), held.end(), false);
-        for (const Area& a : e.where) each_square(g, a, [&](int cx, int ry) { held[square_index(g, cx, ry)] = true; });
+        bool beyond = false;
+        for (const Area& a : e.where) {
+            each_square(g, a, [&](int cx, int ry) { held[square_index(g, cx, ry)] = true; });
+            beyond = beyond || a.kind == Area::Kind::Outside;
+        }
+        const std::uint32_t mark = e.same_place() ? kStairs : beyond ? kRoad : kDoorway;
         auto free_outside = [&](int cx, int ry) {
             return cx >= 0 && ry >= 0 && cx < g.width && ry < g.height && !held[square_index(g, cx, ry)] &&
                    g.meta_gid({cx, ry}) == 0;
@@ -265,7 +271,7 @@ std::vector<std::uint32_t> floor_tiles(const PlaceGrid& g, const PlaceDef& def, 
             for (int cx = 0; cx < g.width; ++cx)
                 if (held[square_index(g, cx, ry)] && g.meta_gid({cx, ry}) == 0 &&
                     (free_outside(cx - 1, ry) || free_outside(cx + 1, ry) || free_outside(cx, ry - 1) || free_outside(cx, ry + 1)))
-                    t[square_index(g, cx, ry)] = e.same_place() ? kStairs : kDoorway;
+                    t[square_index(g, cx, ry)] = mark;
     }
     return t;
 }

@@ -57,8 +57,8 @@ struct FloorMarks {
     std::vector<Pos> standing;
 };
 // Tile numbers of the generated floor, rows from the top as the map stores them: 1 floor, 2 wall,
-// 4 stairs (an exit to another floor of the place), 5 a doorway (an exit out of it), on every free
-// square an exit holds; the world maps: 1 grass, 2 forest, 3 mountain, 4 water, 5-7 the door marks
+// and on the squares one steps into an exit from, 4 stairs (to another floor of the place), 5 a
+// doorway (out of it), 3 a road (out of it across a line: a gate, an open edge); the world maps: 1 grass, 2 forest, 3 mountain, 4 water, 5-7 the door marks
 // of a town, a cave and a castle on each exit's point, by where it leads.
 std::vector<std::uint32_t> floor_tiles(const PlaceGrid& g, const PlaceDef& def, const FloorMarks& marks = {});
 // The floor as drawn: the map's tiles and, beyond its edge on every side, the ring going on as far

@@ -50,7 +50,7 @@ TEST(FloorKind, WorldMapsShowHillsSeaWoodsAndADoorMarkByWhereTheExitLeads) {
     EXPECT_EQ(tiles[static_cast<std::size_t>(g.width) + 1], 2u);     // woods inside the ring
 }
 
-// A place's generated floor, drawn tile by tile (1 floor, 2 wall, 4 stairs, 5 a doorway).
+// A place's generated floor, drawn tile by tile (1 floor, 2 wall, 3 a road, 4 stairs, 5 a doorway).
 struct Floor {
     PlaceGrid g;
     std::vector<std::uint32_t> tiles;
@@ -87,7 +87,7 @@ TEST(FloorKind, APersonsSquareIsFloorThatStaysClosed) {
     EXPECT_EQ(f.at(337, 450), 1u);
 }
 
-TEST(FloorKind, EachExitOfThePartShowsStairsOrADoorwayOnItsThreshold) {
+TEST(FloorKind, EachExitOfThePartShowsStairsADoorwayOrARoadOnItsThreshold) {
     PlaceDef def;
     def.class_name = "Map2_1";
     def.spawn_default.at = {337, 900};
@@ -101,7 +101,7 @@ TEST(FloorKind, EachExitOfThePartShowsStairsOrADoorwayOnItsThreshold) {
     for (int x : {292, 337, 382}) EXPECT_EQ(f.at(x, 1260), 4u) << x;
     EXPECT_EQ(f.at(607, 900), 5u);
     EXPECT_EQ(f.at(157, 900), 1u);
-    for (int x : {292, 337, 382}) EXPECT_EQ(f.at(x, 630), 5u) << x;  // the gap
+    for (int x : {292, 337, 382}) EXPECT_EQ(f.at(x, 630), 3u) << x;  // the gap, a road out
     EXPECT_EQ(f.at(247, 630), 2u);
     EXPECT_EQ(f.at(337, 585), 1u);  // the land beyond the gate is plain floor
     EXPECT_EQ(f.at(337, 675), 1u);
