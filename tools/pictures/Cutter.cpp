@@ -60,8 +60,10 @@ bool whole(const std::string& s, int& v) {
     return true;
 }
 
-// "sheet.png:x,y" or "sheet.png:x,y,w,h".
-bool parse_cell(const std::string& t, Cell& c) {
+// "sheet.png:x,y" or "sheet.png:x,y,w,h", a mark with a leading "+".
+bool parse_cell(std::string t, Cell& c) {
+    c.mark = !t.empty() && t[0] == '+';
+    if (c.mark) t.erase(0, 1);
     auto colon = t.find(':');
     if (colon == std::string::npos || colon == 0) return false;
     c.sheet = t.substr(0, colon);
@@ -79,12 +81,10 @@ bool parse_cell(const std::string& t, Cell& c) {
     return c.w > 0 && c.h > 0;
 }
 
-bool known_kind(const std::string& k) {
-    for (const char* n :
-         {"figure", "people", "enemy", "picture", "ground", "panel", "backdrop", "effect", "caption", "roll", "burst", "pad", "quake"})
-        if (k == n) return true;
-    return false;
-}
+// The kinds of row, each with what it makes (the table beside make_row).
+struct Kind;
+const Kind* kind_of(const std::string& name);
+bool drawn_kind(const Kind& k);
 
 std::string where(const Row& r) { return "table line " + std::to_string(r.line) + " (" + r.kind + " " + r.name + ")"; }
 
@@ -173,18 +173,48 @@ struct Style {
     engine::Color4 ground, border, text;
 };
 
-Style style_of(const std::string& s) {
-    if (s == "light") return {{226, 216, 190, 255}, {112, 84, 48, 255}, {40, 28, 16, 255}};
-    if (s == "button") return {{58, 84, 138, 255}, {210, 190, 120, 255}, {255, 255, 255, 255}};
-    if (s == "red") return {{200, 40, 40, 255}, {60, 10, 10, 255}, {255, 255, 255, 255}};
-    if (s == "blue") return {{40, 90, 220, 255}, {10, 20, 60, 255}, {255, 255, 255, 255}};
+// The panel styles by name; the first is the default.
+struct NamedStyle {
+    const char* name;
+    Style style;
+};
+constexpr NamedStyle kStyles[] = {
+    {"window", {{24, 30, 64, 235}, {200, 200, 220, 255}, {255, 255, 255, 255}}},
+    {"light", {{226, 216, 190, 255}, {112, 84, 48, 255}, {40, 28, 16, 255}}},
+    {"button", {{58, 84, 138, 255}, {210, 190, 120, 255}, {255, 255, 255, 255}}},
+    {"red", {{200, 40, 40, 255}, {60, 10, 10, 255}, {255, 255, 255, 255}}},
+    {"blue", {{40, 90, 220, 255}, {10, 20, 60, 255}, {255, 255, 255, 255}}},
+    // A pale red under dark text: a warning that still reads (what a member cannot wear).
+    {"rose", {{236, 184, 172, 255}, {120, 30, 30, 255}, {40, 16, 16, 255}}},
     // The opaque cover the maps fade in: black to its edge.
-    if (s == "cover") return {{0, 0, 0, 255}, {0, 0, 0, 255}, {255, 255, 255, 255}};
-    if (s == "plate") return {{92, 52, 36, 255}, {210, 190, 120, 255}, {255, 240, 200, 255}};
+    {"cover", {{0, 0, 0, 255}, {0, 0, 0, 255}, {255, 255, 255, 255}}},
+    {"plate", {{92, 52, 36, 255}, {210, 190, 120, 255}, {255, 240, 200, 255}}},
     // A frame alone, clear inside: a selection laid over what it marks.
-    if (s == "frame") return {{0, 0, 0, 0}, {255, 220, 90, 255}, {255, 255, 255, 255}};
-    if (s == "flash") return {{255, 255, 255, 255}, {255, 255, 255, 255}, {0, 0, 0, 255}};
-    return {{24, 30, 64, 235}, {200, 200, 220, 255}, {255, 255, 255, 255}};  // window
+    {"frame", {{0, 0, 0, 0}, {255, 220, 90, 255}, {255, 255, 255, 255}}},
+    {"flash", {{255, 255, 255, 255}, {255, 255, 255, 255}, {0, 0, 0, 255}}},
+};
+
+const NamedStyle* named_style(const std::string& s) {
+    for (const NamedStyle& n : kStyles)
+        if (s == n.name) return &n;
+    return nullptr;
+}
+
+Style style_of(const std::string& s) {
+    const NamedStyle* n = named_style(s);
+    return (n ? *n : kStyles[0]).style;
+}
+
+// The words that set a flag of a row.
+constexpr std::pair<const char*, bool Row::*> kFlags[] = {
+    {"flip", &Row::flip},   {"dark", &Row::dark},       {"named", &Row::named}, {"round", &Row::round},
+    {"top", &Row::top},     {"pointer", &Row::pointer}, {"thin", &Row::thin},   {"twinkle", &Row::twinkle},
+};
+
+bool Row::* flag_of(const std::string& s) {
+    for (const auto& [word, flag] : kFlags)
+        if (s == word) return flag;
+    return nullptr;
 }
 
 // A round panel: a disc whose ground thins out to its rim, the floor showing through, ringed in
@@ -213,12 +243,45 @@ void over(Image& im, int x, int y, engine::Color4 c, float a) {
     blit(im, dot, x, y);
 }
 
+// A pointer: a triangle as wide as the panel, its tip at the foot's middle, edged `t` thick.
+void pointer(Image& im, const Style& st, int t) {
+    const float half = im.w / 2.0f;
+    for (int y = 0; y < im.h; ++y) {
+        // The half-width of the triangle at this row, and of its inside.
+        const float w = half * (1.0f - (y + 0.5f) / static_cast<float>(im.h));
+        const float inner = w - static_cast<float>(t) * 1.4f;
+        for (int x = 0; x < im.w; ++x) {
+            const float d = std::abs(x + 0.5f - half);
+            if (d > w) continue;
+            engine::Color4 c = d > inner || y < t ? st.border : st.ground;
+            std::uint8_t* p = im.at(x, y);
+            p[0] = c.r, p[1] = c.g, p[2] = c.b, p[3] = c.a;
+        }
+    }
+}
+
+Image panel(const Row& r, bool pressed);
+
+// A panel drawn inside its blank margins, the margins clear.
+Image inset_panel(const Row& r, bool pressed) {
+    Row inner = r;
+    inner.w = r.w - r.blank[0] - r.blank[2];
+    inner.h = r.h - r.blank[1] - r.blank[3];
+    std::fill(std::begin(inner.blank), std::end(inner.blank), 0);
+    Image im(r.w, r.h);
+    blit(im, panel(inner, pressed), r.blank[0], r.blank[1]);
+    return im;
+}
+
 Image panel(const Row& r, bool pressed) {
+    if (std::any_of(std::begin(r.blank), std::end(r.blank), [](int b) { return b > 0; })) return inset_panel(r, pressed);
     Image im(r.w, r.h);
     Style st = style_of(r.style);
-    int t = std::clamp(std::min(r.w, r.h) / 16, 2, 6);
+    int t = r.thin ? 2 : std::clamp(std::min(r.w, r.h) / 16, 2, 6);
     if (r.round) {
         disc(im, st, r.style == "cover");
+    } else if (r.pointer) {
+        pointer(im, st, t);
     } else {
         fill(im, 0, 0, r.w, r.h, st.ground);
         frame(im, 0, 0, r.w, r.h, t, st.border);
@@ -227,10 +290,19 @@ Image panel(const Row& r, bool pressed) {
     std::string label = r.english;
     if (!r.japanese.empty()) label += label.empty() ? r.japanese : "\n" + r.japanese;
     if (!label.empty()) {
-        // Sized to stand inside the panel.
+        // Sized to stand inside the panel, no English word broken across two lines (Japanese
+        // breaks between any two characters).
         float size = std::clamp(static_cast<float>(r.h) / 3.2f, 10.0f, 26.0f);
         Image text = text_image(label, size, st.text, static_cast<float>(r.w - 2 * t - 4));
-        while ((text.h > r.h - 2 * t || text.w > r.w - 2 * t) && size > 7) {
+        auto widest_word = [&](float at) {
+            int widest = 0;
+            std::stringstream words(label);
+            for (std::string w; words >> w;)
+                if (std::all_of(w.begin(), w.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+                    widest = std::max(widest, text_image(w, at, st.text, 0).w);
+            return widest;
+        };
+        while ((text.h > r.h - 2 * t || text.w > r.w - 2 * t || widest_word(size) > r.w - 2 * t - 4) && size > 7) {
             size -= 1;
             text = text_image(label, size, st.text, static_cast<float>(r.w - 2 * t - 4));
         }
@@ -267,6 +339,10 @@ Image backdrop(const Image& cell, const Row& r) {
     int w = r.w ? r.w : kScreenW, h = r.h ? r.h : kScreenH;
     Image im(w, h);
     tile(im, scaled(cell, std::max(1, r.scale)), 0, 0, w, h);
+    // Dark: a deep veil, so light text reads on it (a page of white and gold words).
+    if (r.dark)
+        for (std::size_t i = 0; i < im.rgba.size(); i += 4)
+            for (int k = 0; k < 3; ++k) im.rgba[i + k] = static_cast<std::uint8_t>(im.rgba[i + k] / 4);
     // A style frames it (a photo on a page).
     if (!r.style.empty()) frame(im, 0, 0, w, h, 6, style_of(r.style).border);
     if (!r.named) return im;
@@ -523,7 +599,8 @@ std::optional<Table> parse_table(const std::string& text, std::string& error) {
         r.line = n;
         r.kind = t[0];
         r.name = t[1];
-        if (!known_kind(r.kind)) return fail("unknown kind \"" + r.kind + "\"");
+        const Kind* kind = kind_of(r.kind);
+        if (!kind) return fail("unknown kind \"" + r.kind + "\"");
         int labels = 0;
         for (std::size_t i = 2; i < t.size(); ++i) {
             const std::string& s = t[i];
@@ -534,18 +611,14 @@ std::optional<Table> parse_table(const std::string& text, std::string& error) {
                 if (labels < 2) (labels == 0 ? r.english : r.japanese) = s.substr(1);
                 r.lines.push_back(s.substr(1));
                 ++labels;
-            } else if (s == "flip") {
-                r.flip = true;
-            } else if (s == "dark") {
-                r.dark = true;
-            } else if (s == "named") {
-                r.named = true;
-            } else if (s == "round") {
-                r.round = true;
-            } else if (s == "top") {
-                r.top = true;
-            } else if (s == "twinkle") {
-                r.twinkle = true;
+            } else if (bool Row::* flag = flag_of(s)) {
+                r.*flag = true;
+            } else if (s.rfind("blank", 0) == 0) {
+                std::stringstream parts(s.substr(5));
+                std::string part;
+                int k = 0;
+                while (std::getline(parts, part, ',') && k < 4 && whole(part, r.blank[k])) ++k;
+                if (k != 4 || !parts.eof()) return fail("bad blank \"" + s + "\" (blankL,T,R,B)");
             } else if (s == "left" || s == "middle" || s == "right") {
                 r.side = s;
             } else if ((s.rfind("row", 0) == 0 || s.rfind("frame", 0) == 0) && s.find('/') != std::string::npos) {
@@ -561,24 +634,26 @@ std::optional<Table> parse_table(const std::string& text, std::string& error) {
             } else if (s.find(':') != std::string::npos) {
                 if (!parse_cell(s, c)) return fail("bad cell \"" + s + "\" (sheet.png:x,y or sheet.png:x,y,w,h)");
                 r.cells.push_back(c);
-            } else if (s == "window" || s == "light" || s == "button" || s == "plate" || s == "red" || s == "blue" ||
-                       s == "cover" || s == "frame" || s == "flash") {
+            } else if (named_style(s)) {
                 r.style = s;
             } else {
                 return fail("cannot read \"" + s + "\"");
             }
         }
         if (labels > 2 && r.kind != "roll") return fail("at most two labels: English, then Japanese");
-        bool drawn = r.kind == "panel" || r.kind == "effect" || r.kind == "caption" || r.kind == "roll" ||
-                     r.kind == "burst" || r.kind == "pad" || r.kind == "quake";
-        if (!drawn && r.cells.empty()) return fail("no cell");
+        if (!drawn_kind(*kind) && r.cells.empty()) return fail("no cell");
         if (r.kind != "ground" && r.cells.size() > 1) return fail("one cell only");
+        bool marks = std::any_of(r.cells.begin(), r.cells.end(), [](const Cell& c) { return c.mark; });
+        if (marks && (r.kind != "ground" || r.cells[0].mark)) return fail("a mark cell (+) stands on a ground's first cell");
         if ((r.kind == "panel" || r.kind == "effect" || r.kind == "burst" || r.kind == "pad" || r.kind == "quake") &&
             (r.w == 0 || r.style.empty()))
             return fail("a " + r.kind + " needs a size and a style");
         if (r.kind == "pad" && r.side.empty()) return fail("a pad needs its side: left, middle or right");
         if ((r.kind == "caption" || r.kind == "roll") && r.w == 0) r.w = kScreenW, r.h = kScreenH;
         if (r.w > 4096 || r.h > 4096) return fail("at most 4096 x 4096 points");
+        const bool blank = std::any_of(std::begin(r.blank), std::end(r.blank), [](int b) { return b > 0; });
+        if (blank && (r.kind != "panel" || r.blank[0] + r.blank[2] > r.w - 4 || r.blank[1] + r.blank[3] > r.h - 4))
+            return fail("a panel's blank margins leave at least 4 x 4 points");
         if (r.kind == "figure" && r.name.rfind("pc", 0) != 0) return fail("a figure is named pcN");
         int number;
         if ((r.kind == "enemy" || r.kind == "effect") && !whole(r.name, number))
@@ -630,8 +705,186 @@ void darken(Image& im) {
         for (int k = 0; k < 3; ++k) im.rgba[i + k] = static_cast<std::uint8_t>(im.rgba[i + k] * 3 / 5);
 }
 
-bool make_row(const Row& r, const SheetLoader& load, std::map<std::string, Image>& out, std::string& error) {
-    std::vector<Image> cells;
+namespace {
+
+using Pictures = std::map<std::string, Image>;
+
+std::string numbered(const std::string& base, int n) { return base + "_" + std::to_string(n) + ".png"; }
+
+// A person's 2 x 4 sheet (rows from the top: front, right, back, left; two frames across) and,
+// with `frames`, its single frames and the ninth, struck down and lying on the ground.
+void people_sheet(const Row& r, const Image& cell, const std::string& name, bool frames, Pictures& out) {
+    Image fig = scaled(cell, r.scale);
+    Facings f = facings(fig, r.flip);
+    const Image* rows[4] = {&f.down, &f.right, &f.up, &f.left};
+    Image sheet(2 * kFrameW, 4 * kFrameH);
+    int k = 0;
+    for (int row = 0; row < 4; ++row)
+        for (int col = 0; col < 2; ++col) {
+            Image frame_im = walk_frame(*rows[row], col);
+            blit(sheet, frame_im, col * kFrameW, row * kFrameH);
+            ++k;
+            if (frames) out[numbered(name, k)] = std::move(frame_im);
+        }
+    out[name + ".png"] = std::move(sheet);
+    if (frames) out[numbered(name, 9)] = walk_frame(turned(fig), 0);
+}
+
+// The walk frames by walk code, and the story's poses beside the walk: 0 a member not yet
+// walking, 17 and 21 lying on the ground, 22 kneeling, 18 and 19 standing still, 20 in a rage.
+void member_walk(const Row& r, const Image& cell, Pictures& out) {
+    Image fig = scaled(cell, r.scale);
+    Facings f = facings(fig, r.flip);
+    const Image* by_code[4] = {&f.down, &f.left, &f.up, &f.right};
+    for (int d = 0; d < 4; ++d)
+        for (int k = 0; k < 4; ++k) out[numbered(r.name, d * 4 + k + 1)] = walk_frame(*by_code[d], k % 2);
+    Image lying = walk_frame(turned(fig), 0), standing = walk_frame(f.down, 0);
+    for (int code : {0, 18, 19}) out[numbered(r.name, code)] = standing;
+    out[numbered(r.name, 17)] = lying;
+    out[numbered(r.name, 21)] = std::move(lying);
+    out[numbered(r.name, 22)] = walk_frame(squat(f.down), 0);
+    Image rage = standing;
+    for (std::size_t i = 0; i < rage.rgba.size(); i += 4)
+        rage.rgba[i + 1] = static_cast<std::uint8_t>(rage.rgba[i + 1] / 2), rage.rgba[i + 2] = static_cast<std::uint8_t>(rage.rgba[i + 2] / 2);
+    out[numbered(r.name, 20)] = std::move(rage);
+}
+
+// A member's portraits, faces, battle card, menu window, shop button and fallen button.
+void member_cards(const Row& r, const Image& cell, Pictures& out) {
+    Image portrait = scaled(cell, 4);
+    out[r.name + "_event.png"] = portrait;
+    out[r.name + "_event2.png"] = portrait;  // a member's second look (Crack's)
+    // Faces: the figure enlarged in a framed square.
+    Image face(104, 104);
+    fill(face, 0, 0, 104, 104, {236, 226, 200, 255});
+    frame(face, 0, 0, 104, 104, 4, {112, 84, 48, 255});
+    blit(face, scaled(cell, 3), 4, 4);
+    std::string n = r.name.substr(2);  // "pc12" -> "12"
+    for (int k = 1; k <= 28; ++k) out["face" + n + "_" + std::to_string(k) + ".png"] = face;
+    // The battle panel's portrait.
+    Image card(140, 160);
+    fill(card, 0, 0, 140, 160, {40, 48, 90, 255});
+    frame(card, 0, 0, 140, 160, 3, {210, 190, 120, 255});
+    blit(card, portrait, (140 - portrait.w) / 2, 160 - portrait.h - 8);
+    out["bc_img" + n + ".png"] = std::move(card);
+    // The member's window in the menus and the shop's target button.
+    // The window's foot is left clear: the member's HP stands just under it.
+    for (auto [prefix, cw, ch, foot] : {std::tuple{"c_win", 150, 90, 14}, std::tuple{"sc_btn", 140, 140, 0}}) {
+        Image c(cw, ch);
+        const int drawn = ch - foot;
+        fill(c, 0, 0, cw, drawn, {58, 84, 138, 255});
+        frame(c, 0, 0, cw, drawn, 3, {210, 190, 120, 255});
+        Image f = scaled(cell, 2);
+        Image inside(cw - 6, drawn - 6);
+        blit(inside, f, (inside.w - f.w) / 2, inside.h - f.h - 3);
+        blit(c, inside, 3, 3);
+        out[prefix + n + ".png"] = c;
+        darken(c);
+        out[std::string(prefix) + "_pu" + n + ".png"] = std::move(c);
+    }
+    // The church's button for a fallen member: the figure lying, on a grey ground.
+    Image ng(140, 140);
+    fill(ng, 0, 0, 140, 140, {88, 88, 96, 255});
+    frame(ng, 0, 0, 140, 140, 3, {160, 160, 160, 255});
+    Image down = turned(scaled(cell, 2));
+    blit(ng, down, (140 - down.w) / 2, 140 - down.h - 10);
+    out["sc_btn_ng" + n + ".png"] = std::move(ng);
+}
+
+void make_figure(const Row& r, const std::vector<Image>& cells, Pictures& out) {
+    member_walk(r, cells[0], out);
+    member_cards(r, cells[0], out);
+    // A party member standing among the people of a place (a person row's sheet).
+    people_sheet(r, cells[0], r.name, false, out);
+}
+
+void make_people(const Row& r, const std::vector<Image>& cells, Pictures& out) { people_sheet(r, cells[0], r.name, true, out); }
+
+void make_enemy(const Row& r, const std::vector<Image>& cells, Pictures& out) {
+    Image fig = scaled(cells[0], r.scale);
+    out["enemy" + r.name + ".png"] = r.flip ? flipped(fig) : fig;
+}
+
+void make_picture(const Row& r, const std::vector<Image>& cells, Pictures& out) {
+    Image im = scaled(cells[0], r.scale);
+    if (r.flip) im = flipped(im);
+    if (r.dark) darken(im);
+    out[r.name] = std::move(im);
+}
+
+// One square a cell: the cell repeated over it, or a mark cell drawn once, in the middle of the
+// first cell's ground.
+void make_ground(const Row& r, const std::vector<Image>& cells, Pictures& out) {
+    Image im(kStep * static_cast<int>(cells.size()), kStep);
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        const int x = static_cast<int>(i) * kStep;
+        Image c = r.scale > 1 ? scaled(cells[i], r.scale) : cells[i];
+        if (!r.cells[i].mark) {
+            tile(im, c, x, 0, kStep, kStep);
+            continue;
+        }
+        tile(im, r.scale > 1 ? scaled(cells[0], r.scale) : cells[0], x, 0, kStep, kStep);
+        Image mark(kStep, kStep);
+        blit(mark, c, (kStep - c.w) / 2, (kStep - c.h) / 2);
+        blit(im, mark, x, 0);
+    }
+    out["ground_" + r.name + ".png"] = std::move(im);
+}
+
+void make_panel(const Row& r, const std::vector<Image>&, Pictures& out) {
+    out[r.name] = panel(r, false);
+    // The pressed variant of a button, when the scenes ask for one.
+    auto dot = r.name.rfind('.');
+    if (dot != std::string::npos && r.style != "cover")
+        for (const char* suffix : {"_pushed", "_push"}) out[r.name.substr(0, dot) + suffix + r.name.substr(dot)] = panel(r, true);
+}
+
+void make_effect(const Row& r, const std::vector<Image>&, Pictures& out) {
+    for (int k = 1; k <= kEffectFrames; ++k) out["ef" + r.name + "_" + std::to_string(k) + ".png"] = burst(r, k);
+}
+
+void make_roll(const Row& r, const std::vector<Image>&, Pictures& out) {
+    if (!r.twinkle) {
+        out[r.name] = roll(r, 0);
+        return;
+    }
+    for (int f = 1; f <= 2; ++f) out[r.name + "_" + std::to_string(f) + ".png"] = roll(r, f);
+}
+
+using Maker = void (*)(const Row&, const std::vector<Image>&, Pictures&);
+
+// The kinds of row and what each makes; `drawn` when it needs no cell.
+struct Kind {
+    const char* name;
+    Maker make;
+    bool drawn;
+};
+constexpr Kind kKinds[] = {
+    {"figure", make_figure, false},
+    {"people", make_people, false},
+    {"enemy", make_enemy, false},
+    {"picture", make_picture, false},
+    {"ground", make_ground, false},
+    {"panel", make_panel, true},
+    {"effect", make_effect, true},
+    {"backdrop", [](const Row& r, const std::vector<Image>& c, Pictures& out) { out[r.name] = backdrop(c[0], r); }, false},
+    {"caption", [](const Row& r, const std::vector<Image>&, Pictures& out) { out[r.name] = caption(r); }, true},
+    {"roll", make_roll, true},
+    {"burst", [](const Row& r, const std::vector<Image>& c, Pictures& out) { out[r.name] = banner(r, c); }, true},
+    {"pad", [](const Row& r, const std::vector<Image>&, Pictures& out) { out[r.name] = pad_preview(r); }, true},
+    {"quake", [](const Row& r, const std::vector<Image>&, Pictures& out) { out[r.name] = quake(r); }, true},
+};
+
+const Kind* kind_of(const std::string& name) {
+    for (const Kind& k : kKinds)
+        if (name == k.name) return &k;
+    return nullptr;
+}
+
+bool drawn_kind(const Kind& k) { return k.drawn; }
+
+// The row's cells cut from their sheets; false with the fault in `error`.
+bool cut_cells(const Row& r, const SheetLoader& load, std::vector<Image>& cells, std::string& error) {
     for (const Cell& c : r.cells) {
         std::string why;
         auto sheet = load(c.sheet, why);
@@ -648,121 +901,15 @@ bool make_row(const Row& r, const SheetLoader& load, std::map<std::string, Image
         }
         cells.push_back(std::move(*im));
     }
-    auto num = [](const std::string& base, int n) { return base + "_" + std::to_string(n) + ".png"; };
-    // A person's 2 x 4 sheet (rows from the top: front, right, back, left; two frames across) and
-    // its single frames.
-    auto people_sheet = [&](const std::string& name, bool frames) {
-        Image fig = scaled(cells[0], r.scale);
-        Facings f = facings(fig, r.flip);
-        const Image* rows[4] = {&f.down, &f.right, &f.up, &f.left};
-        Image sheet(2 * kFrameW, 4 * kFrameH);
-        int k = 0;
-        for (int row = 0; row < 4; ++row)
-            for (int col = 0; col < 2; ++col) {
-                Image frame_im = walk_frame(*rows[row], col);
-                blit(sheet, frame_im, col * kFrameW, row * kFrameH);
-                ++k;
-                if (frames) out[num(name, k)] = std::move(frame_im);
-            }
-        out[name + ".png"] = std::move(sheet);
-        // 9: struck down, lying on the ground.
-        if (frames) out[num(name, 9)] = walk_frame(turned(fig), 0);
-    };
-    if (r.kind == "figure") {
-        Image fig = scaled(cells[0], r.scale);
-        Facings f = facings(fig, r.flip);
-        const Image* by_code[4] = {&f.down, &f.left, &f.up, &f.right};
-        for (int d = 0; d < 4; ++d)
-            for (int k = 0; k < 4; ++k) out[num(r.name, d * 4 + k + 1)] = walk_frame(*by_code[d], k % 2);
-        // The story's poses beside the walk: 0 a member not yet walking, 17 and 21 lying on the
-        // ground, 22 kneeling, 18 and 19 standing still, 20 the figure in a rage.
-        Image lying = walk_frame(turned(fig), 0), standing = walk_frame(f.down, 0);
-        for (int code : {0, 18, 19}) out[num(r.name, code)] = standing;
-        out[num(r.name, 17)] = lying;
-        out[num(r.name, 21)] = std::move(lying);
-        out[num(r.name, 22)] = walk_frame(squat(f.down), 0);
-        Image rage = standing;
-        for (std::size_t i = 0; i < rage.rgba.size(); i += 4)
-            rage.rgba[i + 1] = static_cast<std::uint8_t>(rage.rgba[i + 1] / 2), rage.rgba[i + 2] = static_cast<std::uint8_t>(rage.rgba[i + 2] / 2);
-        out[num(r.name, 20)] = std::move(rage);
-        Image portrait = scaled(cells[0], 4);
-        out[r.name + "_event.png"] = portrait;
-        out[r.name + "_event2.png"] = portrait;  // a member's second look (Crack's)
-        // Faces: the figure enlarged in a framed square.
-        Image face(104, 104);
-        fill(face, 0, 0, 104, 104, {236, 226, 200, 255});
-        frame(face, 0, 0, 104, 104, 4, {112, 84, 48, 255});
-        blit(face, scaled(cells[0], 3), 4, 4);
-        std::string n = r.name.substr(2);  // "pc12" -> "12"
-        for (int k = 1; k <= 28; ++k) out["face" + n + "_" + std::to_string(k) + ".png"] = face;
-        // A party member standing among the people of a place (a person row's sheet).
-        people_sheet(r.name, false);
-        // The battle panel's portrait.
-        Image card(140, 160);
-        fill(card, 0, 0, 140, 160, {40, 48, 90, 255});
-        frame(card, 0, 0, 140, 160, 3, {210, 190, 120, 255});
-        blit(card, portrait, (140 - portrait.w) / 2, 160 - portrait.h - 8);
-        out["bc_img" + n + ".png"] = std::move(card);
-        // The member's window in the menus and the shop's target button.
-        for (auto [prefix, cw, ch] : {std::tuple{"c_win", 150, 90}, std::tuple{"sc_btn", 140, 140}}) {
-            Image c(cw, ch);
-            fill(c, 0, 0, cw, ch, {58, 84, 138, 255});
-            frame(c, 0, 0, cw, ch, 3, {210, 190, 120, 255});
-            Image f = scaled(cells[0], 2);
-            blit(c, f, (cw - f.w) / 2, ch - f.h - 6);
-            out[prefix + n + ".png"] = c;
-            darken(c);
-            out[std::string(prefix) + "_pu" + n + ".png"] = std::move(c);
-        }
-        // The church's button for a fallen member: the figure lying, on a grey ground.
-        Image ng(140, 140);
-        fill(ng, 0, 0, 140, 140, {88, 88, 96, 255});
-        frame(ng, 0, 0, 140, 140, 3, {160, 160, 160, 255});
-        Image down = turned(scaled(cells[0], 2));
-        blit(ng, down, (140 - down.w) / 2, 140 - down.h - 10);
-        out["sc_btn_ng" + n + ".png"] = std::move(ng);
-    } else if (r.kind == "people") {
-        people_sheet(r.name, true);
-    } else if (r.kind == "enemy") {
-        Image fig = scaled(cells[0], r.scale);
-        out["enemy" + r.name + ".png"] = r.flip ? flipped(fig) : fig;
-    } else if (r.kind == "picture") {
-        Image im = scaled(cells[0], r.scale);
-        if (r.flip) im = flipped(im);
-        if (r.dark) darken(im);
-        out[r.name] = std::move(im);
-    } else if (r.kind == "ground") {
-        Image im(kStep * static_cast<int>(cells.size()), kStep);
-        for (std::size_t i = 0; i < cells.size(); ++i) {
-            Image c = r.scale > 1 ? scaled(cells[i], r.scale) : cells[i];
-            tile(im, c, static_cast<int>(i) * kStep, 0, kStep, kStep);
-        }
-        out["ground_" + r.name + ".png"] = std::move(im);
-    } else if (r.kind == "panel") {
-        out[r.name] = panel(r, false);
-        // The pressed variant of a button, when the scenes ask for one.
-        auto dot = r.name.rfind('.');
-        if (dot != std::string::npos && r.style != "cover")
-            for (const char* suffix : {"_pushed", "_push"})
-                out[r.name.substr(0, dot) + suffix + r.name.substr(dot)] = panel(r, true);
-    } else if (r.kind == "effect") {
-        for (int k = 1; k <= kEffectFrames; ++k) out["ef" + r.name + "_" + std::to_string(k) + ".png"] = burst(r, k);
-    } else if (r.kind == "backdrop") {
-        out[r.name] = backdrop(cells[0], r);
-    } else if (r.kind == "caption") {
-        out[r.name] = caption(r);
-    } else if (r.kind == "roll") {
-        if (r.twinkle)
-            for (int f = 1; f <= 2; ++f) out[r.name + "_" + std::to_string(f) + ".png"] = roll(r, f);
-        else
-            out[r.name] = roll(r, 0);
-    } else if (r.kind == "burst") {
-        out[r.name] = banner(r, cells);
-    } else if (r.kind == "pad") {
-        out[r.name] = pad_preview(r);
-    } else if (r.kind == "quake") {
-        out[r.name] = quake(r);
-    }
+    return true;
+}
+
+}  // namespace
+
+bool make_row(const Row& r, const SheetLoader& load, std::map<std::string, Image>& out, std::string& error) {
+    std::vector<Image> cells;
+    if (!cut_cells(r, load, cells, error)) return false;
+    if (const Kind* k = kind_of(r.kind)) k->make(r, cells, out);
     return true;
 }
 

@@ -23,6 +23,7 @@ struct Image {
 struct Cell {
     std::string sheet;
     int x = 0, y = 0, w = 32, h = 32;
+    bool mark = false;  // "+sheet.png:x,y": a ground's mark, drawn once over its floor
 };
 
 // One row of the table. `kind` says which pictures it makes:
@@ -34,7 +35,9 @@ struct Cell {
 //   people  npcN   the 2 x 4 sheet npcN.png and its single frames npcN_1..8 and npcN_9 lying
 //   enemy   N      enemyN.png, the cell enlarged by `scale`
 //   picture NAME   the cell enlarged by `scale`
-//   ground  KIND   ground_KIND.png: 45-point squares, each filled with one cell repeated
+//   ground  KIND   ground_KIND.png: 45-point squares, each filled with one cell repeated, or
+//                  with a mark cell ("+sheet.png:x,y") drawn once in the middle of the first
+//                  cell's ground (stairs, a doorway, a door on a world map)
 //   panel   NAME   a framed panel of size w x h with its label in both languages
 //   effect  N      a battle effect's frames efN_1..10 drawn as a swelling burst, w x h, in the
 //                  ground colour of a panel style
@@ -57,15 +60,20 @@ struct Row {
     std::vector<Cell> cells;
     int scale = 1;
     bool flip = false;            // the cell faces right: flip it for the left facing
-    bool dark = false;            // pictures and panels: a darker copy (an opened chest, a pressed thumbnail)
+    bool dark = false;            // pictures and panels: a darker copy (an opened chest, a pressed thumbnail);
+                                  // backdrops: a deep veil under light text
     bool named = false;           // backdrops: the game's name over the ground
     int w = 0, h = 0;             // panels, effects
     bool round = false;           // panels: a disc ringed in the border colour (a circle, a darkness)
+    bool pointer = false;         // panels: a triangle pointing down at what it marks, edged in the border colour
     bool top = false;             // panels: the label in the upper part (a prompt with buttons on it)
+    bool thin = false;            // panels: a border of 2 points (a window with words near its edge)
+    int blank[4] = {0, 0, 0, 0};  // panels: "blankL,T,R,B", clear margins the panel is not drawn on
+                                  // (where a text or figure beside it shows)
     bool twinkle = false;         // rolls: two frames
     int row = 1, rows = 1;        // captions: the row of a stacked group; bursts: the frame of a turn
     std::string side;             // pads: "left", "middle", "right"
-    std::string style;            // panels: "window", "light", "button", "plate", "red", "blue", "cover",
+    std::string style;            // panels: "window", "light", "button", "plate", "red", "blue", "rose", "cover",
                                   // "frame" (the border alone), "flash" (white)
     std::string english, japanese;
     std::vector<std::string> lines;  // rolls: every label in order

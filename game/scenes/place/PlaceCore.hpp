@@ -153,6 +153,8 @@ protected:
     // Every point the generated map (for a missing tile map) must hold with its margin: the
     // place tables' points, and whatever else a scene stands someone or something on.
     virtual std::vector<Pos> map_points() const;
+    // Where this build stands people and chests: their squares are closed but drawn as floor.
+    virtual std::vector<Pos> standing_points() const { return {}; }
     // The walls of the place's tables that apply to this build (part, variant, tile map file).
     std::vector<WallRow> walls_in_force() const;
 

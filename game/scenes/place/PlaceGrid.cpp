@@ -104,25 +104,34 @@ PlaceGrid placeholder_grid(const std::vector<Pos>& points) {
 namespace {
 constexpr std::uint32_t kUncovered = UINT32_MAX;
 
+std::size_t square_index(const PlaceGrid& g, int cx, int ry) {
+    return static_cast<std::size_t>(ry) * static_cast<std::size_t>(g.width) + static_cast<std::size_t>(cx);
+}
+
+// Calls `fn(cx, ry)` for each square an area covers: a point the square it lies in, the others
+// every square whose leader point they hold.
+template <class Fn>
+void each_square(const PlaceGrid& g, const Area& a, Fn fn) {
+    if (a.kind == Area::Kind::Point) {
+        TileCoord t;
+        if (g.tile_at(static_cast<float>(a.x0), static_cast<float>(a.y0), t)) fn(t.x, t.y);
+        return;
+    }
+    for (int ry = 0; ry < g.height; ++ry)
+        for (int cx = 0; cx < g.width; ++cx) {
+            Pos p = square_point(g, cx, ry);
+            if (a.contains(static_cast<float>(p.x), static_cast<float>(p.y))) fn(cx, ry);
+        }
+}
+
 // The code each square takes from the walls, kUncovered where no row covers it.
 std::vector<std::uint32_t> wall_codes(const PlaceGrid& g, const std::vector<WallRow>& walls) {
     std::vector<std::uint32_t> codes(static_cast<std::size_t>(g.width) * static_cast<std::size_t>(g.height), kUncovered);
-    auto at = [&](int cx, int ry) -> std::uint32_t& {
-        return codes[static_cast<std::size_t>(ry) * static_cast<std::size_t>(g.width) + static_cast<std::size_t>(cx)];
-    };
     for (const WallRow& w : walls)
-        for (const Area& a : w.where) {
-            if (a.kind == Area::Kind::Point) {
-                TileCoord t;
-                if (g.tile_at(static_cast<float>(a.x0), static_cast<float>(a.y0), t)) at(t.x, t.y) = static_cast<std::uint32_t>(w.code);
-                continue;
-            }
-            for (int ry = 0; ry < g.height; ++ry)
-                for (int cx = 0; cx < g.width; ++cx) {
-                    Pos p = square_point(g, cx, ry);
-                    if (a.contains(static_cast<float>(p.x), static_cast<float>(p.y))) at(cx, ry) = static_cast<std::uint32_t>(w.code);
-                }
-        }
+        for (const Area& a : w.where)
+            each_square(g, a, [&](int cx, int ry) {
+                codes[square_index(g, cx, ry)] = static_cast<std::uint32_t>(w.code);
+            });
     return codes;
 }
 }  // namespace
@@ -202,36 +211,85 @@ std::string floor_picture(FloorKind kind) {
     return std::string("ground_") + names[static_cast<int>(kind)] + ".png";
 }
 
-std::vector<std::uint32_t> floor_tiles(const PlaceGrid& g, const PlaceDef& def) {
-    std::vector<std::uint32_t> t(g.meta.size());
-    for (std::size_t i = 0; i < g.meta.size(); ++i) t[i] = g.meta[i] != 0 ? 2 : 1;
-    if (def.form != Form::WorldMap) return t;
+namespace {
+constexpr std::uint32_t kFloor = 1, kWall = 2, kRoad = 3, kStairs = 4, kDoorway = 5;
+constexpr std::uint32_t kForest = 2, kMountain = 3, kWater = 4, kTown = 5, kCave = 6, kCastle = 7;
+
+// A world map: hills on the ring, the sea along its foot, woods just inside; a door mark on each
+// exit's point by what lies behind it (another world map's edge needs none).
+void world_tiles(const PlaceGrid& g, const PlaceDef& def, std::vector<std::uint32_t>& t) {
     const std::size_t w = static_cast<std::size_t>(g.width), h = static_cast<std::size_t>(g.height);
-    constexpr std::uint32_t kForest = 2, kMountain = 3, kWater = 4, kTown = 5, kCave = 6, kCastle = 7;
     for (std::size_t y = 0; y < h; ++y)
         for (std::size_t x = 0; x < w; ++x) {
             std::size_t i = y * w + x;
             if (g.meta[i] != 0) {
-                t[i] = y + 1 == h ? kWater : kMountain;  // the sea along the bottom, hills around
+                t[i] = y + 1 == h ? kWater : kMountain;
             } else if (x == 1 || y == 1 || x + 2 == w || y + 2 == h) {
-                t[i] = kForest;  // woods inside the ring, clear of every point
+                t[i] = kForest;  // clear of every point
             }
         }
     for (const ExitRow& e : def.exits) {
-        if (e.same_place()) continue;
+        if (e.same_place() || e.to.rfind("Field", 0) == 0) continue;
         FloorKind k = floor_kind(e.to, Form::Town);
         std::uint32_t mark = k == FloorKind::Cave || k == FloorKind::Tower ? kCave
                              : k == FloorKind::Castle || k == FloorKind::Shrine ? kCastle
                                                                                 : kTown;
-        if (e.to.rfind("Field", 0) == 0) continue;  // another world map
+        for (const Area& a : e.where)
+            if (a.kind == Area::Kind::Point) each_square(g, a, [&](int cx, int ry) { t[square_index(g, cx, ry)] = mark; });
+    }
+}
+}  // namespace
+
+std::vector<std::uint32_t> floor_tiles(const PlaceGrid& g, const PlaceDef& def, const FloorMarks& marks) {
+    std::vector<std::uint32_t> t(g.meta.size());
+    for (std::size_t i = 0; i < g.meta.size(); ++i) t[i] = g.meta[i] != 0 ? kWall : kFloor;
+    if (def.form == Form::WorldMap) {
+        world_tiles(g, def, t);
+        return t;
+    }
+    // Whoever stands on a square closes it, but the square is floor.
+    for (Pos p : marks.standing)
+        each_square(g, Area::at(p.x, p.y), [&](int cx, int ry) { t[square_index(g, cx, ry)] = kFloor; });
+    // Stairs to another floor of the place, a doorway out of it, a road where the way out is all
+    // beyond a line (a gate, an open edge), on the exit's threshold: each free square it holds that
+    // a free square outside it leads into (a gate's gap, not the land beyond).
+    std::vector<bool> held(t.size());
+    for (const ExitRow& e : def.exits) {
+        if ((e.part != 0 && e.part != marks.part) || (e.map != 0 && e.map != marks.map)) continue;
+        std::fill(held.begin(), held.end(), false);
+        bool beyond = false;
         for (const Area& a : e.where) {
-            if (a.kind != Area::Kind::Point) continue;
-            TileCoord c;
-            if (g.tile_at(static_cast<float>(a.x0), static_cast<float>(a.y0), c))
-                t[static_cast<std::size_t>(c.y) * w + static_cast<std::size_t>(c.x)] = mark;
+            each_square(g, a, [&](int cx, int ry) { held[square_index(g, cx, ry)] = true; });
+            beyond = beyond || a.kind == Area::Kind::Outside;
         }
+        const std::uint32_t mark = e.same_place() ? kStairs : beyond ? kRoad : kDoorway;
+        auto free_outside = [&](int cx, int ry) {
+            return cx >= 0 && ry >= 0 && cx < g.width && ry < g.height && !held[square_index(g, cx, ry)] &&
+                   g.meta_gid({cx, ry}) == 0;
+        };
+        for (int ry = 0; ry < g.height; ++ry)
+            for (int cx = 0; cx < g.width; ++cx)
+                if (held[square_index(g, cx, ry)] && g.meta_gid({cx, ry}) == 0 &&
+                    (free_outside(cx - 1, ry) || free_outside(cx + 1, ry) || free_outside(cx, ry - 1) || free_outside(cx, ry + 1)))
+                    t[square_index(g, cx, ry)] = mark;
     }
     return t;
+}
+
+Ground floor_ground(const PlaceGrid& g, const PlaceDef& def, const FloorMarks& marks) {
+    std::vector<std::uint32_t> inside = floor_tiles(g, def, marks);
+    Ground out;
+    out.width = g.width + 2 * kGroundMarginX;
+    out.height = g.height + 2 * kGroundMarginY;
+    out.tiles.resize(static_cast<std::size_t>(out.width) * static_cast<std::size_t>(out.height));
+    // Beyond the edge the ring goes on: each square there takes the tile of the nearest ring square.
+    for (int y = 0; y < out.height; ++y)
+        for (int x = 0; x < out.width; ++x) {
+            const int cx = std::clamp(x - kGroundMarginX, 0, g.width - 1), ry = std::clamp(y - kGroundMarginY, 0, g.height - 1);
+            out.tiles[static_cast<std::size_t>(y) * static_cast<std::size_t>(out.width) + static_cast<std::size_t>(x)] =
+                inside[static_cast<std::size_t>(ry) * static_cast<std::size_t>(g.width) + static_cast<std::size_t>(cx)];
+        }
+    return out;
 }
 
 MapSize map_size(const PlaceGrid& grid) {

@@ -50,10 +50,25 @@ FloorKind floor_kind(const PlaceDef& def);
 FloorKind floor_kind(std::string_view class_name, Form form);
 // "ground_town.png" …: the floor set the build cuts for the kind.
 std::string floor_picture(FloorKind kind);
-// Tile numbers of the generated floor, rows from the top as the map stores them (1 floor, 2 wall; the
-// world maps: 1 grass, 2 forest, 3 mountain, 4 water, 5-7 the door marks of a town, a cave and
-// a castle, by where each exit leads).
-std::vector<std::uint32_t> floor_tiles(const PlaceGrid& g, const PlaceDef& def);
+// What the generated floor marks besides floor and wall: the part and map variant in force, whose
+// exits it marks, and the points people and chests stand on (closed to walking, drawn as floor).
+struct FloorMarks {
+    int part = 0, map = 0;
+    std::vector<Pos> standing;
+};
+// Tile numbers of the generated floor, rows from the top as the map stores them: 1 floor, 2 wall,
+// and on the squares one steps into an exit from, 4 stairs (to another floor of the place), 5 a
+// doorway (out of it), 3 a road (out of it across a line: a gate, an open edge); the world maps: 1 grass, 2 forest, 3 mountain, 4 water, 5-7 the door marks
+// of a town, a cave and a castle on each exit's point, by where it leads.
+std::vector<std::uint32_t> floor_tiles(const PlaceGrid& g, const PlaceDef& def, const FloorMarks& marks = {});
+// The floor as drawn: the map's tiles and, beyond its edge on every side, the ring going on as far
+// as a view can reach past it (a generated map does not hold the view inside it).
+constexpr int kGroundMarginX = 15, kGroundMarginY = 26;  // a whole screen of squares
+struct Ground {
+    int width = 0, height = 0;  // the map's, and twice the margin
+    std::vector<std::uint32_t> tiles;
+};
+Ground floor_ground(const PlaceGrid& g, const PlaceDef& def, const FloorMarks& marks = {});
 PlaceGrid placeholder_grid(const std::vector<Pos>& points);
 
 // Every point the scene's place tables name (spawn points and exit areas; for an exit outside a

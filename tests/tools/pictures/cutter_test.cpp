@@ -2,6 +2,7 @@
 
 #include "engine/files.hpp"
 #include "engine/render.hpp"
+#include "game/battle/scripted/TutorialScript.hpp"
 #include "render/image.hpp"
 #include "tools/pictures/Cutter.hpp"
 
@@ -102,6 +103,10 @@ TEST(Cutter, MalformedRowsAreRefusedWithTheirLine) {
         {"caption a.png \"One\" \"二\" \"three\"", "at most two labels"},
         {"pad phb1.png 400x300 window", "its side"},
         {"burst critical1.png red \"Critical!\"", "size and a style"},
+        {"picture a.png +s.png:0,0", "mark cell"},
+        {"ground town +s.png:0,0 s.png:2,0", "mark cell"},
+        {"panel a.png 20x20 button blank10,0,8,0", "blank margins"},
+        {"panel a.png 20x20 button blank1,2,3", "bad blank"},
     };
     for (const Case& c : cases) {
         std::string err;
@@ -109,6 +114,22 @@ TEST(Cutter, MalformedRowsAreRefusedWithTheirLine) {
         EXPECT_NE(err.find("table line 2"), std::string::npos) << c.text << ": " << err;
         EXPECT_NE(err.find(c.says), std::string::npos) << c.text << ": " << err;
     }
+}
+
+// A ground's squares: a plain cell repeated to the square's edges; a mark cell once, in the middle
+// of the first cell's ground.
+TEST(Cutter, GroundsRepeatTheirCellsAndStandMarksOnTheFloor) {
+    const Image g = made("ground town s.png:0,0,2,2 s.png:2,2,2,2 +s.png:2,0,2,2\n").at("ground_town.png");
+    ASSERT_EQ(g.w, 3 * 45);
+    ASSERT_EQ(g.h, 45);
+    auto red = [&](int x, int y) { return g.at(x, y)[0]; };
+    EXPECT_EQ(red(0, 0), 200);
+    EXPECT_EQ(red(44, 44), 200);      // the floor to its far corner
+    EXPECT_EQ(red(45 + 44, 44), 10);  // the wall too
+    EXPECT_EQ(red(90, 0), 200);       // the mark's square is floor at its edge
+    EXPECT_EQ(red(90 + 22, 22), 10);  // and the mark in its middle
+    EXPECT_EQ(g.at(90 + 21, 21)[2], 255);  // the mark's odd pixel: drawn whole, not repeated
+    EXPECT_EQ(red(90 + 24, 24), 200);
 }
 
 TEST(Cutter, FiguresMakeTheWalkFramesPeopleSheetsAndFaces) {
@@ -213,6 +234,40 @@ TEST(Cutter, RoundPanelsAreDiscs) {
 }
 
 // An effect's frames swell from the middle and fade at the end, so the burst is seen to play.
+// A panel's blank margins stay clear, for what shows beside it (a member's HP under a button);
+// the panel itself is drawn whole inside them.
+TEST(Cutter, BlankMarginsStayClearAndThePanelStandsInside) {
+    auto out = made("panel b.png 100x60 button blank30,0,0,10\npanel w.png 70x50 button\n");
+    const Image& b = out.at("b.png");
+    ASSERT_EQ(b.w, 100);
+    ASSERT_EQ(b.h, 60);
+    EXPECT_EQ(b.at(29, 20)[3], 0);  // the left margin
+    EXPECT_EQ(b.at(60, 50)[3], 0);  // the foot
+    const Image& whole = out.at("w.png");
+    for (auto [x, y] : {std::pair{0, 0}, std::pair{35, 25}, std::pair{69, 49}})
+        EXPECT_EQ(std::vector<std::uint8_t>(b.at(30 + x, y), b.at(30 + x, y) + 4),
+                  std::vector<std::uint8_t>(whole.at(x, y), whole.at(x, y) + 4)) << x << ", " << y;
+    EXPECT_EQ(out.at("b_pushed.png").at(0, 0)[3], 0);
+}
+
+// A dark backdrop is veiled deep, so white and gold words read on it.
+TEST(Cutter, DarkBackdropsAreVeiled) {
+    auto out = made("backdrop a.png 8x8 s.png:0,0,2,2\nbackdrop d.png 8x8 s.png:0,0,2,2 dark\n");
+    EXPECT_EQ(out.at("a.png").at(3, 3)[0], 200);
+    EXPECT_EQ(out.at("d.png").at(3, 3)[0], 50);
+}
+
+// A pointer is a triangle whose tip, at the foot's middle, points at what it marks.
+TEST(Cutter, PointersPointDown) {
+    const Image p = made("panel m.png 40x30 red pointer\n").at("m.png");
+    auto alpha = [&](int x, int y) { return p.at(x, y)[3]; };
+    EXPECT_GT(alpha(1, 0), 0);  // the top edge across the whole width
+    EXPECT_GT(alpha(38, 0), 0);
+    EXPECT_EQ(alpha(1, 28), 0);  // clear beside the tip
+    EXPECT_GT(alpha(20, 28), 0);
+    EXPECT_EQ(p.at(20, 10)[0], 200);  // the red inside
+}
+
 TEST(Cutter, EffectsAreBurstsThatSwellAndFade) {
     auto out = made("effect 45 64x40 red\n");
     auto ink = [](const Image& im) {
@@ -382,4 +437,80 @@ TEST(Cutter, BurstsHoldTheStrikerAndTurnFrameByFrame) {
     const Image& b = out.at("glow2.png");
     EXPECT_NE(a.rgba, b.rgba);
     EXPECT_NEAR(static_cast<double>(ink(a)), static_cast<double>(ink(b)), ink(a) * 0.05);
+}
+
+namespace {
+
+Table picture_table() {
+    auto bytes = engine::read_file(RIL_PICTURE_TABLE);
+    EXPECT_TRUE(bytes) << RIL_PICTURE_TABLE;
+    return bytes ? table_of(std::string(bytes->begin(), bytes->end())) : Table{};
+}
+
+const Row* row_named(const Table& t, const std::string& name) {
+    for (const Row& r : t.rows)
+        if (r.name == name) return &r;
+    return nullptr;
+}
+
+// Every word the tutorial sets in brackets ("[Fight]", "【たたかう】"), the button it names.
+std::vector<std::string> bracketed(const std::string& text, const std::string& open, const std::string& close) {
+    std::vector<std::string> out;
+    for (std::size_t at = text.find(open); at != std::string::npos; at = text.find(open, at + 1)) {
+        std::size_t end = text.find(close, at);
+        if (end == std::string::npos) break;
+        std::string word = text.substr(at + open.size(), end - at - open.size());
+        const std::string button = "ボタン";  // 【攻撃ボタン】: the attack button
+        if (word.size() > button.size() && word.compare(word.size() - button.size(), button.size(), button) == 0)
+            word.resize(word.size() - button.size());
+        out.push_back(word);
+    }
+    return out;
+}
+
+}  // namespace
+
+// The first fight's tutorial names the buttons by their words; the pictures say the same, in
+// both languages, and every button it names is one of the battle's.
+TEST(Cutter, TheBattlesButtonsSayWhatTheTutorialCallsThem) {
+    const Table t = picture_table();
+    std::vector<std::string> en_names, ja_names;
+    for (int step = 0; ril::scripted::tutorial_line(step).kind != ril::scripted::LineKind::Nothing; ++step) {
+        const auto& text = ril::scripted::tutorial_line(step).text;
+        for (auto& w : bracketed(text.en, "[", "]")) en_names.push_back(w);
+        for (auto& w : bracketed(text.jp, "【", "】")) ja_names.push_back(w);
+    }
+    auto named = [](const std::vector<std::string>& names, const std::string& w) {
+        return std::find(names.begin(), names.end(), w) != names.end();
+    };
+    const char* buttons[] = {"com_tt.png", "com_nige.png", "com_auto.png", "c_at.png", "c_magic.png", "c_df.png", "c_item.png"};
+    std::vector<std::string> captions_en, captions_ja;
+    for (const char* name : buttons) {
+        const Row* r = row_named(t, name);
+        ASSERT_NE(r, nullptr) << name;
+        EXPECT_TRUE(named(en_names, r->english)) << name << " says \"" << r->english << "\"";
+        EXPECT_TRUE(named(ja_names, r->japanese)) << name << " says \"" << r->japanese << "\"";
+        captions_en.push_back(r->english);
+        captions_ja.push_back(r->japanese);
+    }
+    for (const std::string& w : en_names) EXPECT_TRUE(named(captions_en, w)) << "no button says [" << w << "]";
+    for (const std::string& w : ja_names) EXPECT_TRUE(named(captions_ja, w)) << "no button says 【" << w << "】";
+}
+
+// The item list's commands say what its messages do ("%s threw out %s", "%s passed %s").
+TEST(Cutter, TheItemCommandsSayWhatTheMessagesDo) {
+    const Table t = picture_table();
+    const struct {
+        const char *name, *english, *japanese;
+    } words[] = {
+        {"com_tukau.png", "Use", "使う"},
+        {"com_suteru.png", "Throw away", "捨てる"},
+        {"com_watasu.png", "Pass", "渡す"},
+    };
+    for (const auto& w : words) {
+        const Row* r = row_named(t, w.name);
+        ASSERT_NE(r, nullptr) << w.name;
+        EXPECT_EQ(r->english, w.english) << w.name;
+        EXPECT_EQ(r->japanese, w.japanese) << w.name;
+    }
 }

@@ -14,6 +14,20 @@ void TalkPlace::add_talk_points(std::vector<Pos>& points) const {
         for (const Chest& c : *chests) points.push_back({c.x, c.y});
 }
 
+std::vector<Pos> TalkPlace::cast_points() const {
+    std::vector<Pos> points;
+    const int part = layer_.part;
+    if (content_) {
+        SceneValues v = layer_.scene_values();
+        for (const content::PersonDef& p : content_->people)
+            if ((p.part == 0 || p.part == part) && p.when.holds(v)) points.push_back({p.at.x, p.at.y});
+    }
+    if (const std::vector<Chest>* chests = chest_table())
+        for (const Chest& c : *chests)
+            if (c.part == 0 || c.part == part) points.push_back({c.x, c.y});
+    return points;
+}
+
 void TalkPlace::adopt_nodes(PlaceRecord& r) {
     nodes.layer = r.field_layer;
     nodes.yes_no_menu = r.yes_no_menu;

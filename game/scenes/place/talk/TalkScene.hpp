@@ -123,6 +123,8 @@ protected:
     void adopt_nodes(PlaceRecord& rec);
     // Adds the talk spots and chests of every part to the points a generated map must hold.
     void add_talk_points(std::vector<Pos>& points) const;
+    // The file's people of this part and story state, and the chests of this part.
+    std::vector<Pos> cast_points() const;
 
     // A scene's talk data.
     virtual const std::vector<TalkSpot>& talk_spots() const;
@@ -322,6 +324,7 @@ protected:
         add_talk_points(points);
         return points;
     }
+    std::vector<Pos> standing_points() const override { return cast_points(); }
     void bikuri_check() override {
         talk.bikuri_check(talk_spots(), mark_pictures());
         // The count just found was the script's talk's: count the spot's own.
