@@ -141,6 +141,11 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
         replay = std::move(*r);
     }
 
+    for (const auto& [name, value] : o.settings)
+        if (auto refused = setting_refusal(name)) {
+            err << "ril: " << *refused << "\n";
+            return 2;
+        }
     engine::load_settings_from_environment();
     for (const auto& [name, value] : o.settings) engine::set_setting(name, value);
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/AppDelegate.hpp"
+#include "game/core/BuildSettings.hpp"
 #include "game/scenes/place/PlaceScene.hpp"
 #include "game/core/registry/PlaceCatalogue.hpp"
 #include "game/core/registry/SceneRegistry.hpp"
@@ -30,10 +31,11 @@ std::size_t edit_distance(std::string_view a, std::string_view b) {
     return row[b.size()];
 }
 
-// The place classes nearest to `name` in spelling, nearest first (at most five).
-std::string nearest_classes(std::string_view name) {
+// The names nearest to `name` in spelling, nearest first (at most five).
+template <class Names>
+std::string nearest(std::string_view name, const Names& names) {
     std::vector<std::pair<std::size_t, std::string_view>> scored;
-    for (const PlaceRow& r : places()) scored.emplace_back(edit_distance(name, r.class_name), r.class_name);
+    for (std::string_view n : names) scored.emplace_back(edit_distance(name, n), n);
     std::stable_sort(scored.begin(), scored.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     std::string out;
     for (std::size_t i = 0; i < scored.size() && i < 5; ++i) out += (i ? ", " : "") + std::string(scored[i].second);
@@ -55,8 +57,19 @@ std::optional<std::string> start_refusal(const engine::StartOverride& s) {
     }
     if (find_place(s.class_name)) return std::nullopt;  // not built yet: the placeholder page
     register_scenes();
-    if (scene_factory(s.class_name)) return std::nullopt;
-    return where + ": no scene class " + s.class_name + " (nearest: " + nearest_classes(s.class_name) + ")";
+    if (SceneFactory f = scene_factory(s.class_name)) {
+        if (f.takes_entry() || s.entry == 0) return std::nullopt;
+        return where + ": " + s.class_name + " takes no entry (open it as " + s.class_name + ":0)";
+    }
+    std::vector<std::string_view> classes;
+    for (const PlaceRow& r : places()) classes.push_back(r.class_name);
+    return where + ": no scene class " + s.class_name + " (nearest: " + nearest(s.class_name, classes) + ")";
+}
+
+std::optional<std::string> setting_refusal(const std::string& name) {
+    const std::vector<std::string> names = setting_names();
+    if (std::find(names.begin(), names.end(), name) != names.end()) return std::nullopt;
+    return "--set " + name + ": no setting " + name + " (nearest: " + nearest(name, names) + ")";
 }
 
 }  // namespace ril::host

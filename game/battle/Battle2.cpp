@@ -977,7 +977,7 @@ void Battle2::auto_battle(float) {
 }
 
 void register_battle2_scene() {
-    register_scene("Battle2", [](int) { return Battle2::createScene(); });
+    register_scene("Battle2", &Battle2::createScene);
 }
 
 }  // namespace ril

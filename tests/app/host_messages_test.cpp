@@ -11,6 +11,7 @@
 #include <regex>
 
 #include "app/host_platform.hpp"
+#include "engine/settings.hpp"
 #include "store/sqlite_open.hpp"
 #include "support/child.hpp"
 #include "support/host_run.hpp"
@@ -86,6 +87,8 @@ TEST(HostMessages, AStartTheGameCannotOpenIsRefusedNamingWhatThereIs) {
         {"Map1:99", 0, ""},
         {"Map10_1:12", 0, ""},
         {"Battle:0", 0, ""},
+        {"Newgame:5", 2, "Newgame takes no entry (open it as Newgame:0)"},
+        {"Newgame:0", 0, ""},
         {"Map11_1:0", 0, ""},  // in the catalogue, not built: its placeholder page opens
     };
     for (const Case& c : cases) {
@@ -97,6 +100,37 @@ TEST(HostMessages, AStartTheGameCannotOpenIsRefusedNamingWhatThereIs) {
             EXPECT_NE(err.find(c.said), std::string::npos) << err;
         } else {
             EXPECT_EQ(err, "") << c.start;
+        }
+    }
+}
+
+TEST(HostMessages, ASettingTheGameDoesNotHaveIsRefusedNamingTheNearest) {
+    struct Case {
+        const char* set;
+        const char* said;  // in the refusal; empty: taken
+    };
+    const Case cases[] = {
+        {"NOSUCH=1", "--set NOSUCH: no setting NOSUCH (nearest: "},
+        {"voice_archive_ur=x", "(nearest: voice_archive_url, "},
+        {"gps_spot_1_9=35,139", "(nearest: gps_spot_1_1, "},  // area 1 has three spots
+        {"voice_archive_url=http://127.0.0.1:1/voice%d.zip", ""},
+        {"gps_spot_12_1=35.1,139.6", ""},
+        {"checkin_page_2_2=", ""},
+        {"gps_latitude=35.11", ""},
+    };
+    for (const Case& c : cases) {
+        testsupport::TempDir dir;
+        std::string out, err;
+        const int rc = host({"--headless", "--data", dir.path(), "--set", c.set}, out, err);
+        engine::clear_settings();
+        if (*c.said) {
+            EXPECT_EQ(rc, 2) << c.set;
+            EXPECT_EQ(err.rfind("ril: --set ", 0), 0u) << err;
+            EXPECT_NE(err.find(c.said), std::string::npos) << err;
+            EXPECT_FALSE(std::filesystem::exists(dir.file("ril.sqlite"))) << "refused before the save opens";
+        } else {
+            EXPECT_EQ(rc, 0) << c.set << err;
+            EXPECT_EQ(err, "") << c.set;
         }
     }
 }
