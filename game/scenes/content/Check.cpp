@@ -4,10 +4,12 @@
 #include <cstdio>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 
 #include "game/core/KeyCatalogue.hpp"
 #include "game/core/compiled/Embedded.hpp"
+#include "game/core/data/TextTables.hpp"
 #include "game/scenes/content/Form.hpp"
 #include "game/scenes/place/ContentTables.hpp"
 #include "game/scenes/place/PlaceScene.hpp"
@@ -21,6 +23,12 @@ namespace {
 std::map<std::string, std::vector<std::string>, std::less<>>& hooks() {
     static std::map<std::string, std::vector<std::string>, std::less<>> h;
     return h;
+}
+
+bool known_item(int id) {
+    for (const data::Text& t : data::item_names())
+        if (t.id == id) return true;
+    return false;
 }
 
 class Checker {
@@ -55,6 +63,8 @@ public:
         }
         for (const ChestDef& ch : c_.chests) {
             key(ch.line, ch.key);
+            if (ch.item != 0 && !known_item(ch.item))
+                error(ch.line, "the chest's item " + std::to_string(ch.item) + " is in no item table");
             for (const KeyValue& k : ch.writes) key(ch.line, k.key);
         }
         for (const FigureDef& f : c_.figures) {
@@ -318,7 +328,19 @@ private:
     }
     void effects(const Effects& list) {
         std::set<std::string> renumbered;  // figures this list has given a numbered sheet so far
+        // The last "start_pos" this list writes as a number: the entry a story battle returns to
+        // and a scene it opens is built at.
+        std::optional<KeyValue> start;
+        int start_line = 0;
         for (const Effect& e : list) {
+            for (const KeyValue& k : e.keys)
+                if (e.op == Op::Set && k.key == "start_pos") {
+                    start = k.from.empty() ? std::optional<KeyValue>(k) : std::nullopt;
+                    start_line = e.line;
+                }
+            if (start && e.op == Op::Battle && e.name == "story")
+                entry_of(start_line, "self", start->value, "the story battle returns to");
+            if (start && e.op == Op::Open) entry_of(start_line, e.name, start->value, "the scene opens at");
             if (e.op == Op::Place && e.picture.find("%d") != std::string::npos) renumbered.insert(e.name);
             for (const KeyValue& k : e.keys) {
                 key(e.line, k.key);
