@@ -25,6 +25,17 @@ std::map<std::string, std::vector<std::string>, std::less<>>& hooks() {
     return h;
 }
 
+// The names the picture table's rows draw; empty when the content was built without the table.
+const std::set<std::string, std::less<>>& drawn_pictures() {
+    static const std::set<std::string, std::less<>> names = [] {
+        std::set<std::string, std::less<>> out;
+        if (const Tree* t = built_in_tree(kPictureTableFile))
+            for (const Node& n : t->root()) out.insert(n.Scalar());
+        return out;
+    }();
+    return names;
+}
+
 bool known_item(int id) {
     for (const data::Text& t : data::item_names())
         if (t.id == id) return true;
@@ -164,8 +175,16 @@ private:
         auto ends = [&](std::string_view x) {
             return name.size() > x.size() && name.compare(name.size() - x.size(), x.size(), x) == 0;
         };
-        if (!ends(".png") && !ends(".jpg"))
+        if (!ends(".png") && !ends(".jpg")) {
             error(line, "picture \"" + name + "\" is not a .png or .jpg file");
+            return;
+        }
+        // A name the game knows is one a row of the picture table draws (a player's own folder
+        // may hold a better one); a numbered or keyed sheet is named only when it is drawn.
+        const auto& drawn = drawn_pictures();
+        if (!drawn.empty() && name.find_first_of("%{") == std::string::npos && !drawn.count(name))
+            error(line, "picture \"" + name + "\" is drawn by no row of the picture table (" +
+                            std::string(kPictureTableFile) + ")");
     }
     void pictures() {
         for (const PersonDef& p : c_.people) picture(p.line, p.picture);

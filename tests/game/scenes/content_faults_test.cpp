@@ -55,6 +55,8 @@ TEST(ContentFaults, EachInjectedFaultIsRefusedWithItsFileAndLine) {
         {"game/places/homeland/Map2_1.yaml", "{rest: 0}", "{rest: -5}", "rest's price -5 is below 0"},
         {"game/places/kita/Map21_1.yaml", "pay: 2000, set: {map21flg: 1}", "pay: -2000, set: {map21flg: 1}",
          "a payment cannot be negative (pay: -2000)"},
+        {"game/places/colosseum/Map24_4.yaml", "at: [562, 1530], picture: npc16.png", "at: [562, 1530], picture: npcc16.png",
+         "picture \"npcc16.png\" is drawn by no row of the picture table (tools/pictures/pictures.tsv)"},
         // The four rounds share their number; one left to its order would take another talk's.
         {"game/places/colosseum/Map24_4.yaml", "{talk: round1, no: 4}", "{talk: round1}",
          "talk \"round1\" takes number 4 by its order, and talk \"round2\" has it too: give its number (no:)"},
