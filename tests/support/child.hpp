@@ -60,6 +60,18 @@ public:
     }
 
     void kill() { ::kill(pid_, SIGKILL); }
+    // Waits at most `seconds` for the child's end: its waitpid status, or -1 while it still runs.
+    int wait_for(double seconds) {
+        for (double waited = 0; waited < seconds; waited += 0.01) {
+            int status = 0;
+            if (::waitpid(pid_, &status, WNOHANG) == pid_) {
+                reaped_ = true;
+                return status;
+            }
+            ::usleep(10000);
+        }
+        return -1;
+    }
     // Waits for the child's end; its waitpid status.
     int wait() {
         int status = 0;
