@@ -188,14 +188,9 @@ TEST(NetExit, AForkedProcessWithoutTheWorkerEndsThroughItsDestructors) {
         }
         if (!answered) return 2;
         // The worker now waits for the next request.
-        testsupport::Child forked([](int) -> int { std::exit(0); });
-        return forked.wait_for(10) == -1 ? 1 : 0;
+        return testsupport::forked_exit_ends(10) ? 0 : 1;
     });
-    ASSERT_TRUE(game.started());
-    const int status = game.wait_for(30);
-    ASSERT_NE(status, -1);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: the forked process hung in exit";
+    EXPECT_EQ(game.exit_code_within(30), 0) << "1: the forked process hung in exit";
 }
 
 }  // namespace

@@ -48,14 +48,9 @@ TEST(StandingBox, AProcessForkedWhileItStandsEndsWithoutThisOnesDestructors) {
     testsupport::Child game([](int) {
         std::atexit(wait_for_ever);
         engine::StandingBox box;
-        testsupport::Child message_box([](int) -> int { std::exit(0); });
-        return message_box.wait_for(10) == -1 ? 1 : 0;
+        return testsupport::forked_exit_ends(10) ? 0 : 1;  // the box's own process
     });
-    ASSERT_TRUE(game.started());
-    const int status = game.wait_for(30);
-    ASSERT_NE(status, -1);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "the forked process hung in exit";
+    EXPECT_EQ(game.exit_code_within(30), 0) << "1: the forked process hung in exit";
 }
 
 }  // namespace
