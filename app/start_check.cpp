@@ -6,6 +6,8 @@
 
 #include "game/AppDelegate.hpp"
 #include "game/core/BuildSettings.hpp"
+#include "game/core/GpsSpots.hpp"
+#include "game/games/rules/Checkin.hpp"
 #include "game/scenes/place/PlaceScene.hpp"
 #include "game/core/registry/PlaceCatalogue.hpp"
 #include "game/core/registry/SceneRegistry.hpp"
@@ -40,6 +42,25 @@ std::string nearest(std::string_view name, const Names& names) {
     std::string out;
     for (std::size_t i = 0; i < scored.size() && i < 5; ++i) out += (i ? ", " : "") + std::string(scored[i].second);
     return out;
+}
+
+// Every name a run may set: the build's addresses, the check-in spots' coordinates and pages, and
+// the desktop's position fix.
+std::vector<std::string> setting_names() {
+    std::vector<std::string> names{"gps_latitude", "gps_longitude"};
+    for (const BuildSetting* s : {&kVoiceArchiveUrl, &kCouponVersionUrl, &kCouponShopUrl, &kCouponMapUrl,
+                                  &kCouponGeneralUrl, &kCheckinPageUrl, &kCheckinWaitSeconds, &kReviewUrl})
+        names.push_back(s->name);
+    for (int area = 1; area <= 12; ++area)
+        for (int spot = 1; spot <= 9; ++spot) {
+            const std::string pair = std::to_string(area) + "_" + std::to_string(spot);
+            // A spot off the table reads as area 1's first.
+            const GpsSpot g = gps_spot(area, spot);
+            if (g.area == area && g.spot == spot) names.push_back("gps_spot_" + pair);
+            if (checkin_rules::Listed(area, spot) && checkin_rules::Opens_Detail(area))
+                names.push_back("checkin_page_" + pair);
+        }
+    return names;
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 // server).
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace ril {
 
@@ -38,9 +37,5 @@ struct SpotPosition {
     double longitude;
 };
 SpotPosition gps_spot_position(int area, int spot);
-
-// Every name a run may set: the addresses above, the check-in spots' coordinates and pages, and
-// the desktop's position fix ("gps_latitude", "gps_longitude").
-std::vector<std::string> setting_names();
 
 }  // namespace ril
