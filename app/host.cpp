@@ -1,7 +1,5 @@
 #include "app/host.hpp"
 
-#include <signal.h>
-
 #include <charconv>
 #include <cstdlib>
 #include <filesystem>
@@ -10,6 +8,7 @@
 #include "app/host_platform.hpp"
 #include "app/keys.hpp"
 #include "app/options.hpp"
+#include "app/save.hpp"
 #include "app/start_check.hpp"
 #include "engine/director.hpp"
 #include "engine/files.hpp"
@@ -142,6 +141,11 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
         replay = std::move(*r);
     }
 
+    for (const auto& [name, value] : o.settings)
+        if (auto refused = setting_refusal(name)) {
+            err << "ril: " << *refused << "\n";
+            return 2;
+        }
     engine::load_settings_from_environment();
     for (const auto& [name, value] : o.settings) engine::set_setting(name, value);
 
@@ -152,13 +156,11 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     if (!o.data.empty()) engine::set_data_folder(o.data);
 
     Session session;
-    // A write past the file-size limit (ulimit -f) fails like one to a full disk: the save stays
-    // in memory and is told once, where the signal's default would end the game unsaid.
-    ::signal(SIGXFSZ, SIG_IGN);
     // The developer's traces only when asked for; what a player must know is said regardless.
     const char* log_env = std::getenv("RIL_LOG");
     engine::set_log_enabled(o.log || (log_env && *log_env && std::string(log_env) != "0"));
-    const bool windowed = !o.headless;
+    // An option that prints and exits shows no window, so no message box either.
+    const bool windowed = !o.headless && !o.print_store;
     engine::set_platform_handler(make_host_platform(out, windowed, windowed ? AlertBox(engine::show_window_alert)
                                                                             : AlertBox()));
     if (!o.start.empty()) {
@@ -167,26 +169,15 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
             return 2;
         }
     }
-    const std::string folder = engine::data_folder();
-    auto unwritable = [folder] { return folder_unwritable(folder) ? folder : std::string(); };
-    engine::set_store_failure_listener([unwritable](const std::string&) {
-        auto a = save_failure_alert(engine::store().get_int("english") != 0, unwritable());
-        engine::show_alert(a.title, a.message);
-    });
-    const std::string save = folder + "ril.sqlite";
-    std::string message;
-    auto store = engine::open_sqlite_store(save, &message);
-    if (!store) {
-        const std::string bad_folder = unwritable();
-        err << "ril: " << (message.empty() ? "cannot open the store " + save : message)
-            << (bad_folder.empty() ? "" : " (the folder " + bad_folder + " cannot be written)") << "\n";
+    OpenedSave save = open_save(engine::data_folder());
+    if (!save.store) {
+        err << "ril: " << save.said << "\n";
         // A player with a window sees no stderr: the game's own alert says it there first.
-        auto a = save_failure_alert(system_language_english(), bad_folder);
-        engine::show_alert(a.title, a.message);
+        if (!o.print_store) engine::show_alert(save.alert.title, save.alert.message);
         return 1;
     }
-    if (!message.empty()) err << "ril: " << message << "\n";
-    engine::set_store(std::move(store));
+    if (!save.said.empty()) err << "ril: " << save.said << "\n";
+    engine::set_store(std::move(save.store));
     // Every value is checked before any is written, so a refused --put leaves the save as it was.
     for (const auto& [key, value] : o.puts)
         if (!put(engine::store(), key, value, true, &why)) {

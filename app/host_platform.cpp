@@ -39,10 +39,18 @@ std::unique_ptr<engine::PlatformHandler> make_host_platform(std::ostream& out, b
     return std::make_unique<HostPlatform>(out, windowed, std::move(box), std::move(browser));
 }
 
-engine::Alert save_failure_alert(bool english, const std::string& unwritable_folder) {
-    if (!unwritable_folder.empty()) {
-        if (english) return {"Error", "The game cannot be saved.\nThe folder " + unwritable_folder + " cannot be written."};
-        return {"エラー", "セーブできません。\nフォルダ " + unwritable_folder + " に書き込めません。"};
+engine::Alert save_failure_alert(bool english, const SaveTrouble& t) {
+    switch (t.cause) {
+        case SaveTrouble::Folder:
+            if (english) return {"Error", "The game cannot be saved.\nThe folder " + t.where + " cannot be written."};
+            return {"エラー", "セーブできません。\nフォルダ " + t.where + " に書き込めません。"};
+        case SaveTrouble::File:
+            if (english) return {"Error", "The game cannot be saved.\nThe save file " + t.where + " cannot be written."};
+            return {"エラー", "セーブできません。\nセーブファイル " + t.where + " に書き込めません。"};
+        case SaveTrouble::InUse:
+            if (english) return {"Error", "The game cannot be saved.\nThe save is in use by another running game."};
+            return {"エラー", "セーブできません。\nセーブデータは起動中の別のゲームが使っています。"};
+        case SaveTrouble::Space: break;
     }
     if (english) return {"Error", "The game cannot be saved.\nThere may be no space left on the device."};
     return {"エラー", "セーブできません。\n空き容量が足りない可能性があります。"};

@@ -17,9 +17,14 @@ using AlertBox = std::function<bool(const std::string& title, const std::string&
 std::unique_ptr<engine::PlatformHandler> make_host_platform(std::ostream& out, bool windowed, AlertBox box = {},
                                                             std::string browser = "xdg-open");
 
-// The notice for a save that can no longer be written, in the game's language. A data folder
-// the game may not write in is named (`unwritable_folder`); otherwise the likely cause is space.
-engine::Alert save_failure_alert(bool english, const std::string& unwritable_folder = {});
+// What keeps the game from saving, as far as it can tell: without a better cause, space.
+struct SaveTrouble {
+    enum Cause { Space, Folder, File, InUse } cause = Space;
+    std::string where;  // the folder or the file named (Folder, File)
+};
+
+// The notice for a save that can no longer be written, in the game's language.
+engine::Alert save_failure_alert(bool english, const SaveTrouble& trouble = {});
 // True when this process may not write in `folder` (read-only, or not its user's).
 bool folder_unwritable(const std::string& folder);
 // Before the save is open the game's language is unknown: Japanese when the system's locale is,

@@ -5,6 +5,9 @@
 #include <vector>
 
 #include "game/AppDelegate.hpp"
+#include "game/core/BuildSettings.hpp"
+#include "game/core/GpsSpots.hpp"
+#include "game/games/rules/Checkin.hpp"
 #include "game/scenes/place/PlaceScene.hpp"
 #include "game/core/registry/PlaceCatalogue.hpp"
 #include "game/core/registry/SceneRegistry.hpp"
@@ -30,14 +33,34 @@ std::size_t edit_distance(std::string_view a, std::string_view b) {
     return row[b.size()];
 }
 
-// The place classes nearest to `name` in spelling, nearest first (at most five).
-std::string nearest_classes(std::string_view name) {
+// The names nearest to `name` in spelling, nearest first (at most five).
+template <class Names>
+std::string nearest(std::string_view name, const Names& names) {
     std::vector<std::pair<std::size_t, std::string_view>> scored;
-    for (const PlaceRow& r : places()) scored.emplace_back(edit_distance(name, r.class_name), r.class_name);
+    for (std::string_view n : names) scored.emplace_back(edit_distance(name, n), n);
     std::stable_sort(scored.begin(), scored.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     std::string out;
     for (std::size_t i = 0; i < scored.size() && i < 5; ++i) out += (i ? ", " : "") + std::string(scored[i].second);
     return out;
+}
+
+// Every name a run may set: the build's addresses, the check-in spots' coordinates and pages, and
+// the desktop's position fix.
+std::vector<std::string> setting_names() {
+    std::vector<std::string> names{"gps_latitude", "gps_longitude"};
+    for (const BuildSetting* s : {&kVoiceArchiveUrl, &kCouponVersionUrl, &kCouponShopUrl, &kCouponMapUrl,
+                                  &kCouponGeneralUrl, &kCheckinPageUrl, &kCheckinWaitSeconds, &kReviewUrl})
+        names.push_back(s->name);
+    for (int area = 1; area <= 12; ++area)
+        for (int spot = 1; spot <= 9; ++spot) {
+            const std::string pair = std::to_string(area) + "_" + std::to_string(spot);
+            // A spot off the table reads as area 1's first.
+            const GpsSpot g = gps_spot(area, spot);
+            if (g.area == area && g.spot == spot) names.push_back("gps_spot_" + pair);
+            if (checkin_rules::Listed(area, spot) && checkin_rules::Opens_Detail(area))
+                names.push_back("checkin_page_" + pair);
+        }
+    return names;
 }
 
 }  // namespace
@@ -55,8 +78,19 @@ std::optional<std::string> start_refusal(const engine::StartOverride& s) {
     }
     if (find_place(s.class_name)) return std::nullopt;  // not built yet: the placeholder page
     register_scenes();
-    if (scene_factory(s.class_name)) return std::nullopt;
-    return where + ": no scene class " + s.class_name + " (nearest: " + nearest_classes(s.class_name) + ")";
+    if (SceneFactory f = scene_factory(s.class_name)) {
+        if (f.takes_entry() || s.entry == 0) return std::nullopt;
+        return where + ": " + s.class_name + " takes no entry (open it as " + s.class_name + ":0)";
+    }
+    std::vector<std::string_view> classes;
+    for (const PlaceRow& r : places()) classes.push_back(r.class_name);
+    return where + ": no scene class " + s.class_name + " (nearest: " + nearest(s.class_name, classes) + ")";
+}
+
+std::optional<std::string> setting_refusal(const std::string& name) {
+    const std::vector<std::string> names = setting_names();
+    if (std::find(names.begin(), names.end(), name) != names.end()) return std::nullopt;
+    return "--set " + name + ": no setting " + name + " (nearest: " + nearest(name, names) + ")";
 }
 
 }  // namespace ril::host

@@ -355,7 +355,7 @@ void Battle::enemy_motion(int slot, battle::EnemyMotion m) {
 void Battle::drop_unused_textures() { engine::TextureCache::instance().remove_unused(); }
 
 void register_battle_scene() {
-    register_scene("Battle", [](int) { return Battle::createScene(); });
+    register_scene("Battle", &Battle::createScene);
 }
 
 }  // namespace ril

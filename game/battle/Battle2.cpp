@@ -111,10 +111,10 @@ bool Battle2::init() {
         int c = pc_no[k];
         name[k] = get_string(keys::pcname(c));
         lv[k] = get_int(keys::lv(c));
-        now_hp[k] = get_int(keys::now_hp(c));
-        max_hp[k] = get_int(keys::max_hp(c));
-        now_mp[k] = get_int(keys::now_mp(c));
-        max_mp[k] = get_int(keys::max_mp(c));
+        now_hp[k] = hp_now(c);
+        max_hp[k] = hp_bound(c);
+        now_mp[k] = mp_now(c);
+        max_mp[k] = mp_bound(c);
         at[k] = get_int(keys::at(c));
         df[k] = get_int(keys::df(c));
         sp[k] = get_int(keys::sp(c));
@@ -977,7 +977,7 @@ void Battle2::auto_battle(float) {
 }
 
 void register_battle2_scene() {
-    register_scene("Battle2", [](int) { return Battle2::createScene(); });
+    register_scene("Battle2", &Battle2::createScene);
 }
 
 }  // namespace ril

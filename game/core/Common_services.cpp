@@ -44,7 +44,7 @@ void Common::yado(int price, const std::string& purse) {
     int slots = lobby_solo_rule() ? 1 : party_size();
     for (int s = 1; s <= slots; ++s) {
         int n = party_member(s);
-        int hp = get_int(key("now_hp%d", n));
+        int hp = hp_now(n);
         int max_hp = hp_bound(n);
         int max_mp = mp_bound(n);
         if (hp != 0) {

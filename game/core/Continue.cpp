@@ -22,7 +22,7 @@ bool party_knocked_out() {
     int members = party_size();
     int down = 0;
     for (int slot = 1; slot <= members; ++slot)
-        if (get_int(keys::now_hp(party_member(slot))) == 0) ++down;
+        if (hp_now(party_member(slot)) == 0) ++down;
     return down == members;
 }
 

@@ -101,6 +101,8 @@ int max_gold() {
 int level(int pc) { return std::clamp(get_int(keys::lv(pc)), 0, 99); }
 int hp_bound(int pc) { return std::max(get_int(keys::max_hp(pc)), 0); }
 int mp_bound(int pc) { return std::max(get_int(keys::max_mp(pc)), 0); }
+int hp_now(int pc) { return std::clamp(get_int(keys::now_hp(pc)), 0, hp_bound(pc)); }
+int mp_now(int pc) { return std::clamp(get_int(keys::now_mp(pc)), 0, mp_bound(pc)); }
 int text_size() {
     int v = get_int(stored::msize, 26);
     return v > 0 ? v : 26;

@@ -140,6 +140,10 @@ int max_gold();             // "max_gold"; 9,999,999 when never written or below
 int level(int pc);          // "lv%i" held to 0-99
 int hp_bound(int pc);       // "max_hp%i"; below 0 reads as 0, as when never written
 int mp_bound(int pc);       // "max_mp%i", the same
+// "now_hp%i" / "now_mp%i" held to 0..their bound: what every screen shows and every rule uses,
+// so a damaged save neither shows nor spends HP below 0 or above the maximum.
+int hp_now(int pc);
+int mp_now(int pc);
 int text_size();            // "msize"; 26, what the title writes, when never written or not above 0
 
 // The timing settings, held to what the settings page writes; absent or non-finite values read

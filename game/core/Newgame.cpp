@@ -393,7 +393,7 @@ void Newgame::Pad_Select(int n) {
 }
 
 void register_title_scene() {
-    register_scene("Newgame", [](int) { return Newgame::createScene(); });
+    register_scene("Newgame", &Newgame::createScene);
 }
 
 }  // namespace ril

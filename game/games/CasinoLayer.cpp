@@ -173,7 +173,7 @@ void CasinoLayer::Char_Window_Visible(bool flag) {
                                 static_cast<engine::Node*>(ca.hp_label[i]), static_cast<engine::Node*>(ca.mp_label[i]),
                                 static_cast<engine::Node*>(ca.lv_label[i]), static_cast<engine::Node*>(ca.dead_mark[i])})
             ui::show(n, flag);
-        if (flag && get_int(keys::now_hp(get_int(keys::member(s)))) != 0) ui::show(ca.dead_mark[i], false);
+        if (flag && hp_now(get_int(keys::member(s))) != 0) ui::show(ca.dead_mark[i], false);
     }
     ui::show(ca.return_menu, flag);
     ui::show(ca.list_back, flag);

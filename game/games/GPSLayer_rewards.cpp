@@ -108,7 +108,7 @@ void GPSLayer::Char_Window_Visible(bool flag) {
         for (engine::Node* n : std::initializer_list<engine::Node*>{gp.char_back[i], gp.char_window[i], gp.hp_label[i],
                                                                     gp.mp_label[i], gp.lv_label[i]})
             ui::show(n, flag);
-        ui::show(gp.dead_mark[i], flag && get_int(keys::now_hp(live->member_id[i])) == 0);
+        ui::show(gp.dead_mark[i], flag && hp_now(live->member_id[i]) == 0);
     }
     ui::show(gp.return_menu, flag);
     for (int r = 1; r <= kRowsPerPage; ++r) {

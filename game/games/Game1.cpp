@@ -170,7 +170,7 @@ void Game1::Set_Mes_Pos(int kind, const std::string& text) {
 }
 
 void register_game1_scene() {
-    register_scene("Game1", [](int) { return Game1::createScene(); });
+    register_scene("Game1", &Game1::createScene);
 }
 
 }  // namespace ril

@@ -175,7 +175,7 @@ void Game2::Set_Mes_Pos(int kind, const std::string& text) {
 }
 
 void register_game2_scene() {
-    register_scene("Game2", [](int) { return Game2::createScene(); });
+    register_scene("Game2", &Game2::createScene);
 }
 
 }  // namespace ril

@@ -106,7 +106,7 @@ static int sheet_of(int c) { return c == 3 && ch.common->crack_check() == 1 ? 10
 void ChurchLayer::sc_btn_set() {
     for (int s = 1; s < pc_end; ++s) {
         const int c = character(s);
-        const std::string pic = fmt(get_int(keys::now_hp(c)) != 0 ? "sc_btn_ng%d.png" : "sc_btn%d.png", sheet_of(c));
+        const std::string pic = fmt(hp_now(c) != 0 ? "sc_btn_ng%d.png" : "sc_btn%d.png", sheet_of(c));
         ui::set_pictures(ch.sc_btn[static_cast<size_t>(s)], pic, pic);
         ui::show(ch.sc_menu[static_cast<size_t>(s)], true);
     }

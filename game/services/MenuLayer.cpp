@@ -200,7 +200,7 @@ void MenuLayer::Char_Window_Visible(bool flag) {
         ui::show(ml.mp_label[i], flag);
         ui::show(ml.lv_label[i], flag);
         ui::show(ml.dead_img[i], flag);
-        if (flag && get_int(keys::now_hp(member_id[i])) != 0) ui::show(ml.dead_img[i], false);
+        if (flag && hp_now(member_id[i]) != 0) ui::show(ml.dead_img[i], false);
     }
     ui::show(ml.back_menu, flag);
     ui::show(ml.back_img, flag);

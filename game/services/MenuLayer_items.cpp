@@ -170,9 +170,9 @@ static void window_hpmp(MenuLayer& m, int slot) {
     if (slot < 1 || slot >= m.pc_end) return;
     const size_t i = static_cast<size_t>(slot);
     const int c = m.member_id[i];
-    const int hp = get_int(keys::now_hp(c));
+    const int hp = hp_now(c);
     ml.hp_label[i]->set_text(fmt("HP %d", hp));
-    ml.mp_label[i]->set_text(fmt("MP %d", get_int(keys::now_mp(c))));
+    ml.mp_label[i]->set_text(fmt("MP %d", mp_now(c)));
     if (hp != 0) ui::show(ml.dead_img[i], false);
 }
 

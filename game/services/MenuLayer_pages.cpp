@@ -185,8 +185,8 @@ void MenuLayer::Soubi_St_Set2() {
     ril::Soubi_St_Set3(c);
     if (!party().has_slot(pc_sel)) return;
     const size_t i = static_cast<size_t>(pc_sel);
-    ml.hp_label[i]->set_text(fmt("HP %i", get_int(keys::now_hp(c))));
-    ml.mp_label[i]->set_text(fmt("MP %i", get_int(keys::now_mp(c))));
+    ml.hp_label[i]->set_text(fmt("HP %i", hp_now(c)));
+    ml.mp_label[i]->set_text(fmt("MP %i", ril::mp_now(c)));
 }
 
 // ---- abilities -----------------------------------------------------------------------------

@@ -119,9 +119,9 @@ void MenuLayer::select_spell_row() {
                 if (!party().has_slot(slot)) continue;
                 const size_t i = static_cast<size_t>(slot);
                 const int c = member_id[i];
-                const int hp = get_int(keys::now_hp(c));
+                const int hp = hp_now(c);
                 ml.hp_label[i]->set_text(fmt("HP %d", hp));
-                ml.mp_label[i]->set_text(fmt("MP %d", get_int(keys::now_mp(c))));
+                ml.mp_label[i]->set_text(fmt("MP %d", ril::mp_now(c)));
                 if (hp != 0) ui::show(ml.dead_img[i], false);
                 HPMP_Change(slot);
             }
@@ -196,7 +196,7 @@ void MenuLayer::move_finish() {
     }
     ml.common->se_select("se_hokora.mp3");
     if (payer.by_spell && party().has_slot(pc_sel))
-        ml.mp_label[static_cast<size_t>(pc_sel)]->set_text(fmt("MP %d", get_int(keys::now_mp(payer.character))));
+        ml.mp_label[static_cast<size_t>(pc_sel)]->set_text(fmt("MP %d", ril::mp_now(payer.character)));
     cno = kLeaving;
 }
 

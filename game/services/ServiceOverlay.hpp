@@ -84,8 +84,8 @@ inline void name_plate(engine::Node* parent, float text_size, const std::string&
 inline void party_labels(engine::Node* parent, int character, float y, engine::Label*& hp, engine::Label*& mp,
                          engine::Label*& lv) {
     using rules_text::fmt;
-    hp = label(parent, fmt("HP %i", get_int(keys::now_hp(character))), 20, kBlack, 30, y - 60);
-    mp = label(parent, fmt("MP %i", get_int(keys::now_mp(character))), 20, kBlack, 30, y - 80);
+    hp = label(parent, fmt("HP %i", hp_now(character)), 20, kBlack, 30, y - 60);
+    mp = label(parent, fmt("MP %i", mp_now(character)), 20, kBlack, 30, y - 80);
     lv = label(parent, fmt("LV %i", get_int(keys::lv(character))), 15, kBlack, 70, y - 95);
 }
 
@@ -93,8 +93,8 @@ inline void party_labels(engine::Node* parent, int character, float y, engine::L
 // where the window was never built.
 inline void show_hpmp(engine::Label* hp, engine::Label* mp, engine::Node* dead, int character) {
     if (!hp) return;
-    hp->set_text(rules_text::fmt("HP %d", get_int(keys::now_hp(character))));
-    mp->set_text(rules_text::fmt("MP %d", get_int(keys::now_mp(character))));
+    hp->set_text(rules_text::fmt("HP %d", hp_now(character)));
+    mp->set_text(rules_text::fmt("MP %d", mp_now(character)));
     if (dead) dead->set_visible(false);
 }
 

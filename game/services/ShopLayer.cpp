@@ -92,8 +92,8 @@ void ShopLayer::build() {
         sh.win_back[i] = ui::sprite(this, "c_win_back.png", 90, y);
         const std::string win = s == 3 && crack ? std::string("c_win10.png") : fmt("c_win%i.png", c);
         sh.win_menu[i] = ui::button(this, win, win, 90, y, bind(&ShopLayer::PushPc), &sh.win_btn[i], s);
-        sh.hp_label[i] = ui::label(this, fmt("HP %i", get_int(keys::now_hp(c))), 20, ui::kBlack, 30, y - 60);
-        sh.mp_label[i] = ui::label(this, fmt("MP %i", get_int(keys::now_mp(c))), 20, ui::kBlack, 30, y - 80);
+        sh.hp_label[i] = ui::label(this, fmt("HP %i", hp_now(c)), 20, ui::kBlack, 30, y - 60);
+        sh.mp_label[i] = ui::label(this, fmt("MP %i", mp_now(c)), 20, ui::kBlack, 30, y - 80);
         sh.hp_label[i]->set_visible(false);
         sh.mp_label[i]->set_visible(false);
         sh.at_label[i] = ui::label(this, fmt(tr(kAtLabel), get_int(keys::at(c))), 18, ui::kBlack, 25, y - 60);
@@ -190,7 +190,7 @@ void ShopLayer::Char_Window_Visible(bool flag) {
             ui::show(n, flag);
         if (!flag) continue;
         const int c = member_id[i];
-        if (get_int(keys::now_hp(c)) != 0) ui::show(sh.dead_img[i], false);
+        if (hp_now(c) != 0) ui::show(sh.dead_img[i], false);
         at[i] = get_int(keys::at(c));
         df[i] = get_int(keys::df(c));
         sh.at_label[i]->set_text(fmt(tr(kAtLabel), at[i]));

@@ -11,6 +11,8 @@
 #include <regex>
 
 #include "app/host_platform.hpp"
+#include "engine/settings.hpp"
+#include "store/sqlite_open.hpp"
 #include "support/child.hpp"
 #include "support/host_run.hpp"
 #include "support/small_disk.hpp"
@@ -85,6 +87,8 @@ TEST(HostMessages, AStartTheGameCannotOpenIsRefusedNamingWhatThereIs) {
         {"Map1:99", 0, ""},
         {"Map10_1:12", 0, ""},
         {"Battle:0", 0, ""},
+        {"Newgame:5", 2, "Newgame takes no entry (open it as Newgame:0)"},
+        {"Newgame:0", 0, ""},
         {"Map11_1:0", 0, ""},  // in the catalogue, not built: its placeholder page opens
     };
     for (const Case& c : cases) {
@@ -96,6 +100,37 @@ TEST(HostMessages, AStartTheGameCannotOpenIsRefusedNamingWhatThereIs) {
             EXPECT_NE(err.find(c.said), std::string::npos) << err;
         } else {
             EXPECT_EQ(err, "") << c.start;
+        }
+    }
+}
+
+TEST(HostMessages, ASettingTheGameDoesNotHaveIsRefusedNamingTheNearest) {
+    struct Case {
+        const char* set;
+        const char* said;  // in the refusal; empty: taken
+    };
+    const Case cases[] = {
+        {"NOSUCH=1", "--set NOSUCH: no setting NOSUCH (nearest: "},
+        {"voice_archive_ur=x", "(nearest: voice_archive_url, "},
+        {"gps_spot_1_9=35,139", "(nearest: gps_spot_1_1, "},  // area 1 has three spots
+        {"voice_archive_url=http://127.0.0.1:1/voice%d.zip", ""},
+        {"gps_spot_12_1=35.1,139.6", ""},
+        {"checkin_page_2_2=", ""},
+        {"gps_latitude=35.11", ""},
+    };
+    for (const Case& c : cases) {
+        testsupport::TempDir dir;
+        std::string out, err;
+        const int rc = host({"--headless", "--data", dir.path(), "--set", c.set}, out, err);
+        engine::clear_settings();
+        if (*c.said) {
+            EXPECT_EQ(rc, 2) << c.set;
+            EXPECT_EQ(err.rfind("ril: --set ", 0), 0u) << err;
+            EXPECT_NE(err.find(c.said), std::string::npos) << err;
+            EXPECT_FALSE(std::filesystem::exists(dir.file("ril.sqlite"))) << "refused before the save opens";
+        } else {
+            EXPECT_EQ(rc, 0) << c.set << err;
+            EXPECT_EQ(err, "") << c.set;
         }
     }
 }
@@ -199,11 +234,57 @@ TEST(HostMessages, AReadOnlyDataFolderIsNamedAsWhatFailed) {
     EXPECT_EQ(WEXITSTATUS(status), 1);
     const std::string out = both.substr(0, both.find('\x1f')), err = both.substr(both.find('\x1f') + 1);
     const std::string folder = data + "/";
-    auto a = ril::host::save_failure_alert(true, folder);
+    auto a = ril::host::save_failure_alert(true, {ril::host::SaveTrouble::Folder, folder});
     EXPECT_NE(a.message.find(folder + " cannot be written"), std::string::npos) << a.message;
     EXPECT_EQ(count(out, "alert " + a.title + ": " + a.message + "\n"), 1u) << out;
     EXPECT_NE(err.find("(the folder " + folder + " cannot be written)"), std::string::npos) << err;
     EXPECT_EQ(out.find("no space"), std::string::npos) << out;
+}
+
+// A save file the game may not write (its mode 0444 in a writable folder) is named as what
+// failed. File modes bind no superuser, so the save is opened as such a file is: read-only.
+TEST(HostMessages, AReadOnlySaveFileIsNamedAsWhatFailed) {
+    testsupport::TempDir dir;
+    std::string out, err;
+    ASSERT_EQ(host({"--data", dir.path(), "--put", "english=1", "--print-store"}, out, err), 0) << err;
+    std::filesystem::permissions(dir.file("ril.sqlite"), std::filesystem::perms(0444));
+    ::setenv("LC_ALL", "C", 1);
+    engine::open_saves_read_only(true);
+    const int rc = host({"--headless", "--data", dir.path()}, out, err);
+    engine::open_saves_read_only(false);
+    ::unsetenv("LC_ALL");
+    EXPECT_EQ(rc, 1);
+    const std::string save = dir.path() + "/ril.sqlite";
+    EXPECT_EQ(err, "ril: the save file " + save + " cannot be written\n");
+    auto a = ril::host::save_failure_alert(true, {ril::host::SaveTrouble::File, save});
+    EXPECT_NE(a.message.find("The save file " + save + " cannot be written."), std::string::npos) << a.message;
+    EXPECT_EQ(out, "alert " + a.title + ": " + a.message + "\n");
+}
+
+// A second program on a save a running game holds is told so, and --print-store, which only
+// prints, says it on stderr alone: no alert, no message box, even without --headless.
+TEST(HostMessages, ASaveInUseByAnotherGameIsToldSo) {
+    testsupport::TempDir dir;
+    testsupport::Child game([&](int to_test) {
+        std::string message;
+        auto held = engine::open_sqlite_store(dir.file("ril.sqlite"), &message);
+        held->set_int("story_flg", 3);
+        held->flush();
+        const char ready = held ? 1 : 0;
+        if (::write(to_test, &ready, 1) != 1) return 1;
+        for (;;) ::pause();
+    });
+    char ready = 0;
+    ASSERT_TRUE(game.read(ready) && ready == 1);
+    const std::string save = dir.path() + "/ril.sqlite";
+    for (const std::vector<std::string>& args : {std::vector<std::string>{"--data", dir.path(), "--print-store"},
+                                                 std::vector<std::string>{"--headless", "--data", dir.path()}}) {
+        std::string out, err;
+        EXPECT_EQ(host(args, out, err), 1);
+        EXPECT_EQ(err, "ril: the save " + save + " is in use by another running game\n");
+        auto a = ril::host::save_failure_alert(ril::host::system_language_english(), {ril::host::SaveTrouble::InUse, save});
+        EXPECT_EQ(out, args.back() == "--print-store" ? "" : "alert " + a.title + ": " + a.message + "\n");
+    }
 }
 
 // A place opened by --start is built at the entry asked for, as when a caller opens it: on a fresh

@@ -163,18 +163,18 @@ TEST(Host, CorruptSaveIsSetAsideWithAMessage) {
 TEST(Host, HeadlessReplayAndSettings) {
     testsupport::TempDir dir;
     std::ofstream(dir.file("demo.replay")) << "at 0.2 shot start\nat 0.3 quit\n";
-    ::setenv("RIL_SET_review_url", "http://127.0.0.1:1/review", 1);
+    ::setenv("RIL_SET_review_page", "http://127.0.0.1:1/review", 1);
     std::string out, err;
     int rc = host({"--headless", "--data", dir.file("data"), "--replay", dir.file("demo.replay"), "--shots",
-                   dir.file("shots"), "--seed", "7", "--set", "voice_url=http://127.0.0.1:2/v/", "--set",
-                   "review_url=http://127.0.0.1:3/r"},
+                   dir.file("shots"), "--seed", "7", "--set", "voice_archive_url=http://127.0.0.1:2/v/", "--set",
+                   "review_page=http://127.0.0.1:3/r"},
                   out, err);
-    ::unsetenv("RIL_SET_review_url");
+    ::unsetenv("RIL_SET_review_page");
     EXPECT_EQ(rc, 0) << err;
     EXPECT_TRUE(std::filesystem::exists(dir.file("shots/start.png")));
     EXPECT_NE(out.find("start.png"), std::string::npos);
-    EXPECT_EQ(engine::setting("voice_url").value_or(""), "http://127.0.0.1:2/v/");
-    EXPECT_EQ(engine::setting("review_url").value_or(""), "http://127.0.0.1:3/r");  // the command line wins
+    EXPECT_EQ(engine::setting("voice_archive_url").value_or(""), "http://127.0.0.1:2/v/");
+    EXPECT_EQ(engine::setting("review_page").value_or(""), "http://127.0.0.1:3/r");  // the command line wins
     EXPECT_TRUE(std::filesystem::exists(dir.file("data/ril.sqlite")));
     engine::clear_settings();
 

@@ -6,6 +6,7 @@
 
 #include "engine/files.hpp"
 #include "engine/net.hpp"
+#include "support/child.hpp"
 #include "support/http_server.hpp"
 
 namespace {
@@ -173,6 +174,23 @@ TEST_F(NetTest, ShutdownDropsUndeliveredResponsesAndTheClientStillWorksAfter) {
     auto r = fetch(server.url("/again"));
     ASSERT_TRUE(r);
     EXPECT_EQ(r->text(), "1");
+}
+
+// A process forked from one whose network worker waits (a message box's, on X11) has no worker,
+// yet ends when it leaves through exit() and its destructors.
+TEST(NetExit, AForkedProcessWithoutTheWorkerEndsThroughItsDestructors) {
+    testsupport::Child game([](int) {
+        bool answered = false;
+        engine::http_get("http://127.0.0.1:1/", [&](const HttpResponse&) { answered = true; });
+        for (int i = 0; i < 2000 && !answered; ++i) {
+            engine::net_poll();
+            if (!answered) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        if (!answered) return 2;
+        // The worker now waits for the next request.
+        return testsupport::forked_exit_ends(10) ? 0 : 1;
+    });
+    EXPECT_EQ(game.exit_code_within(30), 0) << "1: the forked process hung in exit";
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <functional>
 #include <string>
 
@@ -60,6 +61,18 @@ public:
     }
 
     void kill() { ::kill(pid_, SIGKILL); }
+    // Waits at most `seconds` for the child's end: its waitpid status, or -1 while it still runs.
+    int wait_for(double seconds) {
+        for (double waited = 0; waited < seconds; waited += 0.01) {
+            int status = 0;
+            if (::waitpid(pid_, &status, WNOHANG) == pid_) {
+                reaped_ = true;
+                return status;
+            }
+            ::usleep(10000);
+        }
+        return -1;
+    }
     // Waits for the child's end; its waitpid status.
     int wait() {
         int status = 0;
@@ -68,10 +81,25 @@ public:
         return status;
     }
 
+    // The child's exit code when it exits within `seconds`; -1 when it still runs, dies of a
+    // signal or cannot start.
+    int exit_code_within(double seconds) {
+        if (!started()) return -1;
+        const int status = wait_for(seconds);
+        return status != -1 && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
 private:
     pid_t pid_ = -1;
     int in_ = -1;
     bool reaped_ = false;
 };
+
+// Whether a process forked from this one, leaving through exit() and so through the destructors
+// of every static it inherits, ends within `seconds`.
+inline bool forked_exit_ends(double seconds) {
+    Child forked([](int) -> int { std::exit(0); });
+    return forked.exit_code_within(seconds) != -1;
+}
 
 }  // namespace testsupport

@@ -4,6 +4,7 @@
 // each story stage it reached.
 // The sanitizer build plays the route up to the first town only.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -105,6 +106,22 @@ TEST(RoutePlay, AFailedGoalSaysWhatAndWhere) {
     EXPECT_NE(std::system(command.c_str()), 0);
     EXPECT_NE(whole_file(err).find("route line 5 (expect story_flg=25): expect story_flg=25: is 0"), std::string::npos)
         << whole_file(err);
+    EXPECT_EQ(whole_file(out).rfind("route: story_flg 0 at ", 0), 0u) << whole_file(out);
+}
+
+// The route player under a file-size limit takes the save it cannot grow as the game does: told
+// once, played on from memory, never ended by the limit's signal.
+TEST(RoutePlay, AFileSizeLimitIsToldAsAFailedSaveNotAKill) {
+    testsupport::TempDir dir;
+    const std::string route = dir.file("route"), out = dir.file("out"), err = dir.file("err");
+    std::ofstream(route) << "tap skip.png\ntap lang_eng.png\ntap newgame.png\nanswer yes\nexpect english=1 member=1\n";
+    const std::string command = "ulimit -f 40 && exec '" RIL_BIN_DIR "/ril_route' --data '" + dir.path() +
+                                "' --route '" + route + "' 2>'" + err + "' >'" + out + "'";
+    const int status = std::system(command.c_str());
+    ASSERT_FALSE(WIFSIGNALED(status)) << "signal " << WTERMSIG(status);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << whole_file(err);
+    EXPECT_NE(whole_file(err).find("the save cannot be written ("), std::string::npos) << whole_file(err);
     EXPECT_EQ(whole_file(out).rfind("route: story_flg 0 at ", 0), 0u) << whole_file(out);
 }
 

@@ -1,5 +1,6 @@
 // ril_content_check ROOT OUT FILE...: compiles the content files as they stand in the source
-// tree (and the key catalogue, which the check reads) into their node trees, runs the content
+// tree (and the key catalogue and the names the picture table draws, which the check reads) into
+// their node trees, runs the content
 // check of `ril --check-content` over the compiled form, and only when no fault is found writes
 // OUT, the bytes the build embeds. Every fault is printed as "file:line: what is wrong" and fails
 // the build.
@@ -12,6 +13,7 @@
 #include "game/scenes/content/Content.hpp"
 #include "game/core/compiled/Embedded.hpp"
 #include "game/scenes/place/PlaceScene.hpp"
+#include "tools/pictures/Cutter.hpp"
 
 namespace ril::content {
 
@@ -24,6 +26,20 @@ std::string& blob() {
 
 // The files of the command line stand in for the embedded ones.
 std::string_view content_blob() { return blob(); }
+
+// The picture table as the list of the names its rows draw, in YAML (`text` is replaced).
+bool picture_names(std::string& text, std::string& fault) {
+    auto table = pictures::parse_table(text, fault);
+    if (!table) return false;
+    text.clear();
+    for (const pictures::Row& r : table->rows)
+        for (const std::string& name : pictures::row_names(r)) {
+            text += "- \"";
+            for (char ch : name) text += ch == '"' || ch == '\\' ? std::string("\\") + ch : std::string(1, ch);
+            text += "\"\n";
+        }
+    return true;
+}
 
 }  // namespace ril::content
 
@@ -47,7 +63,12 @@ int main(int argc, char** argv) {
         CompiledFile f{argv[i], {}};
         int line = 0;
         std::string fault;
-        if (!compile_yaml(text.str(), f.tree, line, fault, f.path.rfind(kSharedFolder, 0) == 0))
+        std::string yaml = text.str();
+        if (f.path == kPictureTableFile && !picture_names(yaml, fault)) {
+            faults.push_back(f.path + ": " + fault);
+            continue;
+        }
+        if (!compile_yaml(yaml, f.tree, line, fault, f.path.rfind(kSharedFolder, 0) == 0))
             faults.push_back(f.path + ":" + std::to_string(line) + ": " + fault);
         else
             files.push_back(std::move(f));

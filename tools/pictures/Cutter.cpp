@@ -913,6 +913,38 @@ bool make_row(const Row& r, const SheetLoader& load, std::map<std::string, Image
     return true;
 }
 
+std::vector<std::string> row_names(const Row& r) {
+    std::vector<std::string> out;
+    auto num = [&](const std::string& base, int n) { out.push_back(base + "_" + std::to_string(n) + ".png"); };
+    if (r.kind == "figure") {
+        for (int k = 0; k <= 22; ++k) num(r.name, k);
+        out.push_back(r.name + "_event.png");
+        out.push_back(r.name + "_event2.png");
+        const std::string n = r.name.substr(2);
+        for (int k = 1; k <= 28; ++k) out.push_back("face" + n + "_" + std::to_string(k) + ".png");
+        out.push_back(r.name + ".png");
+        for (const char* prefix : {"bc_img", "c_win", "c_win_pu", "sc_btn", "sc_btn_pu", "sc_btn_ng"})
+            out.push_back(prefix + n + ".png");
+    } else if (r.kind == "people") {
+        for (int k = 1; k <= 9; ++k) num(r.name, k);
+        out.push_back(r.name + ".png");
+    } else if (r.kind == "enemy") {
+        out.push_back("enemy" + r.name + ".png");
+    } else if (r.kind == "ground") {
+        out.push_back("ground_" + r.name + ".png");
+    } else if (r.kind == "effect") {
+        for (int k = 1; k <= kEffectFrames; ++k) num("ef" + r.name, k);
+    } else if (r.kind == "roll" && r.twinkle) {
+        for (int f = 1; f <= 2; ++f) num(r.name, f);
+    } else {
+        out.push_back(r.name);
+        auto dot = r.name.rfind('.');
+        if (r.kind == "panel" && dot != std::string::npos && r.style != "cover")
+            for (const char* suffix : {"_pushed", "_push"}) out.push_back(r.name.substr(0, dot) + suffix + r.name.substr(dot));
+    }
+    return out;
+}
+
 std::vector<std::string> check_cells(const Table& table, const SheetLoader& load) {
     std::vector<std::string> faults;
     for (const Row& r : table.rows)

@@ -91,6 +91,9 @@ using SheetLoader = std::function<std::optional<Image>(const std::string& sheet,
 // The pictures one row makes, by file name. A cell outside its sheet is an error naming the row.
 bool make_row(const Row& row, const SheetLoader& load, std::map<std::string, Image>& out, std::string& error);
 
+// The file names of the pictures make_row makes of a row, without drawing them.
+std::vector<std::string> row_names(const Row& row);
+
 // Every row's cells lie inside their sheets; the faults, one line each.
 std::vector<std::string> check_cells(const Table& table, const SheetLoader& load);
 

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "app/host_platform.hpp"
+#include "app/save.hpp"
 #include "engine/files.hpp"
 #include "engine/launch.hpp"
 #include "engine/net.hpp"
@@ -38,6 +39,7 @@ Game::~Game() {
     delegate_.reset();
     engine::director().reset();
     engine::store().flush();
+    engine::set_store_failure_listener(nullptr);
     engine::set_store(engine::make_memory_store());
     engine::net_shutdown();
     engine::TextureCache::instance().clear();
@@ -58,13 +60,12 @@ bool Game::start(const Setup& s, std::string* why) {
     }
     engine::set_data_folder(s.data);
     engine::set_platform_handler(host::make_host_platform(out_, false));
-    std::string message;
-    auto store = engine::open_sqlite_store(engine::data_folder() + "ril.sqlite", &message);
-    if (!store) {
-        if (why) *why = "cannot open the save in " + s.data + (message.empty() ? "" : ": " + message);
+    host::OpenedSave save = host::open_save(engine::data_folder());
+    if (!save.store) {
+        if (why) *why = save.said;
         return false;
     }
-    engine::set_store(std::move(store));
+    engine::set_store(std::move(save.store));
     engine::set_random_source(std::make_unique<engine::SeededRandom>(s.seed));
     engine::set_start_override(std::nullopt);
     started_ = true;

@@ -14,6 +14,7 @@
 #include "engine/sdl_audio.hpp"
 #include "engine/sdl_input.hpp"
 #include "engine/sdl_window.hpp"
+#include "engine/standing_box.hpp"
 
 namespace engine {
 
@@ -129,6 +130,7 @@ void toggle_full_screen() {
 }
 
 bool show_window_alert(const std::string& title, const std::string& message) {
+    StandingBox standing;
     return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), message.c_str(), win().window) == 0;
 }
 

@@ -44,11 +44,21 @@ public:
 // A store that lives only in memory (tests, tools).
 std::unique_ptr<Store> make_memory_store();
 
+// Why a save could not be opened, as far as the file system and the database tell.
+enum class StoreFault {
+    None,
+    Unwritable,  // the file itself may not be written (its mode, a read-only mount)
+    InUse,       // another process holds the save
+    Other,       // anything else: a full disk, a folder it may not write in, a failing device
+};
+
 // The game's save on disk: an SQLite file read whole at open, written through at every set and
 // committed at flush (and at destruction). A file that is not a store is renamed aside to
 // "<path>.corrupt-<n>" and a fresh store started; *message then says what happened. Returns null
-// only when no store can be made at that path at all (e.g. the folder is not writable).
-std::unique_ptr<Store> open_sqlite_store(const std::string& path, std::string* message = nullptr);
+// only when no store can be made at that path at all (e.g. the folder is not writable); *fault
+// then says why. A save that may only be read is refused at open rather than failing later.
+std::unique_ptr<Store> open_sqlite_store(const std::string& path, std::string* message = nullptr,
+                                         StoreFault* fault = nullptr);
 
 // The process-wide store the game reads and writes. Starts as a memory store.
 Store& store();

@@ -43,8 +43,6 @@ long to_ms(double seconds) {
 
 class Net {
 public:
-    ~Net() { shutdown(); }
-
     void get(const std::string& url, Callback done, HttpOptions opts) {
         std::lock_guard lock(mutex_);
         if (!is_http_url(url)) {
@@ -185,8 +183,10 @@ private:
     bool busy_ = false;
 };
 
+// Never destroyed: a process may end while the worker waits, or (forked) without the worker at
+// all, and a destructor would wait on it for ever. net_shutdown() ends the worker in good order.
 Net& net() {
-    static Net n;
+    static Net& n = *new Net;
     return n;
 }
 

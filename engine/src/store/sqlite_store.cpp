@@ -13,12 +13,15 @@
 
 #include "engine/log.hpp"
 #include "store/cached_store.hpp"
+#include "store/sqlite_open.hpp"
 
 namespace engine {
 
 namespace {
 
 constexpr int kApplicationId = 0x52696c31;  // "Ril1": marks the file as our store
+
+bool g_read_only = false;
 
 struct Stmt {
     sqlite3_stmt* s = nullptr;
@@ -51,10 +54,16 @@ public:
     bool open(const std::string& path, std::string* why, bool* not_a_store) {
         *not_a_store = false;
         path_ = path;
-        int rc = sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
-                                 nullptr);
+        const int mode = g_read_only ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+        int rc = sqlite3_open_v2(path.c_str(), &db_, mode | SQLITE_OPEN_NOMUTEX, nullptr);
         if (rc != SQLITE_OK) {
-            *why = db_ ? sqlite3_errmsg(db_) : "out of memory";
+            *why = db_ ? failure() : "out of memory";
+            return false;
+        }
+        // A file it may not write would take every later write for a full disk's: refused here.
+        if (sqlite3_db_readonly(db_, "main") == 1) {
+            *why = "the file cannot be written";
+            fault_ = StoreFault::Unwritable;
             return false;
         }
         sqlite3_busy_timeout(db_, 2000);
@@ -70,6 +79,9 @@ public:
         }
         return true;
     }
+
+    // Why the last open failed.
+    StoreFault fault() const { return fault_; }
 
 protected:
     void persist(const std::string& key, const StoredValue&) override { dirty_.insert(key); }
@@ -101,6 +113,15 @@ protected:
 private:
     static constexpr long kFoldAt = 4096;
 
+    // The database's message for a failed open, its kind kept before a later call replaces it.
+    std::string failure() {
+        const int code = sqlite3_errcode(db_);
+        fault_ = code == SQLITE_BUSY || code == SQLITE_LOCKED ? StoreFault::InUse
+                 : code == SQLITE_READONLY                    ? StoreFault::Unwritable
+                                                              : StoreFault::Other;
+        return sqlite3_errmsg(db_);
+    }
+
     // Folding costs about one write per key of the whole state, so it waits until the log is
     // several times that long: a flush stays a handful of appends on average.
     bool fold_due(long rows) const {
@@ -127,7 +148,7 @@ private:
             int rc = sqlite3_prepare_v2(db_, "PRAGMA application_id", -1, &st.s, nullptr);
             if (rc == SQLITE_OK) rc = sqlite3_step(st.s);
             if (rc != SQLITE_ROW) {
-                *why = sqlite3_errmsg(db_);
+                *why = failure();
                 *not_a_store = rc == SQLITE_NOTADB || rc == SQLITE_CORRUPT;
                 return false;
             }
@@ -138,7 +159,7 @@ private:
             Stmt t;
             if (sqlite3_prepare_v2(db_, "SELECT count(*) FROM sqlite_schema", -1, &t.s, nullptr) != SQLITE_OK ||
                 sqlite3_step(t.s) != SQLITE_ROW) {
-                *why = sqlite3_errmsg(db_);
+                *why = failure();
                 *not_a_store = true;
                 return false;
             }
@@ -159,7 +180,7 @@ private:
         // whole commit. Exclusive locking: the save belongs to this process alone.
         if (!exec(db_, "PRAGMA locking_mode=EXCLUSIVE") || !exec(db_, "PRAGMA journal_mode=WAL") ||
             !exec(db_, "PRAGMA synchronous=NORMAL")) {
-            *why = sqlite3_errmsg(db_);
+            *why = failure();
             *not_a_store = sqlite3_errcode(db_) == SQLITE_NOTADB || sqlite3_errcode(db_) == SQLITE_CORRUPT;
             return false;
         }
@@ -171,7 +192,7 @@ private:
             !exec(db_, "CREATE TABLE IF NOT EXISTS log(seq INTEGER PRIMARY KEY, key TEXT NOT NULL, "
                        "type INTEGER NOT NULL, value)") ||
             !exec(db_, "COMMIT")) {
-            *why = sqlite3_errmsg(db_);
+            *why = failure();
             *not_a_store = sqlite3_errcode(db_) == SQLITE_CORRUPT;
             exec(db_, "ROLLBACK");
             return false;
@@ -189,7 +210,7 @@ private:
         };
         for (const auto& st : statements) {
             if (sqlite3_prepare_v3(db_, st.sql, -1, SQLITE_PREPARE_PERSISTENT, &st.stmt->s, nullptr) != SQLITE_OK) {
-                *why = sqlite3_errmsg(db_);
+                *why = failure();
                 *not_a_store = true;
                 return false;
             }
@@ -256,7 +277,7 @@ private:
     bool load_table(const char* sql, bool from_log, long* rows, std::string* why, bool* not_a_store) {
         Stmt st;
         if (sqlite3_prepare_v2(db_, sql, -1, &st.s, nullptr) != SQLITE_OK) {
-            *why = sqlite3_errmsg(db_);
+            *why = failure();
             *not_a_store = true;
             return false;
         }
@@ -266,7 +287,7 @@ private:
             ++*rows;
         }
         if (rc != SQLITE_DONE) {
-            *why = sqlite3_errmsg(db_);
+            *why = failure();
             *not_a_store = rc == SQLITE_CORRUPT || rc == SQLITE_NOTADB;
             return false;
         }
@@ -322,6 +343,7 @@ private:
     std::set<std::string, std::less<>> logged_;  // keys in log, not yet folded into kv
     long log_rows_ = 0;
     std::size_t kv_rows_ = 0;
+    StoreFault fault_ = StoreFault::None;
 };
 
 // Moves a file that is not a store (and its journal files) out of the way: "<path>.corrupt-<n>".
@@ -341,12 +363,16 @@ std::string rename_aside(const std::string& path) {
 
 }  // namespace
 
-std::unique_ptr<Store> open_sqlite_store(const std::string& path, std::string* message) {
+void open_saves_read_only(bool on) { g_read_only = on; }
+
+std::unique_ptr<Store> open_sqlite_store(const std::string& path, std::string* message, StoreFault* fault) {
     std::string why;
     bool not_a_store = false;
+    if (fault) *fault = StoreFault::None;
     {
         auto s = std::make_unique<SqliteStore>();
         if (s->open(path, &why, &not_a_store)) return s;
+        if (fault && !not_a_store) *fault = s->fault() == StoreFault::None ? StoreFault::Other : s->fault();
     }
     if (!not_a_store) {
         if (message) *message = "cannot open the store " + path + ": " + why;
@@ -361,6 +387,7 @@ std::unique_ptr<Store> open_sqlite_store(const std::string& path, std::string* m
     std::string why2;
     bool bad2 = false;
     if (!fresh->open(path, &why2, &bad2)) {
+        if (fault) *fault = fresh->fault() == StoreFault::None ? StoreFault::Other : fresh->fault();
         if (message) *message = "cannot start a fresh store " + path + ": " + why2;
         return nullptr;
     }

@@ -66,8 +66,8 @@ void Battle_Party_Read(BattleState& b) {
         // no member below 0 HP nor above its maximum.
         b.max_hp[s] = hp_bound(n);
         b.max_mp[s] = mp_bound(n);
-        b.now_hp[s] = std::clamp(get_int(key("now_hp%i", n)), 0, b.max_hp[s]);
-        b.now_mp[s] = std::clamp(get_int(key("now_mp%i", n)), 0, b.max_mp[s]);
+        b.now_hp[s] = hp_now(n);
+        b.now_mp[s] = mp_now(n);
         b.old_hp[s] = get_int(key("old_hp%i", n));
         b.old_mp[s] = get_int(key("old_mp%i", n));
         b.at[s] = get_int(key("at%i", n));

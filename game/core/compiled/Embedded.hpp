@@ -28,6 +28,8 @@ std::span<const EmbeddedFile> embedded_files();
 const EmbeddedFile* find_embedded(std::string_view path);
 // Another built-in file compiled with the content (the key catalogue, game/core/keys.yaml), or null.
 const Tree* built_in_tree(std::string_view path);
+// The picture table, compiled as the list of the file names its rows draw.
+inline constexpr std::string_view kPictureTableFile = "tools/pictures/pictures.tsv";
 
 // The bytes content_blob() gives: each file's path and compiled tree.
 struct CompiledFile {

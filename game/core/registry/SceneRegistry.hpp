@@ -25,26 +25,34 @@ class SceneFactory {
 public:
     using Plain = engine::Scene* (*)(int entry);
     using Named = engine::Scene* (*)(const char* class_name, int entry);
+    using Bare = engine::Scene* (*)();  // a class that takes no entry (the title, a battle)
 
     SceneFactory() = default;
     SceneFactory(std::nullptr_t) {}
     template <class F>
         requires std::convertible_to<F, Plain>
     SceneFactory(F f) : plain_(f) {}
+    template <class F>
+        requires std::convertible_to<F, Bare>
+    SceneFactory(F f) : bare_(f) {}
     // `class_name` must outlive the factory (a catalogue row's name).
     SceneFactory(Named f, const char* class_name) : named_(f), name_(class_name) {}
 
     engine::Scene* operator()(int entry) const {
         if (plain_) return plain_(entry);
+        if (bare_) return bare_();
         return named_ ? named_(name_, entry) : nullptr;
     }
-    explicit operator bool() const { return plain_ || named_; }
+    explicit operator bool() const { return plain_ || named_ || bare_; }
+    // False for a class built the same whatever the entry: only entry 0 names it.
+    bool takes_entry() const { return !bare_; }
     bool operator==(const SceneFactory&) const = default;
     bool operator==(std::nullptr_t) const { return !*this; }
 
 private:
     Plain plain_ = nullptr;
     Named named_ = nullptr;
+    Bare bare_ = nullptr;
     const char* name_ = nullptr;
 };
 

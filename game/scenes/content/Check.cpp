@@ -4,10 +4,12 @@
 #include <cstdio>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 
 #include "game/core/KeyCatalogue.hpp"
 #include "game/core/compiled/Embedded.hpp"
+#include "game/core/data/TextTables.hpp"
 #include "game/scenes/content/Form.hpp"
 #include "game/scenes/place/ContentTables.hpp"
 #include "game/scenes/place/PlaceScene.hpp"
@@ -21,6 +23,23 @@ namespace {
 std::map<std::string, std::vector<std::string>, std::less<>>& hooks() {
     static std::map<std::string, std::vector<std::string>, std::less<>> h;
     return h;
+}
+
+// The names the picture table's rows draw; empty when the content was built without the table.
+const std::set<std::string, std::less<>>& drawn_pictures() {
+    static const std::set<std::string, std::less<>> names = [] {
+        std::set<std::string, std::less<>> out;
+        if (const Tree* t = built_in_tree(kPictureTableFile))
+            for (const Node& n : t->root()) out.insert(n.Scalar());
+        return out;
+    }();
+    return names;
+}
+
+bool known_item(int id) {
+    for (const data::Text& t : data::item_names())
+        if (t.id == id) return true;
+    return false;
 }
 
 class Checker {
@@ -55,6 +74,8 @@ public:
         }
         for (const ChestDef& ch : c_.chests) {
             key(ch.line, ch.key);
+            if (ch.item != 0 && !known_item(ch.item))
+                error(ch.line, "the chest's item " + std::to_string(ch.item) + " is in no item table");
             for (const KeyValue& k : ch.writes) key(ch.line, k.key);
             condition(ch.line, ch.when);
             condition(ch.line, ch.mark_hidden);
@@ -156,8 +177,16 @@ private:
         auto ends = [&](std::string_view x) {
             return name.size() > x.size() && name.compare(name.size() - x.size(), x.size(), x) == 0;
         };
-        if (!ends(".png") && !ends(".jpg"))
+        if (!ends(".png") && !ends(".jpg")) {
             error(line, "picture \"" + name + "\" is not a .png or .jpg file");
+            return;
+        }
+        // A name the game knows is one a row of the picture table draws (a player's own folder
+        // may hold a better one); a numbered or keyed sheet is named only when it is drawn.
+        const auto& drawn = drawn_pictures();
+        if (!drawn.empty() && name.find_first_of("%{") == std::string::npos && !drawn.count(name))
+            error(line, "picture \"" + name + "\" is drawn by no row of the picture table (" +
+                            std::string(kPictureTableFile) + ")");
     }
     void pictures() {
         for (const PersonDef& p : c_.people) picture(p.line, p.picture);
@@ -320,7 +349,19 @@ private:
     }
     void effects(const Effects& list) {
         std::set<std::string> renumbered;  // figures this list has given a numbered sheet so far
+        // The last "start_pos" this list writes as a number: the entry a story battle returns to
+        // and a scene it opens is built at.
+        std::optional<KeyValue> start;
+        int start_line = 0;
         for (const Effect& e : list) {
+            for (const KeyValue& k : e.keys)
+                if (e.op == Op::Set && k.key == "start_pos") {
+                    start = k.from.empty() ? std::optional<KeyValue>(k) : std::nullopt;
+                    start_line = e.line;
+                }
+            if (start && e.op == Op::Battle && e.name == "story")
+                entry_of(start_line, "self", start->value, "the story battle returns to");
+            if (start && e.op == Op::Open) entry_of(start_line, e.name, start->value, "the scene opens at");
             if (e.op == Op::Place && e.picture.find("%d") != std::string::npos) renumbered.insert(e.name);
             for (const KeyValue& k : e.keys) {
                 key(e.line, k.key);

@@ -238,6 +238,8 @@ struct EffectReader {
         for (const KeyValue& k : f.keys)
             if (f.op == Op::Set && k.key == "eventstop" && k.value == 1)
                 r.error(e, "the window is held with {hold: true}, not by setting eventstop");
+        if ((f.op == Op::Rest || f.op == Op::Stay) && f.number < 0)
+            r.error(main, std::string(def->name) + "'s price " + std::to_string(f.number) + " is below 0");
         if (f.op == Op::Shop) f.kind = f.number;
         if (f.op == Op::Reload) f.entry = f.number;
         if (f.white && f.fade <= 0) r.error(e, "a fade through white needs \"fade\" seconds");

@@ -229,6 +229,7 @@ void Reader::read_chest(const Node& r) {
     ch.at = point(r["at"], "at");
     ch.item = number(r["item"], "item");
     ch.money = number(r["money"], "money");
+    if (ch.money < 0) error(r["money"], "a chest's money " + std::to_string(ch.money) + " is below 0");
     if (const Node s = r["shown"]) {
         ch.shown_ja = text(s["ja"], "ja");
         ch.shown_en = text(s["en"], "en");

@@ -163,6 +163,10 @@ void Reader::answer_toll(const Node& n, AnswerDef& a) {
     if (n["short"]) a.short_to = row_id(n["short"], "short");
     int pay = 0;
     bool pay_read = !n["pay"] || whole(n["pay"], "pay", pay);
+    if (pay_read && pay < 0) {
+        error(n["pay"], "a payment cannot be negative (pay: " + std::to_string(pay) + ")");
+        pay_read = false;
+    }
     a.pay = pay_read ? pay : 0;
     // Only when both fields were read: a misspelt or broken one is named once, above.
     if (clean && pay_read && (a.pay > 0) != static_cast<bool>(n["short"]))

@@ -78,7 +78,7 @@ constexpr Text2 kPriestLines[15] = {
 int Revival_Price(int character) { return level(character) * 10; }
 
 ReviveCheck Revive_Check(int character) {
-    if (get_int(key("now_hp%i", character)) != 0) return {ReviveRefusal::Alive, 0};
+    if (hp_now(character) != 0) return {ReviveRefusal::Alive, 0};
     const int price = Revival_Price(character);
     if (get_int(active_purse_key()) < price) return {ReviveRefusal::NotEnough, price};
     return {ReviveRefusal::None, price};

@@ -131,8 +131,8 @@ ItemResult Item_Use(int user, int position, int target) {
         return r;
     }
     const std::string hp_k = key("now_hp%i", target), mp_k = key("now_mp%i", target);
-    const int hp = get_int(hp_k), mp = get_int(mp_k);
-    const int max_hp = get_int(key("max_hp%i", target)), max_mp = get_int(key("max_mp%i", target));
+    const int hp = hp_now(target), mp = mp_now(target);
+    const int max_hp = hp_bound(target), max_mp = mp_bound(target);
     if (id != 10 && hp == 0) {
         r.message = tr(kCannotOnDown);
         return r;

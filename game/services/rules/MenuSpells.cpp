@@ -36,9 +36,9 @@ constexpr Range kDungeonPlaces[] = {
     {240, 243}, {247, 252}, {256, 270}, {501, 533},
 };
 
-int hp(int c) { return get_int(key("now_hp%i", c)); }
-int max_hp(int c) { return get_int(key("max_hp%i", c)); }
-int now_mp(int c) { return get_int(key("now_mp%i", c)); }
+int hp(int c) { return hp_now(c); }
+int max_hp(int c) { return hp_bound(c); }
+int now_mp(int c) { return mp_now(c); }
 
 void set_hp(int c, int v) { set_int(key("now_hp%i", c), v); }
 

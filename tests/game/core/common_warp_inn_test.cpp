@@ -140,8 +140,9 @@ TEST_F(WarpInnTest, ADamagedBoundNeverRestsAMemberBelowZero) {
     set_int("max_mp1", INT_MIN);
     set_int("gold", 100);
     c.yado(10);
-    EXPECT_EQ(get_int("now_hp1"), 0);
-    EXPECT_EQ(get_int("now_mp1"), 0);
+    // Held within a bound of 0, the member reads as fallen: nothing to rest, nothing shown above 0.
+    EXPECT_EQ(hp_now(1), 0);
+    EXPECT_EQ(mp_now(1), 0);
 }
 
 TEST_F(WarpInnTest, InnInTheArenaServesTheLeaderOnlyUnderTheSoloRule) {

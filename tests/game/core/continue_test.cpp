@@ -28,6 +28,7 @@ void store_party(const Party& p) {
     for (std::size_t i = 0; i < p.members.size(); ++i) {
         set_int(keys::member(static_cast<int>(i) + 1), p.members[i]);
         set_int(keys::now_hp(p.members[i]), p.hp[i]);
+        set_int(keys::max_hp(p.members[i]), 100 + p.members[i]);
     }
     for (int c : {1, 6}) {
         set_int(keys::max_hp(c), 100 + c);

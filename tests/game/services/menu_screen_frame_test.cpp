@@ -153,6 +153,27 @@ TEST_F(MenuFrame, HpMpRefreshActsOnlyOnTheLiveMenuAndItsBuiltSlots) {
     MenuLayer::Set_HPMP(1);
 }
 
+// A damaged save's HP and MP show held within 0 and their maximum, as the battle holds them.
+TEST_F(MenuFrame, DamagedHpAndMpShowWithinTheirBounds) {
+    party({1, 2});
+    set_int("now_hp1", -50);
+    set_int("max_hp1", 99999);
+    set_int("now_mp1", -3);
+    set_int("now_hp2", 80);
+    set_int("max_hp2", 40);
+    set_int("now_mp2", 500);
+    set_int("max_mp2", 30);
+    flush();
+    open();
+    EXPECT_EQ(text(ml.hp_label[1]), "HP 0");
+    EXPECT_EQ(text(ml.mp_label[1]), "MP 0");
+    EXPECT_TRUE(shown(ml.dead_img[1])) << "no HP: fallen";
+    EXPECT_EQ(text(ml.hp_label[2]), "HP 40");
+    EXPECT_EQ(text(ml.mp_label[2]), "MP 30");
+    EXPECT_FALSE(shown(ml.dead_img[2]));
+    EXPECT_EQ(get_int("now_hp1"), -50) << "shown, not written";
+}
+
 TEST_F(MenuFrame, TheMenuPausesThePlaceAndItsTimersRestartWithTheNewSpeed) {
     party({1});
     set_int("move_speed", 1);

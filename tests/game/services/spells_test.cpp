@@ -14,6 +14,7 @@ protected:
             S(key("member%i", s), s);
             S(key("now_hp%i", s), 50);
             S(key("max_hp%i", s), 301);
+            S(key("max_mp%i", s), 99);
         }
         set_string("pcname1", "Sid");
         set_string("pcname2", "Lucie");

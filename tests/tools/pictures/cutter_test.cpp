@@ -514,3 +514,23 @@ TEST(Cutter, TheItemCommandsSayWhatTheMessagesDo) {
         EXPECT_EQ(r->japanese, w.japanese) << w.name;
     }
 }
+
+// What the content check takes for the names the build draws: exactly what a row makes.
+TEST(Cutter, RowNamesAreTheNamesEachKindMakes) {
+    const std::string rows =
+        "figure pc7 s.png:0,0,2,4\npeople npc3 s.png:0,0,2,4\nenemy 12 s.png:0,0,2,2\npicture a.png s.png:0,0,2,2\n"
+        "ground town s.png:0,0,2,2 s.png:2,0,2,2\npanel yes.png 120x60 button \"Yes\" \"はい\"\n"
+        "panel yami1.png 100x100 cover round\neffect 45 64x40 red\nbackdrop b.jpg s.png:0,0,2,2\n"
+        "caption c_eng.png 200x40 \"Hi\" \"やあ\"\nroll sr2_1 300x200 window twinkle \"Ril\" \"リル\"\nroll sr1_1.png \"Ril\"\n"
+        "burst k.png 200x100 red s.png:0,0,2,2 \"Hit\" \"撃\"\npad p.png 100x80 window left\nquake q.png 100x80 light\n";
+    for (const Row& r : table_of(rows).rows) {
+        std::map<std::string, Image> out;
+        std::string err;
+        ASSERT_TRUE(make_row(r, tiny_loader(), out, err)) << err;
+        std::vector<std::string> drawn;
+        for (const auto& [name, im] : out) drawn.push_back(name);
+        std::vector<std::string> named = row_names(r);
+        std::sort(named.begin(), named.end());
+        EXPECT_EQ(named, drawn) << r.kind << " " << r.name;
+    }
+}

@@ -138,7 +138,7 @@ struct EffectSteps {
             const int members = get_int(stored::member);
             for (int slot = 1; slot <= members; ++slot) {
                 const int id = get_int(key("member%d", slot));
-                if (get_int(key("now_hp%d", id)) != 0) {
+                if (hp_now(id) != 0) {
                     if (hp) set_int(key("now_hp%d", id), get_int(key("max_hp%d", id)));
                     if (mp) set_int(key("now_mp%d", id), get_int(key("max_mp%d", id)));
                     flush();

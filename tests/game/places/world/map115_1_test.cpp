@@ -22,6 +22,7 @@ protected:
 TEST_F(Map115_1Test, ContinueAtItsIdOpensTheVillageFacingUpWhereverTheEntry) {
     set_int("lastmap", 600);
     set_int("now_hp1", 30);  // alive: no revival elsewhere
+    set_int("max_hp1", 30);
     flush();
     ASSERT_EQ(continue_game(), ContinueResult::Opened);
     ASSERT_EQ(scene_requests().size(), 1u);
