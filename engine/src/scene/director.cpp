@@ -1,10 +1,13 @@
 #include "engine/director.hpp"
 
 #include <algorithm>
+#include <cassert>
 
 #include "engine/focus.hpp"
+#include "engine/log.hpp"
 #include "engine/net.hpp"
 #include "engine/platform.hpp"
+#include "engine/store.hpp"
 #include "scene/internal.hpp"
 
 namespace engine {
@@ -154,7 +157,18 @@ float Director::fade_cover() const {
     return static_cast<float>(std::clamp(c, 0.0, 1.0));
 }
 
+namespace {
+// Every store batch ends inside the call that opened it; one still open between frames would
+// keep its action's commit waiting on the player.
+void expect_no_batch() {
+    if (store().batch_depth() == 0) return;
+    notice("a store batch is open between frames: its commit waits");
+    assert(!"a store batch is open between frames");
+}
+}  // namespace
+
 void Director::step_frame(double dt) {
+    expect_no_batch();
     if (!animating_) return;
     ++frames_;
     time_ += dt;
@@ -166,6 +180,7 @@ void Director::step_frame(double dt) {
         if (fade_elapsed_ + 1e-7 >= fade_total_) finish_fade();
     }
     sweep_pool();
+    expect_no_batch();
 }
 
 void Director::sweep_pool() {

@@ -22,13 +22,15 @@ public:
         std::string key;
         engine::StoredValue value;
     };
-    std::vector<Write> writes;
-    std::vector<size_t> flush_at;  // writes logged when each flush came
-    long cut_at = -1;              // write number at which the "device" stops (throws)
+    std::vector<Write> writes;       // every set the game made, a value the key held already too
+    std::vector<size_t> flush_at;    // writes logged at each flush outside a batch and each batch's end
+    std::vector<size_t> commit_at;   // writes logged at each commit the store made
+    long cut_at = -1;                // write number at which the "device" stops (throws)
 
     void clear_log() {
         writes.clear();
         flush_at.clear();
+        commit_at.clear();
     }
     std::set<std::string> written_keys() const {
         std::set<std::string> out;
@@ -38,15 +40,42 @@ public:
     // Fill memory without logging (a state written by an earlier run).
     void preload(const std::string& key, engine::StoredValue v) { load(key, std::move(v)); }
 
-protected:
-    void persist(const std::string& key, const engine::StoredValue& value) override {
-        if (cut_at >= 0 && static_cast<long>(writes.size()) == cut_at) throw StoreCut{};
-        writes.push_back({key, value});
+    void set_int(std::string_view k, int v) override { logged(k, v, [&] { CachedStore::set_int(k, v); }); }
+    void set_float(std::string_view k, float v) override { logged(k, v, [&] { CachedStore::set_float(k, v); }); }
+    void set_bool(std::string_view k, bool v) override { logged(k, v, [&] { CachedStore::set_bool(k, v); }); }
+    void set_string(std::string_view k, std::string_view v) override {
+        logged(k, std::string(v), [&] { CachedStore::set_string(k, v); });
     }
-    bool commit(std::string*) override {
+    void set_double(std::string_view k, double v) override { logged(k, v, [&] { CachedStore::set_double(k, v); }); }
+
+    void flush() override {
+        if (batch_depth() > 0)
+            batch_flushed_ = true;
+        else
+            flush_at.push_back(writes.size());
+        CachedStore::flush();
+    }
+    void end_batch() override {
+        CachedStore::end_batch();
+        if (batch_depth() > 0 || !batch_flushed_) return;
+        batch_flushed_ = false;
         flush_at.push_back(writes.size());
+    }
+
+protected:
+    bool commit(std::string*) override {
+        commit_at.push_back(writes.size());
         return true;
     }
+
+private:
+    template <class Set>
+    void logged(std::string_view key, engine::StoredValue value, Set set) {
+        if (cut_at >= 0 && static_cast<long>(writes.size()) == cut_at) throw StoreCut{};
+        writes.push_back({std::string(key), std::move(value)});
+        set();
+    }
+    bool batch_flushed_ = false;
 };
 
 // What the save holds if the device stops right after write n of the log, for every n: the
