@@ -45,6 +45,9 @@ public:
     virtual void begin_batch() = 0;
     virtual void end_batch() = 0;
     virtual int batch_depth() const = 0;
+    // Commits what the open batch holds so far and keeps it open: an action that must wait on
+    // the player (a message box) stores what it did before the wait.
+    virtual void commit_open_batch() = 0;
     // Every key, sorted, with its type and printable value.
     virtual std::vector<StoreEntry> entries() const = 0;
 };
@@ -52,19 +55,20 @@ public:
 // One action stored whole: the flushes made while a batch lives join it, and the outermost batch
 // commits once, when it ends, what they would have committed. A batch only lives on the stack of
 // the call that makes the action, so it ends before control goes back to the frame loop (which
-// checks it) and no commit waits on the player.
+// checks it) and no commit waits on the player. The director holds one over each frame and each
+// touch, so whatever one event makes the game do is one commit.
 class StoreBatch {
 public:
-    explicit StoreBatch(Store& s) : store_(s) { store_.begin_batch(); }
-    StoreBatch();
-    ~StoreBatch() { store_.end_batch(); }
+    explicit StoreBatch(Store& s);
+    StoreBatch();  // on the process store, whichever it is when the batch ends
+    ~StoreBatch();
     StoreBatch(const StoreBatch&) = delete;
     StoreBatch& operator=(const StoreBatch&) = delete;
     static void* operator new(std::size_t) = delete;
     static void* operator new[](std::size_t) = delete;
 
 private:
-    Store& store_;
+    Store* store_;  // null: the process store
 };
 
 // A store that lives only in memory (tests, tools).

@@ -158,8 +158,9 @@ float Director::fade_cover() const {
 }
 
 namespace {
-// Every store batch ends inside the call that opened it; one still open between frames would
-// keep its action's commit waiting on the player.
+// Whatever one frame or one touch makes the game do is one commit: each holds a store batch.
+// Every batch ends inside the call that opened it; one still open between frames would keep its
+// action's commit waiting on the player.
 void expect_no_batch() {
     if (store().batch_depth() == 0) return;
     notice("a store batch is open between frames: its commit waits");
@@ -170,6 +171,7 @@ void expect_no_batch() {
 void Director::step_frame(double dt) {
     expect_no_batch();
     if (!animating_) return;
+    StoreBatch frame;
     ++frames_;
     time_ += dt;
     net_poll();
@@ -180,7 +182,6 @@ void Director::step_frame(double dt) {
         if (fade_elapsed_ + 1e-7 >= fade_total_) finish_fade();
     }
     sweep_pool();
-    expect_no_batch();
 }
 
 void Director::sweep_pool() {
@@ -252,6 +253,7 @@ void collect(Node* n, std::vector<Target>& out) {
 void Director::cancel_touches() { touches_.clear(); }
 
 void Director::touch_began(int id, Vec2 p) {
+    StoreBatch touch;
     if (in_transition() || !current_) return;
     if (touches_.count(id)) touch_cancelled(id, p);
     std::vector<Target> targets;
@@ -281,6 +283,7 @@ void Director::touch_began(int id, Vec2 p) {
 }
 
 void Director::touch_moved(int id, Vec2 p) {
+    StoreBatch touch;
     if (in_transition()) return;
     auto it = touches_.find(id);
     if (it == touches_.end()) return;
@@ -298,6 +301,7 @@ void Director::touch_moved(int id, Vec2 p) {
 }
 
 void Director::touch_ended(int id, Vec2 p) {
+    StoreBatch touch;
     if (in_transition()) return;
     auto it = touches_.find(id);
     if (it == touches_.end()) return;
@@ -315,6 +319,7 @@ void Director::touch_ended(int id, Vec2 p) {
 }
 
 void Director::touch_cancelled(int id, Vec2 p) {
+    StoreBatch touch;
     auto it = touches_.find(id);
     if (it == touches_.end()) return;
     it->second.touch.previous_location = it->second.touch.location;

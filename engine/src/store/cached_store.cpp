@@ -106,6 +106,12 @@ void CachedStore::end_batch() {
     commit_pending();
 }
 
+void CachedStore::commit_open_batch() {
+    if (depth_ == 0 || !joined_) return;
+    joined_ = false;
+    commit_pending();
+}
+
 // A failed commit keeps its writes pending: every later flush tries them again.
 void CachedStore::commit_pending() {
     if (!pending_) return;
@@ -155,7 +161,9 @@ std::unique_ptr<Store>& current() {
 std::unique_ptr<Store> make_memory_store() { return std::make_unique<MemoryStore>(); }
 
 Store& store() { return *current(); }
-StoreBatch::StoreBatch() : StoreBatch(store()) {}
+StoreBatch::StoreBatch(Store& s) : store_(&s) { s.begin_batch(); }
+StoreBatch::StoreBatch() : store_(nullptr) { store().begin_batch(); }
+StoreBatch::~StoreBatch() { (store_ ? *store_ : store()).end_batch(); }
 void set_store(std::unique_ptr<Store> s) { current() = std::move(s); }
 
 const char* value_type_name(ValueType t) {

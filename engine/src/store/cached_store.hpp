@@ -31,6 +31,7 @@ public:
     void begin_batch() override { ++depth_; }
     void end_batch() override;
     int batch_depth() const override { return depth_; }
+    void commit_open_batch() override;
     std::vector<StoreEntry> entries() const override;
 
     static ValueType type_of(const StoredValue& v) { return static_cast<ValueType>(v.index()); }

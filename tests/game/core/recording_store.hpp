@@ -23,7 +23,7 @@ public:
         engine::StoredValue value;
     };
     std::vector<Write> writes;       // every set the game made, a value the key held already too
-    std::vector<size_t> flush_at;    // writes logged at each flush outside a batch and each batch's end
+    std::vector<size_t> flush_at;    // writes logged when each flush came (inside a batch too)
     std::vector<size_t> commit_at;   // writes logged at each commit the store made
     long cut_at = -1;                // write number at which the "device" stops (throws)
 
@@ -49,17 +49,8 @@ public:
     void set_double(std::string_view k, double v) override { logged(k, v, [&] { CachedStore::set_double(k, v); }); }
 
     void flush() override {
-        if (batch_depth() > 0)
-            batch_flushed_ = true;
-        else
-            flush_at.push_back(writes.size());
-        CachedStore::flush();
-    }
-    void end_batch() override {
-        CachedStore::end_batch();
-        if (batch_depth() > 0 || !batch_flushed_) return;
-        batch_flushed_ = false;
         flush_at.push_back(writes.size());
+        CachedStore::flush();
     }
 
 protected:
@@ -75,7 +66,6 @@ private:
         writes.push_back({std::string(key), std::move(value)});
         set();
     }
-    bool batch_flushed_ = false;
 };
 
 // What the save holds if the device stops right after write n of the log, for every n: the
