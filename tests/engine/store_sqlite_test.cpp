@@ -215,6 +215,53 @@ TEST(SqliteStore, AKillInsideABatchLeavesTheSaveBeforeTheActionAndAfterItTheWhol
     }
 }
 
+int page_size_of(const std::string& path) {
+    sqlite3* db = nullptr;
+    sqlite3_open(path.c_str(), &db);
+    sqlite3_stmt* st = nullptr;
+    int size = 0;
+    if (sqlite3_prepare_v2(db, "PRAGMA page_size", -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
+        size = sqlite3_column_int(st, 0);
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    return size;
+}
+
+// A save made with larger pages is copied onto small ones at open and keeps every value.
+TEST(SqliteStore, ASaveWithLargePagesIsMovedToSmallPagesWithEveryValue) {
+    testsupport::TempDir dir;
+    const std::string path = dir.file("save.db");
+    const std::string diary(20000, 'd');  // spans pages of either size
+    {
+        auto s = engine::open_sqlite_store(path);
+        s->set_int("gold", 1234);
+        s->set_string("diary", diary);
+        s->flush();
+    }
+    const int small = page_size_of(path);
+    sqlite3* db = nullptr;
+    sqlite3_open(path.c_str(), &db);
+    ASSERT_EQ(sqlite3_exec(db, "PRAGMA journal_mode=DELETE; PRAGMA page_size=8192; VACUUM;", nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+    ASSERT_EQ(page_size_of(path), 8192);
+    {
+        std::string message;
+        auto s = engine::open_sqlite_store(path, &message);
+        ASSERT_TRUE(s);
+        EXPECT_TRUE(message.empty()) << message;
+        EXPECT_EQ(s->get_int("gold"), 1234);
+        EXPECT_EQ(s->get_string("diary"), diary);
+        s->set_int("gold", 99);
+        s->flush();
+    }
+    EXPECT_EQ(page_size_of(path), small);
+    EXPECT_LT(small, 8192);
+    auto s = engine::open_sqlite_store(path);
+    EXPECT_EQ(s->get_int("gold"), 99);
+    EXPECT_EQ(s->get_string("diary"), diary);
+}
+
 // Writes go to an append log that is folded into the key table now and then; the latest write of a
 // key must win whichever side of a fold it landed on.
 TEST(SqliteStore, LatestWriteWinsAcrossLogFolds) {
