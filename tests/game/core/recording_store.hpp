@@ -69,13 +69,13 @@ private:
 };
 
 // What the save holds if the device stops right after write n of the log, for every n: the
-// writes up to the last flush at or before it (writes made before the log began are not in it).
+// writes up to the last commit at or before it (writes made before the log began are not in it).
 using SavedState = std::map<std::string, engine::StoredValue>;
 inline std::vector<SavedState> states_if_stopped(const RecordingStore& s) {
     std::vector<SavedState> out;
     for (size_t n = 0; n <= s.writes.size(); ++n) {
         size_t durable = 0;
-        for (size_t f : s.flush_at)
+        for (size_t f : s.commit_at)
             if (f <= n) durable = f;
         SavedState st;
         for (size_t i = 0; i < durable; ++i) st[s.writes[i].key] = s.writes[i].value;
