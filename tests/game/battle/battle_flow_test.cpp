@@ -1,6 +1,11 @@
 // Whole battles and their turns, driven through the turn engine with a queued view.
 #include "battle_engine_fixture.hpp"
 #include "game/core/recording_store.hpp"
+#include "support/child.hpp"
+#include "support/kill_at_flush.hpp"
+#include "support/temp_dir.hpp"
+
+#include <sys/wait.h>
 #include "game/services/rules/Equipment.hpp"
 
 namespace ril::battle::test {
@@ -372,6 +377,52 @@ TEST_F(BattleEngineTest, TheRewardsOfAWinWithTwoMembersLevellingAreOneCommitWith
     EXPECT_EQ(levels, (std::vector<std::string>{"シドはレベルが2になった！", "シドはレベルが3になった！",
                                                 "ルーシェはレベルが2になった！"}));
     for (const char* k : kept) EXPECT_EQ(get_int(k, -1), committed[k]) << k << " changed after the rewards' commit";
+}
+
+// The same win on the save file, the game killed at each flush the rewards make (each was a commit
+// of its own before): the save holds all of the rewards or none of them.
+TEST_F(BattleEngineTest, AGameKilledAtAnyFlushOfTheRewardsKeepsAllOfThemOrNone) {
+    const char* keys[] = {"exp1", "exp2", "gold", "lv1", "lv2", "at1", "at2", "max_hp1", "max_hp2", "pc1_item_cnt"};
+    using Values = std::map<std::string, int>;
+    constexpr long kBefore = -1, kWhole = 0;  // or the flush of the rewards to be killed at
+    testsupport::TempDir dir;
+    auto play = [&](long kill_at) {
+        const std::string path = dir.file("save" + std::to_string(kill_at) + ".db");
+        testsupport::Child child([&](int) {
+            auto killer = std::make_unique<testsupport::KillAtFlush>(engine::open_sqlite_store(path));
+            auto& k = *killer;
+            engine::set_store(std::move(killer));
+            Common_data::newgame_dataset();
+            party({1, 2});
+            lineup(1, 0, 0, 1);
+            set_int("exp1", Common().lvup_exp_check(1, 2));
+            set_int("exp2", Common().lvup_exp_check(2, 1));
+            start();
+            e.b.e_hp[5] = 0, e.b.e_drop[5] = 1, e.b.e_drop_rate[5] = 999;
+            e.Battle_End_Check();
+            e.b.mes_wait = false;
+            if (kill_at > 0) k.kill_at = k.flush_count() + kill_at;
+            if (kill_at != kBefore) touch();  // the rewards
+            engine::set_store(nullptr);        // closing commits what is left
+            return 0;
+        });
+        const int status = child.wait();
+        auto s = engine::open_sqlite_store(path);
+        Values v;
+        for (const char* key : keys) v[key] = s->get_int(key, -1);
+        return std::pair{WIFSIGNALED(status), v};
+    };
+    const Values before = play(kBefore).second, after = play(kWhole).second;
+    for (const char* key : {"exp1", "exp2", "gold", "lv1", "lv2", "at1", "max_hp1", "pc1_item_cnt"})
+        ASSERT_NE(before.at(key), after.at(key)) << key;
+    int kills = 0;
+    for (long at = 1; at < 50; ++at) {
+        const auto [killed, saved] = play(at);
+        if (!killed) break;
+        ++kills;
+        EXPECT_EQ(saved, before) << "killed at the rewards' flush " << at;
+    }
+    EXPECT_GE(kills, 5) << "the rewards flush for each member, the purse, each level and the drop";
 }
 
 // ---- returns -----------------------------------------------------------------------------
