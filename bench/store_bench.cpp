@@ -5,7 +5,9 @@
 
 #include <chrono>
 #include <cstdio>
+#include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "engine/store.hpp"
@@ -122,6 +124,44 @@ void BM_StoreSequenceRatio(benchmark::State& state) {
     state.counters["ratio"] = sqlite_ms > 0 ? baseline_ms / sqlite_ms : 0;
 }
 BENCHMARK(BM_StoreSequenceRatio)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// Bytes this process has handed to write calls so far (the save's log is nearly all of them).
+long long bytes_written() {
+    std::FILE* f = std::fopen("/proc/self/io", "r");
+    if (!f) return 0;
+    char line[128];
+    long long n = 0;
+    while (std::fgets(line, sizeof line, f))
+        if (std::sscanf(line, "wchar: %lld", &n) == 1) break;
+    std::fclose(f);
+    return n;
+}
+
+// One action as the game makes it: ten sets, each followed by its flush, half of them of the value
+// the key already holds; alone (a commit a flush) or in a batch (one commit). The counter gives
+// the bytes one action writes to the save.
+void BM_StoreAction(benchmark::State& state, bool batched) {
+    BenchDir dir;
+    auto s = engine::open_sqlite_store(dir.path + "/save.db");
+    populate(*s);
+    char key[32];
+    int round = 0;
+    const long long before = bytes_written();
+    for (auto _ : state) {
+        ++round;
+        std::optional<engine::StoreBatch> batch;
+        if (batched) batch.emplace(*s);
+        for (int k = 0; k < 10; ++k) {
+            std::snprintf(key, sizeof key, "pc%d_item%d", k % 4 + 1, k);
+            s->set_int(key, k % 2 ? k : round);
+            s->flush();
+        }
+    }
+    state.counters["bytes_per_action"] =
+        static_cast<double>(bytes_written() - before) / static_cast<double>(std::max<long>(1, round));
+}
+BENCHMARK_CAPTURE(BM_StoreAction, flush_by_flush, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_StoreAction, one_batch, true)->Unit(benchmark::kMicrosecond);
 
 void BM_MemoryStoreSet(benchmark::State& state) {
     auto s = engine::make_memory_store();

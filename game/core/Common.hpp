@@ -97,6 +97,13 @@ public:
     std::string takarabako(int item, std::string_view flag);
     // The party slot a pick-up goes to (the first with room in its bag), 0 when none has room.
     int takarabako_slot();
+    // A pick-up's writes alone, no sound and no flush (a battle's drop, stored with its rewards
+    // and told later): the message, whether the item was taken, whether its sound is due.
+    struct Pickup {
+        std::string message;
+        bool taken = false, sound = false;
+    };
+    Pickup takarabako_take(int item);
     std::string takarabako2(int amount, const std::string& text);
     void takara_enemy_deta(int eno5, int eno6, int eno7, int egr1, int egr2, int egr3,
                            int enemy_cnt, int x, int y, int code);

@@ -57,32 +57,37 @@ int Common::takarabako_slot() {
 
 std::string Common::takarabako(int item) { return takarabako(item, {}); }
 
-std::string Common::takarabako(int item, std::string_view flag) {
+Common::Pickup Common::takarabako_take(int item) {
     bool en = ril::english();
     int receiver = takarabako_slot();
     if (receiver == 0) {
         set_bool(stored::takara_check, false);
-        flush();
-        return en ? "You can not have items more." : "持ち物がいっぱいで  \nアイテムを入手できなかった。";
+        return {en ? "You can not have items more." : "持ち物がいっぱいで  \nアイテムを入手できなかった。", false, false};
     }
-    if (get_bool(stored::nose)) {
-        set_bool(stored::nose, false);
-    } else {
-        se_select("se_takara.mp3");
-    }
+    const bool sound = !get_bool(stored::nose);
+    if (!sound) set_bool(stored::nose, false);
     int n = party_member(receiver);
     std::string name = get_string(key("pcname%d", n));
     std::string item_name = get_string(key("item%d", item));
-    // The item, the pick-up mark and the caller's flag go to the save together: a stop between
-    // them could neither lose the item nor give it twice.
     set_bool(stored::takara_check, true);
     bag_add(n, item);
-    // A plain pick-up leaves the flush to the caller, which writes its own mark with it.
-    if (!flag.empty()) {
+    return {format2(en ? "%s got the “%s“!" : "%sは%sを手に入れた！", name, item_name), true, sound};
+}
+
+std::string Common::takarabako(int item, std::string_view flag) {
+    // The sound and its flush come first: the item, the pick-up mark and the caller's flag then
+    // go to the save together, so a stop between them could neither lose the item nor give it
+    // twice.
+    if (takarabako_slot() != 0 && !get_bool(stored::nose)) se_select("se_takara.mp3");
+    const Pickup p = takarabako_take(item);
+    if (!p.taken) {
+        flush();
+    } else if (!flag.empty()) {
+        // A plain pick-up leaves the flush to the caller, which writes its own mark with it.
         set_bool(flag, true);
         flush();
     }
-    return format2(en ? "%s got the “%s“!" : "%sは%sを手に入れた！", name, item_name);
+    return p.message;
 }
 
 std::string Common::takarabako2(int amount, const std::string& text) {

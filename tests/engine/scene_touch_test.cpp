@@ -139,3 +139,53 @@ TEST(Touch, ListenerThatChangesTheSceneEndsTheGesture) {
 }
 
 }  // namespace
+
+namespace {
+
+// Whatever one touch or one frame makes the game write is one commit, however often it flushes;
+// a message box in the middle of it stores what came before the box first.
+TEST(Touch, EachTouchAndEachFrameIsOneCommitAndAMessageBoxStoresWhatCameBefore) {
+    harness::Game g;
+    auto* s = Scene::create();
+    auto* layer = Layer::create();
+    s->add_child(layer);
+    Store& st = g.store();
+    TouchListener l;
+    l.began = [&](const Touch&) {
+        st.set_int("move", 1);
+        st.flush();
+        st.set_string("sename", "se_btn2.mp3");
+        st.flush();
+        return true;
+    };
+    l.ended = [&](const Touch&) {
+        st.set_int("gold", 15);
+        st.flush();
+        show_alert("Error", "Download Failed");
+        st.set_int("move", 0);
+        st.flush();
+    };
+    layer->add_touch_listener(l);
+    int step = 0;
+    layer->schedule("walk", [&](float) {
+        if (step++ > 0) return;
+        st.set_int("pcx", 3);
+        st.flush();
+        st.set_int("pcy", 4);
+        st.flush();
+    }, 0);
+    g.run(s);
+    const long commits = st.commit_count();
+    g.advance();
+    EXPECT_EQ(st.commit_count(), commits + 1) << "the frame's two flushes";
+    EXPECT_EQ(st.get_int("pcy"), 4);
+    g.advance();
+    EXPECT_EQ(st.commit_count(), commits + 1) << "a frame that writes nothing commits nothing";
+    g.press(10, 10);
+    EXPECT_EQ(st.commit_count(), commits + 2);
+    g.release(10, 10);
+    EXPECT_EQ(st.commit_count(), commits + 4) << "the box parts the touch in two";
+    EXPECT_EQ(st.batch_depth(), 0);
+}
+
+}  // namespace

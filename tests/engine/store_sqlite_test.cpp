@@ -4,9 +4,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "engine/files.hpp"
 #include "engine/log.hpp"
@@ -71,6 +73,193 @@ TEST(SqliteStore, KeepsTheLastTypeWrittenAndCommitsOnClose) {
     EXPECT_EQ(e[0].type, ValueType::String);
     EXPECT_EQ(s->get_string("story_flg"), "x");
     EXPECT_EQ(s->get_int("unflushed"), 9);
+}
+
+// A set of the value a key holds is no write: the flush after it commits nothing and the log
+// does not grow. The same number under another type, or another bit pattern, is a change.
+TEST(SqliteStore, AFlushAfterSetsOfTheValuesHeldCommitsNothing) {
+    using Set = std::function<void(engine::Store&)>;
+    struct Case {
+        const char* name;
+        Set first, second;
+        bool commits;
+        ValueType stored;
+    };
+    const Case cases[] = {
+        {"same int", [](auto& s) { s.set_int("k", 7); }, [](auto& s) { s.set_int("k", 7); }, false, ValueType::Int},
+        {"same float", [](auto& s) { s.set_float("k", 0.135f); }, [](auto& s) { s.set_float("k", 0.135f); }, false,
+         ValueType::Float},
+        {"same string", [](auto& s) { s.set_string("k", "se_btn2.mp3"); },
+         [](auto& s) { s.set_string("k", "se_btn2.mp3"); }, false, ValueType::String},
+        {"same bool", [](auto& s) { s.set_bool("k", false); }, [](auto& s) { s.set_bool("k", false); }, false,
+         ValueType::Bool},
+        {"int to float", [](auto& s) { s.set_int("k", 7); }, [](auto& s) { s.set_float("k", 7.0f); }, true,
+         ValueType::Float},
+        {"bool to int", [](auto& s) { s.set_bool("k", true); }, [](auto& s) { s.set_int("k", 1); }, true,
+         ValueType::Int},
+        {"float to double", [](auto& s) { s.set_float("k", 0.5f); }, [](auto& s) { s.set_double("k", 0.5); }, true,
+         ValueType::Double},
+        {"zero to minus zero", [](auto& s) { s.set_double("k", 0.0); }, [](auto& s) { s.set_double("k", -0.0); },
+         true, ValueType::Double},
+        {"another int", [](auto& s) { s.set_int("k", 7); }, [](auto& s) { s.set_int("k", 8); }, true,
+         ValueType::Int},
+    };
+    for (const Case& c : cases) {
+        testsupport::TempDir dir;
+        const std::string path = dir.file("save.db");
+        {
+            auto s = engine::open_sqlite_store(path);
+            ASSERT_TRUE(s);
+            c.first(*s);
+            s->set_int("other", 1);
+            s->flush();
+            const long commits = s->commit_count();
+            const auto log_size = std::filesystem::file_size(path + "-wal");
+            c.second(*s);
+            s->set_int("other", 1);
+            s->flush();
+            s->flush();
+            EXPECT_EQ(s->commit_count(), commits + (c.commits ? 1 : 0)) << c.name;
+            if (!c.commits) {
+                EXPECT_EQ(std::filesystem::file_size(path + "-wal"), log_size) << c.name;
+            }
+        }
+        auto s = engine::open_sqlite_store(path);
+        auto e = s->entries();
+        ASSERT_EQ(e.size(), 2u) << c.name;
+        EXPECT_EQ(e[0].type, c.stored) << c.name;
+        if (std::string_view(c.name) == "zero to minus zero") {
+            EXPECT_TRUE(std::signbit(s->get_double("k")));
+        }
+    }
+}
+
+// Flushes inside a batch join it; the outermost batch commits once when it ends, and a batch in
+// which nothing was flushed commits nothing of its own.
+TEST(SqliteStore, ABatchCommitsItsFlushesOnceWhenTheOutermostEnds) {
+    testsupport::TempDir dir;
+    auto s = engine::open_sqlite_store(dir.file("save.db"));
+    ASSERT_TRUE(s);
+    s->set_int("gold", 1);
+    s->flush();
+    const long commits = s->commit_count();
+    {
+        engine::StoreBatch outer(*s);
+        s->set_int("exp1", 10);
+        s->flush();
+        {
+            engine::StoreBatch inner(*s);
+            s->set_int("lv1", 2);
+            s->flush();
+            s->set_int("at1", 14);
+            s->flush();
+        }
+        EXPECT_EQ(s->commit_count(), commits) << "the inner batch ended, the outer one holds";
+        EXPECT_EQ(s->batch_depth(), 1);
+        s->set_int("gold", 50);
+        s->flush();
+    }
+    EXPECT_EQ(s->commit_count(), commits + 1);
+    EXPECT_EQ(s->batch_depth(), 0);
+    {
+        engine::StoreBatch quiet(*s);
+        s->set_int("move", 1);  // set, never flushed: stays for the next flush
+    }
+    EXPECT_EQ(s->commit_count(), commits + 1);
+    s->flush();
+    EXPECT_EQ(s->commit_count(), commits + 2);
+}
+
+// A game killed inside an action that flushes three times: the save holds the state before the
+// action or after it, never the first flushes alone.
+TEST(SqliteStore, AKillInsideABatchLeavesTheSaveBeforeTheActionAndAfterItTheWholeAction) {
+    for (bool kill_inside : {true, false}) {
+        testsupport::TempDir dir;
+        const std::string path = dir.file("save.db");
+        testsupport::Child child([&](int to_test) {
+            auto s = engine::open_sqlite_store(path);
+            if (!s) return 2;
+            s->set_int("exp1", 5);
+            s->set_int("exp2", 5);
+            s->set_int("gold", 100);
+            s->flush();
+            {
+                engine::StoreBatch action(*s);
+                s->set_int("exp1", 30);
+                s->flush();
+                s->set_int("exp2", 30);
+                s->flush();
+                s->set_int("gold", 160);
+                s->flush();
+                if (kill_inside) ::raise(SIGKILL);
+            }
+            char done = 1;
+            if (::write(to_test, &done, 1) != 1) return 3;
+            ::pause();  // killed here, the save as the batch left it
+            return 4;
+        });
+        ASSERT_TRUE(child.started());
+        char done = 0;
+        if (!kill_inside) {
+            ASSERT_TRUE(child.read(done));
+            child.kill();
+        }
+        const int status = child.wait();
+        ASSERT_TRUE(WIFSIGNALED(status)) << "child status " << status;
+        auto s = engine::open_sqlite_store(path);
+        ASSERT_TRUE(s);
+        const int want_exp = kill_inside ? 5 : 30;
+        EXPECT_EQ(s->get_int("exp1"), want_exp) << "killed inside: " << kill_inside;
+        EXPECT_EQ(s->get_int("exp2"), want_exp) << "killed inside: " << kill_inside;
+        EXPECT_EQ(s->get_int("gold"), kill_inside ? 100 : 160) << "killed inside: " << kill_inside;
+    }
+}
+
+int page_size_of(const std::string& path) {
+    sqlite3* db = nullptr;
+    sqlite3_open(path.c_str(), &db);
+    sqlite3_stmt* st = nullptr;
+    int size = 0;
+    if (sqlite3_prepare_v2(db, "PRAGMA page_size", -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
+        size = sqlite3_column_int(st, 0);
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    return size;
+}
+
+// A save made with larger pages is copied onto small ones at open and keeps every value.
+TEST(SqliteStore, ASaveWithLargePagesIsMovedToSmallPagesWithEveryValue) {
+    testsupport::TempDir dir;
+    const std::string path = dir.file("save.db");
+    const std::string diary(20000, 'd');  // spans pages of either size
+    {
+        auto s = engine::open_sqlite_store(path);
+        s->set_int("gold", 1234);
+        s->set_string("diary", diary);
+        s->flush();
+    }
+    const int small = page_size_of(path);
+    sqlite3* db = nullptr;
+    sqlite3_open(path.c_str(), &db);
+    ASSERT_EQ(sqlite3_exec(db, "PRAGMA journal_mode=DELETE; PRAGMA page_size=8192; VACUUM;", nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+    ASSERT_EQ(page_size_of(path), 8192);
+    {
+        std::string message;
+        auto s = engine::open_sqlite_store(path, &message);
+        ASSERT_TRUE(s);
+        EXPECT_TRUE(message.empty()) << message;
+        EXPECT_EQ(s->get_int("gold"), 1234);
+        EXPECT_EQ(s->get_string("diary"), diary);
+        s->set_int("gold", 99);
+        s->flush();
+    }
+    EXPECT_EQ(page_size_of(path), small);
+    EXPECT_LT(small, 8192);
+    auto s = engine::open_sqlite_store(path);
+    EXPECT_EQ(s->get_int("gold"), 99);
+    EXPECT_EQ(s->get_string("diary"), diary);
 }
 
 // Writes go to an append log that is folded into the key table now and then; the latest write of a

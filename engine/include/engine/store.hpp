@@ -34,11 +34,41 @@ public:
     virtual void set_double(std::string_view key, double value) = 0;
 
     virtual bool has(std::string_view key) const = 0;
+    // Commits every write not yet committed; a set of the value a key already holds is no write,
+    // and a flush with nothing to write commits nothing. Inside a batch it joins the batch.
     virtual void flush() = 0;
     // Number of flush() calls so far (tests check that groups of writes are flushed).
     virtual long flush_count() const = 0;
+    // Number of commits made so far: flushes and batches that had something to write.
+    virtual long commit_count() const = 0;
+    // Batches nest; use StoreBatch rather than these.
+    virtual void begin_batch() = 0;
+    virtual void end_batch() = 0;
+    virtual int batch_depth() const = 0;
+    // Commits what the open batch holds so far and keeps it open: an action that must wait on
+    // the player (a message box) stores what it did before the wait.
+    virtual void commit_open_batch() = 0;
     // Every key, sorted, with its type and printable value.
     virtual std::vector<StoreEntry> entries() const = 0;
+};
+
+// One action stored whole: the flushes made while a batch lives join it, and the outermost batch
+// commits once, when it ends, what they would have committed. A batch only lives on the stack of
+// the call that makes the action, so it ends before control goes back to the frame loop (which
+// checks it) and no commit waits on the player. The director holds one over each frame and each
+// touch, so whatever one event makes the game do is one commit.
+class StoreBatch {
+public:
+    explicit StoreBatch(Store& s);
+    StoreBatch();  // on the process store, whichever it is when the batch ends
+    ~StoreBatch();
+    StoreBatch(const StoreBatch&) = delete;
+    StoreBatch& operator=(const StoreBatch&) = delete;
+    static void* operator new(std::size_t) = delete;
+    static void* operator new[](std::size_t) = delete;
+
+private:
+    Store* store_;  // null: the process store
 };
 
 // A store that lives only in memory (tests, tools).

@@ -10,6 +10,7 @@
 
 #include "engine/log.hpp"
 #include "engine/settings.hpp"
+#include "engine/store.hpp"
 
 extern char** environ;
 
@@ -108,6 +109,8 @@ bool open_url(const std::string& url) {
 }
 
 void show_alert(const std::string& title, const std::string& message) {
+    // The box waits on the player: what the action did before it goes to the save first.
+    store().commit_open_batch();
     auto& s = state();
     s.alerts.push_back({title, message});
     if (s.handler) s.handler->show_alert(title, message);

@@ -1,10 +1,13 @@
 #include "engine/director.hpp"
 
 #include <algorithm>
+#include <cassert>
 
 #include "engine/focus.hpp"
+#include "engine/log.hpp"
 #include "engine/net.hpp"
 #include "engine/platform.hpp"
+#include "engine/store.hpp"
 #include "scene/internal.hpp"
 
 namespace engine {
@@ -154,8 +157,21 @@ float Director::fade_cover() const {
     return static_cast<float>(std::clamp(c, 0.0, 1.0));
 }
 
+namespace {
+// Whatever one frame or one touch makes the game do is one commit: each holds a store batch.
+// Every batch ends inside the call that opened it; one still open between frames would keep its
+// action's commit waiting on the player.
+void expect_no_batch() {
+    if (store().batch_depth() == 0) return;
+    notice("a store batch is open between frames: its commit waits");
+    assert(!"a store batch is open between frames");
+}
+}  // namespace
+
 void Director::step_frame(double dt) {
+    expect_no_batch();
     if (!animating_) return;
+    StoreBatch frame;
     ++frames_;
     time_ += dt;
     net_poll();
@@ -237,6 +253,7 @@ void collect(Node* n, std::vector<Target>& out) {
 void Director::cancel_touches() { touches_.clear(); }
 
 void Director::touch_began(int id, Vec2 p) {
+    StoreBatch touch;
     if (in_transition() || !current_) return;
     if (touches_.count(id)) touch_cancelled(id, p);
     std::vector<Target> targets;
@@ -266,6 +283,7 @@ void Director::touch_began(int id, Vec2 p) {
 }
 
 void Director::touch_moved(int id, Vec2 p) {
+    StoreBatch touch;
     if (in_transition()) return;
     auto it = touches_.find(id);
     if (it == touches_.end()) return;
@@ -283,6 +301,7 @@ void Director::touch_moved(int id, Vec2 p) {
 }
 
 void Director::touch_ended(int id, Vec2 p) {
+    StoreBatch touch;
     if (in_transition()) return;
     auto it = touches_.find(id);
     if (it == touches_.end()) return;
@@ -300,6 +319,7 @@ void Director::touch_ended(int id, Vec2 p) {
 }
 
 void Director::touch_cancelled(int id, Vec2 p) {
+    StoreBatch touch;
     auto it = touches_.find(id);
     if (it == touches_.end()) return;
     it->second.touch.previous_location = it->second.touch.location;

@@ -5,6 +5,7 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 
 namespace engine {
@@ -31,6 +32,14 @@ T numeric(const StoredValue& v, T def) {
             }
         },
         v);
+}
+
+// The same type and the same bits: 0.0 and -0.0 differ in what is stored, a NaN equals itself.
+bool same_value(const StoredValue& a, const StoredValue& b) {
+    if (a.index() != b.index()) return false;
+    if (const auto* f = std::get_if<float>(&a)) return std::memcmp(f, &std::get<float>(b), sizeof *f) == 0;
+    if (const auto* d = std::get_if<double>(&a)) return std::memcmp(d, &std::get<double>(b), sizeof *d) == 0;
+    return a == b;
 }
 
 std::function<void(const std::string&)>& failure_listener() {
@@ -72,16 +81,47 @@ void CachedStore::put(std::string_view key, StoredValue value) {
     auto it = values_.find(key);
     if (it == values_.end()) {
         it = values_.emplace(std::string(key), std::move(value)).first;
+    } else if (same_value(it->second, value)) {
+        return;
     } else {
         it->second = std::move(value);
     }
+    pending_ = true;
     persist(it->first, it->second);
 }
 
 void CachedStore::flush() {
     ++flushes_;
+    if (depth_ > 0) {
+        joined_ = true;
+        return;
+    }
+    commit_pending();
+}
+
+void CachedStore::end_batch() {
+    if (depth_ == 0) return;
+    if (--depth_ > 0 || !joined_) return;
+    joined_ = false;
+    commit_pending();
+}
+
+void CachedStore::commit_open_batch() {
+    if (depth_ == 0 || !joined_) return;
+    joined_ = false;
+    commit_pending();
+}
+
+// A failed commit keeps its writes pending: every later flush tries them again.
+void CachedStore::commit_pending() {
+    if (!pending_) return;
     std::string why;
-    if (commit(&why) || told_) return;
+    if (commit(&why)) {
+        pending_ = false;
+        ++commits_;
+        return;
+    }
+    if (told_) return;
     told_ = true;
     notice("the save cannot be written (%s); it is kept in memory and tried again at every save", why.c_str());
     if (failure_listener()) failure_listener()(why);
@@ -121,6 +161,9 @@ std::unique_ptr<Store>& current() {
 std::unique_ptr<Store> make_memory_store() { return std::make_unique<MemoryStore>(); }
 
 Store& store() { return *current(); }
+StoreBatch::StoreBatch(Store& s) : store_(&s) { s.begin_batch(); }
+StoreBatch::StoreBatch() : store_(nullptr) { store().begin_batch(); }
+StoreBatch::~StoreBatch() { (store_ ? *store_ : store()).end_batch(); }
 void set_store(std::unique_ptr<Store> s) { current() = std::move(s); }
 
 const char* value_type_name(ValueType t) {

@@ -27,13 +27,18 @@ public:
     bool has(std::string_view key) const override;
     void flush() override;
     long flush_count() const override { return flushes_; }
+    long commit_count() const override { return commits_; }
+    void begin_batch() override { ++depth_; }
+    void end_batch() override;
+    int batch_depth() const override { return depth_; }
+    void commit_open_batch() override;
     std::vector<StoreEntry> entries() const override;
 
     static ValueType type_of(const StoredValue& v) { return static_cast<ValueType>(v.index()); }
     static std::string printable(const StoredValue& v);
 
 protected:
-    // Backend hooks: a value was written (already in memory) / the program asked for a flush.
+    // Backend hooks: a value was written (already in memory) / there are writes to commit.
     virtual void persist(const std::string& /*key*/, const StoredValue& /*value*/) {}
     // False (with *why) when the writes could not be made durable; they stay pending.
     virtual bool commit(std::string* /*why*/) { return true; }
@@ -48,9 +53,14 @@ protected:
 private:
     void put(std::string_view key, StoredValue value);
     const StoredValue* find(std::string_view key) const;
+    void commit_pending();
 
     std::map<std::string, StoredValue, std::less<>> values_;
     long flushes_ = 0;
+    long commits_ = 0;
+    int depth_ = 0;
+    bool pending_ = false;  // writes made since the last commit that succeeded
+    bool joined_ = false;   // a flush came while the batch lived
     bool told_ = false;  // the failure listener heard of this store already
 };
 

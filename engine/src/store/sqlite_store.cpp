@@ -20,6 +20,7 @@ namespace engine {
 namespace {
 
 constexpr int kApplicationId = 0x52696c31;  // "Ril1": marks the file as our store
+constexpr int kPageSize = 1024;
 
 bool g_read_only = false;
 
@@ -176,8 +177,14 @@ private:
             *not_a_store = true;
             return false;
         }
+        use_small_pages(tables > 0);
         // WAL: a commit is one append to the log file, and a crash at any point leaves the last
-        // whole commit. Exclusive locking: the save belongs to this process alone.
+        // whole commit. synchronous=NORMAL: a commit is in the system's hands when flush returns,
+        // so it outlives the process; the log is synced at each checkpoint and the system writes
+        // it out within seconds, so the power going can take the last few commits but never
+        // leaves half of one. A sync at every commit (FULL) would write each 1 KiB commit as a
+        // whole device page and stall every action on it (the route wrote 4 times the bytes).
+        // Exclusive locking: the save belongs to this process alone.
         if (!exec(db_, "PRAGMA locking_mode=EXCLUSIVE") || !exec(db_, "PRAGMA journal_mode=WAL") ||
             !exec(db_, "PRAGMA synchronous=NORMAL")) {
             *why = failure();
@@ -216,6 +223,24 @@ private:
             }
         }
         return true;
+    }
+
+    // A commit appends every page it changes to the log, and an action changes a row or a few
+    // of the log table: small pages keep each commit small. A save made with larger pages is
+    // copied over once (VACUUM runs under the rollback journal: a crash leaves the old file).
+    void use_small_pages(bool has_content) {
+        int size = 0;
+        {
+            Stmt st;
+            if (sqlite3_prepare_v2(db_, "PRAGMA page_size", -1, &st.s, nullptr) == SQLITE_OK &&
+                sqlite3_step(st.s) == SQLITE_ROW)
+                size = sqlite3_column_int(st.s, 0);
+        }
+        if (size == kPageSize) return;
+        char sql[64];
+        std::snprintf(sql, sizeof sql, "PRAGMA page_size=%d", kPageSize);
+        if (!exec(db_, "PRAGMA journal_mode=DELETE") || !exec(db_, sql) || (has_content && !exec(db_, "VACUUM")))
+            log("store %s: keeps its pages of %d bytes: %s", path_.c_str(), size, sqlite3_errmsg(db_));
     }
 
     bool has_tables() {

@@ -31,19 +31,27 @@ void BattleEngine::Battle_End_Check() {
 void BattleEngine::End_Step() {
     bool won = b.end_kind == 1;
     switch (b.end_step) {
-        case 1:
+        case 1: {
+            // Every member's experience, the purse, every level it brings with its gains and the
+            // drop are one commit: the messages that follow only tell them.
+            engine::StoreBatch rewards;
             set_int(stored::takara_battle, 0);
             flush();
             b.end_step = 2;
             if (won) {
                 Get_Exp();
                 Drop_Roll();
+                b.lvups = Lvup_Gain_All(b);
+                b.lvups_told = 0;
+                if (b.drop_item != 0) drop_ = common_.takarabako_take(b.drop_item);
+                flush();
                 b.mes_step = 1;
                 b.lvup_pc = 1;
             } else {
                 Set_Mes_Pos(tr("全滅してしまった・・・", "We got wiped out..."));
             }
             return;
+        }
         case 2:
             if (won)
                 Lvup_Check();
@@ -133,34 +141,28 @@ void BattleEngine::Battle_End_Deta_Set() {
 }
 
 void BattleEngine::Lvup_Check() {
-    int s = b.lvup_pc;
-    auto i = static_cast<size_t>(std::clamp(s, 0, kSlots - 1));
     switch (b.mes_step) {
         case 1: {
-            engine::log("level-up check of slot %d: level %d, experience %d of %d needed", s, b.lv[i], b.exp[i],
-                        common_.lvup_exp_check(b.pc_no[i], b.lv[i]));
-            std::string msg;
-            if (Lvup_Gain(b, msg)) {
+            // The levels were stored with the rewards; each is told now, in slot order.
+            if (b.lvups_told < b.lvups.size()) {
+                const LevelUp& u = b.lvups[b.lvups_told++];
+                Lvup_Take(b, u);
+                engine::log("level-up of slot %d to level %d", u.slot, u.lv);
                 b.mes_step = 2;
-                Set_Mes_Pos(msg);
+                Set_Mes_Pos(u.message);
                 b.mes_wait = true;
                 common_.se_select("battle_lvup.mp3");
                 v().fade_in_message(5.3f, [this] { se_end(); });
                 return;
             }
-            if (s >= b.pc_max - 1) {
-                if (b.drop_item != 0) {
-                    b.end_step = 3;
-                    Set_Mes_Pos(common_.takarabako(b.drop_item));
-                    flush();
-                } else {
-                    Battle_Retuen();
-                }
-                return;
+            if (b.drop_item != 0) {
+                b.end_step = 3;
+                if (drop_.sound) common_.se_select("se_takara.mp3");
+                Set_Mes_Pos(drop_.message);
+                flush();
+            } else {
+                Battle_Retuen();
             }
-            b.mes_step = 1;
-            b.lvup_pc = s + 1;
-            Lvup_Check();
             return;
         }
         case 2:

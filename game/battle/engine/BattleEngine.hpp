@@ -105,6 +105,7 @@ private:
 
     BattleView* view_;
     Common common_;
+    Common::Pickup drop_;  // the battle's drop, stored with the rewards, told after the levels
 
     void Waku_Select();
     void Coma_True_Flase(bool show);

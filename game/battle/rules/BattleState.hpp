@@ -5,6 +5,7 @@
 // "member1".."member4", 5-7 the enemies (5 centre, 6 left, 7 right); entry 0 is unused.
 #include <array>
 #include <string>
+#include <vector>
 
 namespace ril::battle {
 
@@ -13,6 +14,17 @@ constexpr int kTaisei = 32;       // attribute entries per slot
 constexpr int kMahouList = 51;    // battle spell list, counted from 1
 constexpr int kFirstEnemy = 5;
 constexpr int kLastEnemy = 7;
+
+// One level gained at the battle's end: what Lvup_Gain left in the battle's record for its slot,
+// kept until the level's messages tell it.
+struct LevelUp {
+    int slot = 0;
+    int lv = 0, old_hp = 0, old_mp = 0, pw = 0, mi = 0, old_sp = 0, mahoucnt = 0;
+    int stup_hp = 0, stup_mp = 0, stup_at = 0, stup_df = 0, stup_sp = 0;
+    int get_mahou1 = 0, get_mahou2 = 0;
+    int max_hp = 0, max_mp = 0;
+    std::string message;
+};
 
 // Colour of a damage or healing number.
 enum class NumColor { None, Red, Cyan, Green };
@@ -99,6 +111,9 @@ struct BattleState {
     int lvup_pc = 0;
     int stup_hp = 0, stup_mp = 0, stup_at = 0, stup_df = 0, stup_sp = 0;
     int get_mahou1 = 0, get_mahou2 = 0;
+    int lvup_max_hp = 0, lvup_max_mp = 0;  // the slot's maximums with the new level
+    std::vector<LevelUp> lvups;            // stored with the rewards, told in order
+    std::size_t lvups_told = 0;
 
     // What the screen shows of the rules' results: the message text (lines are appended to
     // it), each party slot's action label, and the colour of each slot's number.

@@ -208,9 +208,9 @@ void Battle_sub::Mahou_get_Check(int character, int level, const std::string&) {
     set_int(stored::get_mahou2, s.second);
 }
 
-// A level and everything it brings (the base values, the spells) go to the save in one flush: a
-// game left while the level's messages show keeps the level with its gains or neither. The steps
-// after this one only tell them.
+// A level and everything it brings (the base values, the spells, the derived values) go to the
+// save in one commit: a game left while the level's messages show keeps the level with all its
+// gains or none of it. The steps after this one only tell them.
 bool Lvup_Gain(BattleState& b, std::string& message) {
     int s = b.lvup_pc;
     if (s < 1 || s > 4) return false;
@@ -218,6 +218,7 @@ bool Lvup_Gain(BattleState& b, std::string& message) {
     Common common;
     int need = common.lvup_exp_check(id, b.lv[s]);
     if (b.exp[s] < need || b.lv[s] >= 99) return false;
+    engine::StoreBatch level;
     b.lv[s] += 1;
     set_int(key("lv%i", id), b.lv[s]);
     Battle_sub::StUp(id, b.lv[s], b.job[s]);
@@ -250,16 +251,55 @@ bool Lvup_Gain(BattleState& b, std::string& message) {
     }
     flush();
     Soubi_St_Set3(id);
+    b.lvup_max_hp = get_int(key("max_hp%i", id));
+    b.lvup_max_mp = get_int(key("max_mp%i", id));
     message = format(tr("%sはレベルが%iになった！", "%s's level raised to %d!"), b.name[s].c_str(), b.lv[s]);
     return true;
+}
+
+std::vector<LevelUp> Lvup_Gain_All(const BattleState& b) {
+    engine::StoreBatch levels;
+    BattleState g = b;
+    std::vector<LevelUp> out;
+    for (int s = 1; s < g.pc_max; ++s) {
+        g.lvup_pc = s;
+        std::string message;
+        while (Lvup_Gain(g, message)) {
+            const auto i = static_cast<std::size_t>(s);
+            out.push_back({s, g.lv[i], g.old_hp[i], g.old_mp[i], g.pw[i], g.mi[i], g.old_sp[i], g.mahoucnt[i],
+                           g.stup_hp, g.stup_mp, g.stup_at, g.stup_df, g.stup_sp, g.get_mahou1, g.get_mahou2,
+                           g.lvup_max_hp, g.lvup_max_mp, message});
+        }
+    }
+    return out;
+}
+
+void Lvup_Take(BattleState& b, const LevelUp& u) {
+    const auto i = static_cast<std::size_t>(u.slot);
+    b.lvup_pc = u.slot;
+    b.lv[i] = u.lv;
+    b.old_hp[i] = u.old_hp;
+    b.old_mp[i] = u.old_mp;
+    b.pw[i] = u.pw;
+    b.mi[i] = u.mi;
+    b.old_sp[i] = u.old_sp;
+    b.mahoucnt[i] = u.mahoucnt;
+    b.stup_hp = u.stup_hp;
+    b.stup_mp = u.stup_mp;
+    b.stup_at = u.stup_at;
+    b.stup_df = u.stup_df;
+    b.stup_sp = u.stup_sp;
+    b.get_mahou1 = u.get_mahou1;
+    b.get_mahou2 = u.get_mahou2;
+    b.lvup_max_hp = u.max_hp;
+    b.lvup_max_mp = u.max_mp;
 }
 
 std::string Lvup_Apply(BattleState& b) {
     int s = b.lvup_pc;
     if (s < 1 || s > 4) return {};
-    int id = b.pc_no[s];
-    b.max_hp[s] = get_int(key("max_hp%i", id));
-    b.max_mp[s] = get_int(key("max_mp%i", id));
+    b.max_hp[s] = b.lvup_max_hp;
+    b.max_mp[s] = b.lvup_max_mp;
     return format(tr("HPが%i上がった！\nMPが%i上がった！", "HP increased %d!\nMP increased %d!"), b.stup_hp, b.stup_mp);
 }
 

@@ -28,8 +28,13 @@ bool job_changed(int character);
 // Level-up steps of one party slot (`lvup_pc`). Each returns the message it shows.
 // Step 1: when the slot's experience has reached its threshold and it is below level 99, gains
 // a level ("lv%i"), draws the growth and the spells, adds them to the base values and the spell
-// list and stores it all in one flush, then recomputes the derived values; returns true.
+// list, recomputes the derived values and stores it all in one commit; returns true.
 bool Lvup_Gain(BattleState& b, std::string& message);
+// Step 1 for the whole party at once, slot by slot, as often as each slot's experience reaches
+// (the battle's end stores every level with the rewards): the levels in order, `b` untouched.
+std::vector<LevelUp> Lvup_Gain_All(const BattleState& b);
+// Puts one of those levels into the record as step 1 left it, for the steps that tell it.
+void Lvup_Take(BattleState& b, const LevelUp& u);
 // Step 2: the HP and MP line; the slot's maximums now show the new values.
 std::string Lvup_Apply(BattleState& b);
 // Step 3: the strength, speed and vitality line.

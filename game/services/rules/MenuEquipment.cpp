@@ -185,6 +185,8 @@ bool Soubi_Equip(int kind, int character, int id) {
     Common common;
     const int position = common.emark_set(character, id);
     if (id != 0 && (position == 0 || !in_kind(kind, id) || common.soubi_check(character, id) != 1)) return false;
+    // The worn piece, its place and the attack, defence, speed and maximums it gives: one commit.
+    engine::StoreBatch change;
     set_int(key(kWornItem[kind], character), id);
     set_int(key(kWornPos[kind], character), position);
     flush();

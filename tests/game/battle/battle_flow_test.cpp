@@ -1,5 +1,12 @@
 // Whole battles and their turns, driven through the turn engine with a queued view.
 #include "battle_engine_fixture.hpp"
+#include "game/core/recording_store.hpp"
+#include "support/child.hpp"
+#include "support/kill_at_flush.hpp"
+#include "support/temp_dir.hpp"
+
+#include <sys/wait.h>
+#include "game/services/rules/Equipment.hpp"
 
 namespace ril::battle::test {
 
@@ -329,6 +336,93 @@ TEST_F(BattleEngineTest, TwoLevelsInOneBattleAreShownInTurnAndLevel99IsSkipped) 
     auto at = [&](const std::string& s) { return std::find(messages.begin(), messages.end(), s) - messages.begin(); };
     EXPECT_LT(at("シドはフレイムを覚えた！"), at("シドはレベルが3になった！"));
     EXPECT_EQ(scene_requests().size(), 1u);
+}
+
+// The win's rewards go to the save in one commit: both members' experience, the purse, the drop,
+// and each level with its gains and the attack, defence, speed and maximums it gives. The
+// messages that tell the levels afterwards commit nothing of them.
+TEST_F(BattleEngineTest, TheRewardsOfAWinWithTwoMembersLevellingAreOneCommitWithTheirDerivedValues) {
+    auto& rec = ril_test::use_recording_store();
+    Common_data::newgame_dataset();
+    party({1, 2});
+    lineup(1, 0, 0, 1);
+    set_int("exp1", Common().lvup_exp_check(1, 2));  // two levels for the first member
+    set_int("exp2", Common().lvup_exp_check(2, 1));  // one for the second
+    set_int("pc2_buki2", 102), set_int("buki_at102", 20);  // worn weapon: attack is not just strength
+    start();
+    e.b.e_hp[5] = 0, e.b.e_drop[5] = 1, e.b.e_drop_rate[5] = 999;
+    e.Battle_End_Check();
+    e.b.mes_wait = false;
+    rec.clear_log();
+    touch();  // the rewards
+    ASSERT_EQ(rec.commit_at.size(), 1u);
+    EXPECT_EQ(rec.commit_at[0], rec.writes.size()) << "nothing of the rewards is left for a later commit";
+    const char* kept[] = {"exp1", "exp2", "gold", "lv1", "lv2", "pw1", "pw2", "old_hp1", "old_hp2",
+                          "at1", "at2", "df1", "df2", "sp1", "sp2", "max_hp1", "max_hp2", "max_mp1", "max_mp2",
+                          "pc1_mahoucnt", "pc1_item_cnt", "pc1_item5"};
+    std::map<std::string, int> committed;
+    for (const char* k : kept) committed[k] = get_int(k, -1);
+    EXPECT_EQ(committed["lv1"], 3);
+    EXPECT_EQ(committed["lv2"], 2);
+    EXPECT_EQ(committed["pc1_item5"], 1);
+    for (int c : {1, 2}) {
+        Soubi_St_Set3(c);  // the derived values the stored base values give
+        for (const char* k : {"at%d", "df%d", "sp%d", "max_hp%d", "max_mp%d"})
+            EXPECT_EQ(committed[key(k, c)], get_int(key(k, c))) << key(k, c);
+    }
+    touch_until_return();
+    std::vector<std::string> levels;
+    for (const auto& m : messages)
+        if (m.find("レベルが") != std::string::npos) levels.push_back(m);
+    EXPECT_EQ(levels, (std::vector<std::string>{"シドはレベルが2になった！", "シドはレベルが3になった！",
+                                                "ルーシェはレベルが2になった！"}));
+    for (const char* k : kept) EXPECT_EQ(get_int(k, -1), committed[k]) << k << " changed after the rewards' commit";
+}
+
+// The same win on the save file, the game killed at each flush the rewards make (each was a commit
+// of its own before): the save holds all of the rewards or none of them.
+TEST_F(BattleEngineTest, AGameKilledAtAnyFlushOfTheRewardsKeepsAllOfThemOrNone) {
+    const char* keys[] = {"exp1", "exp2", "gold", "lv1", "lv2", "at1", "at2", "max_hp1", "max_hp2", "pc1_item_cnt"};
+    using Values = std::map<std::string, int>;
+    constexpr long kBefore = -1, kWhole = 0;  // or the flush of the rewards to be killed at
+    testsupport::TempDir dir;
+    auto play = [&](long kill_at) {
+        const std::string path = dir.file("save" + std::to_string(kill_at) + ".db");
+        testsupport::Child child([&](int) {
+            auto killer = std::make_unique<testsupport::KillAtFlush>(engine::open_sqlite_store(path));
+            auto& k = *killer;
+            engine::set_store(std::move(killer));
+            Common_data::newgame_dataset();
+            party({1, 2});
+            lineup(1, 0, 0, 1);
+            set_int("exp1", Common().lvup_exp_check(1, 2));
+            set_int("exp2", Common().lvup_exp_check(2, 1));
+            start();
+            e.b.e_hp[5] = 0, e.b.e_drop[5] = 1, e.b.e_drop_rate[5] = 999;
+            e.Battle_End_Check();
+            e.b.mes_wait = false;
+            if (kill_at > 0) k.kill_at = k.flush_count() + kill_at;
+            if (kill_at != kBefore) touch();  // the rewards
+            engine::set_store(nullptr);        // closing commits what is left
+            return 0;
+        });
+        const int status = child.wait();
+        auto s = engine::open_sqlite_store(path);
+        Values v;
+        for (const char* key : keys) v[key] = s->get_int(key, -1);
+        return std::pair{WIFSIGNALED(status), v};
+    };
+    const Values before = play(kBefore).second, after = play(kWhole).second;
+    for (const char* key : {"exp1", "exp2", "gold", "lv1", "lv2", "at1", "max_hp1", "pc1_item_cnt"})
+        ASSERT_NE(before.at(key), after.at(key)) << key;
+    int kills = 0;
+    for (long at = 1; at < 50; ++at) {
+        const auto [killed, saved] = play(at);
+        if (!killed) break;
+        ++kills;
+        EXPECT_EQ(saved, before) << "killed at the rewards' flush " << at;
+    }
+    EXPECT_GE(kills, 5) << "the rewards flush for each member, the purse, each level and the drop";
 }
 
 // ---- returns -----------------------------------------------------------------------------

@@ -2,7 +2,9 @@
 
 #include "BattleFixture.hpp"
 #include "game/battle/rules/Formations.hpp"
+#include "game/services/rules/Equipment.hpp"
 #include "support/child.hpp"
+#include "support/kill_at_flush.hpp"
 #include "support/temp_dir.hpp"
 
 #include <signal.h>
@@ -162,35 +164,46 @@ TEST_F(GrowthTest, TwoSpellsOfOneLevelFollowTheListAlreadyKnown) {
     EXPECT_EQ(Lvup_Learn(b), "カーヤはリカーバを覚えた！\nカーヤはエクスフレイムを覚えた！");
 }
 
-// The game is killed right after the level is reached, while its message shows: the save that
-// is left has the level with all its gains.
-TEST_F(GrowthTest, AGameKilledDuringTheLevelMessageKeepsTheLevelWithItsGains) {
-    testsupport::TempDir dir;
-    const std::string path = dir.file("save.db");
-    testsupport::Child child([&](int) {
+// The game is killed at each flush of the level (the level's own, then its derived values', two
+// commits once), or right after it while its message shows: the save holds the level with all its
+// gains and the attack and maximum HP they give, or the level before.
+TEST_F(GrowthTest, AGameKilledDuringALevelUpKeepsTheWholeLevelOrNone) {
+    constexpr long kAfter = 0;
+    for (long kill_at : {1L, 2L, kAfter}) {
+        testsupport::TempDir dir;
+        const std::string path = dir.file("save.db");
+        testsupport::Child child([&](int) {
+            auto killer = std::make_unique<testsupport::KillAtFlush>(engine::open_sqlite_store(path));
+            auto& k = *killer;
+            engine::set_store(std::move(killer));
+            seed_level_two(b);
+            set_int("lv1", 1);
+            Soubi_St_Set3(1);
+            engine::store().flush();
+            script({0});
+            std::string mes;
+            if (kill_at != kAfter) k.kill_at = k.flush_count() + kill_at;
+            if (!Lvup_Gain(b, mes)) return 3;
+            ::raise(SIGKILL);
+            return 4;
+        });
+        ASSERT_TRUE(child.started());
+        const int status = child.wait();
+        ASSERT_TRUE(WIFSIGNALED(status)) << "child status " << status;
         auto s = engine::open_sqlite_store(path);
-        if (!s) return 2;
-        engine::set_store(std::move(s));
-        seed_level_two(b);
-        engine::store().flush();
-        script({0});
-        std::string mes;
-        if (!Lvup_Gain(b, mes)) return 3;
-        ::raise(SIGKILL);
-        return 4;
-    });
-    ASSERT_TRUE(child.started());
-    const int status = child.wait();
-    ASSERT_TRUE(WIFSIGNALED(status)) << "child status " << status;
-    auto s = engine::open_sqlite_store(path);
-    ASSERT_TRUE(s);
-    EXPECT_EQ(s->get_int("lv1"), 2);
-    EXPECT_EQ(s->get_int("old_hp1"), 36);
-    EXPECT_EQ(s->get_int("old_mp1"), 10);
-    EXPECT_EQ(s->get_int("pw1"), 12);
-    EXPECT_EQ(s->get_int("old_sp1"), 13);
-    EXPECT_EQ(s->get_int("pc1_mahou1"), 30);
-    EXPECT_EQ(s->get_int("pc1_mahoucnt"), 1);
+        ASSERT_TRUE(s);
+        const bool whole = kill_at == kAfter;
+        EXPECT_EQ(s->get_int("lv1"), whole ? 2 : 1) << kill_at;
+        EXPECT_EQ(s->get_int("old_hp1"), whole ? 36 : 30) << kill_at;
+        EXPECT_EQ(s->get_int("old_mp1"), whole ? 10 : 8) << kill_at;
+        EXPECT_EQ(s->get_int("pw1"), whole ? 12 : 10) << kill_at;
+        EXPECT_EQ(s->get_int("old_sp1"), whole ? 13 : 9) << kill_at;
+        EXPECT_EQ(s->get_int("at1"), whole ? 12 : 10) << kill_at;
+        EXPECT_EQ(s->get_int("max_hp1"), whole ? 36 : 30) << kill_at;
+        EXPECT_EQ(s->get_int("sp1"), whole ? 13 : 9) << kill_at;
+        EXPECT_EQ(s->get_int("pc1_mahou1", -1), whole ? 30 : -1) << kill_at;
+        EXPECT_EQ(s->get_int("pc1_mahoucnt", -1), whole ? 1 : -1) << kill_at;
+    }
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include "game/services/rules/Equipment.hpp"
 #include "game/services/rules/MenuEquipment.hpp"
 #include "RulesFixture.hpp"
+#include "game/core/recording_store.hpp"
+
+#include <tuple>
 
 using namespace ril;
 using namespace ril::menu_rules;
@@ -9,6 +12,9 @@ class MenuEquipmentTest : public RulesTest {
 protected:
     void SetUp() override {
         RulesTest::SetUp();
+        seed();
+    }
+    void seed() {
         S("member", 1);
         S("member1", 1);
         S("pw1", 30);
@@ -44,6 +50,22 @@ TEST_F(MenuEquipmentTest, WeaponPreviewMatchesTheRuleAfterEquipping) {
     EXPECT_EQ(I("buki_pos1"), 1);
     S("english", 1);
     EXPECT_EQ(Soubi_Preview_Text(kWeapon, Soubi_St_Set(0, 1, kWeapon)), "Attack : 76 → 47");
+}
+
+// An equipment change is one commit, and the derived values in it are those of the new piece.
+TEST_F(MenuEquipmentTest, AChangeIsOneCommitWithItsDerivedValues) {
+    auto& rec = ril_test::use_recording_store();
+    seed();
+    bag(1, {105, 202});
+    Soubi_St_Set3(1);
+    flush();
+    for (auto [kind, id, stat, want] : {std::tuple{kWeapon, 105, "at1", 65}, {kArmour, 202, "df1", 19}}) {
+        rec.clear_log();
+        ASSERT_TRUE(Soubi_Equip(kind, 1, id));
+        ASSERT_EQ(rec.commit_at.size(), 1u) << stat;
+        EXPECT_EQ(rec.commit_at[0], rec.writes.size()) << stat;
+        EXPECT_EQ(ril_test::saved_int(ril_test::states_if_stopped(rec).back(), stat, -1), want) << stat;
+    }
 }
 
 TEST_F(MenuEquipmentTest, DefencePreviewSwapsOnePiece) {
