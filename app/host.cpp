@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <ostream>
 
 #include "app/host_platform.hpp"
@@ -106,16 +107,8 @@ bool put(engine::Store& s, const std::string& key, const std::string& value, boo
     return ok;
 }
 
-}  // namespace
-
-int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    std::string why;
-    auto parsed = parse_options(args, &why);
-    if (!parsed) {
-        err << "ril: " << why << "\n" << usage();
-        return 2;
-    }
-    const Options& o = *parsed;
+// The options that print and exit before anything starts; their exit status, or none.
+std::optional<int> printed(const Options& o, std::ostream& out, std::ostream& err) {
     if (o.help) {
         out << usage();
         return 0;
@@ -130,45 +123,29 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
         out << "ril " << RIL_VERSION << "\n";
         return 0;
     }
+    return std::nullopt;
+}
 
-    std::vector<engine::ReplayEvent> replay;
-    if (!o.replay.empty()) {
-        auto r = engine::load_replay(o.replay, &why);
-        if (!r) {
-            err << "ril: " << why << "\n";
-            return 2;
-        }
-        replay = std::move(*r);
-    }
-
+// The build settings (the command line's refused when unknown), the asset folders and the data folder.
+bool set_up_folders(const Options& o, std::ostream& err) {
     for (const auto& [name, value] : o.settings)
         if (auto refused = setting_refusal(name)) {
             err << "ril: " << *refused << "\n";
-            return 2;
+            return false;
         }
     engine::load_settings_from_environment();
     for (const auto& [name, value] : o.settings) engine::set_setting(name, value);
-
     engine::clear_asset_paths();
     for (const auto& a : o.assets) engine::add_asset_path(a);
     if (o.assets.empty()) default_assets();
     built_pictures();
     if (!o.data.empty()) engine::set_data_folder(o.data);
+    return true;
+}
 
-    Session session;
-    // The developer's traces only when asked for; what a player must know is said regardless.
-    const char* log_env = std::getenv("RIL_LOG");
-    engine::set_log_enabled(o.log || (log_env && *log_env && std::string(log_env) != "0"));
-    // An option that prints and exits shows no window, so no message box either.
-    const bool windowed = !o.headless && !o.print_store;
-    engine::set_platform_handler(make_host_platform(out, windowed, windowed ? AlertBox(engine::show_window_alert)
-                                                                            : AlertBox()));
-    if (!o.start.empty()) {
-        if (auto refused = start_refusal(*engine::parse_start_override(o.start))) {
-            err << "ril: " << *refused << "\n";
-            return 2;
-        }
-    }
+// The save opened and its --put keys written; the exit status when it cannot be, else none.
+std::optional<int> open_the_save(const Options& o, std::ostream& err) {
+    std::string why;
     OpenedSave save = open_save(engine::data_folder());
     if (!save.store) {
         err << "ril: " << save.said << "\n";
@@ -186,16 +163,13 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
         }
     for (const auto& [key, value] : o.puts) put(engine::store(), key, value, false, nullptr);
     if (!o.puts.empty()) engine::store().flush();
+    return std::nullopt;
+}
 
-    if (o.print_store) {
-        for (const auto& e : engine::store().entries())
-            out << e.key << " " << engine::value_type_name(e.type) << " " << e.value << "\n";
-        return 0;
-    }
-
-    if (o.seed) engine::set_random_source(std::make_unique<engine::SeededRandom>(*o.seed));
-    if (!o.start.empty()) engine::set_start_override(engine::parse_start_override(o.start));
-
+// The game in a window, or headless through the replay; the exit status.
+int play(const Options& o, std::vector<engine::ReplayEvent> replay, bool windowed, std::ostream& out,
+         std::ostream& err) {
+    std::string why;
     auto delegate = ril::make_app_delegate();
     KeyMap keys(out, err, windowed ? std::function<void()>(engine::toggle_full_screen) : std::function<void()>());
     engine::WindowOptions wo;
@@ -235,6 +209,54 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
         return 1;
     }
     return 0;
+}
+
+}  // namespace
+
+int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    std::string why;
+    auto parsed = parse_options(args, &why);
+    if (!parsed) {
+        err << "ril: " << why << "\n" << usage();
+        return 2;
+    }
+    const Options& o = *parsed;
+    if (auto status = printed(o, out, err)) return *status;
+
+    std::vector<engine::ReplayEvent> replay;
+    if (!o.replay.empty()) {
+        auto r = engine::load_replay(o.replay, &why);
+        if (!r) {
+            err << "ril: " << why << "\n";
+            return 2;
+        }
+        replay = std::move(*r);
+    }
+    if (!set_up_folders(o, err)) return 2;
+
+    Session session;
+    // The developer's traces only when asked for; what a player must know is said regardless.
+    const char* log_env = std::getenv("RIL_LOG");
+    engine::set_log_enabled(o.log || (log_env && *log_env && std::string(log_env) != "0"));
+    // An option that prints and exits shows no window, so no message box either.
+    const bool windowed = !o.headless && !o.print_store;
+    engine::set_platform_handler(make_host_platform(out, windowed, windowed ? AlertBox(engine::show_window_alert)
+                                                                            : AlertBox()));
+    if (!o.start.empty()) {
+        if (auto refused = start_refusal(*engine::parse_start_override(o.start))) {
+            err << "ril: " << *refused << "\n";
+            return 2;
+        }
+    }
+    if (auto status = open_the_save(o, err)) return *status;
+    if (o.print_store) {
+        for (const auto& e : engine::store().entries())
+            out << e.key << " " << engine::value_type_name(e.type) << " " << e.value << "\n";
+        return 0;
+    }
+    if (o.seed) engine::set_random_source(std::make_unique<engine::SeededRandom>(*o.seed));
+    if (!o.start.empty()) engine::set_start_override(engine::parse_start_override(o.start));
+    return play(o, std::move(replay), windowed, out, err);
 }
 
 }  // namespace ril::host
