@@ -480,7 +480,7 @@ void Battle2::PushComa3(engine::Node*) {
 
 void Battle2::Item_List_Draw() {
     const int c = pc_no[now_pc];
-    const int count = get_int(key("pc%i_opitem_cnt", c));
+    const int count = get_int(keys::pc_opitem_cnt(c));
     if (!list_keep) {
         list_page = 0;
         list_sel_row = -1;
@@ -501,7 +501,7 @@ void Battle2::Item_List_Draw() {
         if (entry > count) continue;
         show(bc2.list_btn[r], true);
         if (bc2.list_text[r]) {
-            bc2.list_text[r]->set_text(get_string(keys::item(get_int(key("pc%i_opitem%i", c, entry)))));
+            bc2.list_text[r]->set_text(get_string(keys::item(get_int(keys::pc_opitem(c, entry)))));
             bc2.list_text[r]->set_visible(true);
         }
     }
@@ -528,7 +528,7 @@ void Battle2::SelectItem(engine::Node* sender) {
         list_sel_page = list_page;
         for (int r = 0; r < 5; ++r) set_button_picture(bc2.list_btn[r], "item_btn.png");
         set_button_picture(bc2.list_btn[row], "item_btn_pushed.png");
-        sel_item = get_int(key("pc%i_opitem%i", c, row + 1 + 5 * list_page));
+        sel_item = get_int(keys::pc_opitem(c, row + 1 + 5 * list_page));
         if (bc2.dougu_mes) bc2.dougu_mes->set_text(get_string(keys::item_data(sel_item)));
         return;
     }

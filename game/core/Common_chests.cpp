@@ -67,8 +67,8 @@ Common::Pickup Common::takarabako_take(int item) {
     const bool sound = !get_bool(stored::nose);
     if (!sound) set_bool(stored::nose, false);
     int n = party_member(receiver);
-    std::string name = get_string(key("pcname%d", n));
-    std::string item_name = get_string(key("item%d", item));
+    std::string name = get_string(keys::pcname(n));
+    std::string item_name = get_string(keys::item(item));
     set_bool(stored::takara_check, true);
     bag_add(n, item);
     return {format2(en ? "%s got the “%s“!" : "%sは%sを手に入れた！", name, item_name), true, sound};

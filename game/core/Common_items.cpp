@@ -103,7 +103,7 @@ int Common::emark_set(int chara, int id) {
     if (id == 0) return 0;
     int cnt = bag_count(chara);
     for (int i = 1; i <= cnt; ++i)
-        if (get_int(key("pc%d_item%d", chara, i)) == id) return i;
+        if (get_int(keys::pc_item(chara, i)) == id) return i;
     return 0;
 }
 
@@ -132,24 +132,24 @@ void Common::bag_remove(int slot, int count, int chara) {
     // A slot outside the bag would shift nothing yet lose the count.
     if (slot < 1 || slot > count) return;
     for (int i = slot; i <= count; ++i) {
-        set_int(key("pc%d_item%d", chara, i), get_int(key("pc%d_item%d", chara, i + 1)));
+        set_int(keys::pc_item(chara, i), get_int(keys::pc_item(chara, i + 1)));
         for (const char* k : kWornKeys) {
             std::string wk = key(k, chara);
             if (get_int(wk) == i + 1) set_int(wk, i);
         }
     }
-    set_int(key("pc%d_item_cnt", chara), count - 1);
+    set_int(keys::pc_item_cnt(chara), count - 1);
 }
 
 std::string Common::Get_Soubi_St(int id) {
     bool en = ril::english();
     if (id < 100) return "";
-    if (id < 200) return format(en ? "AT %d" : "攻 %d", get_int(key("buki_at%d", id)));
-    if (id < 300) return format(en ? "DF %d" : "防 %d", get_int(key("yoroi_df%d", id)));
-    if (id < 400) return format(en ? "DF %d" : "防 %d", get_int(key("tate_df%d", id)));
-    if (id < 500) return format(en ? "DF %d" : "防 %d", get_int(key("kabuto_df%d", id)));
+    if (id < 200) return format(en ? "AT %d" : "攻 %d", get_int(keys::equip_value(keys::Equip::Buki, id)));
+    if (id < 300) return format(en ? "DF %d" : "防 %d", get_int(keys::equip_value(keys::Equip::Yoroi, id)));
+    if (id < 400) return format(en ? "DF %d" : "防 %d", get_int(keys::equip_value(keys::Equip::Tate, id)));
+    if (id < 500) return format(en ? "DF %d" : "防 %d", get_int(keys::equip_value(keys::Equip::Kabuto, id)));
     if (id < 600) {
-        int v = get_int(key("akuse_st%d", id));
+        int v = get_int(keys::equip_value(keys::Equip::Akuse, id));
         switch (accessory_kind(id)) {
             case Stat::Attack: return format(en ? "AT %d" : "攻 %d", v);
             case Stat::Defence: return format(en ? "DF %d" : "防 %d", v);
@@ -195,7 +195,7 @@ int Common::soubi_check2(int group, int id) {
 int Common::seiken_soubi(int chara, int id) {
     if (id != 108 && id != 113 && id != 121 && id != 128 && id != 135) return 0;
     for (int a = 1; a <= 6; ++a)
-        if (get_int(key("pc%d_abi%d", chara, a)) == 26) return 1;
+        if (get_int(keys::pc_abi(chara, a)) == 26) return 1;
     return 0;
 }
 
@@ -213,7 +213,7 @@ std::string Common::GetPlayerSprite(int slot, int code) {
     int dlc = get_int(stored::dlc);
     int set;
     if (dlc == 0)
-        set = (slot == 3 && crack_check()) ? 10 : get_int(key("member%d", slot));
+        set = (slot == 3 && crack_check()) ? 10 : get_int(keys::member(slot));
     else if (dlc == 1)
         set = get_int(key("member%d_dlc1", slot));
     else
@@ -222,11 +222,11 @@ std::string Common::GetPlayerSprite(int slot, int code) {
 }
 
 void Common::sido_mahou_check(int chara, int spell) {
-    int c = get_int(key("pc%d_mahoucnt", chara));
+    int c = get_int(keys::pc_mahoucnt(chara));
     for (int i = 1; i <= c; ++i)
-        if (get_int(key("pc%d_mahou%i", chara, i)) == spell) return;
-    set_int(key("pc%d_mahou%i", chara, c + 1), spell);
-    set_int(key("pc%d_mahoucnt", chara), c + 1);
+        if (get_int(keys::pc_mahou(chara, i)) == spell) return;
+    set_int(keys::pc_mahou(chara, c + 1), spell);
+    set_int(keys::pc_mahoucnt(chara), c + 1);
     flush();
 }
 

@@ -11,19 +11,19 @@ namespace ril {
 
 void Common::member_level_set(int chara) {
     if (get_int(stored::newgameplus) != 0) {
-        set_int(key("now_hp%i", chara), hp_bound(chara));
-        set_int(key("now_mp%i", chara), mp_bound(chara));
+        set_int(keys::now_hp(chara), hp_bound(chara));
+        set_int(keys::now_mp(chara), mp_bound(chara));
         flush();
         return;
     }
-    std::string flag = key("jobchange%d", chara);
+    std::string flag = keys::jobchange(chara);
     const Growth* g = growth_of(chara, get_bool(flag));
     if (!g) return;  // only the joining characters have growth tables
 
-    int weapon = get_int(key("pc_buki%i", chara));
-    int armour = get_int(key("pc_yoroi%i", chara));
-    int shield = get_int(key("pc_tate%i", chara));
-    int helmet = get_int(key("pc_kabuto%i", chara));
+    int weapon = get_int(keys::worn(keys::Equip::Buki, chara));
+    int armour = get_int(keys::worn(keys::Equip::Yoroi, chara));
+    int shield = get_int(keys::worn(keys::Equip::Tate, chara));
+    int helmet = get_int(keys::worn(keys::Equip::Kabuto, chara));
 
     int story = get_int(stored::story_flg);
     int level = get_int("lv1");
@@ -51,31 +51,31 @@ void Common::member_level_set(int chara) {
         for (const SpellAt& s : g->spells) {
             if (s.level != k) continue;
             ++count;
-            set_int(key("pc%i_mahou%i", chara, count), s.spell);
-            set_int(key("pc%i_mahoucnt", chara), count);
+            set_int(keys::pc_mahou(chara, count), s.spell);
+            set_int(keys::pc_mahoucnt(chara), count);
         }
     }
 
-    int attack = strength + get_int(key("buki_at%i", weapon));
-    int defence = vitality + get_int(key("yoroi_df%i", armour)) + get_int(key("tate_df%i", shield)) +
-                  get_int(key("kabuto_df%i", helmet));
+    int attack = strength + get_int(keys::equip_value(keys::Equip::Buki, weapon));
+    int defence = vitality + get_int(keys::equip_value(keys::Equip::Yoroi, armour)) + get_int(keys::equip_value(keys::Equip::Tate, shield)) +
+                  get_int(keys::equip_value(keys::Equip::Kabuto, helmet));
 
-    set_int(key("pw%i", chara), strength);
-    set_int(key("mi%i", chara), vitality);
-    set_int(key("at%i", chara), attack);
-    set_int(key("df%i", chara), defence);
-    set_int(key("sp%i", chara), speed);
-    set_int(key("old_sp%i", chara), speed);
-    set_int(key("max_hp%i", chara), hp);
-    set_int(key("max_mp%i", chara), mp);
-    set_int(key("old_hp%i", chara), hp);
-    set_int(key("old_mp%i", chara), mp);
-    set_int(key("now_hp%i", chara), hp);
-    set_int(key("now_mp%i", chara), mp);
-    set_int(key("exp%i", chara), exp);
-    set_int(key("lv%i", chara), level);
-    set_int(key("pc_akuse%i", chara), 0);
-    for (int a = 1; a <= 6; ++a) set_int(key("pc%i_abi%i", chara, a), 0);
+    set_int(keys::pw(chara), strength);
+    set_int(keys::mi(chara), vitality);
+    set_int(keys::at(chara), attack);
+    set_int(keys::df(chara), defence);
+    set_int(keys::sp(chara), speed);
+    set_int(keys::old_sp(chara), speed);
+    set_int(keys::max_hp(chara), hp);
+    set_int(keys::max_mp(chara), mp);
+    set_int(keys::old_hp(chara), hp);
+    set_int(keys::old_mp(chara), mp);
+    set_int(keys::now_hp(chara), hp);
+    set_int(keys::now_mp(chara), mp);
+    set_int(keys::exp(chara), exp);
+    set_int(keys::lv(chara), level);
+    set_int(keys::worn(keys::Equip::Akuse, chara), 0);
+    for (int a = 1; a <= 6; ++a) set_int(keys::pc_abi(chara, a), 0);
     flush();
 }
 

@@ -48,8 +48,8 @@ void Common::yado(int price, const std::string& purse) {
         int max_hp = hp_bound(n);
         int max_mp = mp_bound(n);
         if (hp != 0) {
-            set_int(key("now_hp%d", n), max_hp);
-            set_int(key("now_mp%d", n), max_mp);
+            set_int(keys::now_hp(n), max_hp);
+            set_int(keys::now_mp(n), max_mp);
         }
     }
     // The inn's caller checks the purse first; should it not, the purse still never goes negative.

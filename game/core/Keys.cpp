@@ -91,7 +91,7 @@ bool bag_add(int pc, int item) {
     set_int(keys::pc_item_cnt(pc), n + 1);
     return true;
 }
-int bag_count_bk(int pc) { return std::clamp(get_int(key("pc%i_item_cnt_bk", pc)), 0, kBagMax); }
+int bag_count_bk(int pc) { return std::clamp(get_int(keys::pc_item_cnt_bk(pc)), 0, kBagMax); }
 int spell_count(int pc) { return std::clamp(get_int(keys::pc_mahoucnt(pc)), 0, kKnownSpellsMax); }
 int max_item() { return std::clamp(get_int(stored::max_item), 0, kBagMax); }
 int max_gold() {

@@ -51,6 +51,11 @@ inline std::string job(int pc) { return key("job%i", pc); }
 inline std::string jobchange(int pc) { return key("jobchange%i", pc); }  // bool
 inline std::string pc_item(int pc, int slot) { return key("pc%i_item%i", pc, slot); }
 inline std::string pc_item_cnt(int pc) { return key("pc%i_item_cnt", pc); }
+// The battle's copy of the bag, written back when the battle ends.
+inline std::string pc_item_bk(int pc, int slot) { return key("pc%i_item%i_bk", pc, slot); }
+inline std::string pc_item_cnt_bk(int pc) { return key("pc%i_item_cnt_bk", pc); }
+inline std::string pc_opitem(int pc, int slot) { return key("pc%i_opitem%i", pc, slot); }
+inline std::string pc_opitem_cnt(int pc) { return key("pc%i_opitem_cnt", pc); }
 inline std::string pc_mahou(int pc, int slot) { return key("pc%i_mahou%i", pc, slot); }
 inline std::string pc_mahoucnt(int pc) { return key("pc%i_mahoucnt", pc); }
 inline std::string pc_abi(int pc, int slot) { return key("pc%i_abi%i", pc, slot); }

@@ -91,7 +91,7 @@ void GPSLayer::SelectItem(engine::Node* sender) {
         return;
     }
     const Reward reward = Reward_Of(e);
-    gp.data_label->set_text(get_string(key("item_data%d", reward.item)));
+    gp.data_label->set_text(get_string(keys::item_data(reward.item)));
     gp.count_label->set_text(Flowers_Label(reward.flowers));
     gp.stat_label->set_text(reward.item > 100 ? gp.common->Get_Soubi_St(reward.item) : std::string());
     for (int s = 1; s < member_end; ++s) {

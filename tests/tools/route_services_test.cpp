@@ -46,7 +46,7 @@ std::vector<Goal> to_the_village() {
 
 int count_in_bag(int c, int item) {
     int n = 0;
-    for (int q = 1; q <= bag_count(c); ++q) n += get_int(key("pc%d_item%d", c, q)) == item;
+    for (int q = 1; q <= bag_count(c); ++q) n += get_int(keys::pc_item(c, q)) == item;
     return n;
 }
 
@@ -138,8 +138,8 @@ TEST_F(RouteServices, SellingJunkKeepsAFewOfEachConsumable) {
     ASSERT_GE(party_size(), 2);
     const int c2 = get_int("member2");
     n = bag_count(c2);
-    for (int id : {3, 3, 3, 3, 3, 3}) set_int(key("pc%d_item%d", c2, ++n), id);
-    set_int(key("pc%d_item_cnt", c2), n);
+    for (int id : {3, 3, 3, 3, 3, 3}) set_int(keys::pc_item(c2, ++n), id);
+    set_int(keys::pc_item_cnt(c2), n);
     flush();
     ASSERT_TRUE(play("sell junk\n")) << runner.error();
     EXPECT_EQ(count_in_bag(c2, 3), 2);
@@ -290,12 +290,12 @@ TEST_F(RouteStory, AChoiceOfButtonsAndTheSiegesChainOfFights) {
     set_int("story_flg", 54);
     set_int("member", 4);
     for (int c = 1; c <= 4; ++c) {
-        set_int(key("member%d", c), c);
+        set_int(keys::member(c), c);
         for (const char* k : {"max_hp%d", "now_hp%d", "old_hp%d"}) set_int(key(k, c), 900);
         for (const char* k : {"pw%d", "at%d"}) set_int(key(k, c), 150);
         for (const char* k : {"mi%d", "df%d"}) set_int(key(k, c), 250);
         for (const char* k : {"sp%d", "old_sp%d"}) set_int(key(k, c), 120);
-        set_int(key("lv%d", c), 30);
+        set_int(keys::lv(c), 30);
     }
     flush();
     ASSERT_TRUE(open_scene("Map36_1", 2, 0));
@@ -390,17 +390,17 @@ TEST_F(RouteStory, APrizeIsTakenForCoinsBoughtAtTheHallsCounter) {
     set_int("max_item", 15);
     set_int("member", 3);
     for (int c = 1; c <= 3; ++c) {
-        set_int(key("member%d", c), c);
-        set_int(key("max_hp%d", c), 99);
-        set_int(key("now_hp%d", c), 99);
-        set_int(key("pc%d_item_cnt", c), 0);
+        set_int(keys::member(c), c);
+        set_int(keys::max_hp(c), 99);
+        set_int(keys::now_hp(c), 99);
+        set_int(keys::pc_item_cnt(c), 0);
     }
     set_int("pc1_item_cnt", 1);
     set_int("pc1_item1", 10);
     set_int("pc3_item_cnt", max_item());
     for (int q = 1; q <= max_item(); ++q) set_int(key("pc3_item%d", q), 1);
     const int packs[] = {250, 1000, 2500, 12500, 75000};
-    for (int r = 0; r < 5; ++r) set_int(key("casino_nedan%d", r), packs[r]);
+    for (int r = 0; r < 5; ++r) set_int(keys::casino_nedan(r), packs[r]);
     set_int("keihin_nedan0", 100);
     set_int("gold", 100000);
     set_int("coin", 0);
@@ -552,7 +552,7 @@ TEST_F(RouteStory, AWalkIntoAStoryFightEndsAtTheFight) {
     set_int("map111flg", 2);
     set_int("start_pos", 38);
     set_int("member", 4);
-    for (int c = 1; c <= 4; ++c) set_int(key("member%d", c), c);
+    for (int c = 1; c <= 4; ++c) set_int(keys::member(c), c);
     flush();
     ASSERT_TRUE(open_scene("Map111_1", 38, 0));
     ASSERT_TRUE(runner.run(parse_route("walk 1102 2295\n").goals)) << runner.error();
@@ -592,8 +592,8 @@ TEST_F(RouteStory, AnObjectsGiftForOneBearerGetsRoomInThatBag) {
     set_int("member1", 1);
     set_int("member2", 2);
     for (int c = 1; c <= 2; ++c) {
-        set_int(key("max_hp%d", c), 99);
-        set_int(key("now_hp%d", c), 99);
+        set_int(keys::max_hp(c), 99);
+        set_int(keys::now_hp(c), 99);
     }
     set_int("encount_cancel", 1);
     set_int("max_item", 15);

@@ -175,20 +175,20 @@ private:
 
 void set_party(const std::vector<int>& party) {
     for (int s = 1; s <= 4; ++s)
-        set_int(key("member%d", s), s <= static_cast<int>(party.size()) ? party[static_cast<size_t>(s - 1)] : 0);
+        set_int(keys::member(s), s <= static_cast<int>(party.size()) ? party[static_cast<size_t>(s - 1)] : 0);
     set_int("member", static_cast<int>(party.size()));
 }
 
 // The inn between battles: HP and MP full, the potions bought again.
 void rest(const std::vector<int>& party) {
     for (int c : party) {
-        set_int(key("now_hp%i", c), get_int(key("max_hp%i", c)));
-        set_int(key("now_mp%i", c), get_int(key("max_mp%i", c)));
-        int n = get_int(key("pc%i_item_cnt", c));
+        set_int(keys::now_hp(c), get_int(keys::max_hp(c)));
+        set_int(keys::now_mp(c), get_int(keys::max_mp(c)));
+        int n = get_int(keys::pc_item_cnt(c));
         int potions = 0;
-        for (int p = 1; p <= n; ++p) potions += get_int(key("pc%i_item%i", c, p)) == kPotion;
-        for (; potions < kPotions && n < 15; ++potions) set_int(key("pc%i_item%i", c, ++n), kPotion);
-        set_int(key("pc%i_item_cnt", c), n);
+        for (int p = 1; p <= n; ++p) potions += get_int(keys::pc_item(c, p)) == kPotion;
+        for (; potions < kPotions && n < 15; ++potions) set_int(keys::pc_item(c, ++n), kPotion);
+        set_int(keys::pc_item_cnt(c), n);
     }
     flush();
 }
@@ -222,14 +222,14 @@ const char* const kWorn[] = {"pc_buki%i", "pc_yoroi%i", "pc_tate%i", "pc_kabuto%
 }  // namespace
 
 int gear_value(int id, int c) {
-    if (id >= 100 && id <= 199) return get_int(key("buki_at%i", id));
-    if (id >= 200 && id <= 299) return get_int(key("yoroi_df%i", id));
-    if (id >= 300 && id <= 399) return get_int(key("tate_df%i", id));
-    if (id >= 400 && id <= 499) return get_int(key("kabuto_df%i", id));
+    if (id >= 100 && id <= 199) return get_int(keys::equip_value(keys::Equip::Buki, id));
+    if (id >= 200 && id <= 299) return get_int(keys::equip_value(keys::Equip::Yoroi, id));
+    if (id >= 300 && id <= 399) return get_int(keys::equip_value(keys::Equip::Tate, id));
+    if (id >= 400 && id <= 499) return get_int(keys::equip_value(keys::Equip::Kabuto, id));
     if (id >= 500 && id <= 599) {
         AkuseBonus a = akuse_bonus(id);
         if (a.stat == AkuseStat::MaxMp) return 0;  // the fighters' means are their blows and their HP
-        return a.doubles_speed ? get_int(key("old_sp%i", c)) : a.value;
+        return a.doubles_speed ? get_int(keys::old_sp(c)) : a.value;
     }
     return 0;
 }
@@ -291,8 +291,8 @@ void outfit(const std::vector<int>& party, const Place& p) {
         // The bag holds the gear worn and the potions.
         int n = 0;
         for (int k = 0; k < kinds; ++k)
-            if (pick[static_cast<size_t>(k)] != 0) set_int(key("pc%i_item%i", c, ++n), pick[static_cast<size_t>(k)]);
-        set_int(key("pc%i_item_cnt", c), n);
+            if (pick[static_cast<size_t>(k)] != 0) set_int(keys::pc_item(c, ++n), pick[static_cast<size_t>(k)]);
+        set_int(keys::pc_item_cnt(c), n);
         for (int k = 0; k < kinds; ++k) {
             int id = pick[static_cast<size_t>(k)];
             if (id != 0) menu_rules::Soubi_Equip(k, c, id);
@@ -352,7 +352,7 @@ constexpr Join kJoins[] = {{3, 2}, {10, kGuests}, {33, 4}, {41, 3}, {48, kAwaken
 
 std::vector<int> levels_of(const std::vector<int>& party) {
     std::vector<int> out;
-    for (int c : party) out.push_back(get_int(key("lv%i", c)));
+    for (int c : party) out.push_back(get_int(keys::lv(c)));
     return out;
 }
 

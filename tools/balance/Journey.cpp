@@ -49,22 +49,22 @@ void write_guests(int stage) {
     static const char* pos[] = {"buki_pos%d", "yoroi_pos%d", "tate_pos%d", "kabuto_pos%d", "akuse_pos%d"};
     for (const Guest& g : stage >= 54 ? kGuests54 : kGuests10) {
         int c = g.id;
-        set_int(key("pw%i", c), g.pw), set_int(key("mi%i", c), g.mi);
-        set_int(key("at%i", c), g.at), set_int(key("df%i", c), g.df);
-        set_int(key("sp%i", c), g.sp), set_int(key("old_sp%i", c), g.sp);
+        set_int(keys::pw(c), g.pw), set_int(keys::mi(c), g.mi);
+        set_int(keys::at(c), g.at), set_int(keys::df(c), g.df);
+        set_int(keys::sp(c), g.sp), set_int(keys::old_sp(c), g.sp);
         for (const char* k : {"max_hp%i", "old_hp%i", "now_hp%i"}) set_int(key(k, c), g.hp);
         for (const char* k : {"max_mp%i", "old_mp%i", "now_mp%i"}) set_int(key(k, c), g.mp);
-        set_int(key("exp%i", c), g.exp), set_int(key("lv%i", c), g.lv);
+        set_int(keys::exp(c), g.exp), set_int(keys::lv(c), g.lv);
         for (int k = 0; k < 5; ++k) {
             set_int(key(worn[k], c), g.gear[k]);
             set_int(key(pos[k], c), k + 1);
-            set_int(key("pc%i_item%i", c, k + 1), g.gear[k]);
+            set_int(keys::pc_item(c, k + 1), g.gear[k]);
         }
-        set_int(key("pc%i_item_cnt", c), 5);
-        for (int k = 1; k <= 19; ++k) set_int(key("pc%i_mahou%i", c, k), 0);
-        for (size_t k = 0; k < g.spells.size(); ++k) set_int(key("pc%i_mahou%i", c, static_cast<int>(k + 1)), g.spells[k]);
-        set_int(key("pc%i_mahoucnt", c), static_cast<int>(g.spells.size()));
-        set_bool(key("jobchange%i", c), true);
+        set_int(keys::pc_item_cnt(c), 5);
+        for (int k = 1; k <= 19; ++k) set_int(keys::pc_mahou(c, k), 0);
+        for (size_t k = 0; k < g.spells.size(); ++k) set_int(keys::pc_mahou(c, static_cast<int>(k + 1)), g.spells[k]);
+        set_int(keys::pc_mahoucnt(c), static_cast<int>(g.spells.size()));
+        set_bool(keys::jobchange(c), true);
     }
     flush();
 }

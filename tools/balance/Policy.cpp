@@ -49,9 +49,9 @@ int spell_on(const BattleState& b, int s, int t) {
 
 int potion_pos(const BattleState& b, int m) {
     int c = b.pc_no[static_cast<size_t>(m)];
-    int n = get_int(key("pc%i_item_cnt_bk", c));
+    int n = get_int(keys::pc_item_cnt_bk(c));
     for (int p = 1; p <= n; ++p)
-        if (get_int(key("pc%i_item%i_bk", c, p)) == kPotionItem) return p;
+        if (get_int(keys::pc_item_bk(c, p)) == kPotionItem) return p;
     return 0;
 }
 

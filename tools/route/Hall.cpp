@@ -74,7 +74,7 @@ bool Runner::prize(int item, int count) {
     // Each member with room tops up to the count.
     int wanted = 0;
     for (int s = 1; s <= party_size(); ++s) {
-        const int c = get_int(key("member%d", s));
+        const int c = get_int(keys::member(s));
         wanted += std::clamp(count - held(c, item), 0, std::max(0, max_item() - bag_count(c)));
     }
     hall_ = {g_.where(), g_.place()->start_no, item, count};
@@ -87,7 +87,7 @@ bool Runner::prize(int item, int count) {
     auto next_carrier = [&] {
         int slot = 0, fewest = count;
         for (int s = 1; s <= party_size(); ++s) {
-            const int c = get_int(key("member%d", s));
+            const int c = get_int(keys::member(s));
             if (bag_count(c) < max_item() && held(c, item) < fewest) slot = s, fewest = held(c, item);
         }
         return cr::Prize_Check(row) == cr::Refusal::None ? slot : 0;

@@ -88,7 +88,7 @@ bool shown(const engine::Node* n) { return n && n->visible_in_tree(); }
 
 std::vector<int> Runner::levels() {
     std::vector<int> out;
-    for (int s = 1; s <= party_size(); ++s) out.push_back(get_int(key("lv%d", get_int(key("member%d", s)))));
+    for (int s = 1; s <= party_size(); ++s) out.push_back(get_int(keys::lv(get_int(keys::member(s)))));
     return out;
 }
 
@@ -115,7 +115,7 @@ void Runner::note(const std::string& kind, const std::string& text) {
     // Through a fade the place is still the one being left.
     e.place = g_.in_transition() && !last_place_.empty() ? last_place_ : g_.where();
     e.levels = levels();
-    for (int s = 1; s <= party_size(); ++s) e.members.push_back(get_int(key("member%d", s)));
+    for (int s = 1; s <= party_size(); ++s) e.members.push_back(get_int(keys::member(s)));
     e.gold = get_int(active_purse_key());
     if (o_.trace) std::fprintf(stderr, "%8.1f %-6s %s\n", e.time, kind.c_str(), text.c_str());
     record_.push_back(std::move(e));
@@ -581,7 +581,7 @@ int gift_bearer(const content::PlaceContent& c, const place::PlaceLayer& p, int 
     for (const content::SpotDef& d : c.spots)
         if (d.no == no && (d.part == 0 || d.part == p.part) && d.when.holds(v))
             for (const std::string& k : d.when.keys())
-                if (int n = 0; std::sscanf(k.c_str(), "pc%d_item_cnt", &n) == 1 && k == key("pc%d_item_cnt", n))
+                if (int n = 0; std::sscanf(k.c_str(), "pc%d_item_cnt", &n) == 1 && k == keys::pc_item_cnt(n))
                     named = n, ++names;
     return names == 1 ? named : 0;
 }
@@ -733,15 +733,15 @@ bool Runner::answer(int tag) {
 
 bool Runner::party_fallen() {
     for (int s = 1; s <= party_size(); ++s)
-        if (get_int(key("now_hp%d", get_int(key("member%d", s)))) == 0) return true;
+        if (get_int(keys::now_hp(get_int(keys::member(s)))) == 0) return true;
     return false;
 }
 
 bool Runner::party_low() {
     for (int s = 1; s <= party_size(); ++s) {
-        int c = get_int(key("member%d", s));
-        int mx = get_int(key("max_hp%d", c));
-        if (mx > 0 && get_int(key("now_hp%d", c)) * 2 < mx) return true;
+        int c = get_int(keys::member(s));
+        int mx = get_int(keys::max_hp(c));
+        if (mx > 0 && get_int(keys::now_hp(c)) * 2 < mx) return true;
     }
     return false;
 }
@@ -798,8 +798,8 @@ bool Runner::until(const std::string& text, bool grind, const std::string& inn, 
             // One the church could not revive (too poor) stays down; the rest grind on for the price.
             bool living_low = false;
             for (int s = 1; s <= party_size(); ++s) {
-                const int c = get_int(key("member%d", s)), hp = get_int(key("now_hp%d", c));
-                living_low = living_low || (hp > 0 && hp * 2 < get_int(key("max_hp%d", c)));
+                const int c = get_int(keys::member(s)), hp = get_int(keys::now_hp(c));
+                living_low = living_low || (hp > 0 && hp * 2 < get_int(keys::max_hp(c)));
             }
             if (living_low) return fail("the inn of " + inn + " left the party low");
             if (!go(cls, -1) || !walk_goal(stood.x, stood.y)) return false;
@@ -863,9 +863,9 @@ constexpr int kFairyMedicine = 18;
 
 // Where `item` lies in a character's battle bag (from 1); 0: not there.
 int bag_place(int chara, int item) {
-    const int n = get_int(key("pc%i_item_cnt_bk", chara));
+    const int n = get_int(keys::pc_item_cnt_bk(chara));
     for (int p = 1; p <= n; ++p)
-        if (get_int(key("pc%i_item%i_bk", chara, p)) == item) return p;
+        if (get_int(keys::pc_item_bk(chara, p)) == item) return p;
     return 0;
 }
 }  // namespace
@@ -893,13 +893,13 @@ namespace {
 void trace_fight(const std::string& lineup, bool story, double time) {
     std::string hp;
     for (int s = 1; s <= party_size(); ++s) {
-        const int c = get_int(key("member%d", s));
-        hp += " " + std::to_string(get_int(key("now_hp%d", c))) + "/" + std::to_string(get_int(key("max_hp%d", c))) +
-              " MP " + std::to_string(get_int(key("now_mp%d", c)));
+        const int c = get_int(keys::member(s));
+        hp += " " + std::to_string(get_int(keys::now_hp(c))) + "/" + std::to_string(get_int(keys::max_hp(c))) +
+              " MP " + std::to_string(get_int(keys::now_mp(c)));
         if (story) {  // what the bag holds for a long fight
             hp += " [";
-            for (int q = 1; q <= get_int(key("pc%d_item_cnt", c)); ++q)
-                hp += (q > 1 ? "," : "") + std::to_string(get_int(key("pc%d_item%d", c, q)));
+            for (int q = 1; q <= get_int(keys::pc_item_cnt(c)); ++q)
+                hp += (q > 1 ? "," : "") + std::to_string(get_int(keys::pc_item(c, q)));
             hp += "]";
         }
     }
@@ -1387,9 +1387,9 @@ namespace {
 long party_short() {
     long short_of = 0;
     for (int s = 1; s <= party_size(); ++s) {
-        const int c = get_int(key("member%d", s));
-        short_of += get_int(key("max_hp%d", c)) - get_int(key("now_hp%d", c)) + get_int(key("max_mp%d", c)) -
-                    get_int(key("now_mp%d", c));
+        const int c = get_int(keys::member(s));
+        short_of += get_int(keys::max_hp(c)) - get_int(keys::now_hp(c)) + get_int(keys::max_mp(c)) -
+                    get_int(keys::now_mp(c));
     }
     return short_of;
 }
@@ -1422,7 +1422,7 @@ bool Runner::recover(const std::vector<int>& target) {
     const std::vector<int> now = levels();
     for (int s = 1; s <= party_size() && static_cast<size_t>(s) <= target.size(); ++s)
         if (now[static_cast<size_t>(s - 1)] < target[static_cast<size_t>(s - 1)])
-            expr += (expr.empty() ? "" : " && ") + std::string("lv") + std::to_string(get_int(key("member%d", s))) +
+            expr += (expr.empty() ? "" : " && ") + std::string("lv") + std::to_string(get_int(keys::member(s))) +
                     " >= " + std::to_string(target[static_cast<size_t>(s - 1)]);
     if (expr.empty()) return true;
     // The levels come from where the route last ground (with its inn for the nights) when the

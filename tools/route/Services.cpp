@@ -140,9 +140,9 @@ struct Cure {
     int target = 0;  // a party slot; 0: everyone
 };
 
-int member_at(int slot) { return get_int(key("member%d", slot)); }
-int hp_at(int slot) { return get_int(key("now_hp%d", member_at(slot))); }
-int max_hp_at(int slot) { return get_int(key("max_hp%d", member_at(slot))); }
+int member_at(int slot) { return get_int(keys::member(slot)); }
+int hp_at(int slot) { return get_int(keys::now_hp(member_at(slot))); }
+int max_hp_at(int slot) { return get_int(keys::max_hp(member_at(slot))); }
 
 // The spell's place in the member's list (from 0), or -1 when not learned.
 int spell_place(int c, int spell) {
@@ -156,7 +156,7 @@ int spell_place(int c, int spell) {
 int caster_of(int spell) {
     int best = 0, best_mp = -1;
     for (int s = 1; s <= party_size(); ++s) {
-        const int c = member_at(s), mp = get_int(key("now_mp%d", c));
+        const int c = member_at(s), mp = get_int(keys::now_mp(c));
         if (hp_at(s) > 0 && spell_place(c, spell) >= 0 && mp >= menu_rules::Spell_Cost(c, spell) && mp > best_mp)
             best = s, best_mp = mp;
     }
@@ -167,7 +167,7 @@ int caster_of(int spell) {
 std::pair<int, int> bag_with(int item) {
     for (int s = 1; s <= party_size(); ++s)
         for (int q = 1; q <= bag_count(member_at(s)); ++q)
-            if (get_int(key("pc%d_item%d", member_at(s), q)) == item) return {s, q};
+            if (get_int(keys::pc_item(member_at(s), q)) == item) return {s, q};
     return {0, 0};
 }
 
@@ -218,7 +218,7 @@ constexpr int kEscapeGem = 7;
 long party_points() {
     long sum = 0;
     for (int s = 1; s <= party_size(); ++s)
-        sum += 100000L * hp_at(s) + get_int(key("now_mp%d", member_at(s)));
+        sum += 100000L * hp_at(s) + get_int(keys::now_mp(member_at(s)));
     return sum;
 }
 
@@ -226,7 +226,7 @@ long party_points() {
 
 int held(int chara, int item) {
     int n = 0;
-    for (int q = 1; q <= bag_count(chara); ++q) n += get_int(key("pc%d_item%d", chara, q)) == item;
+    for (int q = 1; q <= bag_count(chara); ++q) n += get_int(keys::pc_item(chara, q)) == item;
     return n;
 }
 
@@ -428,7 +428,7 @@ bool Runner::revive() {
     if (!party_fallen()) return note("church", "no one to revive"), true;
     std::vector<int> fallen;
     for (int m = 1; m <= party_size(); ++m)
-        if (get_int(key("now_hp%d", get_int(key("member%d", m)))) == 0) fallen.push_back(m);
+        if (get_int(keys::now_hp(get_int(keys::member(m)))) == 0) fallen.push_back(m);
     int spot = service_spot(true, 0);
     if (!spot) return fail("no church in " + g_.where() + " part " + std::to_string(g_.place()->part));
     const int gold = get_int(active_purse_key());
@@ -519,7 +519,7 @@ bool Runner::make_room(bool for_chest, int chara) {
         if (only && s != only) continue;
         if (bag_count(member_at(s)) < max_item()) return true;
         for (int q = 1; q <= bag_count(member_at(s)); ++q)
-            if (int id = get_int(key("pc%d_item%d", member_at(s), q)); id > 0 && id < 100) ++held[id];
+            if (int id = get_int(keys::pc_item(member_at(s), q)); id > 0 && id < 100) ++held[id];
     }
     // The common drops (antidotes, cakes, the stones for sleep and panic, medicine), the most held
     // first, then a potion; never the revival, escape or warp items nor the waters.
@@ -533,7 +533,7 @@ bool Runner::make_room(bool for_chest, int chara) {
     if (only) {
         slot = only;
         for (int q = 1; q <= bag_count(member_at(only)); ++q)
-            if (get_int(key("pc%d_item%d", member_at(only), q)) == drop) pos = q;
+            if (get_int(keys::pc_item(member_at(only), q)) == drop) pos = q;
     }
     MenuLayer* menu = open_menu();
     if (!menu) return false;
@@ -553,7 +553,7 @@ bool Runner::hand_over() {
     auto carried_piece = [&](int slot) {  // a piece the member carries and gains nothing by: {place, id}
         const int c = member_at(slot);
         for (int q = 1; q <= bag_count(c); ++q) {
-            const int id = get_int(key("pc%d_item%d", c, q));
+            const int id = get_int(keys::pc_item(c, q));
             if (!gear(id) || gear_kind(id) > kLastSetKind || worn(c, gear_kind(id)) == id) continue;
             if (common.soubi_check(c, id) != 1 || !uses(c, id)) return std::pair{q, id};
         }
@@ -575,7 +575,7 @@ bool Runner::hand_over() {
             if (bag_count(member_at(to)) >= max_item()) {
                 int spare = 0;
                 for (int p = bag_count(member_at(to)); p >= 1 && !spare; --p)
-                    if (!gear(get_int(key("pc%d_item%d", member_at(to), p)))) spare = p;
+                    if (!gear(get_int(keys::pc_item(member_at(to), p)))) spare = p;
                 if (!spare || bag_count(member_at(slot)) >= max_item() || !give(to, spare, slot)) break;
                 std::tie(q, id) = carried_piece(slot);
             }

@@ -88,7 +88,7 @@ void BattleEngine::Get_Exp() {
         if (b.now_hp[i] != 0) {
             long long gain = b.taisei[i][14] == 1 ? share * 3LL : b.taisei[i][13] == 1 ? share * 2LL : share;
             b.exp[i] = static_cast<int>(std::min<long long>(b.exp[i] + gain, 0x7fffffff));
-            set_int(key("exp%i", b.pc_no[i]), b.exp[i]);
+            set_int(keys::exp(b.pc_no[i]), b.exp[i]);
             flush();
         }
     }
@@ -127,15 +127,15 @@ void BattleEngine::Battle_End_Deta_Set() {
         int id = b.pc_no[i];
         // A slot that named no known character was never read: nothing goes back from it.
         if (id == 0) continue;
-        set_int(key("now_hp%i", id), b.now_hp[i]);
-        set_int(key("now_mp%i", id), b.now_mp[i]);
+        set_int(keys::now_hp(id), b.now_hp[i]);
+        set_int(keys::now_mp(id), b.now_mp[i]);
         int n = bag_count_bk(id);
-        for (int j = 1; j <= n; ++j) set_int(key("pc%i_item%i", id, j), get_int(key("pc%i_item%i_bk", id, j)));
+        for (int j = 1; j <= n; ++j) set_int(keys::pc_item(id, j), get_int(keys::pc_item_bk(id, j)));
         for (const char* p : {"buki_pos%d", "yoroi_pos%d", "tate_pos%d", "kabuto_pos%d", "akuse_pos%d"}) {
             std::string bk = std::string(p) + "_bk";
             set_int(key(p, id), get_int(key(bk.c_str(), id)));
         }
-        set_int(key("pc%i_item_cnt", id), n);
+        set_int(keys::pc_item_cnt(id), n);
         flush();
     }
 }

@@ -166,10 +166,10 @@ void BattleEngine::PushPc(int slot) {
     if (b.phase == 32) {
         b.mahou_no[a] = b.sel_mahou;
         b.ktype[a] = 2;
-        b.koudou[a] = format("%s→%s", get_string(key("mahou%i", b.sel_mahou)).c_str(), b.name[i].c_str());
+        b.koudou[a] = format("%s→%s", get_string(keys::mahou(b.sel_mahou)).c_str(), b.name[i].c_str());
     } else {
         b.ktype[a] = 3;
-        b.koudou[a] = format("%s→%s", get_string(key("item%i", b.sel_mahou)).c_str(), b.name[i].c_str());
+        b.koudou[a] = format("%s→%s", get_string(keys::item(b.sel_mahou)).c_str(), b.name[i].c_str());
     }
     b.khani[a] = b.dougu_kind[a];
     b.ktaisyou[a] = b.sel_pc;
@@ -252,13 +252,13 @@ void BattleEngine::PushEnemy(int slot) {
             b.khani[a] = kind < 4 ? kind : kind - 3;
             b.ktaisyou[a] = slot;
             b.mahou_no[a] = b.sel_mahou;
-            b.koudou[a] = format("%s→%s", get_string(key("mahou%i", b.sel_mahou)).c_str(), b.name[t].c_str());
+            b.koudou[a] = format("%s→%s", get_string(keys::mahou(b.sel_mahou)).c_str(), b.name[t].c_str());
             break;
         case 41:
             b.ktype[a] = 3;
             b.khani[a] = kind < 4 ? kind : kind - 3;
             b.ktaisyou[a] = slot;
-            b.koudou[a] = format("%s→%s", get_string(key("item%i", b.sel_mahou)).c_str(), b.name[t].c_str());
+            b.koudou[a] = format("%s→%s", get_string(keys::item(b.sel_mahou)).c_str(), b.name[t].c_str());
             break;
         default: break;
     }
@@ -338,7 +338,7 @@ void BattleEngine::Repeat() {
             continue;
         }
         if (b.ktype[i] != 0) continue;
-        int k = get_int(key("ktype_auto%d", s));
+        int k = get_int(keys::ktype_auto(s));
         if (k < 1 || k > 4) k = 1;
         b.ktype[i] = k;
         auto attack = [&](int target) {
@@ -353,12 +353,12 @@ void BattleEngine::Repeat() {
         };
         // A remembered target: enemy slots must still stand, member slots are kept.
         auto remembered = [&](bool members_kept) {
-            int t = get_int(key("ktaisyou_auto%d", s));
+            int t = get_int(keys::ktaisyou_auto(s));
             if (members_kept && t >= 1 && t <= 4) return t;
             return living_enemy(t) ? t : def;
         };
         auto aimed = [&](const std::string& what) {
-            b.khani[i] = get_int(key("khani_auto%d", s));
+            b.khani[i] = get_int(keys::khani_auto(s));
             if (b.khani[i] == 1) {
                 b.koudou[i] = format(tr("%s→全体", "%s→ALL"), what.c_str());
             } else {
@@ -370,27 +370,27 @@ void BattleEngine::Repeat() {
             case 1: attack(remembered(false)); break;
             case 2: {
                 b.now_pc = s;
-                b.mahou_no[i] = get_int(key("mahou_no_auto%d", s));
+                b.mahou_no[i] = get_int(keys::mahou_no_auto(s));
                 Mahou_Syurui(b, b.mahou_no[i]);
                 b.sel_mp = Syouhi_Mp_Check(b, b.mahou_no[i], s);
                 if (b.now_mp[i] < b.sel_mp)
                     attack(def);
                 else
-                    aimed(get_string(key("mahou%i", b.mahou_no[i])));
+                    aimed(get_string(keys::mahou(b.mahou_no[i])));
                 break;
             }
             case 3: {
                 b.now_pc = s;
-                int id = get_int(key("dougu_no_auto%d", s));
+                int id = get_int(keys::dougu_no_auto(s));
                 Dougu_Syurui(b, id);
                 int c = b.pc_no[i];
                 int n = bag_count(c);
                 bool held = false;
-                for (int p = 1; p <= n && !held; ++p) held = get_int(key("pc%d_item%d", c, p)) == id;
+                for (int p = 1; p <= n && !held; ++p) held = get_int(keys::pc_item(c, p)) == id;
                 if (!held || (id <= 100 && id != 21))
                     attack(def);
                 else
-                    aimed(get_string(key("item%i", id)));
+                    aimed(get_string(keys::item(id)));
                 break;
             }
             case 4: b.koudou[i] = tr("防御", "Defense"); break;

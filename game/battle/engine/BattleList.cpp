@@ -43,10 +43,10 @@ void BattleEngine::open_list(bool spells) {
         screen.row_visible[ri] = true;
         if (spells) {
             int s = pos < kMahouList ? b.mahou_list[static_cast<size_t>(pos)] : 0;
-            screen.row_text[ri] = s == 0 ? "？？？" : get_string(key("mahou%i", s));
+            screen.row_text[ri] = s == 0 ? "？？？" : get_string(keys::mahou(s));
         } else {
             int c = b.pc_no[static_cast<size_t>(b.now_pc)];
-            screen.row_text[ri] = get_string(key("item%i", get_int(key("pc%i_item%i_bk", c, pos))));
+            screen.row_text[ri] = get_string(keys::item(get_int(keys::pc_item_bk(c, pos))));
         }
     }
 }
@@ -90,7 +90,7 @@ void BattleEngine::SelectItem(int r) {
                 b.sel_mahou = s;
                 b.sel_mp = Syouhi_Mp_Check(b, s, b.now_pc);
                 screen.dougu_mes = format(tr("%s  消費MP%i", "%s  MP%i"),
-                                          get_string(key("mahou_data%i", s)).c_str(), b.sel_mp);
+                                          get_string(keys::mahou_data(s)).c_str(), b.sel_mp);
             } else {
                 b.list_sel_row = -1;
                 screen.dougu_mes = tr("未習得", "Not yet learned.");
@@ -110,7 +110,7 @@ void BattleEngine::SelectItem(int r) {
             b.ktype[a] = 2;
             b.khani[a] = 1;
             b.mahou_no[a] = b.sel_mahou;
-            b.koudou[a] = format(tr("%s→全体", "%s→ALL"), get_string(key("mahou%i", b.sel_mahou)).c_str());
+            b.koudou[a] = format(tr("%s→全体", "%s→ALL"), get_string(keys::mahou(b.sel_mahou)).c_str());
             complete_command();
         } else if (kind == 8) {
             b.phase = 32;
@@ -131,8 +131,8 @@ void BattleEngine::SelectItem(int r) {
         b.list_sel_row = r;
         b.list_sel_page = b.list_page;
         push_row();
-        b.sel_mahou = get_int(key("pc%i_item%i_bk", c, pos));
-        screen.dougu_mes = get_string(key("item_data%i", b.sel_mahou));
+        b.sel_mahou = get_int(keys::pc_item_bk(c, pos));
+        screen.dougu_mes = get_string(keys::item_data(b.sel_mahou));
         return;
     }
     se("se_btn2.mp3");
@@ -147,7 +147,7 @@ void BattleEngine::SelectItem(int r) {
     if (kind == 1 || kind == 4 || kind == 7) {
         b.ktype[a] = 3;
         b.khani[a] = 1;
-        b.koudou[a] = format(tr("%s→全体", "%s→ALL"), get_string(key("item%i", b.sel_mahou)).c_str());
+        b.koudou[a] = format(tr("%s→全体", "%s→ALL"), get_string(keys::item(b.sel_mahou)).c_str());
         complete_command();
     } else if (kind == 8) {
         b.phase = 42;

@@ -75,7 +75,7 @@ void BattleEngine::Player_Attack() {
                     return;
                 }
                 int cost = Syouhi_Mp_Check(b, b.mahou_no[i], a);
-                std::string spell = get_string(key("mahou%i", b.mahou_no[i]));
+                std::string spell = get_string(keys::mahou(b.mahou_no[i]));
                 if (b.now_mp[i] >= cost) {
                     Mahou_Syurui(b, b.mahou_no[i]);
                     Set_Mes_Pos(format(tr("%sは%sを唱えた", "%s chanted %s."), n, spell.c_str()));
@@ -97,7 +97,7 @@ void BattleEngine::Player_Attack() {
             if (s == 0) {
                 Dougu_Syurui(b, b.dougu_no[i]);
                 Set_Mes_Pos(format(tr("%sは%sを使った", "%s used %s!"), n,
-                                   get_string(key("item%i", b.dougu_no[i])).c_str()));
+                                   get_string(keys::item(b.dougu_no[i])).c_str()));
                 fade_in_then(&BattleEngine::member_effect);
                 return;
             }

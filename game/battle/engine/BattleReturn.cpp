@@ -48,8 +48,8 @@ void BattleEngine::Death_Retuen() {
     for (int s = 2; s < b.pc_max; ++s) {
         auto i = static_cast<size_t>(s);
         if (b.pc_no[i] == 0) continue;
-        set_int(key("now_hp%d", b.pc_no[i]), 0);
-        set_int(key("now_mp%d", b.pc_no[i]), b.now_mp[i]);
+        set_int(keys::now_hp(b.pc_no[i]), 0);
+        set_int(keys::now_mp(b.pc_no[i]), b.now_mp[i]);
     }
     set_int(stored::eventstop, 0);
     set_int(stored::animestop, 0);

@@ -23,11 +23,11 @@ void BattleEngine::Koudou_End_Check() {
     screen.modoru = false;
     for (int s = 1; s < b.pc_max; ++s) {
         auto i = static_cast<size_t>(s);
-        set_int(key("ktype_auto%d", s), b.ktype[i]);
-        set_int(key("khani_auto%d", s), b.khani[i]);
-        set_int(key("ktaisyou_auto%d", s), b.ktaisyou[i]);
-        set_int(key("mahou_no_auto%d", s), b.mahou_no[i]);
-        set_int(key("dougu_no_auto%d", s), b.dougu_no[i]);
+        set_int(keys::ktype_auto(s), b.ktype[i]);
+        set_int(keys::khani_auto(s), b.khani[i]);
+        set_int(keys::ktaisyou_auto(s), b.ktaisyou[i]);
+        set_int(keys::mahou_no_auto(s), b.mahou_no[i]);
+        set_int(keys::dougu_no_auto(s), b.dougu_no[i]);
         screen.waku_sel[i] = 0;
     }
     flush();

@@ -103,7 +103,7 @@ bool Enemy_Mahou_Message(BattleState& b) {
     }
     int spell = b.mahou_no[s];
     Mahou_Syurui(b, spell);
-    std::string sname = get_string(key("mahou%i", spell));
+    std::string sname = get_string(keys::mahou(spell));
     if (spell <= 199)
         b.mes = format(tr("%sは%sを唱えた", "%s chanted %s."), n, sname.c_str());
     else

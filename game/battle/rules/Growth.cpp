@@ -161,7 +161,7 @@ const char* tr(const char* ja, const char* en) { return english() ? en : ja; }
 
 bool job_changed(int character) {
     int c = character == 5 ? 3 : character;
-    return get_bool(key("jobchange%d", c));
+    return get_bool(keys::jobchange(c));
 }
 
 Growth growth_values(int character, int level, bool jc) {
@@ -220,7 +220,7 @@ bool Lvup_Gain(BattleState& b, std::string& message) {
     if (b.exp[s] < need || b.lv[s] >= 99) return false;
     engine::StoreBatch level;
     b.lv[s] += 1;
-    set_int(key("lv%i", id), b.lv[s]);
+    set_int(keys::lv(id), b.lv[s]);
     Battle_sub::StUp(id, b.lv[s], b.job[s]);
     b.stup_hp = get_int(stored::stup_hp);
     b.stup_mp = get_int(stored::stup_mp);
@@ -232,27 +232,27 @@ bool Lvup_Gain(BattleState& b, std::string& message) {
     b.pw[s] += b.stup_at;
     b.mi[s] += b.stup_df;
     b.old_sp[s] += b.stup_sp;
-    set_int(key("old_hp%i", id), b.old_hp[s]);
-    set_int(key("old_mp%i", id), b.old_mp[s]);
-    set_int(key("pw%i", id), b.pw[s]);
-    set_int(key("mi%i", id), b.mi[s]);
-    set_int(key("old_sp%i", id), b.old_sp[s]);
+    set_int(keys::old_hp(id), b.old_hp[s]);
+    set_int(keys::old_mp(id), b.old_mp[s]);
+    set_int(keys::pw(id), b.pw[s]);
+    set_int(keys::mi(id), b.mi[s]);
+    set_int(keys::old_sp(id), b.old_sp[s]);
     Battle_sub::Mahou_get_Check(id, b.lv[s], b.job[s]);
     b.get_mahou1 = get_int(stored::get_mahou1);
     b.get_mahou2 = get_int(stored::get_mahou2);
     if (b.get_mahou1 != 0) {
-        set_int(key("pc%i_mahou%i", id, b.mahoucnt[s] + 1), b.get_mahou1);
+        set_int(keys::pc_mahou(id, b.mahoucnt[s] + 1), b.get_mahou1);
         b.mahoucnt[s] += 1;
         if (b.get_mahou2 != 0) {
-            set_int(key("pc%i_mahou%i", id, b.mahoucnt[s] + 1), b.get_mahou2);
+            set_int(keys::pc_mahou(id, b.mahoucnt[s] + 1), b.get_mahou2);
             b.mahoucnt[s] += 1;
         }
-        set_int(key("pc%i_mahoucnt", id), b.mahoucnt[s]);
+        set_int(keys::pc_mahoucnt(id), b.mahoucnt[s]);
     }
     flush();
     Soubi_St_Set3(id);
-    b.lvup_max_hp = get_int(key("max_hp%i", id));
-    b.lvup_max_mp = get_int(key("max_mp%i", id));
+    b.lvup_max_hp = get_int(keys::max_hp(id));
+    b.lvup_max_mp = get_int(keys::max_mp(id));
     message = format(tr("%sはレベルが%iになった！", "%s's level raised to %d!"), b.name[s].c_str(), b.lv[s]);
     return true;
 }
@@ -313,9 +313,9 @@ std::string Lvup_Learn(const BattleState& b) {
     int s = b.lvup_pc;
     if (s < 1 || s > 4 || b.get_mahou1 == 0) return {};
     const char* n = b.name[s].c_str();
-    std::string first = get_string(key("mahou%i", b.get_mahou1));
+    std::string first = get_string(keys::mahou(b.get_mahou1));
     if (b.get_mahou2 == 0) return format(tr("%sは%sを覚えた！", "%s learned %s!"), n, first.c_str());
-    std::string second = get_string(key("mahou%i", b.get_mahou2));
+    std::string second = get_string(keys::mahou(b.get_mahou2));
     return format(tr("%sは%sを覚えた！\n%sは%sを覚えた！", "%s learned %s!\n%s learned %s!"), n, first.c_str(), n,
                   second.c_str());
 }

@@ -61,7 +61,7 @@ void Mahou_Set(BattleState& b) {
     const auto& list = battle_spells(c);
     int known = spell_count(c);
     for (int k = 1; k <= known; ++k) {
-        int spell = get_int(key("pc%i_mahou%i", c, k));
+        int spell = get_int(keys::pc_mahou(c, k));
         auto it = std::find(list.begin(), list.end(), spell);
         if (it != list.end()) b.mahou_list[static_cast<size_t>(it - list.begin()) + 1] = spell;
     }

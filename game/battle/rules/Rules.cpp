@@ -303,7 +303,7 @@ void Player_kaihuku_Calculation(BattleState& b, int t) {
 }
 
 int Syouhi_Mp_Check(const BattleState& b, int spell, int slot) {
-    int c = get_int(key("mahou_mp%i", spell));
+    int c = get_int(keys::mahou_mp(spell));
     if (!slot_ok(slot)) return c;
     if (b.taisei[slot][6] == 1) c *= 2;
     if (b.taisei[slot][8] == 1)
@@ -697,7 +697,7 @@ void Player_Jammer_Check(BattleState& b) {
                 int cnt = bag_count_bk(c);
                 int pos = 0;
                 for (int k = 1; k <= cnt; ++k)
-                    if (get_int(key("pc%i_item%i_bk", c, k)) == 11) pos = k;
+                    if (get_int(keys::pc_item_bk(c, k)) == 11) pos = k;
                 if (pos != 0) {
                     item_delete(pos, cnt, c);
                     b.mes = tr("祝福のまもりが防いでくれた！\n", "The blessed charm protected!\n");
@@ -957,12 +957,12 @@ int Spell_Halving(int yoroi, int tate, int kabuto, int akuse) {
 void Player_Taisei_Check(BattleState& b) {
     for (int s = 1; s < b.pc_max && s <= 4; ++s) {
         int c = b.pc_no[s];
-        int yoroi = get_int(key("pc_yoroi%i", c));
-        int tate = get_int(key("pc_tate%i", c));
-        int kabuto = get_int(key("pc_kabuto%i", c));
-        int akuse = get_int(key("pc_akuse%i", c));
+        int yoroi = get_int(keys::worn(keys::Equip::Yoroi, c));
+        int tate = get_int(keys::worn(keys::Equip::Tate, c));
+        int kabuto = get_int(keys::worn(keys::Equip::Kabuto, c));
+        int akuse = get_int(keys::worn(keys::Equip::Akuse, c));
         std::array<int, 6> abi{};
-        for (int k = 0; k < 6; ++k) abi[static_cast<size_t>(k)] = get_int(key("pc%i_abi%i", c, k + 1));
+        for (int k = 0; k < 6; ++k) abi[static_cast<size_t>(k)] = get_int(keys::pc_abi(c, k + 1));
         auto has = [&](int n) { return std::find(abi.begin(), abi.end(), n) != abi.end(); };
         auto& t = b.taisei[s];
         const int halved = Spell_Halving(yoroi, tate, kabuto, akuse);
@@ -992,14 +992,14 @@ void item_delete(int p, int n, int c) {
     static const char* pos_keys[] = {"buki_pos%d_bk", "yoroi_pos%d_bk", "tate_pos%d_bk", "kabuto_pos%d_bk",
                                      "akuse_pos%d_bk"};
     for (int k = p; k <= n - 1; ++k) {
-        set_int(key("pc%i_item%i_bk", c, k), get_int(key("pc%i_item%i_bk", c, k + 1)));
+        set_int(keys::pc_item_bk(c, k), get_int(keys::pc_item_bk(c, k + 1)));
         for (const char* pk : pos_keys) {
             std::string kk = key(pk, c);
             if (get_int(kk) == k + 1) set_int(kk, k);
         }
         flush();
     }
-    set_int(key("pc%i_item_cnt_bk", c), n - 1);
+    set_int(keys::pc_item_cnt_bk(c), n - 1);
     flush();
 }
 
@@ -1009,10 +1009,10 @@ void Use_Up_Item(BattleState& b, int slot) {
     int id = b.dougu_no[slot];
     int n = bag_count_bk(c);
     int p = b.dougu_pos[slot] + 1;
-    if (p < 1 || p > n || get_int(key("pc%i_item%i_bk", c, p)) != id) {
+    if (p < 1 || p > n || get_int(keys::pc_item_bk(c, p)) != id) {
         p = 0;
         for (int k = 1; k <= n; ++k) {
-            if (get_int(key("pc%i_item%i_bk", c, k)) == id) {
+            if (get_int(keys::pc_item_bk(c, k)) == id) {
                 p = k;
                 break;
             }

@@ -23,12 +23,12 @@ bool in_ranges(int v, std::initializer_list<std::pair<int, int>> ranges) {
 
 void battle_copy(int c) {
     int n = bag_count(c);
-    for (int i = 1; i <= n; ++i) set_int(key("pc%i_item%i_bk", c, i), get_int(key("pc%i_item%i", c, i)));
+    for (int i = 1; i <= n; ++i) set_int(keys::pc_item_bk(c, i), get_int(keys::pc_item(c, i)));
     for (const char* k : {"buki_pos%d", "yoroi_pos%d", "tate_pos%d", "kabuto_pos%d", "akuse_pos%d"}) {
         std::string bk = std::string(k) + "_bk";
         set_int(key(bk.c_str(), c), get_int(key(k, c)));
     }
-    set_int(key("pc%i_item_cnt_bk", c), n);
+    set_int(keys::pc_item_cnt_bk(c), n);
     flush();
 }
 
@@ -60,26 +60,26 @@ void Battle_Party_Read(BattleState& b) {
 
     for (int s = 1; s < b.pc_max; ++s) {
         int n = b.pc_no[s];
-        b.name[s] = get_string(key("pcname%i", n));
-        b.lv[s] = get_int(key("lv%i", n));
+        b.name[s] = get_string(keys::pcname(n));
+        b.lv[s] = get_int(keys::lv(n));
         // Held within their bounds as the inn and the church hold them: a damaged save fights
         // no member below 0 HP nor above its maximum.
         b.max_hp[s] = hp_bound(n);
         b.max_mp[s] = mp_bound(n);
         b.now_hp[s] = hp_now(n);
         b.now_mp[s] = mp_now(n);
-        b.old_hp[s] = get_int(key("old_hp%i", n));
-        b.old_mp[s] = get_int(key("old_mp%i", n));
-        b.at[s] = get_int(key("at%i", n));
-        b.df[s] = get_int(key("df%i", n));
-        b.sp[s] = get_int(key("sp%i", n));
-        b.old_sp[s] = get_int(key("old_sp%i", n));
-        b.pw[s] = get_int(key("pw%i", n));
-        b.mi[s] = get_int(key("mi%i", n));
+        b.old_hp[s] = get_int(keys::old_hp(n));
+        b.old_mp[s] = get_int(keys::old_mp(n));
+        b.at[s] = get_int(keys::at(n));
+        b.df[s] = get_int(keys::df(n));
+        b.sp[s] = get_int(keys::sp(n));
+        b.old_sp[s] = get_int(keys::old_sp(n));
+        b.pw[s] = get_int(keys::pw(n));
+        b.mi[s] = get_int(keys::mi(n));
         b.mahoucnt[s] = spell_count(n);
-        b.buki[s] = get_int(key("pc_buki%i", n));
-        b.exp[s] = get_int(key("exp%i", n));
-        b.job[s] = get_string(key("job%i", n));
+        b.buki[s] = get_int(keys::worn(keys::Equip::Buki, n));
+        b.exp[s] = get_int(keys::exp(n));
+        b.job[s] = get_string(keys::job(n));
         Buki_Syurui(b, s);
         if (n != 0) battle_copy(n);
     }

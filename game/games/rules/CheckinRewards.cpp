@@ -16,7 +16,7 @@ Reward Reward_Of(int index) {
     return kRewards[static_cast<size_t>(index - 1)];
 }
 
-std::string Given_Key(int index) { return key("gps_item_get%i", index); }
+std::string Given_Key(int index) { return keys::gps_item_get(index); }
 
 Due Item_Get_Check() {
     Due d;

@@ -9,9 +9,9 @@ namespace ril {
 int exchange_for_honey_cake() {
     constexpr int kChamu = 4, kHoneyCake = 5;
     for (int c = 1; c <= 4; ++c) {
-        const int n = get_int(key("pc%d_item_cnt", c));
+        const int n = get_int(keys::pc_item_cnt(c));
         for (int slot = 1; slot <= n; ++slot) {
-            const std::string item = key("pc%d_item%d", c, slot);
+            const std::string item = keys::pc_item(c, slot);
             if (get_int(item) != kChamu) continue;
             set_int(item, kHoneyCake);
             // The flag goes with the cake: a game left before the talk's end must not offer the

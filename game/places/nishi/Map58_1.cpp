@@ -12,7 +12,7 @@ Map58_1::Map58_1() {
     for (int c = 1; c <= 4; ++c) {
         register_choice("chara" + std::to_string(c), [this, c] {
             gift_chara_ = c;
-            return get_int(key("pc%d_item_cnt", c)) >= get_int(stored::max_item) ? 2 : 1;
+            return get_int(keys::pc_item_cnt(c)) >= get_int(stored::max_item) ? 2 : 1;
         });
     }
     register_choice("weapon", [this] { gift_kind_ = 1; return 1; });
@@ -40,7 +40,7 @@ int Map58_1::forged_item() const {
 
 std::string Map58_1::named(const char* text) const {
     std::string out = content()->text(text, english());
-    const std::string names[] = {get_string(key("pcname%d", gift_chara_)), get_string(key("item%d", forged_item()))};
+    const std::string names[] = {get_string(keys::pcname(gift_chara_)), get_string(keys::item(forged_item()))};
     std::size_t from = 0;
     for (const std::string& name : names) {
         const std::size_t at = out.find("%s", from);

@@ -22,10 +22,10 @@ constexpr int kMaxLevel = 99;
 Map28_1::Map28_1() { register_hook("awakening", [this] { awaken(); }); }
 
 void Map28_1::awaken_record(const content::PlaceContent& c) {
-    const bool changed = get_bool(key("jobchange%d", kCrack));
+    const bool changed = get_bool(keys::jobchange(kCrack));
     if (!changed) {
         // The job title is stored in the language the game is played in.
-        set_string(key("job%d", kCrack), c.text("sorcerer", english()));
+        set_string(keys::job(kCrack), c.text("sorcerer", english()));
         flush();
     }
     std::vector<int> spell_at(kMaxLevel + 1, 0), mp_at(kMaxLevel + 1, 0);
@@ -38,21 +38,21 @@ void Map28_1::awaken_record(const content::PlaceContent& c) {
         for (int lv = std::max(1, r.number("from")); lv <= std::min(kMaxLevel, r.number("to")); ++lv)
             mp_at[static_cast<std::size_t>(lv)] = lv % 2 ? odd : r.number("mp");
     }
-    const int level = std::clamp(get_int(key("lv%d", kCrack)), 0, kMaxLevel);
+    const int level = std::clamp(get_int(keys::lv(kCrack)), 0, kMaxLevel);
     int count = 0, total = 0;
     for (int lv = 1; lv <= level; ++lv) {
         const auto n = static_cast<std::size_t>(lv);
         if (spell_at[n] != 0) {
             ++count;
-            set_int(key("pc%d_mahou%d", kCrack, count), spell_at[n]);
-            set_int(key("pc%d_mahoucnt", kCrack), count);
+            set_int(keys::pc_mahou(kCrack, count), spell_at[n]);
+            set_int(keys::pc_mahoucnt(kCrack), count);
         }
         const int bit = static_cast<int>(engine::random_u32() & 1u);
         total += mp_at[n] + bit + (changed ? 1 : 0);
     }
     flush();
-    set_int(key("max_mp%d", kCrack), total);
-    set_int(key("old_mp%d", kCrack), total);
+    set_int(keys::max_mp(kCrack), total);
+    set_int(keys::old_mp(kCrack), total);
     flush();
     Soubi_St_Set3(kCrack);
 }
@@ -60,8 +60,8 @@ void Map28_1::awaken_record(const content::PlaceContent& c) {
 void Map28_1::awaken() {
     // A new game plus keeps the record Crack brought along: only the refill.
     if (get_int(stored::newgameplus) == 0) awaken_record(*content());
-    set_int(key("now_hp%d", kCrack), get_int(key("max_hp%d", kCrack)));
-    set_int(key("now_mp%d", kCrack), get_int(key("max_mp%d", kCrack)));
+    set_int(keys::now_hp(kCrack), get_int(keys::max_hp(kCrack)));
+    set_int(keys::now_mp(kCrack), get_int(keys::max_mp(kCrack)));
     flush();
 }
 

@@ -54,7 +54,7 @@ PartChoice Map10_1::part_choice(int) {
 
 std::string Map10_1::party_picture(int slot, int code, bool) {
     if (slot == 3 && story_stage >= 41 && story_stage <= 48) return key("pc10_%d.png", code);
-    return key("pc%d_%d.png", get_int(key("member%d", slot)), code);
+    return key("pc%d_%d.png", get_int(keys::member(slot)), code);
 }
 
 bool Map10_1::warp(SpellGate) { return common.story_flg_check() ? common.rapido2() : common.rapido(); }

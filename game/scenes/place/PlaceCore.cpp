@@ -45,7 +45,7 @@ std::string PlaceCore::party_picture(int slot, int code, bool at_build) {
     if (at_build && slot == 1 && def_.build_leader_chara != 0)
         return key("pc%d_%d.png", def_.build_leader_chara, code);
     Pictures rule = at_build ? def_.build_pictures : def_.step_pictures;
-    if (rule == Pictures::SlotKeys) return key("pc%d_%d.png", get_int(key("member%d", slot)), code);
+    if (rule == Pictures::SlotKeys) return key("pc%d_%d.png", get_int(keys::member(slot)), code);
     return common.GetPlayerSprite(slot, code);
 }
 

@@ -89,8 +89,8 @@ bool Church_Revive(int character) {
     if (check.refusal != ReviveRefusal::None) return false;
     const char* purse = active_purse_key();
     set_int(purse, get_int(purse) - check.price);
-    set_int(key("now_hp%i", character), hp_bound(character));
-    set_int(key("now_mp%i", character), mp_bound(character));
+    set_int(keys::now_hp(character), hp_bound(character));
+    set_int(keys::now_mp(character), mp_bound(character));
     // The payment and the revival are one action: one flush.
     flush();
     return true;
@@ -99,7 +99,7 @@ bool Church_Revive(int character) {
 BlessRefusal Bless_Start_Check() { return get_int(stored::orb) > 0 ? BlessRefusal::None : BlessRefusal::NoOrb; }
 
 BlessRefusal Bless_Check(int character) {
-    if (get_bool(key("jobchange%i", character))) return BlessRefusal::AlreadyBlessed;
+    if (get_bool(keys::jobchange(character))) return BlessRefusal::AlreadyBlessed;
     Common common;
     if (common.crack_check() == 1 && character == 3) return BlessRefusal::NotNow;
     return BlessRefusal::None;
@@ -119,19 +119,19 @@ bool Church_Bless(int character) {
     // Orbs are read now, not when the church opened, so an orb found meanwhile is not lost.
     set_int(stored::orb, get_int(stored::orb) - 1);
     flush();
-    set_bool(key("jobchange%i", character), true);
+    set_bool(keys::jobchange(character), true);
     for (const JobTitle& t : kBlessedTitles) {
-        if (t.character == character) set_string(key("job%i", character), tr(t.title));
+        if (t.character == character) set_string(keys::job(character), tr(t.title));
     }
     flush();
-    int n = get_int(key("pc%d_mahoucnt", character));
-    const int level = get_int(key("lv%d", character));
+    int n = get_int(keys::pc_mahoucnt(character));
+    const int level = get_int(keys::lv(character));
     for (int l = 1; l <= level; ++l) {
         const int spell = bless_spell(character, l);
         if (spell == 0) continue;
         ++n;
-        set_int(key("pc%d_mahou%d", character, n), spell);
-        set_int(key("pc%d_mahoucnt", character), n);
+        set_int(keys::pc_mahou(character, n), spell);
+        set_int(keys::pc_mahoucnt(character), n);
         flush();
     }
     return true;

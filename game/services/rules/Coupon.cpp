@@ -15,7 +15,7 @@ std::vector<int> Coupon_Set() {
     std::vector<int> kinds;
     const int max_coupon = get_int(stored::max_coupon);
     for (int kind = 1; kind <= max_coupon && static_cast<int>(kinds.size()) < kCouponKindsMax; ++kind) {
-        if (get_int(key("coupon_get%i", kind)) == 1) kinds.push_back(kind);
+        if (get_int(keys::coupon_get(kind)) == 1) kinds.push_back(kind);
     }
     return kinds;
 }
@@ -77,7 +77,7 @@ CouponPage Coupon_MAP_Page(int kind) {
 
 void Coupon_Remove(int kind) {
     if (kind < 1 || kind > get_int(stored::max_coupon)) return;
-    set_int(key("coupon_get%i", kind), 2);
+    set_int(keys::coupon_get(kind), 2);
     flush();
 }
 

@@ -43,7 +43,7 @@ AkuseBonus akuse_bonus(int id) {
 
 std::array<int, 6> equipped_abilities(int c) {
     std::array<int, 6> a{};
-    for (int k = 0; k < 6; ++k) a[static_cast<size_t>(k)] = get_int(key("pc%i_abi%i", c, k + 1));
+    for (int k = 0; k < 6; ++k) a[static_cast<size_t>(k)] = get_int(keys::pc_abi(c, k + 1));
     return a;
 }
 
@@ -58,33 +58,33 @@ int apply_ability_factors(int v, AbilityStat stat, const std::array<int, 6>& abi
 
 void Soubi_St_Set3(int c) {
     const auto abi = equipped_abilities(c);
-    const AkuseBonus acc = akuse_bonus(get_int(key("pc_akuse%i", c)));
+    const AkuseBonus acc = akuse_bonus(get_int(keys::worn(keys::Equip::Akuse, c)));
     auto bonus = [&](AkuseStat s) { return acc.stat == s ? acc.value : 0; };
-    int now_hp = get_int(key("now_hp%i", c));
-    int now_mp = get_int(key("now_mp%i", c));
+    int now_hp = get_int(keys::now_hp(c));
+    int now_mp = get_int(keys::now_mp(c));
 
-    int a = get_int(key("pw%i", c)) + get_int(key("buki_at%i", get_int(key("pc_buki%i", c))));
+    int a = get_int(keys::pw(c)) + get_int(keys::equip_value(keys::Equip::Buki, get_int(keys::worn(keys::Equip::Buki, c))));
     a = apply_ability_factors(a, AbilityStat::Attack, abi) + bonus(AkuseStat::Attack);
-    set_int(key("at%i", c), a);
+    set_int(keys::at(c), a);
 
-    int d = get_int(key("mi%i", c)) + get_int(key("yoroi_df%i", get_int(key("pc_yoroi%i", c)))) +
-            get_int(key("tate_df%i", get_int(key("pc_tate%i", c)))) +
-            get_int(key("kabuto_df%i", get_int(key("pc_kabuto%i", c)))) + bonus(AkuseStat::Defence);
-    set_int(key("df%i", c), d);
+    int d = get_int(keys::mi(c)) + get_int(keys::equip_value(keys::Equip::Yoroi, get_int(keys::worn(keys::Equip::Yoroi, c)))) +
+            get_int(keys::equip_value(keys::Equip::Tate, get_int(keys::worn(keys::Equip::Tate, c)))) +
+            get_int(keys::equip_value(keys::Equip::Kabuto, get_int(keys::worn(keys::Equip::Kabuto, c)))) + bonus(AkuseStat::Defence);
+    set_int(keys::df(c), d);
 
-    int s = get_int(key("old_sp%i", c));
+    int s = get_int(keys::old_sp(c));
     s = acc.doubles_speed ? s * 2 : s + bonus(AkuseStat::Speed);
-    set_int(key("sp%i", c), s);
+    set_int(keys::sp(c), s);
 
-    int h = apply_ability_factors(get_int(key("old_hp%i", c)), AbilityStat::MaxHp, abi) + bonus(AkuseStat::MaxHp);
+    int h = apply_ability_factors(get_int(keys::old_hp(c)), AbilityStat::MaxHp, abi) + bonus(AkuseStat::MaxHp);
     h = std::min(h, kMaxGauge);
-    set_int(key("max_hp%i", c), h);
-    if (now_hp > h) set_int(key("now_hp%i", c), h);
+    set_int(keys::max_hp(c), h);
+    if (now_hp > h) set_int(keys::now_hp(c), h);
 
-    int m = apply_ability_factors(get_int(key("old_mp%i", c)), AbilityStat::MaxMp, abi) + bonus(AkuseStat::MaxMp);
+    int m = apply_ability_factors(get_int(keys::old_mp(c)), AbilityStat::MaxMp, abi) + bonus(AkuseStat::MaxMp);
     m = std::min(m, kMaxGauge);
-    set_int(key("max_mp%i", c), m);
-    if (now_mp > m) set_int(key("now_mp%i", c), m);
+    set_int(keys::max_mp(c), m);
+    if (now_mp > m) set_int(keys::now_mp(c), m);
     // One flush for the whole recomputation: the save never holds half of it.
     flush();
 }

@@ -8,7 +8,7 @@ namespace ril::menu_rules {
 
 namespace {
 
-int slot_key_value(int character, int slot) { return get_int(key("pc%i_abi%i", character, slot)); }
+int slot_key_value(int character, int slot) { return get_int(keys::pc_abi(character, slot)); }
 
 bool holy_sword(int weapon) {
     return weapon == 108 || weapon == 113 || weapon == 121 || weapon == 128 || weapon == 135;
@@ -26,7 +26,7 @@ void close_slots(int character) {
     for (;;) {
         bool changed = false;
         auto clear = [&](int slot) {
-            const std::string k = key("pc%i_abi%i", character, slot);
+            const std::string k = keys::pc_abi(character, slot);
             if (get_int(k) != 0) {
                 set_int(k, 0);
                 changed = true;
@@ -68,7 +68,7 @@ int Abi_Slot_Rows(int character) {
 std::vector<int> Abi_Set(int character) {
     std::vector<int> out{0};
     for (int n = 1; n <= 26; ++n)
-        if (!Abi_Worn(character, n) && get_bool(key("abi_get%i", n))) out.push_back(600 + n);
+        if (!Abi_Worn(character, n) && get_bool(keys::abi_get(n))) out.push_back(600 + n);
     return out;
 }
 
@@ -82,9 +82,9 @@ std::vector<int> Abi_Cnt_Check(const MenuParty& party) {
         const int c = party.character(s);
         if (c == 0) continue;
         if (Abi_Worn(c, 24)) no_encounters = 1;
-        if (holy_sword(get_int(key("pc_buki%i", c))) && !Abi_Worn(c, 26) && !holds_holy_sword_anyway(c)) {
-            set_int(key("pc_buki%i", c), 0);
-            set_int(key("buki_pos%i", c), 0);
+        if (holy_sword(get_int(keys::worn(keys::Equip::Buki, c))) && !Abi_Worn(c, 26) && !holds_holy_sword_anyway(c)) {
+            set_int(keys::worn(keys::Equip::Buki, c), 0);
+            set_int(keys::worn_pos(keys::Equip::Buki, c), 0);
             flush();
             Soubi_St_Set3(c);
             unequipped.push_back(c);
@@ -99,7 +99,7 @@ std::vector<int> Abi_Slot_Set(const MenuParty& party, int pc_sel, int abi_slot, 
     const int c = party.character(pc_sel);
     if (c == 0 || abi_slot < 0 || abi_slot >= kAbilitySlots) return {};
     const int ability = item_sel > 600 && item_sel <= 626 ? item_sel - 600 : 0;
-    set_int(key("pc%i_abi%i", c, abi_slot + 1), ability);
+    set_int(keys::pc_abi(c, abi_slot + 1), ability);
     flush();
     std::vector<int> unequipped = Abi_Cnt_Check(party);
     Soubi_St_Set3(c);

@@ -43,21 +43,21 @@ int multiply(int value, int character, AbilityStat stat) {
 int worn(int character, int kind) { return get_int(key(kWornItem[kind], character)); }
 
 int attack_base(int character, int weapon) {
-    return multiply(get_int(key("pw%i", character)) + get_int(key("buki_at%i", weapon)), character, AbilityStat::Attack);
+    return multiply(get_int(keys::pw(character)) + get_int(keys::equip_value(keys::Equip::Buki, weapon)), character, AbilityStat::Attack);
 }
 
 int defence_base(int character, int kind, int id) {
-    int d = get_int(key("mi%i", character));
+    int d = get_int(keys::mi(character));
     for (int k = kArmour; k <= kHelmet; ++k)
         d += get_int(key(kDefenceTable[k - kArmour], k == kind ? id : worn(character, k)));
     return d;
 }
 
 int hp_base(int c, int bonus = 0) {
-    return std::min(multiply(get_int(key("old_hp%i", c)), c, AbilityStat::MaxHp) + bonus, 999);
+    return std::min(multiply(get_int(keys::old_hp(c)), c, AbilityStat::MaxHp) + bonus, 999);
 }
 int mp_base(int c, int bonus = 0) {
-    return std::min(multiply(get_int(key("old_mp%i", c)), c, AbilityStat::MaxMp) + bonus, 999);
+    return std::min(multiply(get_int(keys::old_mp(c)), c, AbilityStat::MaxMp) + bonus, 999);
 }
 
 bool in_kind(int kind, int id) {
@@ -82,14 +82,14 @@ SoubiPreview Soubi_St_Set(int id, int character, int kind) {
     switch (kind) {
         case kWeapon:
             p.st_kind = kStAttack;
-            p.st_old = get_int(key("at%i", c));
+            p.st_old = get_int(keys::at(c));
             p.st_new = attack_base(c, id) + bonus_of(acc, kStAttack);
             return p;
         case kArmour:
         case kShield:
         case kHelmet:
             p.st_kind = kStDefence;
-            p.st_old = get_int(key("df%i", c));
+            p.st_old = get_int(keys::df(c));
             p.st_new = defence_base(c, kind, id) + bonus_of(acc, kStDefence);
             return p;
         case kAccessory:
@@ -102,17 +102,17 @@ SoubiPreview Soubi_St_Set(int id, int character, int kind) {
     switch (a.stat) {
         // The stat the new accessory changes.
         case kStAttack:
-            return {get_int(key("at%i", c)), attack_base(c, worn(c, kWeapon)) + a.bonus, kStAttack};
+            return {get_int(keys::at(c)), attack_base(c, worn(c, kWeapon)) + a.bonus, kStAttack};
         case kStDefence:
-            return {get_int(key("df%i", c)), defence_base(c, -1, 0) + a.bonus, kStDefence};
+            return {get_int(keys::df(c)), defence_base(c, -1, 0) + a.bonus, kStDefence};
         case kStSpeed: {
-            const int s = get_int(key("old_sp%i", c));
-            return {get_int(key("sp%i", c)), id == 519 ? s * 2 : s + a.bonus, kStSpeed};
+            const int s = get_int(keys::old_sp(c));
+            return {get_int(keys::sp(c)), id == 519 ? s * 2 : s + a.bonus, kStSpeed};
         }
         case kStHp:
-            return {get_int(key("max_hp%i", c)), hp_base(c, a.bonus), kStHp};
+            return {get_int(keys::max_hp(c)), hp_base(c, a.bonus), kStHp};
         case kStMp:
-            return {get_int(key("max_mp%i", c)), mp_base(c, a.bonus), kStMp};
+            return {get_int(keys::max_mp(c)), mp_base(c, a.bonus), kStMp};
         default:
             break;
     }
@@ -120,16 +120,16 @@ SoubiPreview Soubi_St_Set(int id, int character, int kind) {
     const AccessoryBonus now = accessory(acc);
     switch (now.stat) {
         case kStAttack:
-            return {get_int(key("at%i", c)), get_int(key("at%i", c)) - now.bonus, kStAttack};
+            return {get_int(keys::at(c)), get_int(keys::at(c)) - now.bonus, kStAttack};
         case kStDefence:
-            return {get_int(key("df%i", c)), get_int(key("df%i", c)) - now.bonus, kStDefence};
+            return {get_int(keys::df(c)), get_int(keys::df(c)) - now.bonus, kStDefence};
         case kStSpeed:
-            return {get_int(key("sp%i", c)),
-                    acc == 519 ? get_int(key("old_sp%i", c)) : get_int(key("sp%i", c)) - now.bonus, kStSpeed};
+            return {get_int(keys::sp(c)),
+                    acc == 519 ? get_int(keys::old_sp(c)) : get_int(keys::sp(c)) - now.bonus, kStSpeed};
         case kStHp:
-            return {get_int(key("max_hp%i", c)), hp_base(c), kStHp};
+            return {get_int(keys::max_hp(c)), hp_base(c), kStHp};
         case kStMp:
-            return {get_int(key("max_mp%i", c)), mp_base(c), kStMp};
+            return {get_int(keys::max_mp(c)), mp_base(c), kStMp};
         default:
             return {0, 0, kStNone};
     }
@@ -157,7 +157,7 @@ std::vector<int> Soubi_Set(int kind, int character) {
     std::array<bool, kCandidateIds> flag{};
     const int count = bag_count(character);
     for (int p = 1; p <= count; ++p) {
-        const int id = get_int(key("pc%i_item%i", character, p));
+        const int id = get_int(keys::pc_item(character, p));
         if (id < 0 || id >= kCandidateIds || !in_kind(kind, id)) continue;
         flag[static_cast<size_t>(id)] = common.soubi_check(character, id) == 1;
     }

@@ -20,7 +20,7 @@ namespace {
 
 constexpr Text2 kEquipped{"そのアイテムは装備中です", "This item is already equipped."};
 
-int bag_item(int c, int p) { return get_int(key("pc%i_item%i", c, p)); }
+int bag_item(int c, int p) { return get_int(keys::pc_item(c, p)); }
 bool in_bag(int c, int p) { return p >= 1 && p <= bag_count(c); }
 
 struct Seed {
@@ -62,7 +62,7 @@ std::vector<BagRow> Bag_Rows(int character, int page) {
 int Bag_Max_Page(int character) { return Get_Max_Page(bag_count(character), kRowsPerPage); }
 
 std::string Item_Describe(int id) {
-    const std::string data = get_string(key("item_data%i", id));
+    const std::string data = get_string(keys::item_data(id));
     if (id >= 101 && id <= 599) {
         Common common;
         return fmt("%s\n%s", data.c_str(), common.Get_Soubi_St(id).c_str());
@@ -130,7 +130,7 @@ ItemResult Item_Use(int user, int position, int target) {
         r.message = Item_Use_Refusal(id);
         return r;
     }
-    const std::string hp_k = key("now_hp%i", target), mp_k = key("now_mp%i", target);
+    const std::string hp_k = keys::now_hp(target), mp_k = keys::now_mp(target);
     const int hp = hp_now(target), mp = mp_now(target);
     const int max_hp = hp_bound(target), max_mp = mp_bound(target);
     if (id != 10 && hp == 0) {

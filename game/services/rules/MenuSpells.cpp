@@ -40,19 +40,19 @@ int hp(int c) { return hp_now(c); }
 int max_hp(int c) { return hp_bound(c); }
 int now_mp(int c) { return mp_now(c); }
 
-void set_hp(int c, int v) { set_int(key("now_hp%i", c), v); }
+void set_hp(int c, int v) { set_int(keys::now_hp(c), v); }
 
 void heal(int c, int amount) { set_hp(c, std::min(hp(c) + amount, max_hp(c))); }
 
 bool learned(int character, int spell) {
     const int cnt = spell_count(character);
     for (int i = 1; i <= cnt; ++i)
-        if (get_int(key("pc%i_mahou%i", character, i)) == spell) return true;
+        if (get_int(keys::pc_mahou(character, i)) == spell) return true;
     return false;
 }
 
 void pay_mp(int caster, int spell) {
-    set_int(key("now_mp%i", caster), now_mp(caster) - Spell_Cost(caster, spell));
+    set_int(keys::now_mp(caster), now_mp(caster) - Spell_Cost(caster, spell));
     flush();
 }
 
@@ -81,11 +81,11 @@ SpellList Mahou_Set(int character) {
 }
 
 std::string Spell_Row_Label(int spell) {
-    return spell == 0 ? std::string("？？？") : get_string(key("mahou%i", spell));
+    return spell == 0 ? std::string("？？？") : get_string(keys::mahou(spell));
 }
 
 int Spell_Cost(int character, int spell) {
-    const int cost = get_int(key("mahou_mp%i", spell));
+    const int cost = get_int(keys::mahou_mp(spell));
     switch (Mp_Abi_Check(character)) {
         case 1: return 1;
         case 2: return cost / 2;
@@ -104,7 +104,7 @@ SpellPoint Spell_Point(int character, int spell) {
     p.spell = spell;
     p.cost = Spell_Cost(character, spell);
     p.mp_now = now_mp(character);
-    p.message = fmt(tr(kCost), get_string(key("mahou_data%i", spell)).c_str(), p.cost);
+    p.message = fmt(tr(kCost), get_string(keys::mahou_data(spell)).c_str(), p.cost);
     return p;
 }
 
@@ -217,7 +217,7 @@ std::vector<int> Ruura_Set() {
     const int last = second_party ? 110 : 37;
     std::vector<int> out;
     for (int d = first; d <= last; ++d)
-        if (get_int(key("ruura_check%i", d)) == 1) out.push_back(d);
+        if (get_int(keys::ruura_check(d)) == 1) out.push_back(d);
     return out;
 }
 

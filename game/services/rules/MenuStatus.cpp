@@ -18,8 +18,8 @@ std::string value_line(const char* pattern, int character) {
 std::string spell_column(int character, int first, int last) {
     std::string out;
     for (int i = first; i <= last; ++i) {
-        const int spell = get_int(key("pc%i_mahou%i", character, i));
-        if (spell != 0) out += get_string(key("mahou%i", spell));
+        const int spell = get_int(keys::pc_mahou(character, i));
+        if (spell != 0) out += get_string(keys::mahou(spell));
         out += "\n";
     }
     return out;
@@ -28,16 +28,16 @@ std::string spell_column(int character, int first, int last) {
 }  // namespace
 
 std::string Next_Level_Text(int character) {
-    const int lv = get_int(key("lv%i", character));
+    const int lv = get_int(keys::lv(character));
     if (lv == 99) return "-";
     Common common;
-    return fmt("%i", common.lvup_exp_check(character, lv) - get_int(key("exp%i", character)));
+    return fmt("%i", common.lvup_exp_check(character, lv) - get_int(keys::exp(character)));
 }
 
 StatusTexts Status_Texts(int character) {
     StatusTexts t;
     const int c = character;
-    t.job = get_string(key("job%i", c));
+    t.job = get_string(keys::job(c));
 
     t.st_values = "： " + value_line("pw%i", c) + "\n： " + value_line("sp%i", c) + "\n： " +
                   value_line("mi%i", c) + "\n\n： " + value_line("max_hp%i", c) + "\n： " +
@@ -53,7 +53,7 @@ StatusTexts Status_Texts(int character) {
                   "\n： " + gear("pc_kabuto%i") + "\n： " + gear("pc_akuse%i");
 
     for (int d = 1; d <= 6; ++d) {
-        const int abi = get_int(key("pc%i_abi%d", c, d));
+        const int abi = get_int(keys::pc_abi(c, d));
         if (abi != 0) t.abi_text += item_name(600 + abi) + "\n";
     }
 

@@ -19,7 +19,7 @@ inline const char* tr(const Text2& t) { return english() ? t.en : t.jp; }
 std::string fmt(const char* pattern, ...) __attribute__((format(printf, 1, 2)));
 
 // The stored display names the lines are built from.
-inline std::string pc_name(int character) { return get_string(key("pcname%i", character)); }
-inline std::string item_name(int id) { return get_string(key("item%i", id)); }
+inline std::string pc_name(int character) { return get_string(keys::pcname(character)); }
+inline std::string item_name(int id) { return get_string(keys::item(id)); }
 
 }  // namespace ril::rules_text

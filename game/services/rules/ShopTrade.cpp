@@ -26,7 +26,7 @@ bool is_ability(int item) { return item >= kAbilityFirst && item <= kAbilityLast
 bool worn_by_anyone(int ability) {
     for (int c : kCharacters)
         for (int s = 1; s <= 6; ++s)
-            if (get_int(key("pc%i_abi%i", c, s)) == ability) return true;
+            if (get_int(keys::pc_abi(c, s)) == ability) return true;
     return false;
 }
 
@@ -61,10 +61,10 @@ std::vector<int> Sell_Item_Set(int kind, int character) {
     std::vector<int> list;
     if (kind == kAbilityShop) {
         for (int n = 1; n <= 26; ++n)
-            if (get_bool(key("abi_get%d", n))) list.push_back(600 + n);
+            if (get_bool(keys::abi_get(n))) list.push_back(600 + n);
     } else {
         const int n = std::min(bag_count(character), kShopListMax);
-        for (int p = 1; p <= n; ++p) list.push_back(get_int(key("pc%d_item%d", character, p)));
+        for (int p = 1; p <= n; ++p) list.push_back(get_int(keys::pc_item(character, p)));
     }
     return list;
 }
@@ -99,7 +99,7 @@ Refusal Buy_Check(int kind, int item) {
     const int price = Item_Price(item, true);
     if (kind == kAbilityShop) {
         if (!is_ability(item)) return Refusal::Gone;
-        if (get_bool(key("abi_get%d", item - 600))) return Refusal::AbilityOwned;
+        if (get_bool(keys::abi_get(item - 600))) return Refusal::AbilityOwned;
         if (price > get_int(stored::ruby)) return Refusal::NotEnoughRuby;
         return Refusal::None;
     }
@@ -115,11 +115,11 @@ int Sell_NgItem_Check(int kind, int item, int character, int position) {
 
 Refusal Sell_Check(int kind, int item, int character, int position) {
     if (kind == kAbilityShop) {
-        if (!is_ability(item) || !get_bool(key("abi_get%d", item - 600))) return Refusal::Gone;
+        if (!is_ability(item) || !get_bool(keys::abi_get(item - 600))) return Refusal::Gone;
         return Sell_NgItem_Check(kind, item, character, position) ? Refusal::EquippedAbility : Refusal::None;
     }
     if (position < 1 || position > bag_count(character) ||
-        get_int(key("pc%d_item%d", character, position)) != item)
+        get_int(keys::pc_item(character, position)) != item)
         return Refusal::Gone;
     return Sell_NgItem_Check(kind, item, character, position) ? Refusal::EquippedItem : Refusal::None;
 }
@@ -127,7 +127,7 @@ Refusal Sell_Check(int kind, int item, int character, int position) {
 Refusal Buy_Ability(int item) {
     const Refusal r = Buy_Check(kAbilityShop, item);
     if (r != Refusal::None) return r;
-    set_bool(key("abi_get%d", item - 600), true);
+    set_bool(keys::abi_get(item - 600), true);
     set_int(stored::ruby, get_int(stored::ruby) - Item_Price(item, true));
     flush();
     return Refusal::None;
@@ -147,7 +147,7 @@ Refusal Buy_Goods(int item, int carrier) {
 }
 
 Refusal Sell_Goods(int character, int position) {
-    const int item = get_int(key("pc%d_item%d", character, position));
+    const int item = get_int(keys::pc_item(character, position));
     const Refusal r = Sell_Check(kItemShop, item, character, position);
     if (r != Refusal::None) return r;
     Common common;
@@ -162,7 +162,7 @@ Refusal Sell_Goods(int character, int position) {
 Refusal Sell_Ability(int item) {
     const Refusal r = Sell_Check(kAbilityShop, item, 0, 0);
     if (r != Refusal::None) return r;
-    set_bool(key("abi_get%d", item - 600), false);
+    set_bool(keys::abi_get(item - 600), false);
     set_int(stored::ruby, capped_sum(get_int(stored::ruby), Item_Price(item, false), 0, INT_MAX));
     flush();
     return Refusal::None;

@@ -67,7 +67,7 @@ TEST(BalanceCurve, OutfitWearsSpellHalvingGearAndEachFindOnce) {
     outfit({1}, Place{"town", 256, 0, 128, {1}, 0, 245, {}, {}});
     EXPECT_EQ(get_int("pc_tate1"), 313);
     int held = 0;
-    for (int k = 1; k <= get_int("pc1_item_cnt"); ++k) held += get_int(key("pc%i_item%i", 1, k)) == 313;
+    for (int k = 1; k <= get_int("pc1_item_cnt"); ++k) held += get_int(keys::pc_item(1, k)) == 313;
     EXPECT_EQ(held, 1);
 }
 

@@ -70,7 +70,7 @@ protected:
     }
     void party(std::initializer_list<int> ids) {
         int s = 0;
-        for (int id : ids) set_int(key("member%d", ++s), id);
+        for (int id : ids) set_int(keys::member(++s), id);
         set_int("member", s);
     }
     void lineup(int e5, int e6, int e7, int count, int g1 = 0, int g2 = 0, int g3 = 0) {

@@ -588,7 +588,7 @@ TEST_F(BattleEngineTest, WipeOutOfADamagedPartyRevivesTheHeroWithHisOwnMaximum) 
     } cases[] = {{0, {{1, 1}}}, {1, {{1, 99}}}, {2, {{1, 99}, {2, 2}}}, {-3, {{1, 0}}}};
     for (const Case& c : cases) {
         SetUp();
-        for (auto [slot, id] : c.slots) set_int(key("member%d", slot), id);
+        for (auto [slot, id] : c.slots) set_int(keys::member(slot), id);
         set_int("member", c.member);
         set_int("now_hp2", 5);
         lineup(1, 0, 0, 1);

@@ -33,7 +33,7 @@ protected:
     void TearDown() override { set_scene_opener(nullptr); }
     void party(std::initializer_list<int> ids) {
         int s = 0;
-        for (int id : ids) set_int(key("member%d", ++s), id);
+        for (int id : ids) set_int(keys::member(++s), id);
         set_int("member", s);
     }
     void open() {

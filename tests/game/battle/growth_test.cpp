@@ -57,7 +57,7 @@ TEST_F(GrowthTest, StUpAddsOneSharedBonus) {
     for (const Case& c : cases) {
         engine::set_store(engine::make_memory_store());
         set_int("story_flg", c.story);
-        set_bool(key("jobchange%d", c.character == 5 ? 3 : c.character), c.jc);
+        set_bool(keys::jobchange(c.character == 5 ? 3 : c.character), c.jc);
         script({c.r, 99});
         Battle_sub::StUp(c.character, c.level, "job");
         Growth got{get_int("stup_hp"), get_int("stup_mp"), get_int("stup_at"), get_int("stup_df"), get_int("stup_sp")};
@@ -82,7 +82,7 @@ TEST_F(GrowthTest, SpellsLearnedByLevelJobChangeAndStage) {
     for (const Case& c : cases) {
         engine::set_store(engine::make_memory_store());
         set_int("story_flg", c.story);
-        set_bool(key("jobchange%d", c.character), c.jc);
+        set_bool(keys::jobchange(c.character), c.jc);
         Battle_sub::Mahou_get_Check(c.character, c.level, "");
         EXPECT_EQ((LearnedSpells{get_int("get_mahou1"), get_int("get_mahou2")}), c.want)
             << c.character << " L" << c.level << " stage " << c.story;

@@ -9,7 +9,7 @@ using BattleSetup = BattleTest;
 
 void party(int n) {
     set_int("member", n);
-    for (int s = 1; s <= 4; ++s) set_int(key("member%d", s), s);
+    for (int s = 1; s <= 4; ++s) set_int(keys::member(s), s);
 }
 
 TEST_F(BattleSetup, StoryPartyVariants) {

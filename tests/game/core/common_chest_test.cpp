@@ -69,8 +69,8 @@ TEST_F(ChestTest, NoPartySizeOpensASixteenthSlot) {
     for (int size : {5, 0, -2}) {
         set_int("member", size);
         for (int s = 1; s <= 4; ++s) {
-            set_int(key("member%d", s), s);
-            set_int(key("pc%d_item_cnt", s), 15);
+            set_int(keys::member(s), s);
+            set_int(keys::pc_item_cnt(s), 15);
         }
         c.takarabako(5);
         EXPECT_FALSE(get_bool("takara_check", true)) << size;

@@ -11,9 +11,9 @@ protected:
         int hp, mp, pw, mi, sp, lv, exp;
     };
     Stats stats(int n) {
-        return {get_int(key("max_hp%i", n)), get_int(key("max_mp%i", n)), get_int(key("pw%i", n)),
-                get_int(key("mi%i", n)),     get_int(key("sp%i", n)),     get_int(key("lv%i", n)),
-                get_int(key("exp%i", n))};
+        return {get_int(keys::max_hp(n)), get_int(keys::max_mp(n)), get_int(keys::pw(n)),
+                get_int(keys::mi(n)),     get_int(keys::sp(n)),     get_int(keys::lv(n)),
+                get_int(keys::exp(n))};
     }
 };
 

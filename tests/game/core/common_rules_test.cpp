@@ -162,7 +162,7 @@ TEST_F(CommonTest, DamagedCountsNeverRunPastTheBagOrTheParty) {
     set_int("max_item", 15);
     party({1, 2, 3, 4});
     set_int("member", 20000000);
-    for (int n = 1; n <= 4; ++n) set_int(key("pc%d_item_cnt", n), 2000000000);
+    for (int n = 1; n <= 4; ++n) set_int(keys::pc_item_cnt(n), 2000000000);
     EXPECT_EQ(c.item_max_check(), 1);
     set_int("pc4_item_cnt", -2000000000);
     EXPECT_EQ(c.item_max_check(), 0);

@@ -25,12 +25,12 @@ protected:
     // Gives character `chara` a bag of the listed item ids.
     void bag(int chara, std::initializer_list<int> items) {
         int i = 0;
-        for (int id : items) set_int(key("pc%d_item%d", chara, ++i), id);
-        set_int(key("pc%d_item_cnt", chara), i);
+        for (int id : items) set_int(keys::pc_item(chara, ++i), id);
+        set_int(keys::pc_item_cnt(chara), i);
     }
     void party(std::initializer_list<int> ids) {
         int s = 0;
-        for (int id : ids) set_int(key("member%d", ++s), id);
+        for (int id : ids) set_int(keys::member(++s), id);
         set_int("member", s);
     }
     Common c;

@@ -89,15 +89,15 @@ TEST_F(WarpInnTest, TheNightAndItsPriceAreSavedTogether) {
     auto& store = ril_test::use_recording_store();
     party({1, 2});
     for (int n : {1, 2}) {
-        set_int(key("now_hp%d", n), 3);
-        set_int(key("max_hp%d", n), 40);
+        set_int(keys::now_hp(n), 3);
+        set_int(keys::max_hp(n), 40);
     }
     set_int("gold", 100);
     store.clear_log();
     c.yado(30);
     for (const auto& st : ril_test::states_if_stopped(store)) {
         const bool paid = ril_test::saved_int(st, "gold", 100) == 70;
-        for (int n : {1, 2}) EXPECT_EQ(ril_test::saved_int(st, key("now_hp%d", n), 3) == 40, paid) << n;
+        for (int n : {1, 2}) EXPECT_EQ(ril_test::saved_int(st, keys::now_hp(n), 3) == 40, paid) << n;
     }
     EXPECT_EQ(store.flush_at.size(), 1u);
 }
@@ -109,10 +109,10 @@ TEST_F(WarpInnTest, InnRefillsTheLivingAndTakesThePrice) {
         int n, hp, max_hp, mp, max_mp;
     } members[] = {{1, 5, 40, 1, 9}, {2, 0, 30, 2, 20}, {3, 12, 35, 0, 0}};
     for (const Member& m : members) {
-        set_int(key("now_hp%d", m.n), m.hp);
-        set_int(key("max_hp%d", m.n), m.max_hp);
-        set_int(key("now_mp%d", m.n), m.mp);
-        set_int(key("max_mp%d", m.n), m.max_mp);
+        set_int(keys::now_hp(m.n), m.hp);
+        set_int(keys::max_hp(m.n), m.max_hp);
+        set_int(keys::now_mp(m.n), m.mp);
+        set_int(keys::max_mp(m.n), m.max_mp);
     }
     set_int("gold", 100);
     std::vector<int> menu, shop;
@@ -158,8 +158,8 @@ TEST_F(WarpInnTest, InnInTheArenaServesTheLeaderOnlyUnderTheSoloRule) {
         set_int("story_flg", k.stage);
         set_int("map24flg", k.tour);
         for (int n : {1, 2}) {
-            set_int(key("now_hp%d", n), 1);
-            set_int(key("max_hp%d", n), 50);
+            set_int(keys::now_hp(n), 1);
+            set_int(keys::max_hp(n), 50);
         }
         c.yado(0);
         EXPECT_EQ(get_int("now_hp1"), 50) << k.stage << " " << k.tour;

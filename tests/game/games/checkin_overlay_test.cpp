@@ -34,8 +34,8 @@ protected:
         set_float("npcmove", 0.5f);
         set_int("opning", 1);
         for (const Reward& r : kRewards) {
-            set_string(key("item%i", r.item), "I" + std::to_string(r.item));
-            set_string(key("item_data%i", r.item), "D" + std::to_string(r.item));
+            set_string(keys::item(r.item), "I" + std::to_string(r.item));
+            set_string(keys::item_data(r.item), "D" + std::to_string(r.item));
         }
         flush();
     }
@@ -84,7 +84,7 @@ protected:
     }
     std::vector<int> bag_of(int c) {
         std::vector<int> out;
-        for (int p = 1; p <= get_int(key("pc%i_item_cnt", c)); ++p) out.push_back(get_int(key("pc%i_item%i", c, p)));
+        for (int p = 1; p <= get_int(keys::pc_item_cnt(c)); ++p) out.push_back(get_int(keys::pc_item(c, p)));
         return out;
     }
     // One exchange from the top menu until the top menu is back.

@@ -34,9 +34,9 @@ protected:
     void party(std::initializer_list<std::pair<int, int>> members) {
         int s = 0;
         for (auto [c, filled] : members) {
-            set_int(key("member%d", ++s), c);
-            set_int(key("pc%d_item_cnt", c), filled);
-            set_string(key("pcname%d", c), "P" + std::to_string(c));
+            set_int(keys::member(++s), c);
+            set_int(keys::pc_item_cnt(c), filled);
+            set_string(keys::pcname(c), "P" + std::to_string(c));
         }
         set_int("member", s);
         set_int("max_item", 15);

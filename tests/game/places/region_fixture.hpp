@@ -19,12 +19,12 @@ protected:
         set_int("member", static_cast<int>(members.size()));
         int slot = 0;
         for (int c : members) {
-            set_int(key("member%d", ++slot), c);
-            set_int(key("max_hp%d", c), max_hp);
-            set_int(key("now_hp%d", c), now_hp);
+            set_int(keys::member(++slot), c);
+            set_int(keys::max_hp(c), max_hp);
+            set_int(keys::now_hp(c), now_hp);
             if (max_mp < 0) continue;
-            set_int(key("max_mp%d", c), max_mp);
-            set_int(key("now_mp%d", c), now_mp);
+            set_int(keys::max_mp(c), max_mp);
+            set_int(keys::now_mp(c), now_mp);
         }
         flush();
     }
@@ -79,7 +79,7 @@ protected:
                       std::initializer_list<int> members = {1, 2, 3, 4}, int roomy = 3) {
         set_int("member", static_cast<int>(members.size()));
         int slot = 0;
-        for (int m : members) set_int(key("member%d", ++slot), m);
+        for (int m : members) set_int(keys::member(++slot), m);
         for (const ChestCase& c : chests) {
             SCOPED_TRACE(c.key);
             fill_bags(members, 15);

@@ -420,9 +420,9 @@ TEST_F(ContentSceneTest, ARestOnTheSpotRestoresTheLivingAndTakesItsPrice) {
     set_int("member1", 1);
     set_int("member2", 2);
     for (int c : {1, 2}) {
-        set_int(key("max_hp%d", c), 80);
-        set_int(key("max_mp%d", c), 30);
-        set_int(key("now_mp%d", c), 4);
+        set_int(keys::max_hp(c), 80);
+        set_int(keys::max_mp(c), 30);
+        set_int(keys::now_mp(c), 4);
     }
     set_int("now_hp1", 9);
     set_int("now_hp2", 0);

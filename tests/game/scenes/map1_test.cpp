@@ -162,8 +162,8 @@ TEST_F(Map1Test, TenRilPayForANightThePartyGathersAndTheMusicComesBack) {
     set_int("member", 2);
     set_int("gold", 10);
     for (int pc : {1, 2}) {
-        set_int(key("max_hp%d", pc), 40);
-        set_int(key("now_hp%d", pc), 3);
+        set_int(keys::max_hp(pc), 40);
+        set_int(keys::now_hp(pc), 3);
     }
     place::ContentPlace* town = open_place("Map1", 0, 0);
     place::PlaceRecord& r = town->rec();

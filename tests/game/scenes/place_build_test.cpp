@@ -14,7 +14,7 @@ using PlaceBuild = PlaceTest;
 
 void party(std::initializer_list<int> ids) {
     int s = 0;
-    for (int id : ids) set_int(key("member%d", ++s), id);
+    for (int id : ids) set_int(keys::member(++s), id);
     set_int("member", s);
 }
 

@@ -98,7 +98,7 @@ protected:
         set_float("kaiwa", 0.01f);
         set_int("msize", 26);
         set_int("member", 1);
-        for (int i = 1; i <= 4; ++i) set_int(key("member%d", i), i);
+        for (int i = 1; i <= 4; ++i) set_int(keys::member(i), i);
         flush();
     }
     void TearDown() override {

@@ -40,7 +40,7 @@ protected:
     std::unique_ptr<PlaceCore> at_entry(int entry, int members = 1) {
         set_int("start_pos", entry);
         set_int("member", members);
-        for (int i = 1; i <= 4; ++i) set_int(key("member%d", i), i);
+        for (int i = 1; i <= 4; ++i) set_int(keys::member(i), i);
         return build(def, tiny());
     }
     PlaceDef def = tiny_field();

@@ -27,7 +27,7 @@ protected:
         set_float("npcmove", 0.5f);
         set_int("msize", 26);
         set_int("member", 1);
-        for (int i = 1; i <= 4; ++i) set_int(key("member%d", i), i);
+        for (int i = 1; i <= 4; ++i) set_int(keys::member(i), i);
         flush();
     }
     void TearDown() override {

@@ -41,10 +41,10 @@ TEST_F(ShrineTest, ANewGameWalksOutOntoTheFirstWorldMap) {
 TEST_F(ShrineTest, TheAmbushInRoomEight) {
     set_scene_opener(nullptr);
     for (int c = 1; c <= 2; ++c) {
-        set_int(key("max_hp%d", c), 50);
-        set_int(key("now_hp%d", c), 3);
-        set_int(key("max_mp%d", c), 20);
-        set_int(key("now_mp%d", c), 0);
+        set_int(keys::max_hp(c), 50);
+        set_int(keys::now_hp(c), 3);
+        set_int(keys::max_mp(c), 20);
+        set_int(keys::now_mp(c), 0);
     }
     set_int("member", 2);
     set_int("map10flg", 0);

@@ -28,7 +28,7 @@ protected:
         set_int("max_gold", 99999);
         set_int("opning", 1);
         set_int("member", 1);
-        for (int i = 1; i <= 4; ++i) set_int(key("member%d", i), i);
+        for (int i = 1; i <= 4; ++i) set_int(keys::member(i), i);
         flush();
     }
     void TearDown() override {

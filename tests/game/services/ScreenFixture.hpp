@@ -22,21 +22,21 @@ class ScreenTest : public ::testing::Test {
 protected:
     // A member: name, level, HP and MP now and at their maxima (the bases equal the maxima).
     void hero(int c, int lv = 10, int hp = 100, int mp = 30) {
-        set_string(key("pcname%i", c), "P" + std::to_string(c));
-        set_int(key("lv%i", c), lv);
-        set_int(key("now_hp%i", c), hp);
-        set_int(key("max_hp%i", c), std::max(hp, 100));
-        set_int(key("old_hp%i", c), std::max(hp, 100));
-        set_int(key("now_mp%i", c), mp);
-        set_int(key("max_mp%i", c), std::max(mp, 30));
-        set_int(key("old_mp%i", c), std::max(mp, 30));
+        set_string(keys::pcname(c), "P" + std::to_string(c));
+        set_int(keys::lv(c), lv);
+        set_int(keys::now_hp(c), hp);
+        set_int(keys::max_hp(c), std::max(hp, 100));
+        set_int(keys::old_hp(c), std::max(hp, 100));
+        set_int(keys::now_mp(c), mp);
+        set_int(keys::max_mp(c), std::max(mp, 30));
+        set_int(keys::old_mp(c), std::max(mp, 30));
     }
     // Party slots in order; every member gets a record unless it has one.
     void party(std::vector<int> chars) {
         set_int("member", static_cast<int>(chars.size()));
         for (size_t i = 0; i < chars.size(); ++i) {
-            set_int(key("member%i", static_cast<int>(i + 1)), chars[i]);
-            if (!st().has(key("lv%i", chars[i]))) hero(chars[i]);
+            set_int(keys::member(static_cast<int>(i + 1)), chars[i]);
+            if (!st().has(keys::lv(chars[i]))) hero(chars[i]);
         }
         set_int("max_item", 15);
         set_int("english", 1);
@@ -45,10 +45,10 @@ protected:
     }
     void bag(int c, std::vector<int> ids) {
         for (size_t i = 0; i < ids.size(); ++i) {
-            set_int(key("pc%i_item%i", c, static_cast<int>(i + 1)), ids[i]);
-            set_string(key("item%i", ids[i]), "I" + std::to_string(ids[i]));
+            set_int(keys::pc_item(c, static_cast<int>(i + 1)), ids[i]);
+            set_string(keys::item(ids[i]), "I" + std::to_string(ids[i]));
         }
-        set_int(key("pc%i_item_cnt", c), static_cast<int>(ids.size()));
+        set_int(keys::pc_item_cnt(c), static_cast<int>(ids.size()));
         flush();
     }
     void rolls(std::deque<std::uint32_t> v) {

@@ -13,11 +13,11 @@ protected:
         S("member2", 2);
     }
     void wear(int c, std::vector<int> slots) {
-        for (int s = 1; s <= 6; ++s) S(key("pc%i_abi%i", c, s), s <= static_cast<int>(slots.size()) ? slots[static_cast<size_t>(s - 1)] : 0);
+        for (int s = 1; s <= 6; ++s) S(keys::pc_abi(c, s), s <= static_cast<int>(slots.size()) ? slots[static_cast<size_t>(s - 1)] : 0);
     }
     std::vector<int> slots(int c) {
         std::vector<int> out;
-        for (int s = 1; s <= 6; ++s) out.push_back(I(key("pc%i_abi%i", c, s)));
+        for (int s = 1; s <= 6; ++s) out.push_back(I(keys::pc_abi(c, s)));
         return out;
     }
 };
@@ -71,18 +71,18 @@ TEST_F(AbilitiesTest, HolySwordNeedsAbility26) {
     for (const Case& c : cases) {
         SetUp();
         S("member1", c.character);
-        set_bool(key("jobchange%i", c.character), c.blessed);
-        S(key("pc_buki%i", c.character), 113);
-        S(key("buki_pos%i", c.character), 2);
+        set_bool(keys::jobchange(c.character), c.blessed);
+        S(keys::worn(keys::Equip::Buki, c.character), 113);
+        S(keys::worn_pos(keys::Equip::Buki, c.character), 2);
         S("buki_at113", 60);
-        S(key("pw%i", c.character), 10);
+        S(keys::pw(c.character), 10);
         wear(c.character, {26, 2});
         const MenuParty party = Menu_Party();
         const std::vector<int> off = Abi_Slot_Set(party, 1, 0, 0);
-        EXPECT_EQ(I(key("pc_buki%i", c.character)), c.keeps ? 113 : 0) << c.character;
-        EXPECT_EQ(I(key("buki_pos%i", c.character)), c.keeps ? 2 : 0) << c.character;
+        EXPECT_EQ(I(keys::worn(keys::Equip::Buki, c.character)), c.keeps ? 113 : 0) << c.character;
+        EXPECT_EQ(I(keys::worn_pos(keys::Equip::Buki, c.character)), c.keeps ? 2 : 0) << c.character;
         // Attack is recomputed from strength alone once the sword is gone (ability 2 still worn).
-        EXPECT_EQ(I(key("at%i", c.character)), c.keeps ? 77 : 11) << c.character;
+        EXPECT_EQ(I(keys::at(c.character)), c.keeps ? 77 : 11) << c.character;
         EXPECT_EQ(off.empty(), c.keeps) << c.character;
     }
 }

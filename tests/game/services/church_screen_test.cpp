@@ -29,7 +29,7 @@ protected:
     }
     std::vector<int> spells_of(int c) {
         std::vector<int> out;
-        for (int i = 1; i <= get_int(key("pc%i_mahoucnt", c)); ++i) out.push_back(get_int(key("pc%i_mahou%i", c, i)));
+        for (int i = 1; i <= get_int(keys::pc_mahoucnt(c)); ++i) out.push_back(get_int(keys::pc_mahou(c, i)));
         return out;
     }
     ChurchLayer bare;
@@ -89,8 +89,8 @@ TEST_F(ChurchScreen, TheBlessingTeachesTheNewClassesSpellsUpToTheLevel) {
         set_int("orb", 1);
         set_int("story_flg", 0);
         hero(c.character, c.level);
-        set_bool(key("jobchange%i", c.character), false);
-        set_int(key("pc%i_mahoucnt", c.character), 1);
+        set_bool(keys::jobchange(c.character), false);
+        set_int(keys::pc_mahoucnt(c.character), 1);
         set_int(key("pc%i_mahou1", c.character), 50);
         const int slot = c.character;  // party {1, 2, 3}
         open();
@@ -108,7 +108,7 @@ TEST_F(ChurchScreen, TheBlessingTeachesTheNewClassesSpellsUpToTheLevel) {
         std::vector<int> expected{50};
         expected.insert(expected.end(), c.taught.begin(), c.taught.end());
         EXPECT_EQ(spells_of(c.character), expected);
-        EXPECT_TRUE(get_bool(key("jobchange%i", c.character)));
+        EXPECT_TRUE(get_bool(keys::jobchange(c.character)));
         EXPECT_EQ(get_int("orb"), 0);
         tap_anywhere();
         tap_anywhere();

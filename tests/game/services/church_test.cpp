@@ -8,11 +8,11 @@ using namespace ril::church_rules;
 class ChurchTest : public RulesTest {
 protected:
     void knocked_out(int c, int lv) {
-        S(key("lv%i", c), lv);
-        S(key("now_hp%i", c), 0);
-        S(key("now_mp%i", c), 3);
-        S(key("max_hp%i", c), 180);
-        S(key("max_mp%i", c), 40);
+        S(keys::lv(c), lv);
+        S(keys::now_hp(c), 0);
+        S(keys::now_mp(c), 3);
+        S(keys::max_hp(c), 180);
+        S(keys::max_mp(c), 40);
     }
 };
 

@@ -8,7 +8,7 @@ class CouponTest : public RulesTest {
 protected:
     void book(int kinds) {
         S("max_coupon", kinds);
-        for (int k = 1; k <= kinds; ++k) S(key("coupon_get%i", k), 1);
+        for (int k = 1; k <= kinds; ++k) S(keys::coupon_get(k), 1);
     }
 };
 
@@ -16,7 +16,7 @@ TEST_F(CouponTest, OnlyHeldCouponsAreInTheBook) {
     // The new-game state: kinds 2, 4 and 5 withdrawn.
     S("max_coupon", 10);
     const int got[] = {1, 2, 1, 2, 2, 1, 1, 1, 1, 1};
-    for (int k = 1; k <= 10; ++k) S(key("coupon_get%i", k), got[k - 1]);
+    for (int k = 1; k <= 10; ++k) S(keys::coupon_get(k), got[k - 1]);
     S("coupon_get11", 1);  // beyond "max_coupon"
     EXPECT_EQ(Coupon_Set(), (std::vector<int>{1, 3, 6, 7, 8, 9, 10}));
 }

@@ -16,19 +16,19 @@ protected:
         set_string("pcname2", "Lucie");
         S("english", 1);
         for (int c : {1, 2}) {
-            S(key("now_hp%i", c), 50);
-            S(key("max_hp%i", c), 100);
-            S(key("now_mp%i", c), 5);
-            S(key("max_mp%i", c), 40);
+            S(keys::now_hp(c), 50);
+            S(keys::max_hp(c), 100);
+            S(keys::now_mp(c), 5);
+            S(keys::max_mp(c), 40);
         }
     }
     void bag(int c, std::vector<int> items) {
-        S(key("pc%i_item_cnt", c), static_cast<int>(items.size()));
-        for (size_t i = 0; i < items.size(); ++i) S(key("pc%i_item%i", c, static_cast<int>(i + 1)), items[i]);
+        S(keys::pc_item_cnt(c), static_cast<int>(items.size()));
+        for (size_t i = 0; i < items.size(); ++i) S(keys::pc_item(c, static_cast<int>(i + 1)), items[i]);
     }
     std::vector<int> bag_of(int c) {
         std::vector<int> out;
-        for (int p = 1; p <= I(key("pc%i_item_cnt", c)); ++p) out.push_back(I(key("pc%i_item%i", c, p)));
+        for (int p = 1; p <= I(keys::pc_item_cnt(c)); ++p) out.push_back(I(keys::pc_item(c, p)));
         return out;
     }
 };

@@ -17,7 +17,7 @@ protected:
     // Kinds 1..n in the book.
     void coupons(int n) {
         set_int("max_coupon", n);
-        for (int k = 1; k <= n; ++k) set_int(key("coupon_get%i", k), 1);
+        for (int k = 1; k <= n; ++k) set_int(keys::coupon_get(k), 1);
         flush();
     }
     void answer(const std::string& body, double delay = 0) {

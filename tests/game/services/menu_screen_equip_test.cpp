@@ -20,13 +20,13 @@ protected:
     }
     void abilities(int c, std::vector<int> slots) {
         for (int s = 1; s <= 6; ++s)
-            set_int(key("pc%i_abi%i", c, s), s <= static_cast<int>(slots.size()) ? slots[static_cast<size_t>(s - 1)] : 0);
-        for (int n = 1; n <= 26; ++n) set_string(key("item%i", 600 + n), "A" + std::to_string(n));
+            set_int(keys::pc_abi(c, s), s <= static_cast<int>(slots.size()) ? slots[static_cast<size_t>(s - 1)] : 0);
+        for (int n = 1; n <= 26; ++n) set_string(keys::item(600 + n), "A" + std::to_string(n));
         flush();
     }
     std::vector<int> slots_of(int c) {
         std::vector<int> out;
-        for (int s = 1; s <= 6; ++s) out.push_back(get_int(key("pc%i_abi%i", c, s)));
+        for (int s = 1; s <= 6; ++s) out.push_back(get_int(keys::pc_abi(c, s)));
         return out;
     }
 };
@@ -105,7 +105,7 @@ TEST_F(MenuEquip, AbilitySlotChanges) {
         SCOPED_TRACE(c.name);
         party({1});
         abilities(1, c.before);
-        for (int n = 1; n <= 26; ++n) set_bool(key("abi_get%i", n), true);
+        for (int n = 1; n <= 26; ++n) set_bool(keys::abi_get(n), true);
         MenuLayer* m = open_page(4);
         tap(ml.soubi_btn[5]);
         ASSERT_EQ(m->cno, 62);
@@ -169,20 +169,20 @@ TEST_F(MenuEquip, RemovingTheHolySwordAbilityTakesWeapon113OffExceptFromItsBornW
     for (const Case& c : cases) {
         SCOPED_TRACE(c.character * 10 + c.blessed);
         party({c.character});
-        set_bool(key("jobchange%i", c.character), c.blessed);
-        set_int(key("pw%i", c.character), 10);
+        set_bool(keys::jobchange(c.character), c.blessed);
+        set_int(keys::pw(c.character), 10);
         set_int("buki_at113", 50);
         bag(c.character, {113});
-        set_int(key("pc_buki%i", c.character), 113);
-        set_int(key("buki_pos%i", c.character), 1);
-        set_int(key("at%i", c.character), 60);
+        set_int(keys::worn(keys::Equip::Buki, c.character), 113);
+        set_int(keys::worn_pos(keys::Equip::Buki, c.character), 1);
+        set_int(keys::at(c.character), 60);
         abilities(c.character, {26});
         open_page(4);
         tap(ml.soubi_btn[5]);
         tap(ml.abi_btn[0]);
         choose_row(0);
-        EXPECT_EQ(get_int(key("pc_buki%i", c.character)), c.keeps ? 113 : 0);
-        EXPECT_EQ(get_int(key("at%i", c.character)), c.keeps ? 60 : 10);
+        EXPECT_EQ(get_int(keys::worn(keys::Equip::Buki, c.character)), c.keeps ? 113 : 0);
+        EXPECT_EQ(get_int(keys::at(c.character)), c.keeps ? 60 : 10);
         EXPECT_EQ(text(ml.soubi_label[0]), c.keeps ? "I113" : get_string("item0"));
     }
 }

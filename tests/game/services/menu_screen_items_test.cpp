@@ -21,7 +21,7 @@ protected:
     }
     std::vector<int> bag_of(int c) {
         std::vector<int> out;
-        for (int p = 1; p <= get_int(key("pc%i_item_cnt", c)); ++p) out.push_back(get_int(key("pc%i_item%i", c, p)));
+        for (int p = 1; p <= get_int(keys::pc_item_cnt(c)); ++p) out.push_back(get_int(keys::pc_item(c, p)));
         return out;
     }
 };
@@ -196,8 +196,8 @@ protected:
         set_int("mahou_mp7", 7);
         set_int("now_mp1", 30);
         for (int d : {1, 2, 101}) {
-            set_int(key("ruura_check%i", d), 1);
-            set_string(key("ruura_name%i", d), "W" + std::to_string(d));
+            set_int(keys::ruura_check(d), 1);
+            set_string(keys::ruura_name(d), "W" + std::to_string(d));
         }
     }
 };

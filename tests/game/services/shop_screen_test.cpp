@@ -13,7 +13,7 @@ protected:
         party({1, 2});
         set_int("lastmap", 1);
         set_int("max_gold", 9999999);
-        for (int id : {1, 3, 18, 8, 101, 102, 201, 202, 401, 301}) set_string(key("item%i", id), "I" + std::to_string(id));
+        for (int id : {1, 3, 18, 8, 101, 102, 201, 202, 401, 301}) set_string(keys::item(id), "I" + std::to_string(id));
         flush();
     }
     // The town's scene: its overlay built hidden, the bare object it keeps for the script.
@@ -37,7 +37,7 @@ protected:
     }
     std::vector<int> bag_of(int c) {
         std::vector<int> out;
-        for (int p = 1; p <= get_int(key("pc%i_item_cnt", c)); ++p) out.push_back(get_int(key("pc%i_item%i", c, p)));
+        for (int p = 1; p <= get_int(keys::pc_item_cnt(c)); ++p) out.push_back(get_int(keys::pc_item(c, p)));
         return out;
     }
     ShopLayer bare;

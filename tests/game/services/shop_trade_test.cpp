@@ -19,8 +19,8 @@ protected:
         S("item_sell604", 3);
     }
     void bag(int c, std::vector<int> items) {
-        S(key("pc%d_item_cnt", c), static_cast<int>(items.size()));
-        for (size_t i = 0; i < items.size(); ++i) S(key("pc%d_item%d", c, static_cast<int>(i + 1)), items[i]);
+        S(keys::pc_item_cnt(c), static_cast<int>(items.size()));
+        for (size_t i = 0; i < items.size(); ++i) S(keys::pc_item(c, static_cast<int>(i + 1)), items[i]);
     }
 };
 

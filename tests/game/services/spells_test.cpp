@@ -11,20 +11,20 @@ protected:
         S("english", 1);
         S("member", 3);
         for (int s = 1; s <= 3; ++s) {
-            S(key("member%i", s), s);
-            S(key("now_hp%i", s), 50);
-            S(key("max_hp%i", s), 301);
-            S(key("max_mp%i", s), 99);
+            S(keys::member(s), s);
+            S(keys::now_hp(s), 50);
+            S(keys::max_hp(s), 301);
+            S(keys::max_mp(s), 99);
         }
         set_string("pcname1", "Sid");
         set_string("pcname2", "Lucie");
         set_string("pcname3", "Crack");
         S("now_mp2", 30);
-        for (int spell = 1; spell <= 11; ++spell) S(key("mahou_mp%i", spell), 7);
+        for (int spell = 1; spell <= 11; ++spell) S(keys::mahou_mp(spell), 7);
     }
     void learn(int c, std::vector<int> spells) {
-        S(key("pc%i_mahoucnt", c), static_cast<int>(spells.size()));
-        for (size_t i = 0; i < spells.size(); ++i) S(key("pc%i_mahou%i", c, static_cast<int>(i + 1)), spells[i]);
+        S(keys::pc_mahoucnt(c), static_cast<int>(spells.size()));
+        for (size_t i = 0; i < spells.size(); ++i) S(keys::pc_mahou(c, static_cast<int>(i + 1)), spells[i]);
     }
 };
 
@@ -122,7 +122,7 @@ TEST_F(SpellsTest, TargetSpells) {
 }
 
 TEST_F(SpellsTest, WarpListByChapter) {
-    for (int d : {1, 5, 37, 38, 101, 110}) S(key("ruura_check%i", d), 1);
+    for (int d : {1, 5, 37, 38, 101, 110}) S(keys::ruura_check(d), 1);
     EXPECT_EQ(Ruura_Set(), (std::vector<int>{1, 5, 37}));
     for (int stage : {84, 100, 124}) {
         S("story_flg", stage);

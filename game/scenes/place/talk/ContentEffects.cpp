@@ -126,7 +126,7 @@ struct EffectSteps {
         const content::RecordDef* r = p.content_ ? p.content_->record(e.number) : nullptr;
         if (!r) return false;
         for (const content::KeyValue& k : r->keys) set_int(k.key, k.value);
-        if (r->blessing) set_bool(key("jobchange%d", r->chara), true);
+        if (r->blessing) set_bool(keys::jobchange(r->chara), true);
         c.wrote = true;
         return false;
     }
@@ -137,18 +137,18 @@ struct EffectSteps {
             // every slot's labels refreshed.
             const int members = get_int(stored::member);
             for (int slot = 1; slot <= members; ++slot) {
-                const int id = get_int(key("member%d", slot));
+                const int id = get_int(keys::member(slot));
                 if (hp_now(id) != 0) {
-                    if (hp) set_int(key("now_hp%d", id), get_int(key("max_hp%d", id)));
-                    if (mp) set_int(key("now_mp%d", id), get_int(key("max_mp%d", id)));
+                    if (hp) set_int(keys::now_hp(id), get_int(keys::max_hp(id)));
+                    if (mp) set_int(keys::now_mp(id), get_int(keys::max_mp(id)));
                     flush();
                 }
                 MenuLayer::Set_HPMP(slot);
             }
             return false;
         }
-        if (hp) set_int(key("now_hp%d", e.number), hp_bound(e.number));
-        if (mp) set_int(key("now_mp%d", e.number), mp_bound(e.number));
+        if (hp) set_int(keys::now_hp(e.number), hp_bound(e.number));
+        if (mp) set_int(keys::now_mp(e.number), mp_bound(e.number));
         c.wrote = true;
         return false;
     }
@@ -315,7 +315,7 @@ struct EffectSteps {
     static bool coupon(TalkPlace& p, const CEffect& e, EffectCursor& c) {
         // A partner's coupon, once: the fanfare line closes itself after 4 s; owned, the talk
         // closes at once without the line.
-        std::string k = key("coupon_get%d", e.number);
+        std::string k = keys::coupon_get(e.number);
         if (get_int(k) != 0) {
             if (c.run) c.run->keep();
             c.flush_now();

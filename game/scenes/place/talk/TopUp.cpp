@@ -12,10 +12,10 @@ int TopUp::check() {
     int members = std::clamp(get_int(stored::member), 1, 4);
     int max_item = get_int(stored::max_item);
     for (int s = 1; s <= members; ++s) {
-        int pc = get_int(key("member%d", s));
-        int count = std::clamp(get_int(key("pc%d_item_cnt", pc)), 0, std::max(max_item, 0));
+        int pc = get_int(keys::member(s));
+        int count = std::clamp(get_int(keys::pc_item_cnt(pc)), 0, std::max(max_item, 0));
         for (int i = 1; i <= count; ++i)
-            if (get_int(key("pc%d_item%d", pc, i)) == item_) ++owned;
+            if (get_int(keys::pc_item(pc, i)) == item_) ++owned;
         room += max_item - count;
     }
     owned_ = owned;

@@ -24,13 +24,13 @@ protected:
     }
     // A bag of `count` entries of `item` for character `pc`.
     static void bag(int pc, int count, int item) {
-        set_int(key("pc%d_item_cnt", pc), count);
-        for (int i = 1; i <= count; ++i) set_int(key("pc%d_item%d", pc, i), item);
+        set_int(keys::pc_item_cnt(pc), count);
+        for (int i = 1; i <= count; ++i) set_int(keys::pc_item(pc, i), item);
         flush();
     }
     static int carried(int pc, int item) {
         int n = 0;
-        for (int i = 1; i <= get_int(key("pc%d_item_cnt", pc)); ++i) n += get_int(key("pc%d_item%d", pc, i)) == item;
+        for (int i = 1; i <= get_int(keys::pc_item_cnt(pc)); ++i) n += get_int(keys::pc_item(pc, i)) == item;
         return n;
     }
 };

@@ -141,7 +141,7 @@ TEST_F(HomelandTowns, APartnerGivesHerCouponOnceWithTheFanfare) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.cls);
-        set_int(key("coupon_get%d", c.coupon), 0);
+        set_int(keys::coupon_get(c.coupon), 0);
         flush();
         place::PlaceLayer* s = open_class(c.cls, 0, 0);
         look(s, c.x, c.y, 9);
@@ -150,7 +150,7 @@ TEST_F(HomelandTowns, APartnerGivesHerCouponOnceWithTheFanfare) {
         EXPECT_EQ(s->kaiwa_max, c.lines);
         g.clear_audio();
         ASSERT_TRUE(step_to_last(s));
-        EXPECT_EQ(get_int(key("coupon_get%d", c.coupon)), 1);
+        EXPECT_EQ(get_int(keys::coupon_get(c.coupon)), 1);
         EXPECT_EQ(g.music(), "");
         EXPECT_TRUE(g.played("play_effect", "se_hb_win.mp3"));
         tap();

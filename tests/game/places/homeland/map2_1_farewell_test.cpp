@@ -95,7 +95,7 @@ KeyValues record_of(int chara) {
             if (at != out.end()) at->second = k.value;
             else out.push_back({k.key, k.value});
         }
-        out.push_back({key("jobchange%d", chara), r.blessing ? 1 : 0});
+        out.push_back({keys::jobchange(chara), r.blessing ? 1 : 0});
     }
     return out;
 }
@@ -290,21 +290,21 @@ TEST_F(Map2_1FarewellTest, EachGuestJoinsWithGearInTheBagAndValuesTheRulesDerive
     for (int chara : {12, 13}) {
         SCOPED_TRACE("guest " + std::to_string(chara));
         const auto K = [chara](const char* name) { return name + std::to_string(chara); };
-        const int count = get_int(key("pc%d_item_cnt", chara));
+        const int count = get_int(keys::pc_item_cnt(chara));
         for (const auto& gv : gear) {
             const int worn = get_int(K(gv.worn)), pos = get_int(K(gv.pos));
             EXPECT_TRUE(has(gv.table, worn)) << gv.worn << " " << worn << " is no such piece";
             EXPECT_TRUE(pos >= 1 && pos <= count) << gv.pos << " " << pos;
-            EXPECT_EQ(get_int(key("pc%d_item%d", chara, pos)), worn) << gv.worn << " is not in its bag slot";
+            EXPECT_EQ(get_int(keys::pc_item(chara, pos)), worn) << gv.worn << " is not in its bag slot";
         }
-        for (int i = count + 1; i <= count + 3; ++i) EXPECT_EQ(get_int(key("pc%d_item%d", chara, i)), 0) << i;
-        const int spells = get_int(key("pc%d_mahoucnt", chara));
+        for (int i = count + 1; i <= count + 3; ++i) EXPECT_EQ(get_int(keys::pc_item(chara, i)), 0) << i;
+        const int spells = get_int(keys::pc_mahoucnt(chara));
         EXPECT_GT(spells, 0);
         for (int i = 1; i <= spells; ++i) {
-            const int spell = get_int(key("pc%d_mahou%d", chara, i));
+            const int spell = get_int(keys::pc_mahou(chara, i));
             EXPECT_TRUE(has(data::spell_costs(), spell)) << "spell slot " << i << ": " << spell;
         }
-        EXPECT_EQ(get_int(key("pc%d_mahou%d", chara, spells + 1)), 0);
+        EXPECT_EQ(get_int(keys::pc_mahou(chara, spells + 1)), 0);
         const int lv = get_int(K("lv"));
         EXPECT_TRUE(lv >= 1 && lv <= 99) << lv;
         EXPECT_GT(get_int(K("exp")), 0);

@@ -132,7 +132,7 @@ TEST_F(Map6_1Test, TheCircleTurnsTheFirstHeldCrestIntoItsSpell) {
         engine::set_store(engine::make_memory_store());
         SetUp();
         set_int("story_flg", c.stage);
-        for (int h : c.held) set_int(key("hmj%d", h), 1);
+        for (int h : c.held) set_int(keys::hmj(h), 1);
         place::ContentPlace* sq = onto_the_centre();
         ASSERT_EQ(sq->pc_y, 990);
         g.advance_seconds(0.2);
@@ -146,7 +146,7 @@ TEST_F(Map6_1Test, TheCircleTurnsTheFirstHeldCrestIntoItsSpell) {
         }
         EXPECT_EQ(sq->figure("circle")->picture().rfind("mj", 0), 0u);
         g.advance_seconds(1.5);
-        EXPECT_EQ(get_int(key("hmj%d", c.turned)), 2) << c.turned;
+        EXPECT_EQ(get_int(keys::hmj(c.turned)), 2) << c.turned;
         EXPECT_EQ(spell_known(c.spell), 1) << c.turned;
         EXPECT_EQ(get_int("story_flg"), c.stage_after) << c.turned;
         EXPECT_EQ(g.music(), "bgm_f4.mp3");
@@ -175,7 +175,7 @@ TEST_F(Map6_1Test, TheCircleTurnsTheFirstHeldCrestIntoItsSpell) {
             g.advance_seconds(0.2);
             EXPECT_EQ(sq->kaiwa_no, 2);
             g.advance_seconds(20);
-            EXPECT_EQ(get_int(key("hmj%d", c.held[1])), 2);
+            EXPECT_EQ(get_int(keys::hmj(c.held[1])), 2);
         }
     }
 }

@@ -174,8 +174,8 @@ TEST_F(CastleDungeon, AfterTheWonFightTheCrestSpellAndTheWayOutHealThePrinceAndK
     EXPECT_EQ(last_request(), (SceneRequest{"Map62_1", 13, 3.0f}));
     EXPECT_EQ(get_int("map80flg2"), 1);
     for (int c : {6, 7}) {
-        EXPECT_EQ(get_int(key("now_hp%d", c)), 300) << c;
-        EXPECT_EQ(get_int(key("now_mp%d", c)), 80) << c;
+        EXPECT_EQ(get_int(keys::now_hp(c)), 300) << c;
+        EXPECT_EQ(get_int(keys::now_mp(c)), 80) << c;
     }
 }
 

@@ -17,21 +17,21 @@ TEST_F(NorthFountain, TheSpringRestoresTheLivingAnyNumberOfTimesForNothing) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.cls);
         party({c.leader, c.fallen}, 300, 40, 90, 5);
-        set_int(key("now_hp%d", c.fallen), 0);
+        set_int(keys::now_hp(c.fallen), 0);
         set_int(c.purse, 77);
         place::PlaceLayer* p = build(c.cls, c.stage, 0);
         for (int visit = 0; visit < 3; ++visit) {
             SCOPED_TRACE(visit);
-            set_int(key("now_hp%d", c.leader), 40);
-            set_int(key("now_mp%d", c.leader), 5);
+            set_int(keys::now_hp(c.leader), 40);
+            set_int(keys::now_mp(c.leader), 5);
             flush();
             look(p, 652, 1035, 9);
             ASSERT_EQ(p->kaiwa_no, 1);
             ok();
-            EXPECT_EQ(get_int(key("now_hp%d", c.leader)), 300);
-            EXPECT_EQ(get_int(key("now_mp%d", c.leader)), 90);
-            EXPECT_EQ(get_int(key("now_hp%d", c.fallen)), 0) << "the fallen stay down";
-            EXPECT_EQ(get_int(key("now_mp%d", c.fallen)), 5);
+            EXPECT_EQ(get_int(keys::now_hp(c.leader)), 300);
+            EXPECT_EQ(get_int(keys::now_mp(c.leader)), 90);
+            EXPECT_EQ(get_int(keys::now_hp(c.fallen)), 0) << "the fallen stay down";
+            EXPECT_EQ(get_int(keys::now_mp(c.fallen)), 5);
             EXPECT_EQ(get_int(c.purse), 77);
             tap_out(p);
         }

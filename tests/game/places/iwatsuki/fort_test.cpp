@@ -290,8 +290,8 @@ TEST_F(Readiness, TheSplitThenTheGuestsThenTheSiege) {
         EXPECT_EQ(get_int("map36flg"), 2);
         EXPECT_EQ(get_int("event_battle"), 1);
         for (int pc = 1; pc <= 4; ++pc) {
-            EXPECT_EQ(get_int(key("now_hp%d", pc)), 300);
-            EXPECT_EQ(get_int(key("now_mp%d", pc)), 90);
+            EXPECT_EQ(get_int(keys::now_hp(pc)), 300);
+            EXPECT_EQ(get_int(keys::now_mp(pc)), 90);
         }
         g.finish_transition();
     }

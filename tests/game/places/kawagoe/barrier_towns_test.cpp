@@ -79,7 +79,7 @@ TEST_F(BarrierTowns, EveryBuildRecordsThePlaceAndStandsThePartyByEntry) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.cls) + " " + std::to_string(c.entry));
         set_int("death_return", 1);
-        for (int w = 25; w <= 31; ++w) set_int(key("ruura_check%d", w), 0);
+        for (int w = 25; w <= 31; ++w) set_int(keys::ruura_check(w), 0);
         place::PlaceLayer* p = build(c.cls, 127, c.entry);
         EXPECT_EQ(p->part, c.part);
         EXPECT_EQ(p->pc_x, c.x);
@@ -88,7 +88,7 @@ TEST_F(BarrierTowns, EveryBuildRecordsThePlaceAndStandsThePartyByEntry) {
         EXPECT_EQ(p->position(), (engine::Vec2{float(c.view_x), float(c.view_y)}));
         EXPECT_EQ(p->tmx, c.tmx);
         EXPECT_EQ(get_int("death_return"), c.death_return);
-        for (int w = 25; w <= 31; ++w) EXPECT_EQ(get_int(key("ruura_check%d", w)), w == c.warp) << w;
+        for (int w = 25; w <= 31; ++w) EXPECT_EQ(get_int(keys::ruura_check(w)), w == c.warp) << w;
         EXPECT_EQ(get_int("lastmap"), c.map_id);
     }
 }

@@ -45,7 +45,7 @@ TEST_F(Villages, EveryBuildWritesTheRevivalTownAndStandsThePartyByEntry) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.cls) + " " + std::to_string(c.entry));
         set_int("death_return", 1);
-        for (int w = 101; w <= 110; ++w) set_int(key("ruura_check%d", w), 0);
+        for (int w = 101; w <= 110; ++w) set_int(keys::ruura_check(w), 0);
         place::PlaceLayer* p = build(c.cls, 94, c.entry);
         EXPECT_EQ(p->pc_x, c.x);
         EXPECT_EQ(p->pc_y, c.y);
@@ -54,7 +54,7 @@ TEST_F(Villages, EveryBuildWritesTheRevivalTownAndStandsThePartyByEntry) {
         EXPECT_EQ(p->tmx, c.tmx);
         EXPECT_EQ(get_int("death_return"), c.death_return);
         for (int w = 101; w <= 110; ++w) {
-            const std::string warp = key("ruura_check%d", w);
+            const std::string warp = keys::ruura_check(w);
             EXPECT_EQ(get_int(warp), c.warp_key && warp == c.warp_key) << warp;
         }
         EXPECT_EQ(get_int("lastmap"), c.map_id);

@@ -195,7 +195,7 @@ TEST_F(NorthCaves, TheFluteChestMovesTheStoryAndIsNoBagItem) {
     EXPECT_EQ(get_int("item48_1_14"), 1);
     EXPECT_EQ(get_int("voice_event"), 103);
     EXPECT_EQ(p->figure("flute_chest")->picture(), "takara2.png");
-    for (int c = 1; c <= 4; ++c) EXPECT_EQ(get_int(key("pc%d_item_cnt", c)), 0);
+    for (int c = 1; c <= 4; ++c) EXPECT_EQ(get_int(keys::pc_item_cnt(c)), 0);
     EXPECT_EQ(p->kaiwa_max, 4);
     tap_out(p);
     EXPECT_EQ(p->kaiwa_cnt, 0);

@@ -372,11 +372,11 @@ TEST_F(Map113_1Test, TheHealingSpotsRefillHpOrMpOfTheLivingAndRefreshEverySlot) 
     set_int("member", 3);
     const int now_hp[] = {5, 0, 10}, now_mp[] = {1, 2, 3};
     for (int s = 1; s <= 3; ++s) {
-        set_int(key("member%d", s), s);
-        set_int(key("now_hp%d", s), now_hp[s - 1]);
-        set_int(key("max_hp%d", s), 40 + s);
-        set_int(key("now_mp%d", s), now_mp[s - 1]);
-        set_int(key("max_mp%d", s), 20 + s);
+        set_int(keys::member(s), s);
+        set_int(keys::now_hp(s), now_hp[s - 1]);
+        set_int(keys::max_hp(s), 40 + s);
+        set_int(keys::now_mp(s), now_mp[s - 1]);
+        set_int(keys::max_mp(s), 20 + s);
     }
     place::ContentPlace* s = cave(62);
     look_up_from(s, 922, 2430);

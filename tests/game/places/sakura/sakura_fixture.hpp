@@ -16,10 +16,10 @@ protected:
         set_int("member3", 5);
         set_int("max_item", 10);
         for (int c = 1; c <= 10; ++c) {
-            set_int(key("max_hp%d", c), 80);
-            set_int(key("now_hp%d", c), 80);
-            set_int(key("max_mp%d", c), 30);
-            set_int(key("now_mp%d", c), 30);
+            set_int(keys::max_hp(c), 80);
+            set_int(keys::now_hp(c), 80);
+            set_int(keys::max_mp(c), 30);
+            set_int(keys::now_mp(c), 30);
         }
         set_int("story_flg", 39);
         flush();
