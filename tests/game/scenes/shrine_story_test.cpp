@@ -241,6 +241,7 @@ TEST_F(ShrineTest, ThePrinceCrossesFromTheSecondChapterRoom) {
     step(3);
     g.advance(20);
     EXPECT_TRUE(m10_1->bikuri->visible());
+    EXPECT_EQ(m10_1->bikuri->picture(), "bikuri.png");
     set_int("move", 5);
     g.advance(10);
     Map10_1* s = shrine();
