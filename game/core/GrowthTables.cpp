@@ -62,6 +62,15 @@ const GrowthCurve kKnightBlessedVitality{5, {{2, 19, {2, 2, 0}}, {20, 26, {3, 3,
 // (before the per-level bonus) and add nothing per step.
 const GrowthCurve kSorcererHp{207, {}}, kSorcererMp{274, {}}, kSorcererStrength{44, {}},
     kSorcererVitality{30, {}}, kSorcererSpeed{79, {}};
+// Crack's spells once awakened (levels 1-43); the MP of levels 42-69 differs on odd levels.
+constexpr SpellAt kAwakenedSpells[] = {
+    {1, 30},  {7, 33},  {8, 66},  {11, 36}, {12, 72}, {14, 34}, {15, 65}, {17, 31}, {18, 67},
+    {22, 43}, {23, 37}, {27, 68}, {28, 44}, {29, 35}, {36, 32}, {38, 38}, {43, 39},
+};
+const GrowthCurve kAwakenedMp{
+    0, {{1, 1, {10}}, {2, 15, {5}}, {16, 20, {6}}, {21, 34, {8}}, {35, 41, {6}}, {42, 69, {4, 6}}, {70, 99, {2}}}};
+const Awakening kAwakening{"魔道士", "Sorcerer", kAwakenedSpells, kAwakenedMp};
+
 const GrowthCurve kKayaHp{128, {}}, kKayaMp{64, {}}, kKayaStrength{78, {}}, kKayaVitality{16, {}},
     kKayaSpeed{67, {}};
 
@@ -87,5 +96,7 @@ const Growth* growth_of(int chara, bool blessed) {
         default: return nullptr;
     }
 }
+
+const Awakening& crack_awakening() { return kAwakening; }
 
 }  // namespace ril

@@ -31,4 +31,14 @@ struct Growth {
 // nullptr for a character that never joins this way.
 const Growth* growth_of(int chara, bool blessed);
 
+// Crack's magic waking at the temple: the job his record then names, the spell each level brings,
+// and the MP each level adds (the curve's level-1 value unused).
+struct Awakening {
+    const char* job_ja;
+    const char* job_en;
+    std::span<const SpellAt> spells;  // by level
+    GrowthCurve mp;
+};
+const Awakening& crack_awakening();
+
 }  // namespace ril

@@ -13,13 +13,12 @@
 #include "game/battle/engine/BattleEngine.hpp"
 #include "game/battle/engine/InstantView.hpp"
 #include "game/battle/rules/Formations.hpp"
+#include "game/battle/rules/Growth.hpp"
 #include "game/battle/rules/Lists.hpp"
 #include "game/battle/rules/Rules.hpp"
 #include "game/core/Common.hpp"
 #include "game/core/Common_data.hpp"
 #include "game/core/Keys.hpp"
-#include "game/places/sakura/Map28_1.hpp"
-#include "game/scenes/content/Content.hpp"
 #include "game/core/registry/SceneRegistry.hpp"
 #include "game/services/rules/Equipment.hpp"
 #include "game/services/rules/MenuEquipment.hpp"
@@ -379,7 +378,7 @@ std::vector<Row> run(const Options& o) {
             if (kJoins[next_join].character == kGuests)
                 write_guests(kJoins[next_join].story);
             else if (kJoins[next_join].character == kAwakening)
-                Map28_1::awaken_record(*content::place_content("Map28_1"));
+                battle::awaken_crack();
             else
                 Common().member_level_set(kJoins[next_join].character);
             ++next_join;

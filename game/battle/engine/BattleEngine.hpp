@@ -10,8 +10,8 @@
 #include "game/battle/rules/BattleState.hpp"
 #include "game/core/Common.hpp"
 
-namespace ril::content {
-struct BattleReturnRow;
+namespace ril {
+struct StoryReturn;
 }
 
 namespace ril::battle {
@@ -118,7 +118,7 @@ private:
     void Repeat();
     void Run();
     void End_Step();
-    void story_return(const content::BattleReturnRow& row);
+    void story_return(const StoryReturn& r);
 
     // Member actions after their effect started.
     void member_damage_result();

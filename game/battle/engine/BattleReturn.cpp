@@ -7,7 +7,7 @@
 #include "game/core/Continue.hpp"
 #include "game/core/KeyNames.hpp"
 #include "game/core/Keys.hpp"
-#include "game/scenes/content/BattleReturns.hpp"
+#include "game/core/StoryReturn.hpp"
 #include "game/core/registry/PlaceCatalogue.hpp"
 #include "game/core/registry/SceneRegistry.hpp"
 
@@ -17,13 +17,13 @@ using namespace parts;
 
 namespace {
 
-struct StoryReturn {
+struct Opening {
     const char* cls;
     int entry;
     float fade;
 };
 
-void open(const StoryReturn& r) {
+void open(const Opening& r) {
     flush();
     open_scene(r.cls, r.entry, r.fade);
 }
@@ -98,11 +98,10 @@ void BattleEngine::Death_Retuen() {
 }
 
 // A story fight's way back, as its place's content gives it: the keys in order, one flush, the scene.
-void BattleEngine::story_return(const content::BattleReturnRow& row) {
-    engine::log("battle return %s:%d", row.file.c_str(), row.line);
-    for (const content::ReturnWrite& w : row.writes)
-        set_int(w.key, (w.add ? get_int(w.key) : 0) + w.value.value({}));
-    open({row.to.c_str(), row.entry, static_cast<float>(row.fade)});
+void BattleEngine::story_return(const StoryReturn& r) {
+    engine::log("battle return %s", r.row.c_str());
+    r.write();
+    open({r.to.c_str(), r.entry, r.fade});
 }
 
 void BattleEngine::Battle_Retuen() {
@@ -120,8 +119,8 @@ void BattleEngine::Battle_Retuen() {
     if (get_int(stored::event_battle) == 1) {
         set_int(stored::event_battle, 0);
         flush();
-        if (const content::BattleReturnRow* row = content::battle_return_for(b.story_no)) {
-            story_return(*row);
+        if (std::optional<StoryReturn> r = story_return_finder ? story_return_finder(b.story_no) : std::nullopt) {
+            story_return(*r);
             return;
         }
     }

@@ -1,5 +1,6 @@
 #include "game/battle/rules/Growth.hpp"
 
+#include <algorithm>
 #include <initializer_list>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "game/battle/rules/Formations.hpp"
 #include "game/battle/rules/Rules.hpp"
 #include "game/core/Common.hpp"
+#include "game/core/GrowthTables.hpp"
 #include "game/core/KeyNames.hpp"
 #include "game/core/Keys.hpp"
 #include "game/services/rules/Equipment.hpp"
@@ -318,6 +320,36 @@ std::string Lvup_Learn(const BattleState& b) {
     std::string second = get_string(keys::mahou(b.get_mahou2));
     return format(tr("%sは%sを覚えた！\n%sは%sを覚えた！", "%s learned %s!\n%s learned %s!"), n, first.c_str(), n,
                   second.c_str());
+}
+
+void awaken_crack() {
+    constexpr int kCrack = 3, kMaxLevel = 99;
+    const Awakening& a = crack_awakening();
+    const bool changed = get_bool(keys::jobchange(kCrack));
+    if (!changed) {
+        // The job title is stored in the language the game is played in.
+        set_string(keys::job(kCrack), english() ? a.job_en : a.job_ja);
+        flush();
+    }
+    std::vector<int> spell_at(kMaxLevel + 1, 0);
+    for (const ril::SpellAt& s : a.spells) spell_at[static_cast<std::size_t>(s.level)] = s.spell;
+    const int level = std::clamp(get_int(keys::lv(kCrack)), 0, kMaxLevel);
+    int count = 0, total = 0;
+    for (int lv = 1; lv <= level; ++lv) {
+        if (const int spell = spell_at[static_cast<std::size_t>(lv)]; spell != 0) {
+            ++count;
+            set_int(keys::pc_mahou(kCrack, count), spell);
+            set_int(keys::pc_mahoucnt(kCrack), count);
+        }
+        // Each level one random MP more, two with his job changed.
+        const int bit = static_cast<int>(engine::random_u32() & 1u);
+        total += a.mp.increment(lv) + bit + (changed ? 1 : 0);
+    }
+    flush();
+    set_int(keys::max_mp(kCrack), total);
+    set_int(keys::old_mp(kCrack), total);
+    flush();
+    Soubi_St_Set3(kCrack);
 }
 
 }  // namespace ril::battle

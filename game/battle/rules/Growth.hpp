@@ -25,6 +25,10 @@ LearnedSpells spell_values(int character, int level, bool job_changed);
 // The job-change boolean a character's tables test ("jobchange3" for character 5).
 bool job_changed(int character);
 
+// Crack's magic wakes (the temple, and the balance tool's journey): his record names his new job
+// in the game's language, holds the spells and the MP of his level, then his equipment's values.
+void awaken_crack();
+
 // Level-up steps of one party slot (`lvup_pc`). Each returns the message it shows.
 // Step 1: when the slot's experience has reached its threshold and it is below level 99, gains
 // a level ("lv%i"), draws the growth and the spells, adds them to the base values and the spell

@@ -14,10 +14,8 @@ public:
     Map28_1();
     static std::vector<std::string> hook_names() { return {"awakening"}; }
 
-    // Crack's magic wakes: his spells and MP by level from the file's tables, then a refill.
+    // Crack's magic wakes: his spells and MP by level (battle::awaken_crack), then a refill.
     void awaken();
-    // The record rewrite alone, from the place's content (the balance tool plays it too).
-    static void awaken_record(const content::PlaceContent& c);
 };
 
 // The live build's record (null while no Map28_1 lives).

@@ -7,6 +7,7 @@
 #include "game/core/KeyCatalogue.hpp"
 #include "game/core/KeyNames.hpp"
 #include "game/core/Keys.hpp"
+#include "game/core/StoryReturn.hpp"
 #include "game/scenes/content/Content.hpp"
 #include "game/core/compiled/Embedded.hpp"
 #include "game/core/registry/PlaceCatalogue.hpp"
@@ -123,6 +124,19 @@ std::string class_of_path(std::string_view path) {
     std::string_view name = path.substr(slash == std::string_view::npos ? 0 : slash + 1);
     return std::string(name.substr(0, name.rfind('.')));
 }
+
+// What the battle is given of a row: its keys are written from the row itself, when it is taken.
+std::optional<StoryReturn> story_return_of(int stage) {
+    const BattleReturnRow* r = battle_return_for(stage);
+    if (!r) return std::nullopt;
+    auto write = [r] {
+        for (const ReturnWrite& w : r->writes) set_int(w.key, (w.add ? get_int(w.key) : 0) + w.value.value({}));
+    };
+    return StoryReturn{r->file + ":" + std::to_string(r->line), write, r->to, r->entry, static_cast<float>(r->fade)};
+}
+
+// The battle knows nothing of the places' content: it finds its way back through this.
+[[maybe_unused]] const bool finder_set = (story_return_finder = story_return_of, true);
 
 std::mutex added_lock;
 std::vector<BattleReturnRow>& added_rows() {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/scenes/content/Expr.hpp"
+#include "game/scenes/content/Members.hpp"
 
 namespace ril::content {
 class Node;
@@ -40,6 +41,7 @@ struct BattleReturnRow {
 
     bool holds(int stage, int lastmap) const;
     bool operator==(const BattleReturnRow&) const = default;
+    RIL_OUT_OF_LINE_MEMBERS(BattleReturnRow);
 };
 
 // Reads a `battle_returns:` section into `c.battle_returns`; faults (unknown fields, bad

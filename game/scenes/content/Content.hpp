@@ -13,6 +13,7 @@
 #include "game/scenes/content/EffectTable.hpp"
 #include "game/scenes/content/Expr.hpp"
 #include "game/scenes/content/Form.hpp"
+#include "game/scenes/content/Members.hpp"
 #include "game/scenes/content/Rows.hpp"
 #include "game/core/compiled/Node.hpp"
 
@@ -65,6 +66,7 @@ struct Effect {
     std::vector<StepLeg> legs;  // steps: the walk, leg by leg
     Expr when;                // the effect runs only while this holds
     bool operator==(const Effect&) const = default;
+    RIL_OUT_OF_LINE_MEMBERS(Effect);
 };
 using Effects = std::vector<Effect>;
 
@@ -98,6 +100,7 @@ struct AnswerDef {
     int top_up_item = 0, top_up_most = 0;  // chosen by a top-up's check in place of a hook
     std::map<int, std::string> by_result;
     bool operator==(const AnswerDef&) const = default;
+    RIL_OUT_OF_LINE_MEMBERS(AnswerDef);
 };
 using Answers = std::map<int, AnswerDef>;
 
@@ -125,6 +128,7 @@ struct LineRow {
     };
     std::vector<Alt> alts;
     bool operator==(const LineRow&) const = default;
+    RIL_OUT_OF_LINE_MEMBERS(LineRow);
 };
 
 struct TalkDef {
@@ -142,6 +146,7 @@ struct TalkDef {
     // The line the answer at `step` leads to while `v` holds, hooks aside; 0: none.
     int answer(int step, int tag, bool english, const SceneValues& v) const;
     bool operator==(const TalkDef&) const = default;
+    RIL_OUT_OF_LINE_MEMBERS(TalkDef);
 };
 
 struct PersonDef {
@@ -197,6 +202,7 @@ struct ChestDef {
     std::vector<int> monsters;  // enemy ids of battle slots 5-7 that jump out after the content
     std::vector<int> groups;    // the line-up's groups "egr1"-"egr3" (empty: all 0)
     bool operator==(const ChestDef&) const = default;
+    RIL_OUT_OF_LINE_MEMBERS(ChestDef);
 };
 
 // A figure made at the build: a plain sprite, standing still or walking on the people timer.
@@ -242,6 +248,7 @@ struct InnDef {
     std::string greeting_ja, greeting_en, question_ja, question_en, again_ja, again_en, short_ja, short_en,
         rest_ja, rest_en;
     bool operator==(const InnDef&) const = default;
+    RIL_OUT_OF_LINE_MEMBERS(InnDef);
 };
 
 struct TriggerDef {
@@ -252,6 +259,7 @@ struct TriggerDef {
     bool go_on = false;  // the tick goes on after the row ran
     Effects effects;
     bool operator==(const TriggerDef&) const = default;
+    RIL_OUT_OF_LINE_MEMBERS(TriggerDef);
 };
 
 // A character's record, written in one go by {record: N}: every key in order, then the blessing.
@@ -268,6 +276,7 @@ struct ChainDef {
     int line = 0;
     std::vector<Effects> steps;
     bool operator==(const ChainDef&) const = default;
+    RIL_OUT_OF_LINE_MEMBERS(ChainDef);
 };
 
 // A row of a table the shell reads itself (the shrine's rooms): field name to its text.
@@ -323,6 +332,7 @@ struct PlaceContent {
     // Entries the rows name besides the spawns: a part row's condition on "$start" or "$entry"
     // (== N, in A..B) and a view row's entry. Each is an entry the place is built at.
     std::vector<std::pair<int, int>> named_entries() const;
+    RIL_OUT_OF_LINE_MEMBERS(PlaceContent);
 };
 
 // Every effect list of a place's content (`c` const or not): its build, its triggers', its talks'

@@ -8,6 +8,13 @@
 
 namespace ril::content {
 
+Expr::Expr() = default;
+Expr::Expr(const Expr&) = default;
+Expr::Expr(Expr&&) noexcept = default;
+Expr& Expr::operator=(const Expr&) = default;
+Expr& Expr::operator=(Expr&&) noexcept = default;
+Expr::~Expr() = default;
+
 namespace {
 
 enum class Op { Lit, Key, Scene, Not, Neg, And, Or, Eq, Ne, Lt, Le, Gt, Ge, In };

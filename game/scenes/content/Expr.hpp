@@ -25,7 +25,13 @@ struct SceneValues {
 class Expr {
 public:
     struct Node;
-    Expr() = default;
+    // Out of line, copies too: every row holds conditions (Members.hpp).
+    Expr();
+    Expr(const Expr&);
+    Expr(Expr&&) noexcept;
+    Expr& operator=(const Expr&);
+    Expr& operator=(Expr&&) noexcept;
+    ~Expr();
     // True for the empty condition.
     bool holds(const SceneValues& scene) const;
     int value(const SceneValues& scene) const;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/scenes/content/Expr.hpp"
+#include "game/scenes/content/Members.hpp"
 #include "game/scenes/content/Rows.hpp"
 
 namespace ril::content {
@@ -71,6 +72,7 @@ struct FormDef {
     bool crack_journey_portrait = false;  // his journey portrait alone, with his own faces
     std::optional<PlateDef> plate;
     bool operator==(const FormDef&) const = default;
+    RIL_OUT_OF_LINE_MEMBERS(FormDef);
 };
 
 // Reads `form:`; each fault goes to `error(line, what)`.

@@ -10,6 +10,8 @@
 
 namespace ril::place {
 
+RIL_DEFAULT_MEMBERS(PlaceDef)
+
 namespace {
 bool down(int c) { return c >= 1 && c <= 4; }
 bool left(int c) { return c >= 5 && c <= 8; }

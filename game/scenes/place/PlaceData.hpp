@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "game/scenes/content/Expr.hpp"
+#include "game/scenes/content/Members.hpp"
 #include "game/scenes/content/Rows.hpp"
 
 namespace ril::place {
@@ -72,6 +73,7 @@ struct QuietPart {
 };
 
 struct PlaceDef {
+    RIL_OUT_OF_LINE_MEMBERS(PlaceDef);
     const char* class_name = "";
     int map_id = 0;
     Form form = Form::Town;

@@ -7,8 +7,9 @@
 
 // The layers point down: a folder includes nothing of the layers built on it. The engine knows no
 // game; the game's core (keys, rules, the registry and the place catalogue, the compiled content
-// trees) is asked by every layer and asks none of them; the services' windows serve the coin games
-// and the places.
+// trees) is asked by every layer and asks none of them; the services' windows serve the coin games,
+// the battle and the places; the battle knows no place (a story fight's way back comes through the
+// core).
 
 namespace fs = std::filesystem;
 
@@ -27,6 +28,7 @@ const Layer kLayers[] = {
     // below the coin games and the battle, which use their windows; the places' pattern is above all.
     {"game/services", {"game/scenes/", "game/battle/", "game/games/", "game/places/", "game/AppDelegate"}},
     {"game/games", {"game/scenes/", "game/battle/", "game/places/", "game/AppDelegate"}},
+    {"game/battle", {"game/scenes/", "game/places/", "game/AppDelegate"}},
 };
 
 // Every `#include "X"` of a source under `folder` whose X starts with one of `above`, as

@@ -8,6 +8,9 @@ TalkPlace::TalkPlace(PlaceLayer& layer, TalkRules rules)
            nodes, *this, rules),
       layer_(layer) {}
 
+// Out of line: each class's scene would otherwise build the whole talk side's teardown again.
+TalkPlace::~TalkPlace() = default;
+
 void TalkPlace::add_talk_points(std::vector<Pos>& points) const {
     for (const TalkSpot& s : talk_spots()) points.push_back({s.x, s.y});
     if (const std::vector<Chest>* chests = chest_table())

@@ -28,7 +28,7 @@ namespace ril::place::talk {
 class TalkPlace : protected TalkHost {
 public:
     TalkPlace(PlaceLayer& layer, TalkRules rules);
-    virtual ~TalkPlace() = default;
+    virtual ~TalkPlace();
 
     TalkCore talk;
     TalkNodes nodes;
