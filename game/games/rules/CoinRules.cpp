@@ -15,9 +15,11 @@ using rules_text::tr;
 namespace {
 bool in_rows(int row, std::size_t n) { return row >= 0 && static_cast<std::size_t>(row) < n; }
 
-// The one rule of the coin count: every payout, purchase and stake is a 64-bit sum held to 0 up
-// to the money cap, the jackpot included.
-int coins_plus(long long have, long long add) { return capped_sum(have, add, 0, max_gold()); }
+// Every payout, purchase and stake is a 64-bit sum held to what a count can hold: it never wraps
+// round nor goes below 0. The counter and the High-Low top pot cap nothing.
+int coins_plus(long long have, long long add) { return capped_sum(have, add, 0, INT_MAX); }
+// A collect and a Hit-and-Blow win then bring a count over "max_gold" down to it.
+int coins_capped(long long have, long long add) { return std::min(coins_plus(have, add), max_gold()); }
 }  // namespace
 
 // ---- the counter ------------------------------------------------------------------------
@@ -134,7 +136,7 @@ HighLow::Outcome HighLow::guess(int tag) {
         game_state = 1;
         return Outcome::Right;
     }
-    // The top pot is paid at once, held to the cap like every other payout.
+    // The top pot is paid at once, past the cap where it goes past it.
     last_payout = pot;
     coin_cnt = coins_plus(coin_cnt, pot);
     pot = 0;
@@ -150,7 +152,7 @@ void HighLow::go_on(const Draw& draw) {
 
 void HighLow::collect() {
     last_payout = pot;
-    coin_cnt = coins_plus(coin_cnt, pot);
+    coin_cnt = coins_capped(coin_cnt, pot);
     pot = 0;
     game_state = 2;
     store_coins();
@@ -235,7 +237,7 @@ HitAndBlow::Check HitAndBlow::PushCheck() {
     if (hits == 4) {
         game_state = 2;
         last_payout = prize;
-        coin_cnt = coins_plus(coin_cnt, prize);
+        coin_cnt = coins_capped(coin_cnt, prize);
         prize = 0;
         store_coins();
         return Check::Win;

@@ -46,7 +46,7 @@ protected:
     void check() { tap(g2.check_item); }
 };
 
-TEST_F(CoinGames, HighLowPotsDoubleToTheTopWhichIsPaidAtOnceUpToTheCap) {
+TEST_F(CoinGames, HighLowPotsDoubleToTheTopWhichIsPaidAtOncePastTheCap) {
     set_int("max_gold", 1000);
     rolls({0, 1});  // open 1, hidden 2; the rest from the seeded source
     coin_rules::HighLow& h = high_low(100);
@@ -63,8 +63,8 @@ TEST_F(CoinGames, HighLowPotsDoubleToTheTopWhichIsPaidAtOnceUpToTheCap) {
     EXPECT_EQ(pots, (std::vector<int>{10, 20, 40, 80, 160, 320, 640}));
     right_guess(h);
     EXPECT_EQ(h.game_state, 2);
-    EXPECT_EQ(get_int("coin"), 1000);  // 70 + 1280, held to "max_gold" like every payout
-    EXPECT_EQ(text(g1.coin_label), "1000");
+    EXPECT_EQ(get_int("coin"), 1350);  // 70 + 1280: the top pot caps nothing
+    EXPECT_EQ(text(g1.coin_label), "1350");
     EXPECT_FALSE(shown(g1.yes_no_menu));
     tap_anywhere();
     EXPECT_EQ(h.game_state, 3);
