@@ -21,13 +21,7 @@ struct ReturnProbecls : place::PlaceRecord {};
 class ReturnProbe : public place::talk::TalkScene<ReturnProbe, ReturnProbecls> {
 public:
     static const place::PlaceDef& data() {
-        static const place::PlaceDef d = [] {
-            place::PlaceDef d;
-            d.class_name = "ReturnProbe";
-            d.map_id = 1;
-            place::apply_content(d, place::content_of("ReturnProbe"));
-            return d;
-        }();
+        static const place::PlaceDef d = test::content_probe_def("ReturnProbe");
         return d;
     }
 };

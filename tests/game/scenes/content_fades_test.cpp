@@ -11,13 +11,7 @@ struct FadeProbecls : place::PlaceRecord {};
 class FadeProbe : public place::talk::TalkScene<FadeProbe, FadeProbecls> {
 public:
     static const place::PlaceDef& data() {
-        static const place::PlaceDef d = [] {
-            place::PlaceDef d;
-            d.class_name = "FadeProbe";
-            d.map_id = 1;
-            place::apply_content(d, place::content_of("FadeProbe"));
-            return d;
-        }();
+        static const place::PlaceDef d = test::content_probe_def("FadeProbe");
         return d;
     }
     static place::talk::TalkRules talk_rules() { return place::talk::TalkRules::with_crack_journey_look("map28flg2"); }

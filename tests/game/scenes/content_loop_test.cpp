@@ -11,13 +11,7 @@ struct LoopProbecls : place::PlaceRecord {};
 class LoopProbe : public place::talk::TalkScene<LoopProbe, LoopProbecls> {
 public:
     static const place::PlaceDef& data() {
-        static const place::PlaceDef d = [] {
-            place::PlaceDef d;
-            d.class_name = "LoopProbe";
-            d.map_id = 1;
-            place::apply_content(d, place::content_of("LoopProbe"));
-            return d;
-        }();
+        static const place::PlaceDef d = test::content_probe_def("LoopProbe");
         return d;
     }
 };

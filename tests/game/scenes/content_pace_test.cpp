@@ -11,13 +11,7 @@ struct PaceProbecls : place::PlaceRecord {};
 class PaceProbe : public place::talk::TalkScene<PaceProbe, PaceProbecls> {
 public:
     static const place::PlaceDef& data() {
-        static const place::PlaceDef d = [] {
-            place::PlaceDef d;
-            d.class_name = "PaceProbe";
-            d.map_id = 1;
-            place::apply_content(d, place::content_of("PaceProbe"));
-            return d;
-        }();
+        static const place::PlaceDef d = test::content_probe_def("PaceProbe");
         return d;
     }
 };

@@ -13,13 +13,7 @@ struct PlateProbecls : place::PlaceRecord {};
 class PlateProbe : public place::talk::TalkScene<PlateProbe, PlateProbecls> {
 public:
     static const place::PlaceDef& data() {
-        static const place::PlaceDef d = [] {
-            place::PlaceDef d;
-            d.class_name = "PlateProbe";
-            d.map_id = 1;
-            place::apply_content(d, place::content_of("PlateProbe"));
-            return d;
-        }();
+        static const place::PlaceDef d = test::content_probe_def("PlateProbe");
         return d;
     }
 };

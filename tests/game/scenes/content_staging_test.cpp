@@ -12,13 +12,7 @@ struct StagingProbecls : place::PlaceRecord {};
 class StagingProbe : public place::talk::TalkScene<StagingProbe, StagingProbecls> {
 public:
     static const place::PlaceDef& data() {
-        static const place::PlaceDef d = [] {
-            place::PlaceDef d;
-            d.class_name = "StagingProbe";
-            d.map_id = 1;
-            place::apply_content(d, place::content_of("StagingProbe"));
-            return d;
-        }();
+        static const place::PlaceDef d = test::content_probe_def("StagingProbe");
         return d;
     }
 };

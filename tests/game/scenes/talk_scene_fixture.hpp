@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "game/core/Keys.hpp"
+#include "game/scenes/place/ContentTables.hpp"
 #include "game/scenes/place/PlaceScene.hpp"
 #include "game/core/registry/SceneOpener.hpp"
 #include "game/core/registry/SceneRegistry.hpp"
@@ -13,6 +14,15 @@
 #include "harness/talk_rows.hpp"
 
 namespace ril::test {
+
+// The definition of a made-up place class drawn wholly from the content given to it, as map 1.
+inline place::PlaceDef content_probe_def(const char* class_name) {
+    place::PlaceDef d;
+    d.class_name = class_name;
+    d.map_id = 1;
+    place::apply_content(d, place::content_of(class_name));
+    return d;
+}
 
 class TalkSceneTest : public ::testing::Test {
 protected:
