@@ -11,6 +11,20 @@ TalkPlace::TalkPlace(PlaceLayer& layer, TalkRules rules)
 // Out of line: each class's scene would otherwise build the whole talk side's teardown again.
 TalkPlace::~TalkPlace() = default;
 
+// The tables' members stay here, out of every shell that registers.
+void TalkPlace::register_hook(const std::string& name, std::function<void()> fn) {
+    hooks_[name] = [fn = std::move(fn)](LineRun*) { fn(); };
+}
+void TalkPlace::register_line_hook(const std::string& name, std::function<void(LineRun*)> fn) {
+    hooks_[name] = std::move(fn);
+}
+void TalkPlace::register_choice(const std::string& name, std::function<int()> fn) { choices_[name] = std::move(fn); }
+void TalkPlace::name_node(const std::string& name, engine::Node* node) { named_nodes_[name] = node; }
+engine::Node* TalkPlace::named_node(const std::string& name) const {
+    auto it = named_nodes_.find(name);
+    return it == named_nodes_.end() ? nullptr : it->second;
+}
+
 void TalkPlace::add_talk_points(std::vector<Pos>& points) const {
     for (const TalkSpot& s : talk_spots()) points.push_back({s.x, s.y});
     if (const std::vector<Chest>* chests = chest_table())
