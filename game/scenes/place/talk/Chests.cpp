@@ -6,6 +6,8 @@
 
 namespace ril::place::talk {
 
+RIL_DEFAULT_MEMBERS(Chest)
+
 namespace {
 constexpr float kBattleFade = 3.0f;
 }

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "game/scenes/content/Members.hpp"
 #include "game/scenes/place/talk/Script.hpp"
 
 namespace ril::place::talk {
@@ -32,6 +33,8 @@ struct Chest {
     int sprite_x = 0, sprite_y = 0;  // where the sprite stands (below the spot unless the row says)
 
     bool opened() const;
+
+    RIL_OUT_OF_LINE_MEMBERS(Chest);
 };
 
 // A chest's sprite stands this far below its talk spot: the party faces the box from the square
