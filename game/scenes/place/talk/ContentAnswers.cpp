@@ -1,10 +1,53 @@
-// The answers to the questions of a talk scene's content: the row each answer leads to, its sound,
-// the hooks and top-ups that choose a row, and the tolls paid from the purse.
+// Which talk of a scene's content a spot opens now, a talk a script opens, and the answers to the
+// talks' questions: the row each answer leads to, its sound, the hooks and top-ups that choose a
+// row, and the tolls paid from the purse.
 #include "game/core/Keys.hpp"
 #include "game/scenes/place/talk/TalkScene.hpp"
 #include "game/scenes/place/talk/TopUp.hpp"
 
 namespace ril::place::talk {
+
+std::string TalkPlace::talk_for(int no) {
+    if (!forced_talk_.empty() && forced_no_ == no) return forced_talk_;
+    // A conversation keeps the talk it opened with: keys its lines write may change what the
+    // spot opens next time, not the rest of this one.
+    const bool playing = no == layer_.kaiwa_no && layer_.kaiwa_cnt > 0;
+    if (playing && layer_.kaiwa_cnt > 1 && opened_no_ == no) return opened_talk_;
+    std::string name = spot_talk(no);
+    if (playing && layer_.kaiwa_cnt == 1) {
+        opened_no_ = no;
+        opened_talk_ = name;
+    }
+    return name;
+}
+
+std::string TalkPlace::spot_talk(int no) {
+    // The innkeeper's own rows come first: one who only chats at some stages keeps the inn for the
+    // rows that name it.
+    const bool inn_here = inn_ && no == content_->inn.talk && (content_->inn.part == 0 || content_->inn.part == layer_.part);
+    SceneValues v = layer_.scene_values();
+    for (const content::SpotDef& s : content_->spots) {
+        if (s.no != no || (s.part != 0 && s.part != layer_.part)) continue;
+        if (s.when.holds(v)) return s.talk == "inn" && !inn_here ? std::string{} : s.talk;
+    }
+    return inn_here ? "inn" : std::string{};
+}
+
+void TalkPlace::open_talk(const std::string& name, int no, double lead_in) {
+    forced_talk_ = name;
+    forced_no_ = no;
+    const Conversation* c = content_talk(name);
+    int max = c ? c->count(english()) : 0;
+    if (lead_in >= 0) {
+        layer_.kaiwa_no = no;
+        layer_.kaiwa_max = max;
+        show(Overlay::Pad, false);
+        show(Overlay::Menu, false);
+        after(nodes.mes_label, engine::fade_in(lead_in), [this] { talk.mes_posset(); });
+    } else {
+        talk.start(no, max);
+    }
+}
 
 int TalkPlace::answer(int no, int tag) {
     if (!content_) return 0;

@@ -1,9 +1,5 @@
-// The cast of a talk scene's content: the file's people, figures, captions, chest sprites and
-// shut doors on the field, the nodes effects move by name, and the figures' walks and cycles.
-#include <algorithm>
-#include <cstdio>
-#include <cstdlib>
-
+// The cast of a talk scene's content: the file's people, figures, captions and chest sprites on
+// the field, its shut doors (a spot to talk to and a sprite), and its story triggers by slot.
 #include "game/core/Keys.hpp"
 #include "game/scenes/place/talk/TalkScene.hpp"
 
@@ -12,29 +8,6 @@ namespace ril::place::talk {
 namespace {
 constexpr int kChestZ = -50;
 }  // namespace
-
-// "{key}" in a sheet is the number a stored key holds ("pc{event36_pc2}_%d.png": whoever the
-// split put there); while that key holds 0 no character is named, so there is no picture ("").
-std::string TalkPlace::sheet_picture(const std::string& sheet, int code) {
-    if (sheet.rfind("party ", 0) == 0) return member_picture(std::atoi(sheet.c_str() + 6), code);
-    std::string s = sheet;
-    if (std::size_t open = s.find('{'); open != std::string::npos) {
-        std::size_t close = s.find('}', open);
-        if (close == std::string::npos) return "";
-        int who = get_int(s.substr(open + 1, close - open - 1));
-        if (who == 0) return "";
-        s.replace(open, close - open + 1, std::to_string(who));
-    }
-    if (s.find('%') == std::string::npos) return s;
-    char buf[128];
-    std::snprintf(buf, sizeof buf, s.c_str(), code);
-    return buf;
-}
-
-void TalkPlace::repicture(Figure& f) {
-    std::string file = sheet_picture(f.sheet, f.code);
-    if (f.sprite && !file.empty()) f.sprite->set_texture(file);
-}
 
 void TalkPlace::make_content_cast() {
     if (!content_) return;
@@ -101,6 +74,17 @@ void TalkPlace::make_content_things() {
     }
 }
 
+// A shut door is a thing to talk to (the bang mark, 90 above it) until its key is set.
+void TalkPlace::use_doors(const content::PlaceContent& c) {
+    for (const content::DoorDef& d : c.doors) {
+        TalkSpot s = person(d.no, d.at.x, d.at.y, 1);
+        s.part = d.part;
+        s.mark = "bikuri.png";
+        s.when = [k = d.key] { return get_int(k) == 0; };
+        content_spots_.push_back(std::move(s));
+    }
+}
+
 bool TalkPlace::keeps_moving(int no) const {
     if (!content_) return false;
     for (const content::PersonDef& p : content_->people)
@@ -108,84 +92,24 @@ bool TalkPlace::keeps_moving(int no) const {
     return false;
 }
 
-engine::Sprite* TalkPlace::figure(const std::string& name) const {
-    auto it = figures_.find(name);
-    return it == figures_.end() ? nullptr : it->second.sprite;
-}
-
-engine::Sprite* TalkPlace::member_sprite(const std::string& name) const {
-    int slot = member_slot(name);
-    return slot ? layer_.record().pc_sprite(slot - 1) : nullptr;
-}
-
-Human* TalkPlace::person_of(const std::string& name) const {
-    // "person N": person number N of the place.
-    if (name.rfind("person ", 0) != 0) return nullptr;
-    std::size_t no = static_cast<std::size_t>(std::atoi(name.c_str() + 7));
-    const std::vector<Human*>& hum = layer_.record().hum;
-    return no < hum.size() ? hum[no] : nullptr;
-}
-
-engine::Node* TalkPlace::mover(const std::string& name) {
-    if (name == "leader") return layer_.record().pc_sprite1;
-    if (name == "cover") return nodes.overlay;
-    if (name == "label") return nodes.mes_label;
-    if (auto it = named_nodes_.find(name); it != named_nodes_.end()) return it->second;
-    if (engine::Sprite* m = member_sprite(name)) return m;
-    return figure(name);
-}
-
-int TalkPlace::member_slot(const std::string& name) {
-    if (name == "member2") return 2;
-    if (name == "member3") return 3;
-    if (name == "member4") return 4;
-    return 0;
-}
-
-int& TalkPlace::member_dir(int slot) {
-    return slot == 2 ? layer_.pc_dir2 : slot == 3 ? layer_.pc_dir3 : layer_.pc_dir4;
-}
-
-void TalkPlace::step_figures() {
-    if (leader_walk_ != 0) {
-        int code = member_code(0);
-        turn_member(0, leader_walk_ == 3 ? layer_.common.moveReturn3(code) : layer_.common.moveReturn2(code));
+bool TalkPlace::content_triggers(content::TriggerDef::Slot slot) {
+    if (!content_) return false;
+    SceneValues v = layer_.scene_values();
+    for (std::size_t i = 0; i < content_->triggers.size(); ++i) {
+        const content::TriggerDef& t = content_->triggers[i];
+        if (t.slot != slot || fired_[i]) continue;
+        if (!t.when.holds(v)) continue;
+        if (t.once != content::TriggerDef::Once::Never) fired_[i] = 1;
+        run_effects(t.effects, 0, nullptr);
+        if (!t.go_on) return true;
     }
-    for (auto& [name, f] : figures_) {
-        if (f.walk == 0 || !f.sprite) continue;
-        f.code = f.walk == 3 ? layer_.common.moveReturn3(f.code) : layer_.common.moveReturn2(f.code);
-        // A hidden figure whose sheet names its character by a key keeps its step but asks for no
-        // picture: the key may name nobody yet.
-        if (f.sprite->visible() || f.sheet.find('{') == std::string::npos) repicture(f);
-    }
-    // Members a story scene stands apart keep facing where their walk codes say.
-    for (int slot = 2; slot <= std::min(party_tick_, 4); ++slot) {
-        int& d = member_dir(slot);
-        d = layer_.common.moveReturn2(d);
-        layer_.record().pc_sprite(slot - 1)->set_texture(member_picture(slot, d));
-    }
+    return false;
 }
 
-void TalkPlace::cycle_figure(const std::string& name, int frames, double seconds) {
-    auto it = figures_.find(name);
-    if (it == figures_.end() || !it->second.sprite) return;
-    Figure& f = it->second;
-    f.frames = frames;
-    if (frames <= 0) return;  // stops at its next frame
-    f.code = 1;
-    repicture(f);
-    after(f.sprite, engine::delay_time(seconds), [this, name, seconds] { cycle_tick(name, seconds); });
-}
-
-// One picture on, then again after `seconds`, until the cycle is stopped.
-void TalkPlace::cycle_tick(const std::string& name, double seconds) {
-    auto it = figures_.find(name);
-    if (it == figures_.end() || it->second.frames <= 0 || !it->second.sprite) return;
-    Figure& f = it->second;
-    f.code = f.code >= f.frames ? 1 : f.code + 1;
-    repicture(f);
-    engine::TextureCache::instance().remove_unused();
-    after(f.sprite, engine::delay_time(seconds), [this, name, seconds] { cycle_tick(name, seconds); });
+void TalkPlace::content_real_step() {
+    if (!content_) return;
+    for (std::size_t i = 0; i < content_->triggers.size(); ++i)
+        if (content_->triggers[i].once == content::TriggerDef::Once::Step) fired_[i] = 0;
 }
 
 }  // namespace ril::place::talk

@@ -1,6 +1,6 @@
-// The setup side of a talk scene's content: the spots, chests, shut doors and inn of the class's
-// file become the scene's, and its story triggers run by slot. The conversations are in
-// ContentConversations.cpp, the cast and figures in ContentCast.cpp, the effects in
+// The setup side of a talk scene's content: the spots, chests and inn of the class's file become
+// the scene's. The cast is made in ContentCast.cpp, the conversations in
+// ContentConversations.cpp, ContentLines.cpp and ContentAnswers.cpp, the effects in
 // ContentEffects.cpp.
 #include <algorithm>
 #include <memory>
@@ -104,17 +104,6 @@ void TalkPlace::use_chest_spots(const content::PlaceContent& c) {
     }
 }
 
-// A shut door is a thing to talk to (the bang mark, 90 above it) until its key is set.
-void TalkPlace::use_doors(const content::PlaceContent& c) {
-    for (const content::DoorDef& d : c.doors) {
-        TalkSpot s = person(d.no, d.at.x, d.at.y, 1);
-        s.part = d.part;
-        s.mark = "bikuri.png";
-        s.when = [k = d.key] { return get_int(k) == 0; };
-        content_spots_.push_back(std::move(s));
-    }
-}
-
 void TalkPlace::use_inn(const content::InnDef& d) {
     InnDef inn;
     inn.price = d.price;
@@ -138,25 +127,5 @@ const std::vector<TalkSpot>& TalkPlace::talk_spots() const {
 }
 
 const std::vector<Chest>* TalkPlace::chest_table() const { return content_ ? &content_chests_ : nullptr; }
-
-bool TalkPlace::content_triggers(content::TriggerDef::Slot slot) {
-    if (!content_) return false;
-    SceneValues v = layer_.scene_values();
-    for (std::size_t i = 0; i < content_->triggers.size(); ++i) {
-        const content::TriggerDef& t = content_->triggers[i];
-        if (t.slot != slot || fired_[i]) continue;
-        if (!t.when.holds(v)) continue;
-        if (t.once != content::TriggerDef::Once::Never) fired_[i] = 1;
-        run_effects(t.effects, 0, nullptr);
-        if (!t.go_on) return true;
-    }
-    return false;
-}
-
-void TalkPlace::content_real_step() {
-    if (!content_) return;
-    for (std::size_t i = 0; i < content_->triggers.size(); ++i)
-        if (content_->triggers[i].once == content::TriggerDef::Once::Step) fired_[i] = 0;
-}
 
 }  // namespace ril::place::talk
