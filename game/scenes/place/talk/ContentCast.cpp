@@ -56,11 +56,6 @@ void TalkPlace::make_content_cast() {
     }
 }
 
-void TalkPlace::show_chest_opened(const Chest& c) {
-    auto it = chest_sprites_.find(c.no);
-    if (it != chest_sprites_.end() && it->second) it->second->set_texture("takara2.png");
-}
-
 void TalkPlace::make_content_things() {
     if (!content_) return;
     engine::Layer* field = layer_.record().field_layer;

@@ -17,7 +17,7 @@ const Conversation* TalkPlace::conversation(int no) {
     if (!name.empty()) return content_talk(name);
     for (const content::DoorDef& d : content_->doors)
         if (d.no == no && (d.part == 0 || d.part == layer_.part) && get_int(d.key) == 0) {
-            std::string key = "door " + std::to_string(no) + " " + std::to_string(d.part);
+            std::string key = ril::key("door %d %d", no, d.part);
             auto it = built_.find(key);
             if (it == built_.end()) it = built_.emplace(key, door_conversation(d)).first;
             return &it->second;
@@ -25,7 +25,7 @@ const Conversation* TalkPlace::conversation(int no) {
     for (std::size_t i = 0; i < content_chests_.size(); ++i) {
         const Chest& c = content_chests_[i];
         if (c.talk != no || (c.part != 0 && c.part != layer_.part)) continue;
-        std::string key = "chest " + std::to_string(no) + " " + std::to_string(c.part);
+        std::string key = ril::key("chest %d %d", no, c.part);
         auto it = built_.find(key);
         if (it == built_.end()) {
             Conversation cv = chest_conversation(c);
