@@ -2,6 +2,7 @@
 // question (see EffectSteps.hpp).
 #include "game/core/KeyNames.hpp"
 #include "game/core/Keys.hpp"
+#include "game/games/CasinoLayer.hpp"
 #include "game/services/MenuLayer.hpp"
 #include "game/scenes/place/talk/EffectSteps.hpp"
 
@@ -63,7 +64,7 @@ bool EffectSteps::shop(TalkPlace& p, const CEffect& e, EffectCursor& c) {
 bool EffectSteps::counter(TalkPlace& p, const CEffect& e, EffectCursor& c) {
     // The game hall's counter: coins for Ril (1) or prizes for coins (2), the line its greeting.
     if (!c.run) return false;
-    p.bare_casino_.Casino_select(c.run->text, e.name == "coins" ? 1 : 2);
+    p.bare_casino_->Casino_select(c.run->text, e.name == "coins" ? 1 : 2);
     p.talk.shop_set(10);
     c.run->keep();
     return false;

@@ -1,15 +1,27 @@
 #include "game/scenes/place/talk/TalkScene.hpp"
 
+#include "game/games/CasinoLayer.hpp"
+#include "game/services/ChurchLayer.hpp"
+#include "game/services/ShopLayer.hpp"
+
 namespace ril::place::talk {
 
 TalkPlace::TalkPlace(PlaceLayer& layer, TalkRules rules)
     : talk(TalkRefs{layer.kaiwa_no, layer.kaiwa_cnt, layer.kaiwa_max, layer.mes_x, layer.mes_y, layer.mes_cnt,
                     layer.mes_len},
            nodes, *this, rules),
-      layer_(layer) {}
+      layer_(layer),
+      bare_shop_(std::make_unique<ShopLayer>()),
+      bare_church_(std::make_unique<ChurchLayer>()),
+      bare_casino_(std::make_unique<CasinoLayer>()) {}
 
 // Out of line: each class's scene would otherwise build the whole talk side's teardown again.
 TalkPlace::~TalkPlace() = default;
+
+void TalkPlace::shop_select(const std::string& greeting, int kind, int stock) {
+    bare_shop_->shop_select(greeting, kind, stock);
+}
+void TalkPlace::church_select(const std::string& greeting) { bare_church_->church_select(greeting); }
 
 // The tables' members stay here, out of every shell that registers.
 void TalkPlace::register_hook(const std::string& name, std::function<void()> fn) {

@@ -15,12 +15,17 @@
 #include "game/scenes/content/Content.hpp"
 #include "game/scenes/place/ContentTables.hpp"
 #include "game/scenes/place/FormRules.hpp"
-#include "game/scenes/place/Overlays.hpp"
 #include "game/scenes/place/PlaceScene.hpp"
 #include "game/scenes/place/talk/Chain.hpp"
 #include "game/scenes/place/talk/Chests.hpp"
 #include "game/scenes/place/talk/Inn.hpp"
 #include "game/scenes/place/talk/TalkCore.hpp"
+
+namespace ril {
+class CasinoLayer;
+class ChurchLayer;
+class ShopLayer;
+}  // namespace ril
 
 namespace ril::place::talk {
 
@@ -135,8 +140,8 @@ protected:
     int current_part() const override { return layer_.part; }
     Point view_offset() const override { return {layer_.position().x, layer_.position().y}; }
     const Conversation* conversation(int no) override;
-    void shop_select(const std::string& greeting, int kind, int stock) override { bare_shop_.shop_select(greeting, kind, stock); }
-    void church_select(const std::string& greeting) override { bare_church_.church_select(greeting); }
+    void shop_select(const std::string& greeting, int kind, int stock) override;
+    void church_select(const std::string& greeting) override;
 
 private:
     friend struct EffectSteps;
@@ -206,9 +211,9 @@ private:
 
     PlaceLayer& layer_;
     // Overlay objects the scripts prepare the overlays on; never set up nor added.
-    ShopLayer bare_shop_;
-    ChurchLayer bare_church_;
-    CasinoLayer bare_casino_;
+    std::unique_ptr<ShopLayer> bare_shop_;
+    std::unique_ptr<ChurchLayer> bare_church_;
+    std::unique_ptr<CasinoLayer> bare_casino_;
 };
 
 // The place layer with the talk machinery wired through the pattern's hooks: the same for every
