@@ -17,17 +17,32 @@ namespace ril::battle {
 
 namespace {
 
+// A short list kept in place, so the tables below are built while compiling, not at start.
+template <class T, int N>
+struct Few {
+    T at[N] = {};
+    int n = 0;
+    constexpr Few() = default;
+    constexpr Few(std::initializer_list<T> list) {
+        for (const T& x : list) {
+            if (n == N) throw "a growth table row is longer than its list holds";
+            at[n++] = x;
+        }
+    }
+    constexpr const T* begin() const { return at; }
+    constexpr const T* end() const { return at + n; }
+};
+
 // Levels from..to give the values in turn, starting again at `from` with the first one.
 struct Seg {
-    int from, to;
-    std::vector<int> v;
+    int from = 0, to = 0;
+    Few<int, 6> v;
 };
-using Row = std::vector<Seg>;
+using Row = Few<Seg, 12>;
 
 int row_value(const Row& row, int level) {
     for (const Seg& s : row)
-        if (level >= s.from && level <= s.to && !s.v.empty())
-            return s.v[static_cast<size_t>(level - s.from) % s.v.size()];
+        if (level >= s.from && level <= s.to && s.v.n > 0) return s.v.at[(level - s.from) % s.v.n];
     return 0;
 }
 
@@ -36,7 +51,7 @@ struct CharRows {
 };
 
 const CharRows* rows_of(int c) {
-    static const CharRows c1{
+    static constexpr CharRows c1{
         {{2, 2, {6}}, {3, 10, {4}}, {11, 33, {8}}, {34, 44, {12}}, {45, 59, {4}}, {60, 99, {3}}},
         {{2, 2, {6}}, {3, 10, {4}}, {11, 33, {8}}, {34, 44, {12}}, {45, 99, {4}}},
         {{2, 12, {2}}, {13, 13, {3}}, {14, 14, {2}}, {15, 18, {3}}, {19, 34, {4}}, {35, 53, {3}}, {54, 99, {1}}},
@@ -46,7 +61,7 @@ const CharRows* rows_of(int c) {
         {{2, 99, {1, 1, 0}}},
         {{2, 13, {4}}, {14, 45, {5}}, {46, 55, {2}}, {56, 99, {1}}},
     };
-    static const CharRows c2{
+    static constexpr CharRows c2{
         {{2, 55, {5}}, {56, 99, {2}}},
         {{2, 7, {5, 4}}, {8, 10, {4}}, {11, 22, {5, 4, 4}}, {23, 23, {4}}, {24, 28, {5}}, {29, 44, {4}}, {45, 99, {2}}},
         {{2, 12, {3, 4}}, {13, 21, {5}}, {22, 35, {6}}, {36, 69, {4, 5}}, {70, 99, {1, 2}}},
@@ -56,7 +71,7 @@ const CharRows* rows_of(int c) {
         {},
         {{2, 14, {2}}, {15, 29, {3}}, {30, 99, {1}}},
     };
-    static const CharRows c3{
+    static constexpr CharRows c3{
         {{2, 10, {2, 3}}, {11, 55, {5}}, {56, 99, {2}}},
         {},
         {{2, 15, {5}}, {16, 20, {6}}, {21, 34, {8}}, {35, 41, {6}}, {42, 69, {4, 6}}, {70, 99, {2}}},
@@ -67,7 +82,7 @@ const CharRows* rows_of(int c) {
         {},
         {{2, 15, {1}}, {16, 51, {2}}, {52, 72, {1, 1, 0, 2}}, {73, 99, {0, 1}}},
     };
-    static const CharRows c4{
+    static constexpr CharRows c4{
         {{2, 8, {8}}, {9, 33, {10, 12}}, {34, 39, {20}}, {40, 55, {4, 6}}, {56, 99, {2}}},
         {},
         {{2, 99, {0}}},
@@ -77,7 +92,7 @@ const CharRows* rows_of(int c) {
         {{2, 19, {2, 2, 0}}, {20, 26, {3, 3, 0}}, {27, 44, {2, 0, 2}}, {45, 99, {1, 0, 1}}},
         {{2, 5, {1}}, {6, 25, {2, 0, 2, 0, 2, 1}}, {26, 37, {1}}, {38, 61, {2, 0, 2, 0, 2, 1}}, {62, 99, {1}}},
     };
-    static const CharRows c6{
+    static constexpr CharRows c6{
         {{2, 2, {6}}, {3, 10, {4}}, {11, 15, {8}}, {16, 20, {10}}, {21, 25, {15}}, {26, 30, {20}}, {31, 43, {8}},
          {44, 59, {4}}, {60, 99, {3}}},
         {{2, 2, {6}}, {3, 10, {4}}, {11, 15, {8}}, {16, 20, {10}}, {21, 25, {15}}, {26, 33, {8}}, {34, 44, {12}},
@@ -90,7 +105,7 @@ const CharRows* rows_of(int c) {
         {},
         {{2, 13, {4}}, {14, 45, {5}}, {46, 55, {2}}, {56, 99, {1}}},
     };
-    static const CharRows c7{
+    static constexpr CharRows c7{
         {{2, 11, {12}}, {12, 31, {6}}, {32, 99, {3}}},
         {},
         {{2, 11, {6}}, {12, 21, {4}}, {22, 31, {3}}, {32, 99, {2}}},
@@ -120,28 +135,30 @@ struct SpellAt {
     bool second_jc;
 };
 
-const std::vector<SpellAt>* spells_of(int c) {
-    static const std::vector<SpellAt> c1 = {{2, 30, false, 0, false},  {3, 1, false, 0, false},  {8, 33, false, 0, false},
+using Spells = Few<SpellAt, 24>;
+
+const Spells* spells_of(int c) {
+    static constexpr Spells c1 = {{2, 30, false, 0, false},  {3, 1, false, 0, false},  {8, 33, false, 0, false},
                                             {13, 69, false, 0, false}, {18, 70, false, 0, false}, {23, 2, false, 0, false},
                                             {33, 3, false, 0, false},  {35, 9, false, 0, false},  {42, 10, true, 0, false}};
-    static const std::vector<SpellAt> c2 = {
+    static constexpr Spells c2 = {
         {2, 40, false, 0, false},  {4, 60, false, 0, false},  {5, 64, false, 0, false},  {7, 71, false, 0, false},
         {9, 69, false, 0, false},  {10, 61, true, 0, false},  {11, 8, false, 0, false},  {13, 70, false, 0, false},
         {14, 2, false, 0, false},  {15, 12, false, 0, false}, {16, 14, false, 0, false}, {17, 15, false, 0, false},
         {19, 41, false, 0, false}, {24, 9, false, 0, false},  {30, 3, false, 0, false},  {32, 62, false, 0, false},
         {34, 4, false, 0, false},  {36, 42, false, 0, false}, {38, 10, true, 0, false},  {40, 13, true, 0, false},
         {42, 5, false, 0, false},  {43, 11, true, 0, false}};
-    static const std::vector<SpellAt> c3 = {
+    static constexpr Spells c3 = {
         {3, 1, true, 0, false},    {7, 33, false, 0, false}, {8, 66, false, 0, false},  {11, 36, false, 0, false},
         {12, 72, false, 0, false}, {14, 34, false, 0, false}, {15, 65, false, 0, false}, {17, 31, false, 2, true},
         {18, 67, false, 0, false}, {22, 43, false, 0, false}, {23, 37, false, 0, false}, {26, 9, true, 0, false},
         {27, 68, false, 0, false}, {28, 44, false, 0, false}, {29, 35, false, 0, false}, {33, 3, true, 0, false},
         {36, 32, false, 0, false}, {38, 38, false, 0, false}, {39, 4, true, 0, false},  {41, 10, true, 0, false},
         {43, 39, false, 0, false}};
-    static const std::vector<SpellAt> c6 = {{2, 30, false, 0, false},  {3, 1, false, 0, false},  {8, 33, false, 0, false},
+    static constexpr Spells c6 = {{2, 30, false, 0, false},  {3, 1, false, 0, false},  {8, 33, false, 0, false},
                                             {13, 69, false, 0, false}, {17, 70, false, 0, false}, {18, 2, false, 0, false},
                                             {33, 3, false, 0, false},  {35, 9, false, 0, false},  {42, 10, true, 0, false}};
-    static const std::vector<SpellAt> c7 = {
+    static constexpr Spells c7 = {
         {11, 8, false, 0, false},  {12, 40, false, 0, false}, {13, 70, false, 0, false}, {15, 12, false, 31, false},
         {16, 14, false, 0, false}, {17, 15, false, 67, false}, {19, 43, false, 0, false}, {22, 41, false, 0, false},
         {23, 37, false, 0, false}, {24, 9, false, 0, false},  {26, 68, false, 0, false}, {28, 3, false, 44, false},
@@ -170,7 +187,7 @@ Growth growth_values(int character, int level, bool jc) {
     const CharRows* r = rows_of(character);
     if (!r) return {0, 0, 0, 0, 0};
     auto pick = [&](const Row& base, const Row& after) {
-        return row_value(jc && !after.empty() ? after : base, level);
+        return row_value(jc && after.n > 0 ? after : base, level);
     };
     return {pick(r->hp, r->hp_jc), row_value(r->mp, level), pick(r->at, r->at_jc), pick(r->df, r->df_jc),
             row_value(r->sp, level)};

@@ -19,7 +19,7 @@ constexpr int kReunionStage = 7;
 
 const place::PlaceDef& Map112_1::data() {
     static const place::PlaceDef def = [] {
-        place::PlaceDef d = place::place_def(shell_name());
+        place::PlaceDef d = place::make_place_def(shell_name());
         d.no_overlays = true;
         return d;
     }();

@@ -22,17 +22,22 @@ std::map<std::string, std::unique_ptr<PlaceDef>, std::less<>>& defs() {
 
 }  // namespace
 
+PlaceDef make_place_def(std::string_view class_name) {
+    const content::PlaceContent& c = content_of(class_name);
+    const PlaceRow* row = find_place(class_name);
+    PlaceDef d = content::place_def_of(c.form);
+    // Names that outlive the definition: the catalogue's, else the kept content's.
+    d.class_name = row ? row->class_name : c.class_name.c_str();
+    d.map_id = c.form.map_id != 0 ? c.form.map_id : row ? row->first_map : 0;
+    apply_content(d, c);
+    return d;
+}
+
 const PlaceDef& place_def(std::string_view class_name) {
     std::lock_guard<std::mutex> hold(defs_lock);
     auto it = defs().find(class_name);
     if (it != defs().end()) return *it->second;
-    const content::PlaceContent& c = content_of(class_name);
-    const PlaceRow* row = find_place(class_name);
-    auto d = std::make_unique<PlaceDef>(content::place_def_of(c.form));
-    // Names that outlive the definition: the catalogue's, else the kept content's.
-    d->class_name = row ? row->class_name : c.class_name.c_str();
-    d->map_id = c.form.map_id != 0 ? c.form.map_id : row ? row->first_map : 0;
-    apply_content(*d, c);
+    auto d = std::make_unique<PlaceDef>(make_place_def(class_name));
     return *(defs()[std::string(class_name)] = std::move(d));
 }
 

@@ -7,6 +7,7 @@
 #include "game/core/KeyNames.hpp"
 #include "game/core/Keys.hpp"
 #include "game/core/registry/SceneRegistry.hpp"
+#include "game/scenes/content/Members.hpp"
 
 namespace ril::place {
 

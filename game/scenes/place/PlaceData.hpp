@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "game/scenes/content/Expr.hpp"
-#include "game/scenes/content/Members.hpp"
 #include "game/scenes/content/Rows.hpp"
 
 namespace ril::place {
@@ -73,7 +72,13 @@ struct QuietPart {
 };
 
 struct PlaceDef {
-    RIL_OUT_OF_LINE_MEMBERS(PlaceDef);
+    // Out of line; no copies (make_place_def builds another).
+    PlaceDef();
+    PlaceDef(const PlaceDef&) = delete;
+    PlaceDef(PlaceDef&&) noexcept;
+    PlaceDef& operator=(const PlaceDef&) = delete;
+    PlaceDef& operator=(PlaceDef&&) noexcept;
+    ~PlaceDef();
     const char* class_name = "";
     int map_id = 0;
     Form form = Form::Town;
@@ -156,6 +161,9 @@ struct PlaceDef {
 // The PlaceDef of a class: the form and tables of its content file, its name and map id from the
 // place catalogue. Built the first time it is asked for, and kept.
 const PlaceDef& place_def(std::string_view class_name);
+// A new one, built as place_def builds it, for a shell that changes its form (a definition is
+// never copied: a copy runs through every row list).
+PlaceDef make_place_def(std::string_view class_name);
 
 // The spawn row of an entry (the default row for any entry the table does not list).
 const SpawnRow& spawn_row(const PlaceDef& def, int entry);

@@ -1,10 +1,12 @@
+// The place layer on screen: its build (the party, the tile map or its drawn floor, the message
+// nodes and the cast), its timers, its people, and the PlaceView it carries the walking out on.
 #include "game/scenes/place/PlaceScene.hpp"
 
 #include "engine/files.hpp"
 #include "engine/log.hpp"
 #include "game/core/KeyNames.hpp"
 #include "game/core/Keys.hpp"
-#include "game/scenes/place/Overlays.hpp"
+#include "game/scenes/place/PlaceFloor.hpp"
 #include "game/core/registry/SceneRegistry.hpp"
 
 namespace ril::place {
@@ -12,99 +14,9 @@ namespace ril::place {
 namespace {
 constexpr int kMoveTag = 0x504d;    // a party member's step
 constexpr int kCameraTag = 0x5043;  // the camera's glide and its move_check
-constexpr const char* kGroundPicture = "place_ground.png";
 
 engine::Vec2 vec(Point p) { return {p.x, p.y}; }
 engine::Vec2 vec(Pos p) { return {static_cast<float>(p.x), static_cast<float>(p.y)}; }
-
-// Floor, wall and mark tiles for a scene whose tile map is missing, so the generated map can be
-// seen without the cut floor sets: tile 3 on is floor with a pale square (an exit's mark).
-constexpr int kPlainTiles = 3;
-void put_ground_tiles() {
-    constexpr int w = kPlainTiles * kStep, h = kStep;
-    std::vector<std::uint8_t> px(static_cast<std::size_t>(w * h * 4));
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            const int tile = x / kStep, lx = x % kStep;
-            const bool edge = lx == 0 || y == 0;
-            const bool mark = tile == 2 && lx > 12 && lx < kStep - 12 && y > 12 && y < kStep - 12;
-            std::uint8_t* p = &px[static_cast<std::size_t>((y * w + x) * 4)];
-            if (tile == 1) {
-                p[0] = edge ? 40 : 70, p[1] = edge ? 40 : 64, p[2] = edge ? 48 : 60;
-            } else if (mark) {
-                p[0] = 220, p[1] = 210, p[2] = 150;
-            } else {
-                p[0] = edge ? 96 : 112, p[1] = edge ? 132 : 150, p[2] = edge ? 84 : 96;
-            }
-            p[3] = 255;
-        }
-    engine::TextureCache::instance().put(kGroundPicture,
-                                         std::make_shared<engine::Texture>(kGroundPicture, w, h, std::move(px)));
-}
-
-// The drawn form of a generated grid: a "ground" layer of floor and wall tiles reaching a margin
-// past the map on every side, and the hidden code layers. The floor set of the place's kind when
-// the build cut one, else the plain tiles (where a world map's hills and sea are wall).
-engine::TileMapData placeholder_map_data(const PlaceGrid& g, const PlaceDef& def, const FloorMarks& marks) {
-    std::string picture = floor_picture(floor_kind(def));
-    engine::TexturePtr set = engine::TextureCache::instance().find_picture(picture);
-    bool plain = !set || set->height() != kStep || set->width() < 2 * kStep;
-    if (plain) {
-        put_ground_tiles();
-        picture = kGroundPicture;
-        set = engine::TextureCache::instance().get(picture);
-    }
-    Ground ground = floor_ground(g, def, marks);
-    engine::TileMapData d;
-    d.width = ground.width;
-    d.height = ground.height;
-    d.tile_width = g.tile_width;
-    d.tile_height = g.tile_height;
-    engine::TileSet ts;
-    ts.first_gid = 1;
-    ts.name = "ground";
-    ts.image = picture;
-    ts.tile_width = kStep;
-    ts.tile_height = kStep;
-    ts.image_width = set->width();
-    ts.image_height = kStep;
-    ts.columns = set->width() / kStep;
-    ts.tile_count = ts.columns;
-    d.tilesets.push_back(ts);
-    auto layer = [&](const char* name, std::vector<std::uint32_t> gids, bool visible) {
-        engine::TileLayerData l;
-        l.name = name;
-        l.width = d.width;
-        l.height = d.height;
-        l.visible = visible;
-        l.gids = std::move(gids);
-        d.layers.push_back(std::move(l));
-    };
-    // The code layers hold the map alone, in its place inside the margin.
-    auto inset = [&](const std::vector<std::uint32_t>& codes) {
-        std::vector<std::uint32_t> out(ground.tiles.size(), 0);
-        for (int ry = 0; ry < g.height; ++ry)
-            for (int cx = 0; cx < g.width; ++cx) {
-                const std::size_t from = static_cast<std::size_t>(ry) * static_cast<std::size_t>(g.width) + static_cast<std::size_t>(cx);
-                const std::size_t to = static_cast<std::size_t>(ry + kGroundMarginY) * static_cast<std::size_t>(d.width) +
-                                       static_cast<std::size_t>(cx + kGroundMarginX);
-                if (from < codes.size()) out[to] = codes[from];
-            }
-        return out;
-    };
-    const bool world = def.form == Form::WorldMap;
-    for (auto& t : ground.tiles) {
-        if (plain && world && t > 2) t = t > 4 ? 3 : 2;  // hills and sea as wall, the door marks as marks
-        else if (plain) t = std::min<std::uint32_t>(t, kPlainTiles);
-        else t = std::min<std::uint32_t>(t, static_cast<std::uint32_t>(ts.tile_count));
-    }
-    std::vector<std::uint32_t> meta = inset(g.meta), encount = inset(g.encount), topography = inset(g.topography);
-    layer("ground", std::move(ground.tiles), true);
-    layer("meta", std::move(meta), false);
-    layer("encount", std::move(encount), false);
-    layer("topography", std::move(topography), false);
-    return d;
-}
 }  // namespace
 
 PlaceLayer::PlaceLayer(const PlaceDef& def, std::unique_ptr<PlaceRecord> record)
@@ -261,44 +173,6 @@ void PlaceLayer::stage_party(Point at, int members, Pos view) {
     setPlayerPosition();
 }
 
-engine::Scene* PlaceLayer::assemble(int entry) {
-    PlaceRecord& r = *rec_;
-    r.root_scene = engine::Scene::create();
-    r.root_scene->add_child(this);
-    if (!def_.no_overlays) {
-        r.key_layer = KeyLayer::scene();
-        r.menu_layer = MenuLayer::scene();
-        if (def_.shop) r.shop_layer = ShopLayer::scene();
-        if (def_.church) r.church_layer = ChurchLayer::scene();
-        if (def_.casino) r.casino_layer = CasinoLayer::scene();
-        if (def_.gps) r.gps_layer = GPSLayer::scene();
-        r.gold_layer = GoldLayer::scene();
-        for (engine::Node* n : {r.key_layer, r.menu_layer}) r.root_scene->add_child(n, 0);
-        std::vector<Overlay> order = def_.overlay_order;
-        if (order.empty()) order = {Overlay::Shop, Overlay::Church, Overlay::Casino, Overlay::Gps, Overlay::Gold};
-        for (Overlay o : order) {
-            engine::Node* n = o == Overlay::Shop     ? r.shop_layer
-                              : o == Overlay::Church ? r.church_layer
-                              : o == Overlay::Casino ? r.casino_layer
-                              : o == Overlay::Gps    ? r.gps_layer
-                              : o == Overlay::Gold   ? r.gold_layer
-                                                     : nullptr;
-            if (n) r.root_scene->add_child(n, 0);
-        }
-        for (engine::Node* n : {r.shop_layer, r.church_layer, r.casino_layer, r.gps_layer, r.gold_layer})
-            if (n) n->set_visible(false);
-        if (def_.pad_hidden_at_start)
-            for (engine::Node* n : {r.key_layer, r.menu_layer}) n->set_visible(false);
-    }
-    // The factory's entry sets the view, unless the part rewrote the entry: then the view is
-    // the one of the entry in force, where the party stands. A view no row gives is clamped to
-    // the tile map the build loaded.
-    Pos offset = entry_offset(def_, (entry_in_force != start_no && !entry_view) || entry_unlisted ? entry_in_force : entry,
-                              map_size(grid));
-    set_position(static_cast<float>(offset.x), static_cast<float>(offset.y));
-    return r.root_scene;
-}
-
 bool PlaceLayer::touch_began(const engine::Touch&) { return true; }
 void PlaceLayer::kaiwaupdate(float) {}
 void PlaceLayer::npcmoveupdate(float) {}
@@ -411,7 +285,5 @@ void PlaceLayer::open_scene(const std::string& class_name, int entry, float fade
 void PlaceLayer::open_battle(float fade_seconds) { ril::open_scene("Battle", 0, fade_seconds); }
 
 bool PlaceLayer::warp(SpellGate gate) { return gate == SpellGate::Warp2 ? common.rapido2() : common.rapido(); }
-
-void PlaceLayer::refresh_ruby() { GoldLayer::Set_Ruby(); }
 
 }  // namespace ril::place

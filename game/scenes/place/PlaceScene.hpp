@@ -121,10 +121,14 @@ private:
     std::unique_ptr<PlaceRecord> rec_;
 };
 
-template <class Cls, class Rec = PlaceRecord>
-class PlaceScene : public PlaceLayer {
+// `Layer` is PlaceLayer or a layer built on it (the talk layer); `more` goes to its constructor.
+template <class Cls, class Rec = PlaceRecord, class Layer = PlaceLayer>
+class PlaceScene : public Layer {
 public:
-    PlaceScene() : PlaceLayer(Cls::data(), std::make_unique<Rec>()) { live_record() = &rec(); }
+    template <class... More>
+    explicit PlaceScene(More&&... more) : Layer(Cls::data(), std::make_unique<Rec>(), std::forward<More>(more)...) {
+        live_record() = &rec();
+    }
     ~PlaceScene() override {
         if (live_record() == &rec()) live_record() = nullptr;
     }
@@ -145,7 +149,7 @@ public:
         static Rec* live = nullptr;
         return live;
     }
-    Rec& rec() { return static_cast<Rec&>(record()); }
+    Rec& rec() { return static_cast<Rec&>(this->record()); }
     // The hook names the class registers for its content (none for a plain place).
     static std::vector<std::string> hook_names() { return {}; }
     // The class name its registration gave (RIL_PLACE_SHELL).

@@ -2,12 +2,16 @@
 
 #include "game/core/KeyNames.hpp"
 #include "game/core/Keys.hpp"
+#include "game/scenes/place/talk/Chain.hpp"
 #include "game/scenes/place/talk/TalkCore.hpp"
 
 namespace ril::place::talk {
 
+RIL_DEFAULT_MEMBERS(Chest)
+
 namespace {
 constexpr float kBattleFade = 3.0f;
+constexpr double kRareHold = 7.0;
 }
 
 bool Chest::opened() const { return get_int(key) != 0; }
@@ -86,6 +90,21 @@ Conversation chest_conversation(const Chest& c) {
         }));
     }
     return talk;
+}
+
+void add_rare_find(Conversation& c, TalkCore& talk, const TalkNodes& nodes, std::function<void()> then) {
+    if (c.lines.empty()) return;
+    Effect give = c.lines[0].effect;
+    c.lines[0].effect = [&talk, &nodes, give, then](LineRun& r) {
+        if (give) give(r);
+        if (!get_bool(stored::takara_check)) return;
+        talk.common().bgm_select("0");
+        talk.common().se_select("se_rare.mp3");
+        set_int(stored::eventstop, 1);
+        set_int(stored::animestop, 1);
+        flush();
+        after(nodes.mes_label, engine::fade_in(kRareHold), then);
+    };
 }
 
 void story_battle(TalkCore& talk, int x, int y, int dir, float fade) {

@@ -1,9 +1,11 @@
 #pragma once
 // Treasure chests: the rows of a scene's chest table and the conversation each one opens.
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "game/scenes/content/Members.hpp"
 #include "game/scenes/place/talk/Script.hpp"
 
 namespace ril::place::talk {
@@ -32,6 +34,8 @@ struct Chest {
     int sprite_x = 0, sprite_y = 0;  // where the sprite stands (below the spot unless the row says)
 
     bool opened() const;
+
+    RIL_OUT_OF_LINE_MEMBERS(Chest);
 };
 
 // A chest's sprite stands this far below its talk spot: the party faces the box from the square
@@ -50,6 +54,9 @@ Chest story_chest(int no, int part, int talk, std::string key, int x, int y, std
 // The chest's conversation: its content (one line), then for a monster chest the monster line
 // and the battle.
 Conversation chest_conversation(const Chest& c);
+// A rare find: once the chest's first line has given it, the music stops for the jingle and taps
+// wait 7 s on the message label before `then`.
+void add_rare_find(Conversation& c, class TalkCore& talk, const class TalkNodes& nodes, std::function<void()> then);
 // Lines of a chest's talk (1, or 3 with monsters).
 inline int chest_lines(const Chest& c) { return c.monster ? 3 : 1; }
 

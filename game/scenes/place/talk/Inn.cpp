@@ -7,6 +7,10 @@
 
 namespace ril::place::talk {
 
+RIL_DEFAULT_MEMBERS(InnDef)
+
+Inn::Inn(TalkCore& talk, int& yado_cnt, InnDef def) : talk_(talk), yado_cnt_(yado_cnt), def_(std::move(def)) {}
+
 Conversation Inn::conversation() {
     auto close = [](LineRun& r) {
         r.talk.host().show(Overlay::Gold, false);

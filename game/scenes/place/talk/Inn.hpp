@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "game/scenes/content/Members.hpp"
 #include "game/scenes/place/talk/Script.hpp"
 
 namespace ril::place::talk {
@@ -24,6 +25,8 @@ struct InnDef {
     float cover_in = 2.0f, covered = 4.0f, cover_out = 2.0f;
     bool asks_price = true;  // false: the greeting is the question (a free inn)
     bool gather = true;      // the followers gather on the leader in the night
+
+    RIL_OUT_OF_LINE_MEMBERS(InnDef);
 };
 
 // The night itself: the music stops, "yado.mp3" plays, the living members rest and the price is
@@ -33,7 +36,7 @@ void rest_party(TalkCore& talk, int price, const std::string& purse = {}, bool g
 
 class Inn {
 public:
-    Inn(TalkCore& talk, int& yado_cnt, InnDef def) : talk_(talk), yado_cnt_(yado_cnt), def_(std::move(def)) {}
+    Inn(TalkCore& talk, int& yado_cnt, InnDef def);
 
     // Line numbers of the conversation with its price line; an inn that asks in its greeting has
     // each of them one lower.

@@ -5,6 +5,8 @@
 
 namespace ril::place::talk {
 
+RIL_DEFAULT_MEMBERS(TalkSpot)
+
 TalkSpot person(int no, int x, int y, int lines) {
     TalkSpot s;
     s.no = no;

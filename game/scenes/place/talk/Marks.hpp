@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/core/Common.hpp"
+#include "game/scenes/content/Members.hpp"
 #include "game/scenes/place/PlaceData.hpp"
 
 namespace ril::place::talk {
@@ -35,6 +36,8 @@ struct TalkSpot {
     int mark_x() const { return mark_at ? mark_at->x : x; }
     int mark_y() const { return mark_at ? mark_at->y : y + (kind == SpotKind::Object ? 70 : 90); }
     bool in_reach(Common& common, int px, int py, int dir) const;
+
+    RIL_OUT_OF_LINE_MEMBERS(TalkSpot);
 };
 
 // A person, a person behind a counter, a chest or other one-tile object.

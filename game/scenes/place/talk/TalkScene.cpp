@@ -1,15 +1,41 @@
 #include "game/scenes/place/talk/TalkScene.hpp"
 
+#include "game/games/CasinoLayer.hpp"
+#include "game/services/ChurchLayer.hpp"
+#include "game/services/ShopLayer.hpp"
+
 namespace ril::place::talk {
 
 TalkPlace::TalkPlace(PlaceLayer& layer, TalkRules rules)
     : talk(TalkRefs{layer.kaiwa_no, layer.kaiwa_cnt, layer.kaiwa_max, layer.mes_x, layer.mes_y, layer.mes_cnt,
                     layer.mes_len},
            nodes, *this, rules),
-      layer_(layer) {}
+      layer_(layer),
+      bare_shop_(std::make_unique<ShopLayer>()),
+      bare_church_(std::make_unique<ChurchLayer>()),
+      bare_casino_(std::make_unique<CasinoLayer>()) {}
 
 // Out of line: each class's scene would otherwise build the whole talk side's teardown again.
 TalkPlace::~TalkPlace() = default;
+
+void TalkPlace::shop_select(const std::string& greeting, int kind, int stock) {
+    bare_shop_->shop_select(greeting, kind, stock);
+}
+void TalkPlace::church_select(const std::string& greeting) { bare_church_->church_select(greeting); }
+
+// The tables' members stay here, out of every shell that registers.
+void TalkPlace::register_hook(const std::string& name, std::function<void()> fn) {
+    hooks_[name] = [fn = std::move(fn)](LineRun*) { fn(); };
+}
+void TalkPlace::register_line_hook(const std::string& name, std::function<void(LineRun*)> fn) {
+    hooks_[name] = std::move(fn);
+}
+void TalkPlace::register_choice(const std::string& name, std::function<int()> fn) { choices_[name] = std::move(fn); }
+void TalkPlace::name_node(const std::string& name, engine::Node* node) { named_nodes_[name] = node; }
+engine::Node* TalkPlace::named_node(const std::string& name) const {
+    auto it = named_nodes_.find(name);
+    return it == named_nodes_.end() ? nullptr : it->second;
+}
 
 void TalkPlace::add_talk_points(std::vector<Pos>& points) const {
     for (const TalkSpot& s : talk_spots()) points.push_back({s.x, s.y});

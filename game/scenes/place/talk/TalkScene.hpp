@@ -15,12 +15,17 @@
 #include "game/scenes/content/Content.hpp"
 #include "game/scenes/place/ContentTables.hpp"
 #include "game/scenes/place/FormRules.hpp"
-#include "game/scenes/place/Overlays.hpp"
 #include "game/scenes/place/PlaceScene.hpp"
 #include "game/scenes/place/talk/Chain.hpp"
 #include "game/scenes/place/talk/Chests.hpp"
 #include "game/scenes/place/talk/Inn.hpp"
 #include "game/scenes/place/talk/TalkCore.hpp"
+
+namespace ril {
+class CasinoLayer;
+class ChurchLayer;
+class ShopLayer;
+}  // namespace ril
 
 namespace ril::place::talk {
 
@@ -42,15 +47,13 @@ public:
 
     // --- content (the class's file: spots, chests, people, inn, triggers, talks, chains) ---
     // A named piece of real logic the content calls with {hook: NAME}.
-    void register_hook(const std::string& name, std::function<void()> fn) {
-        hooks_[name] = [fn = std::move(fn)](LineRun*) { fn(); };
-    }
+    void register_hook(const std::string& name, std::function<void()> fn);
     // A hook that works on the line being produced (null outside a line).
-    void register_line_hook(const std::string& name, std::function<void(LineRun*)> fn) { hooks_[name] = std::move(fn); }
+    void register_line_hook(const std::string& name, std::function<void(LineRun*)> fn);
     // A speaker of the file ("unknown") or a party character with a face ("sid 13").
     Speaker content_speaker(const std::string& who) const;
     // A named hook whose result chooses the line an answer leads to ({yes: {hook: NAME, 1: 5}}).
-    void register_choice(const std::string& name, std::function<int()> fn) { choices_[name] = std::move(fn); }
+    void register_choice(const std::string& name, std::function<int()> fn);
     // Starts or advances the chain `name` (calls after its last step do nothing).
     void run_chain(const std::string& name);
     // Runs `list` from `from`: an effect that takes time holds the rest until it ends; `done`
@@ -68,12 +71,9 @@ public:
     // A person named "person N" (null when there is none).
     Human* person_of(const std::string& name) const;
     // A node of the shell's own (a caption) that effects move and fade by `name`.
-    void name_node(const std::string& name, engine::Node* node) { named_nodes_[name] = node; }
+    void name_node(const std::string& name, engine::Node* node);
     // A node named so, or a caption figure (null when there is none).
-    engine::Node* named_node(const std::string& name) const {
-        auto it = named_nodes_.find(name);
-        return it == named_nodes_.end() ? nullptr : it->second;
-    }
+    engine::Node* named_node(const std::string& name) const;
 
 protected:
     // Takes the class's content: its spots, chests and inn become the scene's.
@@ -140,8 +140,8 @@ protected:
     int current_part() const override { return layer_.part; }
     Point view_offset() const override { return {layer_.position().x, layer_.position().y}; }
     const Conversation* conversation(int no) override;
-    void shop_select(const std::string& greeting, int kind, int stock) override { bare_shop_.shop_select(greeting, kind, stock); }
-    void church_select(const std::string& greeting) override { bare_church_.church_select(greeting); }
+    void shop_select(const std::string& greeting, int kind, int stock) override;
+    void church_select(const std::string& greeting) override;
 
 private:
     friend struct EffectSteps;
@@ -211,41 +211,29 @@ private:
 
     PlaceLayer& layer_;
     // Overlay objects the scripts prepare the overlays on; never set up nor added.
-    ShopLayer bare_shop_;
-    ChurchLayer bare_church_;
-    CasinoLayer bare_casino_;
+    std::unique_ptr<ShopLayer> bare_shop_;
+    std::unique_ptr<ChurchLayer> bare_church_;
+    std::unique_ptr<CasinoLayer> bare_casino_;
 };
 
-template <class Cls, class Rec = PlaceRecord>
-class TalkScene : public PlaceScene<Cls, Rec>, public TalkPlace {
-    using Base = PlaceScene<Cls, Rec>;
-
+// The place layer with the talk machinery wired through the pattern's hooks: the same for every
+// class, built once.
+class TalkLayer : public PlaceLayer, public TalkPlace {
 protected:
+    TalkLayer(const PlaceDef& def, std::unique_ptr<PlaceRecord> record, TalkRules rules);
+
     // The party-picture rule (a class may show a member in another look) and the sprite's picture.
     using PlaceCore::party_picture;
     using PlaceLayer::party_picture;
 
 public:
-    TalkScene() : TalkPlace(*this, Cls::talk_rules()) { use_content(content::place_content(Cls::data().class_name)); }
+    bool init();
 
-    bool init() {
-        if (!Base::init()) return false;
-        adopt_nodes(this->record());
-        talk.set_chests(chest_table());
-        return true;
-    }
-
-    // The hook names the class registers (the content check accepts only these).
-    static std::vector<std::string> hook_names() { return {}; }
-
-    bool touch_began(const engine::Touch&) override { return talk.touch_began(); }
-    void kaiwaupdate(float dt) override { talk.kaiwaupdate(dt); }
-
-    // The rules its content's form gives; a class hides this to take others.
-    static TalkRules talk_rules() { return form_talk_rules(Cls::data().class_name); }
+    bool touch_began(const engine::Touch&) override;
+    void kaiwaupdate(float dt) override;
 
     // Opens the conversation a story trigger prepared, once its lead-in has passed.
-    virtual void event_start() { talk.mes_posset(); }
+    virtual void event_start();
 
 protected:
     // A story trigger's conversation behind a lead-in of `seconds`: the pad and menu hide at
@@ -253,105 +241,48 @@ protected:
     // then). The trigger holds the map ("eventstop") itself, before it moves the party or the
     // view; kaiwa_cnt stays as the trigger leaves it (a class that counts line 1 from the
     // trigger on sets it).
-    void open_after_lead_in(int no, int max, double seconds) {
-        this->kaiwa_no = no;
-        this->kaiwa_max = max;
-        PlaceLayer::show(Overlay::Pad, false);
-        PlaceLayer::show(Overlay::Menu, false);
-        after(this->rec().mes_label, engine::fade_in(seconds), [this] { event_start(); });
-    }
+    void open_after_lead_in(int no, int max, double seconds);
 
-    void make_cast() override {
-        make_content_cast();
-        make_content_things();
-    }
-    bool story_triggers() override { return content_triggers(content::TriggerDef::Slot::BeforeShop); }
-    bool story_triggers_after_shop() override { return content_triggers(content::TriggerDef::Slot::AfterShop); }
-    void on_real_step() override { content_real_step(); }
-    void on_build() override {
-        if (content()) run_effects(content()->build, 0, nullptr);
-    }
-    void people_pause(bool paused) override {
-        PlaceRecord& r = this->record();
-        for (std::size_t i = 0; i < r.hum.size(); ++i) {
-            if (!r.hum[i] || keeps_moving(static_cast<int>(i))) continue;
-            if (paused)
-                r.hum[i]->stopAnime();
-            else
-                r.hum[i]->ranAnime(r.hum_anime[i]);
-        }
-    }
-    void start_figure_timer(bool on) override {
-        if (on)
-            this->schedule("figures", [this](float) { step_figures(); }, get_float(figures_walk_pace_ ? "pcmove" : "npcmove"));
-        else
-            this->unschedule("figures");
-    }
-    void snap_view() override {
-        ViewPoint vp = camera_view(this->grid, this->pc_pos[0].x, this->pc_pos[0].y);
-        this->set_position(vp.x, vp.y);
-    }
-    void stage_leader_visible(bool v) override { this->rec().pc_sprite1->set_visible(v); }
-    void turn_member(int slot, int code) override {
-        if (slot < 0 || slot > 3) return;
-        int* codes[4] = {&this->pc_dir, &this->pc_dir2, &this->pc_dir3, &this->pc_dir4};
-        *codes[slot] = code;
-        this->record().pc_sprite(slot)->set_texture(member_picture(slot + 1, code));
-    }
-    std::string member_picture(int slot, int code) override {
-        return party_cast_ ? key("pc%d_%d.png", slot, code) : this->party_picture(slot, code, false);
-    }
-    int member_code(int slot) const override {
-        const int codes[4] = {this->pc_dir, this->pc_dir2, this->pc_dir3, this->pc_dir4};
-        return slot >= 0 && slot < 4 ? codes[slot] : 0;
-    }
-    void stand_party(Point at, int members, Pos view) override { this->stage_party(at, members, view); }
+    void make_cast() override;
+    bool story_triggers() override;
+    bool story_triggers_after_shop() override;
+    void on_real_step() override;
+    void on_build() override;
+    void people_pause(bool paused) override;
+    void start_figure_timer(bool on) override;
+    void snap_view() override;
+    void stage_leader_visible(bool v) override;
+    void turn_member(int slot, int code) override;
+    std::string member_picture(int slot, int code) override;
+    int member_code(int slot) const override;
+    void stand_party(Point at, int members, Pos view) override;
     // The whole party on `at` at once, the view at `view`; the leader's step is taken from there.
-    void teleport_party(Point at, Pos view) override {
-        this->set_position(static_cast<float>(view.x), static_cast<float>(view.y));
-        this->pc_x = static_cast<int>(at.x);
-        this->pc_y = static_cast<int>(at.y);
-        // The followers' grid spots too, or the position update would walk them back.
-        for (int s = 0; s < 4; ++s) {
-            this->pc_pos[s] = at;
-            PlaceLayer::party_place(s, at);
-        }
-        this->setPlayerPosition();
-    }
+    void teleport_party(Point at, Pos view) override;
 
-    std::vector<Pos> map_points() const override {
-        std::vector<Pos> points = PlaceLayer::map_points();
-        add_talk_points(points);
-        return points;
-    }
-    std::vector<Pos> standing_points() const override { return cast_points(); }
-    void bikuri_check() override {
-        talk.bikuri_check(talk_spots(), mark_pictures());
-        // The count just found was the script's talk's: count the spot's own.
-        if (forget_forced_talk()) talk.bikuri_check(talk_spots(), mark_pictures());
-    }
-    void mes_posset() override { talk.mes_posset(); }
-    void kaiwa_end() override { talk.kaiwa_end(); }
+    std::vector<Pos> map_points() const override;
+    std::vector<Pos> standing_points() const override;
+    void bikuri_check() override;
+    void mes_posset() override;
+    void kaiwa_end() override;
 
     // TalkHost, carried out by the place layer.
-    void show(Overlay which, bool visible) override { PlaceLayer::show(which, visible); }
-    void stop_walk_timer() override { PlaceLayer::stop_walk_timer(); }
-    void open_scene(const std::string& c, int entry, float fade) override { PlaceLayer::open_scene(c, entry, fade); }
-    void open_battle(float fade) override { PlaceLayer::open_battle(fade); }
-    void chest_opened(const Chest& c) override {
-        show_chest_opened(c);
-        Cls::chest_sprite_opened(this->rec(), c);
-    }
-    void gather_party() override {
-        for (int s = 1; s < 4; ++s) this->pc_pos[s] = this->pc_pos[0];
-        PlaceLayer::party_z(0, 4);
-        this->setPlayerPosition();
-        this->pc_dir = this->pc_dir2 = this->pc_dir3 = this->pc_dir4 = 0;
+    void show(Overlay which, bool visible) override;
+    void stop_walk_timer() override;
+    void open_scene(const std::string& c, int entry, float fade) override;
+    void open_battle(float fade) override;
+    void chest_opened(const Chest& c) override;
+    void gather_party() override;
+};
+
+template <class Cls, class Rec = PlaceRecord>
+class TalkScene : public PlaceScene<Cls, Rec, TalkLayer> {
+public:
+    TalkScene() : PlaceScene<Cls, Rec, TalkLayer>(Cls::talk_rules()) {
+        this->use_content(content::place_content(Cls::data().class_name));
     }
 
-public:
-    // Classes that draw chests as sprites hide this.
-    static void chest_sprite_opened(Rec&, const Chest&) {}
+    // The rules its content's form gives; a class hides this to take others.
+    static TalkRules talk_rules() { return form_talk_rules(Cls::data().class_name); }
 };
 
 }  // namespace ril::place::talk
