@@ -1,6 +1,6 @@
 // The sections of a content file and the order they are read in; the file's own (class, form,
-// use) and its named maps (speakers, texts, tables, chains). Rows of the other sections are read in
-// ReadMapRows.cpp, ReadStanding.cpp and ReadStory.cpp.
+// use), its speakers and its chains. The other sections are read in ReadMapRows.cpp,
+// ReadStanding.cpp, ReadStory.cpp and ReadTexts.cpp.
 #include "game/scenes/content/Reader.hpp"
 
 #include "game/scenes/content/Form.hpp"
@@ -86,34 +86,6 @@ void Reader::read_speakers(const Node& n) {
         only(kv.second, {"ja", "en", "pc"}, "speakers");
         c_.speakers[kv.first.Scalar()] = {text(kv.second["ja"], "ja"), text(kv.second["en"], "en"),
                                          number(kv.second["pc"], "pc")};
-    }
-}
-
-void Reader::read_texts(const Node& n) {
-    unique_names(n, "text");
-    for (const auto& kv : n) {
-        only(kv.second, {"ja", "en"}, "texts");
-        if (!kv.second["ja"] || !kv.second["en"]) error(kv.second, "text \"" + kv.first.Scalar() + "\" needs ja and en");
-        c_.texts[kv.first.Scalar()] = {text(kv.second["ja"], "ja"), text(kv.second["en"], "en")};
-    }
-}
-
-void Reader::read_tables(const Node& n) {
-    unique_names(n, "table");
-    for (const auto& kv : n) {
-        std::vector<TableRow>& rows = c_.tables[kv.first.Scalar()];
-        if (!kv.second.IsSequence()) error(kv.second, "a table is a list of rows");
-        for (const Node& r : kv.second) {
-            TableRow row;
-            row.line = line_of(r);
-            if (!r.IsMap()) {
-                error(r, "a row of a table should be a map");
-                continue;
-            }
-            unique_names(r, "field");
-            for (const auto& f : r) row.fields[f.first.Scalar()] = text(f.second, "a table's field");
-            rows.push_back(std::move(row));
-        }
     }
 }
 
