@@ -30,7 +30,7 @@ void Checker::run() {
             error(1, "class \"" + c_.class_name + "\" should live in a file named " + c_.class_name + ".yaml");
         if (!find_place(c_.class_name)) error(1, "class \"" + c_.class_name + "\" is not in the place catalogue");
     }
-    check_form(c_.form, c_.class_name, [this](int line, const std::string& what) { error(line, what); });
+    check_form(c_.form, c_.class_name, Faults{c_.file, out_});
     rows();
     effects(c_.build);
     // A class's folder is its region: one file a class, or the region is whichever comes first.
@@ -53,7 +53,7 @@ void Checker::run() {
     pictures();
 }
 
-void Checker::error(int line, const std::string& what) { out_.push_back(c_.file + ":" + std::to_string(line) + ": " + what); }
+void Checker::error(int line, const std::string& what) { Faults{c_.file, out_}(line, what); }
 
 void Checker::key(int line, const std::string& k) {
     if (!k.empty() && !keys::known_key(k)) error(line, "unknown key \"" + k + "\" (not in the key catalogue)");

@@ -71,14 +71,14 @@ place::Overlay overlay_named(const std::string& n) {
 // A form's values read one at a time, each fault told as "form WHAT ...".
 class FormReader {
 public:
-    FormReader(FormDef& f, const std::function<void(int, const std::string&)>& error) : f(f), error(error) {}
+    FormReader(FormDef& f, Faults error) : f(f), error(error) {}
 
     void field(const std::string& k, const Node& key, const Node& v);
     void check_whole();
 
 private:
     FormDef& f;
-    const std::function<void(int, const std::string&)>& error;
+    Faults error;
 
     static int line(const Node& x) { return x.line(); }
     std::string text(const Node& x, const char* what) const {
@@ -353,7 +353,11 @@ void FormReader::check_whole() {
 
 }  // namespace
 
-void read_form(const Node& n, FormDef& f, const std::function<void(int, const std::string&)>& error) {
+void Faults::operator()(int line, const std::string& what) const {
+    out.push_back(file + ":" + std::to_string(line) + ": " + what);
+}
+
+void read_form(const Node& n, FormDef& f, Faults error) {
     f.present = true;
     f.line = n.line();
     if (!n.IsMap()) {
@@ -365,8 +369,7 @@ void read_form(const Node& n, FormDef& f, const std::function<void(int, const st
     r.check_whole();
 }
 
-void check_form(const FormDef& f, const std::string& class_name,
-                const std::function<void(int, const std::string&)>& error) {
+void check_form(const FormDef& f, const std::string& class_name, Faults error) {
     for (const std::string* to : {&f.escape_to, &f.escape_to2})
         if (!to->empty() && !find_place(*to))
             error(f.escape_line, "escape to \"" + *to + "\", which is not in the place catalogue");

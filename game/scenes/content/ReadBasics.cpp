@@ -8,9 +8,7 @@
 
 namespace ril::content {
 
-void Reader::error(int line, const std::string& what) {
-    c_.errors.push_back(c_.file + ":" + std::to_string(line) + ": " + what);
-}
+void Reader::error(int line, const std::string& what) { Faults{c_.file, c_.errors}(line, what); }
 
 bool Reader::whole(const Node& n, const char* what, int& out) {
     // Written as digits: a number past the int range is said to be one, not "not a number".

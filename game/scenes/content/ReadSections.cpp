@@ -65,7 +65,7 @@ void Reader::read_top(const Node& root, bool shared) {
     if (shared) return;
     c_.class_name = text(root["class"], "class");
     if (c_.class_name.empty()) error(root, "the file names no class");
-    if (root["form"]) read_form(root["form"], c_.form, [this](int line, const std::string& what) { error(line, what); });
+    if (root["form"]) read_form(root["form"], c_.form, Faults{c_.file, c_.errors});
     if (root["entries"]) read_entry_groups(root["entries"]);
     read_use(root);
 }
