@@ -88,6 +88,9 @@ void read_form(const Node& n, FormDef& form, Faults error);
 // that ends Crack's look in the key catalogue, a map id only where the catalogue gives none.
 void check_form(const FormDef& form, const std::string& class_name, Faults error);
 
+// True for a switch a form may turn on or off beside its kind (talk_plates, shop ...).
+bool form_switch(const std::string& name);
+
 // The PlaceDef of a form (its class name and map id are the caller's to set).
 place::PlaceDef place_def_of(const FormDef& form);
 
