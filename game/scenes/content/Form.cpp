@@ -310,10 +310,6 @@ void FormReader::check_whole() {
 
 }  // namespace
 
-void Faults::operator()(int line, const std::string& what) const {
-    out.push_back(file + ":" + std::to_string(line) + ": " + what);
-}
-
 void read_form(const Node& n, FormDef& f, Faults error) {
     f.present = true;
     f.line = n.line();

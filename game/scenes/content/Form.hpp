@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/scenes/content/Expr.hpp"
+#include "game/scenes/content/Faults.hpp"
 #include "game/scenes/content/Members.hpp"
 #include "game/scenes/content/Rows.hpp"
 
@@ -72,13 +73,6 @@ struct FormDef {
     std::optional<PlateDef> plate;
     bool operator==(const FormDef&) const = default;
     RIL_OUT_OF_LINE_MEMBERS(FormDef);
-};
-
-// Where the faults found in a file go, each as "file:line: what is wrong".
-struct Faults {
-    const std::string& file;
-    std::vector<std::string>& out;
-    void operator()(int line, const std::string& what) const;
 };
 
 // Reads `form:`; each fault goes to `error`.

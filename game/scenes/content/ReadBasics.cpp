@@ -8,6 +8,10 @@
 
 namespace ril::content {
 
+void Faults::operator()(int line, const std::string& what) const {
+    out.push_back(file + ":" + std::to_string(line) + ": " + what);
+}
+
 void Reader::error(int line, const std::string& what) { Faults{c_.file, c_.errors}(line, what); }
 
 bool Reader::whole(const Node& n, const char* what, int& out) {
