@@ -1,13 +1,10 @@
-// Reading a place's form (`form:`) field by field, and its cross-checks.
+// Reading a place's form (`form:`) field by field.
 #include "game/scenes/content/Form.hpp"
 
 #include "game/core/compiled/Node.hpp"
 
 #include <climits>
 #include <span>
-
-#include "game/core/KeyCatalogue.hpp"
-#include "game/core/registry/PlaceCatalogue.hpp"
 
 namespace ril::content {
 
@@ -320,18 +317,6 @@ void read_form(const Node& n, FormDef& f, Faults error) {
     FormReader r(f, error);
     for (const auto& kv : n) r.field(kv.first.Scalar(), kv.first, kv.second);
     r.check_whole();
-}
-
-void check_form(const FormDef& f, const std::string& class_name, Faults error) {
-    for (const std::string* to : {&f.escape_to, &f.escape_to2})
-        if (!to->empty() && !find_place(*to))
-            error(f.escape_line, "escape to \"" + *to + "\", which is not in the place catalogue");
-    if (!f.crack_journey_until.empty() && !keys::known_key(f.crack_journey_until))
-        error(f.crack_line, "unknown key \"" + f.crack_journey_until + "\" (not in the key catalogue)");
-    const PlaceRow* row = find_place(class_name);
-    if (f.map_id != 0 && row && row->first_map != 0)
-        error(f.map_id_line, "map_id: the place catalogue gives " + class_name + " its map ids (" +
-                                 std::to_string(row->first_map) + " ...)");
 }
 
 }  // namespace ril::content

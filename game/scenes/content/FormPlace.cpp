@@ -1,6 +1,9 @@
-// A form turned into the place pattern's definition of its place.
+// What a form means beyond its file: the catalogues it must agree with, and the place pattern's
+// definition of its place.
 #include "game/scenes/content/Form.hpp"
 
+#include "game/core/KeyCatalogue.hpp"
+#include "game/core/registry/PlaceCatalogue.hpp"
 #include "game/scenes/place/PlaceData.hpp"
 
 namespace ril::content {
@@ -53,6 +56,18 @@ place::Overlay overlay_named(const std::string& n) {
 }  // namespace
 
 bool form_switch(const std::string& name) { return switch_named(name) != nullptr; }
+
+void check_form(const FormDef& f, const std::string& class_name, Faults error) {
+    for (const std::string* to : {&f.escape_to, &f.escape_to2})
+        if (!to->empty() && !find_place(*to))
+            error(f.escape_line, "escape to \"" + *to + "\", which is not in the place catalogue");
+    if (!f.crack_journey_until.empty() && !keys::known_key(f.crack_journey_until))
+        error(f.crack_line, "unknown key \"" + f.crack_journey_until + "\" (not in the key catalogue)");
+    const PlaceRow* row = find_place(class_name);
+    if (f.map_id != 0 && row && row->first_map != 0)
+        error(f.map_id_line, "map_id: the place catalogue gives " + class_name + " its map ids (" +
+                                 std::to_string(row->first_map) + " ...)");
+}
 
 place::PlaceDef place_def_of(const FormDef& f) {
     using namespace place;
