@@ -1,13 +1,9 @@
-// The special members of a place's content, its form, chests, inn and battle returns, made once
-// (see Members.hpp).
+// The special members of a place's content, made once (see Members.hpp); its rows' are made in
+// RowMembers.cpp.
 #include "game/scenes/content/Content.hpp"
 
 namespace ril::content {
 
-RIL_DEFAULT_MEMBERS(FormDef)
-RIL_DEFAULT_MEMBERS(BattleReturnRow)
-RIL_DEFAULT_MEMBERS(ChestDef)
-RIL_DEFAULT_MEMBERS(InnDef)
 RIL_DEFAULT_MEMBERS(PlaceContent)
 
 }  // namespace ril::content

@@ -2,13 +2,13 @@
 // The form of a place as its content file gives it (`form:`): town, dungeon, world map ... with
 // the switches and the talk rules where they differ from the kind's. The reader keeps the values
 // as written; the place pattern turns them into its PlaceDef and TalkRules.
-#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "game/scenes/content/Expr.hpp"
+#include "game/scenes/content/Faults.hpp"
 #include "game/scenes/content/Members.hpp"
 #include "game/scenes/content/Rows.hpp"
 
@@ -75,13 +75,15 @@ struct FormDef {
     RIL_OUT_OF_LINE_MEMBERS(FormDef);
 };
 
-// Reads `form:`; each fault goes to `error(line, what)`.
-void read_form(const Node& n, FormDef& form, const std::function<void(int, const std::string&)>& error);
+// Reads `form:`; each fault goes to `error`.
+void read_form(const Node& n, FormDef& form, Faults error);
 
 // The cross-checks of a class's form: the escape's world map in the place catalogue, the key
 // that ends Crack's look in the key catalogue, a map id only where the catalogue gives none.
-void check_form(const FormDef& form, const std::string& class_name,
-                const std::function<void(int, const std::string&)>& error);
+void check_form(const FormDef& form, const std::string& class_name, Faults error);
+
+// True for a switch a form may turn on or off beside its kind (talk_plates, shop ...).
+bool form_switch(const std::string& name);
 
 // The PlaceDef of a form (its class name and map id are the caller's to set).
 place::PlaceDef place_def_of(const FormDef& form);

@@ -121,4 +121,8 @@ private:
 // The walk code a facing word names (down 1, left 5, up 9, right 13); 0 for another word.
 int facing_word(std::string_view word);
 
+// A shared file's sections join the user's `c`: named things must not clash, lists go after its
+// own.
+void merge_shared(PlaceContent& c, PlaceContent& f);
+
 }  // namespace ril::content
