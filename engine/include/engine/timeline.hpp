@@ -24,7 +24,8 @@ namespace engine {
 
 class Timeline {
 public:
-    // Lines go to `out`, which must outlive the timeline.
+    // Lines go to `out`, which must outlive the timeline. Times count from now (a host makes it
+    // before the first frame, so they are the run's game time).
     explicit Timeline(std::ostream& out);
     ~Timeline();
     Timeline(const Timeline&) = delete;
@@ -69,34 +70,48 @@ public:
     // A label whose text the game tells itself (a typewriter's line): its changes are not listed.
     void quiet_text(const Node* n);
 
+    // Tells `n` as a "window" line whenever its picture, place (on the screen), z, or what covers
+    // it changes while it shows, and when it hides.
+    void watch(const Node* n, std::string_view name);
+
     // The opaque, visible pictures and colour layers drawn above `n` in its scene that cover its
     // whole box, in drawing order, and "fade" while a scene fade's cover is up; empty when none.
     std::vector<const Node*> covers(const Node* n) const;
     bool fade_covers() const;
+    // covers() and the fade as a line's value: "a,b,fade", or "-" for none.
+    std::string cover_list(const Node* n) const;
+    // Where a node's anchor stands in design points.
+    static Vec2 on_screen(const Node* n);
 
     // Lists what changed in the running scene's tree (and a fading-out one's) since the last call:
     // nodes made, removed, shown, hidden, moved, faded, reordered or given another picture. The
     // director calls it at the end of every frame and every touch.
     void diff_nodes();
 
+    // A path inside the data folder as "$DATA/NAME", so that one run in two folders reads the same.
+    static std::string in_data_folder(std::string value);
     // Formats a value as it appears in a line (quoted when it must be).
     static std::string quote(std::string_view value);
 
 private:
     struct Seen;
     void write(const std::string& line);
+    void tell_watched();
 
     std::ostream& out_;
+    double origin_ = 0;
     std::map<const Node*, std::string> names_;
     std::set<const Node*> quiet_;
+    std::map<const Node*, std::string> watched_;  // the state last told
     std::unique_ptr<std::map<std::pair<const Node*, std::uint64_t>, Seen>> seen_;
     std::map<std::pair<const Node*, std::uint64_t>, long> ids_;
     long next_id_ = 1;
 };
 
-// The installed timeline, or null when it is off.
-Timeline* timeline();
+// The installed timeline, or null when it is off (read inline: a hook is one test when off).
+inline Timeline* installed_timeline = nullptr;
+inline Timeline* timeline() { return installed_timeline; }
 // Installs `t` (null turns the timeline off); the caller keeps ownership.
-void set_timeline(Timeline* t);
+inline void set_timeline(Timeline* t) { installed_timeline = t; }
 
 }  // namespace engine

@@ -10,6 +10,7 @@
 #include <set>
 
 #include "engine/director.hpp"
+#include "engine/files.hpp"
 #include "engine/label.hpp"
 #include "engine/menu.hpp"
 #include "engine/sprite.hpp"
@@ -19,11 +20,6 @@
 namespace engine {
 
 namespace {
-
-Timeline*& installed() {
-    static Timeline* t = nullptr;
-    return t;
-}
 
 std::string number(double v) {
     if (!std::isfinite(v)) return "nan";
@@ -80,9 +76,6 @@ bool draws_something(const Node* n) {
 
 }  // namespace
 
-Timeline* timeline() { return installed(); }
-void set_timeline(Timeline* t) { installed() = t; }
-
 // ---- lines ----
 
 std::string Timeline::quote(std::string_view v) {
@@ -103,15 +96,24 @@ std::string Timeline::quote(std::string_view v) {
     return q;
 }
 
-Timeline::Timeline(std::ostream& out) : out_(out), seen_(std::make_unique<std::map<std::pair<const Node*, std::uint64_t>, Seen>>()) {}
+std::string Timeline::in_data_folder(std::string value) {
+    std::string folder = data_folder();
+    while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+    if (folder.empty() || value.size() <= folder.size() || value.compare(0, folder.size(), folder) != 0 ||
+        value[folder.size()] != '/')
+        return value;
+    return "$DATA" + value.substr(folder.size());
+}
+
+Timeline::Timeline(std::ostream& out) : out_(out), origin_(director().time()), seen_(std::make_unique<std::map<std::pair<const Node*, std::uint64_t>, Seen>>()) {}
 Timeline::~Timeline() {
     out_.flush();
-    if (installed() == this) installed() = nullptr;
+    if (installed_timeline == this) installed_timeline = nullptr;
 }
 
 Timeline::Event Timeline::event(std::string_view kind) {
     char t[32];
-    std::snprintf(t, sizeof t, "T=%.3f ", director().time());
+    std::snprintf(t, sizeof t, "T=%.3f ", director().time() - origin_);
     std::string text = t;
     text += kind;
     return Event(this, std::move(text));
@@ -159,6 +161,13 @@ std::string Timeline::describe(const Node* n) const {
     if (s.empty()) s = n->name();
     if (s.empty()) s = n->picture();
     if (s.empty() && !n->text().empty()) s = short_text(n->text());
+    // A menu by its buttons' pictures.
+    if (s.empty() && dynamic_cast<const Menu*>(n)) {
+        for (const Node* c : n->children())
+            if (!c->picture().empty()) s += (s.empty() ? "menu:" : "|") + c->picture();
+    }
+    // A scene the game made bare is called by the class of its first layer.
+    if (s.empty() && dynamic_cast<const Scene*>(n) && !n->children().empty()) s = class_name(n->children().front());
     if (s.empty()) s = class_name(n);
     if (n->tag() != kNoTag) s += "#" + std::to_string(n->tag());
     return s;
@@ -249,6 +258,7 @@ void Timeline::diff_nodes() {
     // A name belongs to a node in the tree; an address no longer there may come back as another.
     for (auto it = names_.begin(); it != names_.end();) it = held.count(it->first) ? std::next(it) : names_.erase(it);
     for (auto it = quiet_.begin(); it != quiet_.end();) it = held.count(*it) ? std::next(it) : quiet_.erase(it);
+    for (auto it = watched_.begin(); it != watched_.end();) it = held.count(it->first) ? std::next(it) : watched_.erase(it);
 
     for (const auto& key : order) {
         const Node* n = key.first;
@@ -267,7 +277,8 @@ void Timeline::diff_nodes() {
             auto pid = p ? ids_.find(key_of(p)) : ids_.end();
             auto e = event("node.made");
             e.add("id", cur.id).add("parent", pid == ids_.end() ? 0L : pid->second).add("kind", kind_of(n)).add("name", describe(n));
-            if (!cur.picture.empty()) e.add("picture", cur.picture);
+            const std::string name = describe(n);
+            if (!cur.picture.empty() && cur.picture != name) e.add("picture", cur.picture);
             e.add("at", cur.at).add("z", cur.z).add("opacity", cur.opacity).add("visible", cur.visible);
             was.emplace(key, std::move(cur));
             continue;
@@ -277,8 +288,9 @@ void Timeline::diff_nodes() {
         if (cur.visible != s.visible) {
             if (cur.visible) {
                 auto e = event("node.shown");
-                e.add("id", s.id).add("name", describe(n));
-                if (!cur.picture.empty()) e.add("picture", cur.picture);
+                const std::string name = describe(n);
+                e.add("id", s.id).add("name", name);
+                if (!cur.picture.empty() && cur.picture != name) e.add("picture", cur.picture);
                 e.add("at", cur.at).add("z", cur.z).add("opacity", cur.opacity);
             } else {
                 event("node.hidden").add("id", s.id).add("name", describe(n));
@@ -288,7 +300,7 @@ void Timeline::diff_nodes() {
         }
         // Changes under a hidden node wait until it shows: only what can be seen is told.
         if (!n->visible_in_tree()) continue;
-        if (cur.picture != s.picture) event("node.picture").add("id", s.id).add("name", describe(n)).add("picture", cur.picture);
+        if (cur.picture != s.picture) event("node.picture").add("id", s.id).add("picture", cur.picture).add("was", s.picture);
         if (cur.text != s.text && !quiet_.count(n))
             event("node.text").add("id", s.id).add("name", describe(n)).add("text", cur.text);
         if (!(cur.at == s.at)) event("node.moved").add("id", s.id).add("name", describe(n)).add("at", cur.at);
@@ -297,6 +309,43 @@ void Timeline::diff_nodes() {
             event("node.faded").add("id", s.id).add("name", describe(n)).add("opacity", cur.opacity);
         s = std::move(cur);
     }
+    tell_watched();
 }
+
+void Timeline::watch(const Node* n, std::string_view name) {
+    if (!n) return;
+    names_[n] = std::string(name);
+    watched_.emplace(n, std::string());
+}
+
+std::string Timeline::cover_list(const Node* n) const {
+    std::string list;
+    for (const Node* c : covers(n)) list += (list.empty() ? "" : ",") + describe(c);
+    if (fade_covers()) list += list.empty() ? "fade" : ",fade";
+    return list.empty() ? "-" : list;
+}
+
+Vec2 Timeline::on_screen(const Node* n) { return n->parent() ? n->parent()->to_world(n->position()) : n->position(); }
+
+void Timeline::tell_watched() {
+    for (auto& [n, told] : watched_) {
+        std::string state;
+        if (n->visible_in_tree()) {
+            Event probe(nullptr, "");
+            probe.add("picture", n->picture()).add("at", on_screen(n)).add("z", n->z()).add("covers", cover_list(n));
+            state = probe.text_;
+        } else {
+            state = " shown=0";
+        }
+        if (state == told) continue;
+        const bool first = told.empty();
+        told = state;
+        if (first && state == " shown=0") continue;
+        Event e = event("window");
+        e.add("name", describe(n));
+        e.text_ += state;
+    }
+}
+
 
 }  // namespace engine
