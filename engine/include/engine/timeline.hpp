@@ -90,6 +90,9 @@ public:
 
     // A path inside the data folder as "$DATA/NAME", so that one run in two folders reads the same.
     static std::string in_data_folder(std::string value);
+    // A node is its address and the serial it was made with (an address may be reused).
+    using Key = std::pair<const Node*, std::uint64_t>;
+
     // Formats a value as it appears in a line (quoted when it must be).
     static std::string quote(std::string_view value);
 
@@ -100,11 +103,12 @@ private:
 
     std::ostream& out_;
     double origin_ = 0;
-    std::map<const Node*, std::string> names_;
-    std::set<const Node*> quiet_;
-    std::map<const Node*, std::string> watched_;  // the state last told
-    std::unique_ptr<std::map<std::pair<const Node*, std::uint64_t>, Seen>> seen_;
-    std::map<std::pair<const Node*, std::uint64_t>, long> ids_;
+    static Key key_of(const Node* n);
+    std::map<Key, std::string> names_;
+    std::set<Key> quiet_;
+    std::map<Key, std::string> watched_;  // the state last told
+    std::unique_ptr<std::map<Key, Seen>> seen_;
+    std::map<Key, long> ids_;
     long next_id_ = 1;
 };
 

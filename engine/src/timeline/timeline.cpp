@@ -100,9 +100,11 @@ std::string Timeline::in_data_folder(std::string value) {
     std::string folder = data_folder();
     while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
     if (folder.empty() || value.size() <= folder.size() || value.compare(0, folder.size(), folder) != 0 ||
-        value[folder.size()] != '/')
+        (value[folder.size()] != '/' && folder.back() != '/'))
         return value;
-    return "$DATA" + value.substr(folder.size());
+    std::size_t from = folder.size();
+    while (from < value.size() && value[from] == '/') ++from;
+    return "$DATA/" + value.substr(from);
 }
 
 Timeline::Timeline(std::ostream& out) : out_(out), origin_(director().time()), seen_(std::make_unique<std::map<std::pair<const Node*, std::uint64_t>, Seen>>()) {}
@@ -148,16 +150,16 @@ Timeline::Event& Timeline::Event::add(std::string_view key, const Node* n) {
 // ---- names ----
 
 void Timeline::name(const Node* n, std::string_view name) {
-    if (n) names_[n] = std::string(name);
+    if (n) names_[key_of(n)] = std::string(name);
 }
 void Timeline::quiet_text(const Node* n) {
-    if (n) quiet_.insert(n);
+    if (n) quiet_.insert(key_of(n));
 }
 
 std::string Timeline::describe(const Node* n) const {
     if (!n) return "-";
     std::string s;
-    if (auto it = names_.find(n); it != names_.end()) s = it->second;
+    if (auto it = names_.find(key_of(n)); it != names_.end()) s = it->second;
     if (s.empty()) s = n->name();
     if (s.empty()) s = n->picture();
     if (s.empty() && !n->text().empty()) s = short_text(n->text());
@@ -166,8 +168,8 @@ std::string Timeline::describe(const Node* n) const {
         for (const Node* c : n->children())
             if (!c->picture().empty()) s += (s.empty() ? "menu:" : "|") + c->picture();
     }
-    // A scene the game made bare is called by the class of its first layer.
-    if (s.empty() && dynamic_cast<const Scene*>(n) && !n->children().empty()) s = class_name(n->children().front());
+    // A scene the game made bare is called by its first layer.
+    if (s.empty() && dynamic_cast<const Scene*>(n) && !n->children().empty()) s = describe(n->children().front());
     if (s.empty()) s = class_name(n);
     if (n->tag() != kNoTag) s += "#" + std::to_string(n->tag());
     return s;
@@ -217,6 +219,7 @@ bool Timeline::fade_covers() const { return director().in_transition() && direct
 
 struct Timeline::Seen {
     long id = 0;
+    long parent = 0;
     std::string picture, text;
     Vec2 at;
     int z = 0;
@@ -224,14 +227,13 @@ struct Timeline::Seen {
     bool visible = true;
 };
 
-namespace {
-using Key = std::pair<const Node*, std::uint64_t>;
-// A node in the tree is its address and the serial of its arrival there: an address a deleted
-// node leaves may be reused by another, which arrives later.
-Key key_of(const Node* n) { return {n, Node::Internal::arrival(n)}; }
+// The address of a deleted node may be reused by a later one; a node taken out and put back in
+// a frame stays the same node.
+Timeline::Key Timeline::key_of(const Node* n) { return {n, Node::Internal::serial(n)}; }
 
-void walk(const Node* n, std::vector<Key>& order) {
-    order.push_back(key_of(n));
+namespace {
+void walk(const Node* n, std::vector<Timeline::Key>& order) {
+    order.push_back({n, Node::Internal::serial(n)});
     for (const Node* c : n->children()) walk(c, order);
 }
 }  // namespace
@@ -241,8 +243,6 @@ void Timeline::diff_nodes() {
     if (Scene* out = director().outgoing_scene()) walk(out, order);
     if (Scene* cur = director().running_scene()) walk(cur, order);
     const std::set<Key> now(order.begin(), order.end());
-    std::set<const Node*> held;
-    for (const Key& k : order) held.insert(k.first);
     auto& was = *seen_;
 
     // Removed first, in the order they were made.
@@ -254,11 +254,11 @@ void Timeline::diff_nodes() {
         event("node.removed").add("id", id);
         ids_.erase(key);
         was.erase(key);
+        // What the game called it goes with it (a node named before it enters keeps its name).
+        names_.erase(key);
+        quiet_.erase(key);
+        watched_.erase(key);
     }
-    // A name belongs to a node in the tree; an address no longer there may come back as another.
-    for (auto it = names_.begin(); it != names_.end();) it = held.count(it->first) ? std::next(it) : names_.erase(it);
-    for (auto it = quiet_.begin(); it != quiet_.end();) it = held.count(*it) ? std::next(it) : quiet_.erase(it);
-    for (auto it = watched_.begin(); it != watched_.end();) it = held.count(it->first) ? std::next(it) : watched_.erase(it);
 
     for (const auto& key : order) {
         const Node* n = key.first;
@@ -269,14 +269,15 @@ void Timeline::diff_nodes() {
         cur.z = n->z();
         cur.opacity = n->opacity();
         cur.visible = n->visible();
+        const Node* p = n->parent();
+        auto pid = p ? ids_.find(key_of(p)) : ids_.end();
+        cur.parent = pid == ids_.end() ? 0L : pid->second;
         auto it = was.find(key);
         if (it == was.end()) {
             cur.id = next_id_++;
             ids_[key] = cur.id;
-            const Node* p = n->parent();
-            auto pid = p ? ids_.find(key_of(p)) : ids_.end();
             auto e = event("node.made");
-            e.add("id", cur.id).add("parent", pid == ids_.end() ? 0L : pid->second).add("kind", kind_of(n)).add("name", describe(n));
+            e.add("id", cur.id).add("parent", cur.parent).add("kind", kind_of(n)).add("name", describe(n));
             const std::string name = describe(n);
             if (!cur.picture.empty() && cur.picture != name) e.add("picture", cur.picture);
             e.add("at", cur.at).add("z", cur.z).add("opacity", cur.opacity).add("visible", cur.visible);
@@ -285,6 +286,7 @@ void Timeline::diff_nodes() {
         }
         Seen& s = it->second;
         cur.id = s.id;
+        if (cur.parent != s.parent) event("node.parent").add("id", s.id).add("name", describe(n)).add("parent", cur.parent);
         if (cur.visible != s.visible) {
             if (cur.visible) {
                 auto e = event("node.shown");
@@ -301,7 +303,7 @@ void Timeline::diff_nodes() {
         // Changes under a hidden node wait until it shows: only what can be seen is told.
         if (!n->visible_in_tree()) continue;
         if (cur.picture != s.picture) event("node.picture").add("id", s.id).add("picture", cur.picture).add("was", s.picture);
-        if (cur.text != s.text && !quiet_.count(n))
+        if (cur.text != s.text && !quiet_.count(key))
             event("node.text").add("id", s.id).add("name", describe(n)).add("text", cur.text);
         if (!(cur.at == s.at)) event("node.moved").add("id", s.id).add("name", describe(n)).add("at", cur.at);
         if (cur.z != s.z) event("node.z").add("id", s.id).add("name", describe(n)).add("z", cur.z);
@@ -314,8 +316,8 @@ void Timeline::diff_nodes() {
 
 void Timeline::watch(const Node* n, std::string_view name) {
     if (!n) return;
-    names_[n] = std::string(name);
-    watched_.emplace(n, std::string());
+    names_[key_of(n)] = std::string(name);
+    watched_.emplace(key_of(n), std::string());
 }
 
 std::string Timeline::cover_list(const Node* n) const {
@@ -328,7 +330,9 @@ std::string Timeline::cover_list(const Node* n) const {
 Vec2 Timeline::on_screen(const Node* n) { return n->parent() ? n->parent()->to_world(n->position()) : n->position(); }
 
 void Timeline::tell_watched() {
-    for (auto& [n, told] : watched_) {
+    for (auto& [key, told] : watched_) {
+        const Node* n = key.first;
+        if (!seen_->count(key)) continue;  // only a node in the tree may be read
         std::string state;
         if (n->visible_in_tree()) {
             Event probe(nullptr, "");

@@ -173,6 +173,21 @@ TEST_F(TimelineTest, ASmallTalkLineForLine) {
     EXPECT_EQ(out.str(), kExpected);
 }
 
+TEST_F(TimelineTest, ALineIsToldInTheLanguageItIsShownIn) {
+    set_int("english", 0);
+    flush();
+    TimelineProbe* p = open<TimelineProbe>(0, 0);
+    g.advance(5);
+    std::ostringstream out;
+    engine::Timeline tl(out);
+    engine::set_timeline(&tl);
+    p->open_talk("sid", 1, -1);
+    EXPECT_NE(out.str().find(" line talk=1 row=1 lang=ja text=よし。 window=mes_window2.png shown=1 at=320,418 z=6 "
+                             "covers=- plate=name_window3.png name=\"シ ド\" "),
+              std::string::npos)
+        << out.str();
+}
+
 }  // namespace
 }  // namespace test
 }  // namespace ril
