@@ -45,7 +45,9 @@ void install_scene_opener() {
         const bool placeholder = !scene;
         if (!scene) scene = make_placeholder_scene(r.class_name, r.entry);
         if (auto* tl = engine::timeline()) {
+            // The scene and its place layer go by the class (a content place's layer is of one class).
             tl->name(scene, r.class_name);
+            if (!scene->children().empty()) tl->name(scene->children().front(), r.class_name);
             tl->event("scene.built").add("class", r.class_name).add("entry", r.entry).add("placeholder", placeholder);
         }
         engine::Director& d = engine::director();
