@@ -1,13 +1,14 @@
 #include "engine/timeline.hpp"
 
+#include <cxxabi.h>
+
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
-#include <cxxabi.h>
-#include <typeinfo>
 #include <cstdio>
+#include <cstdlib>
 #include <ostream>
 #include <set>
+#include <typeinfo>
 
 #include "engine/director.hpp"
 #include "engine/files.hpp"
@@ -107,7 +108,7 @@ std::string Timeline::in_data_folder(std::string value) {
     return "$DATA/" + value.substr(from);
 }
 
-Timeline::Timeline(std::ostream& out) : out_(out), origin_(director().time()), seen_(std::make_unique<std::map<std::pair<const Node*, std::uint64_t>, Seen>>()) {}
+Timeline::Timeline(std::ostream& out) : out_(out), origin_(director().time()), seen_(std::make_unique<std::map<Key, Seen>>()) {}
 Timeline::~Timeline() {
     out_.flush();
     if (installed_timeline == this) installed_timeline = nullptr;
@@ -276,9 +277,9 @@ void Timeline::diff_nodes() {
         if (it == was.end()) {
             cur.id = next_id_++;
             ids_[key] = cur.id;
-            auto e = event("node.made");
-            e.add("id", cur.id).add("parent", cur.parent).add("kind", kind_of(n)).add("name", describe(n));
             const std::string name = describe(n);
+            auto e = event("node.made");
+            e.add("id", cur.id).add("parent", cur.parent).add("kind", kind_of(n)).add("name", name);
             if (!cur.picture.empty() && cur.picture != name) e.add("picture", cur.picture);
             e.add("at", cur.at).add("z", cur.z).add("opacity", cur.opacity).add("visible", cur.visible);
             was.emplace(key, std::move(cur));
@@ -350,6 +351,5 @@ void Timeline::tell_watched() {
         e.text_ += state;
     }
 }
-
 
 }  // namespace engine
