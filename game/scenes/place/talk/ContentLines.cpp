@@ -64,6 +64,12 @@ Conversation TalkPlace::build_conversation(const content::TalkDef& t) {
                     break;
                 }
                 run_effects(*list, 0, &run);
+                // A row with no words that leaves the scene at once is a line like any other: the
+                // window, still up through the fade, shows it empty (the speaker stays as it was).
+                if (action && run.left && talk.window_open()) {
+                    run.kept = false;
+                    run.text.clear();
+                }
             };
         return l;
     };
