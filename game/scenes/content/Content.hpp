@@ -112,6 +112,7 @@ struct LineRow {
     bool has_text = false;  // false: an action row (the text on screen stays)
     std::string ja, en;
     std::string who, en_who;  // "" none; en_who unset → who
+    bool has_who = false;     // written, "" too: an action row that names nobody clears the plate
     bool has_en_who = false;
     Effects effects;
     Effects en_effects;  // the English row's effects where they differ

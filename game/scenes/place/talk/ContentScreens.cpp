@@ -17,6 +17,7 @@ constexpr float kBattleFade = 3.0f;
 
 bool EffectSteps::battle(TalkPlace& p, const CEffect& e, EffectCursor& c) {
     c.flush_now();
+    if (c.run) c.run->left = true;
     if (e.name == "scripted" || e.name == "event") {
         // The scripted battle picks its own fight and return; an event battle, on
         // "event_battle" alone, picks the return.
@@ -45,6 +46,7 @@ bool EffectSteps::open(TalkPlace& p, const CEffect& e, EffectCursor& c) {
     if (e.op == Op::Reload) set_int(stored::start_pos, e.entry);
     flush();
     c.wrote = false;
+    if (c.run) c.run->left = true;
     p.stop_walk_timer();
     const std::string& to = e.op == Op::Reload ? p.layer_.def().class_name : e.name;
     // Through the place's leaving, so a camera glide still under way tests no exit or
