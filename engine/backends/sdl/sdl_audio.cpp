@@ -21,14 +21,14 @@ namespace {
 // when the mixer opens it. The game is quiet by default and says under --log that there is no
 // sound, so its handler is replaced with one that says nothing. SDL loads the library itself when
 // it opens audio; loading it first (kept for the process's life) makes it the same instance.
-void quiet_sound_library(...) {}
+void quiet_sound_library(const char*, int, const char*, int, const char*, ...) {}
 
 void quiet_alsa() {
     void* alsa = ::dlopen("libasound.so.2", RTLD_LAZY);
     if (!alsa) return;
     using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
     auto set_handler = reinterpret_cast<int (*)(Handler)>(::dlsym(alsa, "snd_lib_error_set_handler"));
-    if (set_handler) set_handler(reinterpret_cast<Handler>(quiet_sound_library));
+    if (set_handler) set_handler(quiet_sound_library);
 }
 
 int mixer_level(float v) { return static_cast<int>(std::clamp(v != v ? 0.0f : v, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f); }
