@@ -1,5 +1,7 @@
 // One frame of a busy place: a 100 x 100 tile map in two layers, 20 walking figures and three
 // labels, updated and drawn offscreen. Goal: under 2 ms.
+// The same place standing still, as a window's loop runs it: drawn every frame, or only when the
+// frame changed (a still screen is not drawn again).
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -35,7 +37,8 @@ TileMapData busy_map() {
     return d;
 }
 
-void BM_BusyFrame(benchmark::State& state) {
+// The place's scene, running; its layer holds the map, the figures (z 4) and the labels (z 100).
+Layer* run_town(bool walking) {
     Director& dir = Director::instance();
     dir.reset();
     TextureCache::instance().clear();
@@ -50,8 +53,10 @@ void BM_BusyFrame(benchmark::State& state) {
     for (int i = 0; i < 20; ++i) {
         auto* s = Sprite::create("pc1_1.png");
         s->set_position(40.0f + (i % 5) * 120.0f, 200.0f + (i / 5) * 200.0f);
-        s->run_action(repeat_forever(animate("bench_walk")));
-        s->run_action(repeat_forever(sequence(move_by(1.0, {45, 0}), move_by(1.0, {-45, 0}))));
+        if (walking) {
+            s->run_action(repeat_forever(animate("bench_walk")));
+            s->run_action(repeat_forever(sequence(move_by(1.0, {45, 0}), move_by(1.0, {-45, 0}))));
+        }
         layer->add_child(s, 4);
     }
     const char* texts[3] = {"Rils 12345", "Welcome to the town!", "HP 120/120  MP 30/45"};
@@ -61,20 +66,50 @@ void BM_BusyFrame(benchmark::State& state) {
         layer->add_child(l, 100);
     }
     dir.run_scene(scene);
+    return layer;
+}
+
+// Steps and draws the running scene as a window's loop does: every frame, or only a changed one.
+void run_frames(benchmark::State& state, bool only_changed) {
+    Director& dir = Director::instance();
     Canvas canvas;
     dir.step_frame();
     dir.draw(canvas);  // warm the caches: textures, label renders
-    long calls_before = canvas.draw_calls();
+    const long calls_before = canvas.draw_calls();
+    const std::uint64_t drawn_before = dir.frames_drawn();
     for (auto _ : state) {
         dir.step_frame();
-        dir.draw(canvas);
+        if (only_changed)
+            dir.draw_if_changed(canvas);
+        else
+            dir.draw(canvas);
         benchmark::DoNotOptimize(canvas.pixels());
     }
-    if (state.iterations() > 0)
-        state.counters["draws_per_frame"] =
-            static_cast<double>(canvas.draw_calls() - calls_before) / static_cast<double>(state.iterations());
+    if (state.iterations() > 0) {
+        const auto frames = static_cast<double>(state.iterations());
+        state.counters["draws_per_frame"] = static_cast<double>(canvas.draw_calls() - calls_before) / frames;
+        state.counters["drawn_per_frame"] = static_cast<double>(dir.frames_drawn() - drawn_before) / frames;
+    }
     dir.reset();
 }
+
+void BM_BusyFrame(benchmark::State& state) {
+    run_town(true);
+    run_frames(state, false);
+}
 BENCHMARK(BM_BusyFrame)->Unit(benchmark::kMillisecond);
+
+void BM_StillFrame(benchmark::State& state) {
+    Layer* layer = run_town(false);
+    // The place's walk tick: every frame it sets what is already there.
+    layer->schedule("tick", [layer](float) {
+        for (Node* n : layer->children()) {
+            n->set_position(n->position());
+            if (auto* l = dynamic_cast<Label*>(n)) l->set_text(l->text());
+        }
+    }, 0);
+    run_frames(state, state.range(0) != 0);
+}
+BENCHMARK(BM_StillFrame)->ArgName("only_changed")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

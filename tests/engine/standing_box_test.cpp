@@ -1,7 +1,9 @@
-// While a message box stands: a SIGTERM ends the game its blocked loop could not end, and a
-// process forked meanwhile (the box's own) leaves without this process's destructors.
+// While a message box stands: a SIGTERM ends the game its blocked loop could not end, a process
+// forked meanwhile (the box's own) leaves without this process's destructors, and it ends with
+// its game.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -51,6 +53,45 @@ TEST(StandingBox, AProcessForkedWhileItStandsEndsWithoutThisOnesDestructors) {
         return testsupport::forked_exit_ends(10) ? 0 : 1;  // the box's own process
     });
     EXPECT_EQ(game.exit_code_within(30), 0) << "1: the forked process hung in exit";
+}
+
+// Whether a process `reaper` adopted (one whose parent died) has ended within `seconds`; one
+// still running then is killed.
+bool adopted_ends(pid_t pid, double seconds) {
+    for (double waited = 0; waited < seconds; waited += 0.01) {
+        if (::waitpid(pid, nullptr, WNOHANG) == pid) return true;
+        ::usleep(10000);
+    }
+    ::kill(pid, SIGKILL);
+    ::waitpid(pid, nullptr, 0);
+    return false;
+}
+
+TEST(StandingBox, TheBoxsProcessEndsWithItsGame) {
+    // The game ends by its own signal, or is killed from outside, with the box up.
+    for (int how : {SIGTERM, SIGINT, SIGKILL}) {
+        SCOPED_TRACE(how);
+        // This stands in for init: the box's process, orphaned, is adopted and reaped here.
+        testsupport::Child reaper([how](int) {
+            ::prctl(PR_SET_CHILD_SUBREAPER, 1);
+            testsupport::Child game([how](int out) {
+                engine::StandingBox box;
+                const pid_t shown = ::fork();
+                if (shown == 0)
+                    for (;;) ::pause();  // a box nobody answers
+                if (::write(out, &shown, sizeof shown) != sizeof shown) return 1;
+                if (how != SIGKILL) ::raise(how);
+                for (;;) ::pause();
+            });
+            pid_t shown = 0;
+            if (!game.read(shown)) return 2;
+            if (how == SIGKILL) game.kill();
+            const int status = game.wait_for(10);
+            if (status == -1 || !WIFSIGNALED(status)) return 3;
+            return adopted_ends(shown, 10) ? 0 : 4;
+        });
+        EXPECT_EQ(reaper.exit_code_within(30), 0) << "4: the box stood after its game had gone";
+    }
 }
 
 }  // namespace

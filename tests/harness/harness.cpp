@@ -212,6 +212,21 @@ const engine::Canvas& Game::draw() {
     return *canvas_;
 }
 
+const engine::Canvas& Game::window() {
+    if (!window_) window_ = std::make_unique<engine::Canvas>();
+    return *window_;
+}
+
+int Game::advance_drawn(int frames) {
+    window();
+    int drawn = 0;
+    for (int i = 0; i < frames; ++i) {
+        advance(1);
+        if (engine::director().draw_if_changed(*window_)) ++drawn;
+    }
+    return drawn;
+}
+
 bool Game::screenshot(const std::string& png_path) { return draw().write_png(png_path); }
 
 }  // namespace harness

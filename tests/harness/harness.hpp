@@ -105,11 +105,16 @@ public:
     // ---- pictures ----
     // Draws the current frame (what a player would see) and returns it.
     const engine::Canvas& draw();
+    // Advances `frames` frames as a window does, drawing a frame into the window's own canvas
+    // only when it changed; how many were drawn.
+    int advance_drawn(int frames);
+    const engine::Canvas& window();
     bool screenshot(const std::string& png_path);
 
 private:
     std::string data_folder_;
     std::unique_ptr<engine::Canvas> canvas_;
+    std::unique_ptr<engine::Canvas> window_;
     std::unique_ptr<testsupport::LoopbackHttpServer> http_;
     std::unique_ptr<engine::AppDelegate> app_;
 };

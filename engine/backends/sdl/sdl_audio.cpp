@@ -2,6 +2,7 @@
 // channels. Effect ids are handed out here (a channel is reused; an id is not).
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <map>
@@ -16,18 +17,33 @@ namespace engine {
 
 namespace {
 
+// ALSA's library prints its own errors on stderr (eight lines on a machine without a sound card)
+// when the mixer opens it. The game is quiet by default and says under --log that there is no
+// sound, so its handler is replaced with one that says nothing. SDL loads the library itself when
+// it opens audio; loading it first (kept for the process's life) makes it the same instance.
+void quiet_sound_library(const char*, int, const char*, int, const char*, ...) {}
+
+void quiet_alsa() {
+    void* alsa = ::dlopen("libasound.so.2", RTLD_LAZY);
+    if (!alsa) return;
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    auto set_handler = reinterpret_cast<int (*)(Handler)>(::dlsym(alsa, "snd_lib_error_set_handler"));
+    if (set_handler) set_handler(quiet_sound_library);
+}
+
 int mixer_level(float v) { return static_cast<int>(std::clamp(v != v ? 0.0f : v, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f); }
 
 class SdlAudio final : public AudioBackend {
 public:
     bool start() {
+        quiet_alsa();
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-            log("no audio: %s", SDL_GetError());
+            log("no sound: %s", SDL_GetError());
             return false;
         }
         Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
         if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
-            log("no audio device: %s", Mix_GetError());
+            log("no sound: %s", Mix_GetError());
             Mix_Quit();
             SDL_QuitSubSystem(SDL_INIT_AUDIO);
             return false;

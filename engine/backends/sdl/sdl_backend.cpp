@@ -149,6 +149,11 @@ bool run_window(const WindowOptions& opts, std::string* error) {
     Uint64 next = SDL_GetPerformanceCounter();
     std::uint64_t frame = 0;
     bool mouse_down = false, minimised = false;
+    // The window shows the canvas as it was at its last present; a still screen presents nothing
+    // (a software GL spends most of a core on presents). The window's own events ask for the
+    // same frame again: it was uncovered, resized or restored, or lost its textures.
+    bool show_again = true;
+    std::uint64_t shown = 0;
     for (;;) {
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
@@ -186,7 +191,23 @@ bool run_window(const WindowOptions& opts, std::string* error) {
                         director().touch_ended(0, mouse_to_design(e.button.x, e.button.y));
                     }
                     break;
+                case SDL_RENDER_TARGETS_RESET:
+                case SDL_RENDER_DEVICE_RESET:
+                    show_again = true;
+                    break;
                 case SDL_WINDOWEVENT:
+                    switch (e.window.event) {
+                        case SDL_WINDOWEVENT_SHOWN:
+                        case SDL_WINDOWEVENT_EXPOSED:
+                        case SDL_WINDOWEVENT_RESIZED:
+                        case SDL_WINDOWEVENT_SIZE_CHANGED:
+                        case SDL_WINDOWEVENT_MAXIMIZED:
+                        case SDL_WINDOWEVENT_RESTORED:
+                            show_again = true;
+                            break;
+                        default:
+                            break;
+                    }
                     if (e.window.event == SDL_WINDOWEVENT_MINIMIZED && !minimised) {
                         minimised = true;
                         if (opts.delegate) opts.delegate->did_enter_background();
@@ -215,8 +236,13 @@ bool run_window(const WindowOptions& opts, std::string* error) {
             ++frame;
         }
         if (!minimised) {
-            director().draw(canvas);
-            present(canvas);
+            director().draw_if_changed(canvas);
+            // A replay's shot may have drawn the canvas already: it still has to be shown.
+            if (show_again || canvas.fingerprint() != shown) {
+                present(canvas);
+                shown = canvas.fingerprint();
+                show_again = false;
+            }
         }
         // Wall-clock pacing; after a long stall (a breakpoint, a slow disk) start afresh
         // instead of running a burst of frames.

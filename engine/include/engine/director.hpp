@@ -3,7 +3,8 @@
 //
 // A frame (step_frame): HTTP responses are delivered (net_poll), actions advance, timers fire,
 // a scene fade advances, and the release pool is swept. Drawing is separate (draw), so a
-// headless run only draws when a picture is wanted.
+// headless run only draws when a picture is wanted, and a window draws a frame only when it
+// differs from the one it shows (draw_if_changed).
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -56,6 +57,12 @@ public:
     // One frame of game time.
     void step_frame(double dt = kFrameSeconds);
     void draw(Canvas& canvas);
+    // Draws only when the frame would differ from what `canvas` holds (a node moved or changed,
+    // a fade ticks; a timer that changes nothing changes no frame); true when it drew. What is
+    // left in `canvas` is what draw would leave.
+    bool draw_if_changed(Canvas& canvas);
+    // Frames drawn into a canvas with pixels, by either.
+    std::uint64_t frames_drawn() const { return frames_drawn_; }
     std::uint64_t frames() const { return frames_; }
     double time() const { return time_; }
 
@@ -87,7 +94,7 @@ private:
     double fade_total_ = 0, fade_elapsed_ = 0;
     Color4 fade_colour_{0, 0, 0, 255};
     bool animating_ = true;
-    std::uint64_t frames_ = 0;
+    std::uint64_t frames_ = 0, frames_drawn_ = 0;
     double time_ = 0;
 
     struct Claim {

@@ -2,6 +2,7 @@
 // Drawing: pictures (textures), the software canvas every backend presents, and text rendering.
 // Coordinates are design points (640 x 1136, origin bottom-left, y up); the canvas maps them to pixels.
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <span>
 #include <string>
@@ -42,6 +43,8 @@ public:
     bool is_placeholder() const { return placeholder_; }
     const std::uint8_t* pixels() const { return rgba_.data(); }
     bool is_opaque() const { return opaque_; }  // every alpha is 255: blits may copy rows
+    // Unique to this texture within the process (an address may be reused by a later one).
+    std::uint64_t serial() const { return serial_; }
 
 private:
     std::string name_;
@@ -49,6 +52,7 @@ private:
     std::vector<std::uint8_t> rgba_;
     bool placeholder_;
     bool opaque_ = false;
+    std::uint64_t serial_;
 };
 
 using TexturePtr = std::shared_ptr<Texture>;
@@ -129,9 +133,17 @@ private:
 
 // The frame the nodes draw into: design-sized RGBA pixels, presented by the backend
 // (window texture on the desktop, PNG when a screenshot is asked for).
+//
+// Every call since the last clear is folded into a fingerprint. Textures never change once
+// made, so two equal fingerprints mean equal pixels: a frame whose fingerprint is the one the
+// canvas holds need not be drawn again. A probe canvas has no pixels and only takes it.
 class Canvas {
 public:
     Canvas(int width = static_cast<int>(kDesignWidth), int height = static_cast<int>(kDesignHeight));
+    struct Probe {};
+    explicit Canvas(Probe, int width = static_cast<int>(kDesignWidth), int height = static_cast<int>(kDesignHeight));
+    bool probe() const { return probe_; }
+    std::uint64_t fingerprint() const { return fingerprint_; }
     int width() const { return w_; }
     int height() const { return h_; }
     void clear(Color4 c);
@@ -150,7 +162,10 @@ public:
 
 private:
     struct Box { int x0, y0, x1, y1; };  // pixel rows, half-open
+    void fold(std::initializer_list<std::uint64_t> words);
     int w_, h_;
+    bool probe_ = false;
+    std::uint64_t fingerprint_ = 0;
     std::vector<std::uint8_t> rgba_;
     long draws_ = 0;
     std::vector<Box> clips_;

@@ -2,8 +2,9 @@
 // A message box blocks the game's loop until it is answered, so the loop cannot read the quit
 // event a SIGTERM (or SIGINT) is turned into. While one of these lives those signals end the
 // process at once, as they would any program (the save holds its last whole commit at every
-// moment). A process forked meanwhile (the box's own, on X11) that ends through exit() leaves
-// before the destructors of this process's statics, which belong to threads it does not have.
+// moment). A process the same thread forks meanwhile (the box's own, on X11) ends when the game
+// ends, by whatever path, and one that ends through exit() leaves before the destructors of this
+// process's statics, which belong to threads it does not have.
 #include <signal.h>
 
 namespace engine {

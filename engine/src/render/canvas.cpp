@@ -2,6 +2,7 @@
 // blending. A pixel is covered when its centre lies inside the shape, so tiles placed edge to edge
 // neither overlap nor leave seams.
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #if defined(__SSE2__)
@@ -102,6 +103,14 @@ inline void span_y(int h, float lo, float hi, int& r0, int& r1) {
     r1 = static_cast<int>(std::floor(h - lo - 0.5f)) + 1;
 }
 
+// Two floats as one word, bit for bit (a move by the least step changes it).
+std::uint64_t pair(float a, float b) {
+    return (std::uint64_t{std::bit_cast<std::uint32_t>(a)} << 32) | std::bit_cast<std::uint32_t>(b);
+}
+std::uint64_t colour(Color4 c) {
+    return std::uint64_t{c.r} | std::uint64_t{c.g} << 8 | std::uint64_t{c.b} << 16 | std::uint64_t{c.a} << 24;
+}
+
 bool finite_affine(const Affine& m) {
     return std::isfinite(m.a) && std::isfinite(m.b) && std::isfinite(m.c) && std::isfinite(m.d) &&
            std::isfinite(m.tx) && std::isfinite(m.ty);
@@ -115,7 +124,25 @@ Canvas::Canvas(int width, int height)
     clear({0, 0, 0, 255});
 }
 
+Canvas::Canvas(Probe, int width, int height)
+    : w_(std::max(0, width)), h_(std::max(0, height)), probe_(true), clip_{0, 0, w_, h_} {
+    clear({0, 0, 0, 255});
+}
+
+// Each call's kind comes first, so calls whose arguments happen to match still differ.
+void Canvas::fold(std::initializer_list<std::uint64_t> words) {
+    for (std::uint64_t w : words) {
+        std::uint64_t z = (fingerprint_ + 0x9e3779b97f4a7c15u) ^ w;
+        z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9u;
+        z = (z ^ (z >> 27)) * 0x94d049bb133111ebu;
+        fingerprint_ = z ^ (z >> 31);
+    }
+}
+
 void Canvas::clear(Color4 c) {
+    fingerprint_ = 0;
+    fold({1, colour(c)});
+    if (probe_) return;
     std::uint32_t v;
     std::uint8_t b[4] = {c.r, c.g, c.b, c.a};
     std::memcpy(&v, b, 4);
@@ -124,6 +151,7 @@ void Canvas::clear(Color4 c) {
 }
 
 void Canvas::push_clip(Rect r) {
+    fold({2, pair(r.x, r.y), pair(r.w, r.h)});
     clips_.push_back(clip_);
     int x0, x1, y0, y1;
     span_x(r.x, r.x + r.w, x0, x1);
@@ -137,6 +165,7 @@ void Canvas::push_clip(Rect r) {
 }
 
 void Canvas::pop_clip() {
+    fold({3});
     if (clips_.empty()) {
         clip_ = {0, 0, w_, h_};
         return;
@@ -146,17 +175,24 @@ void Canvas::pop_clip() {
 }
 
 Color4 Canvas::pixel(int x, int y) const {
-    if (x < 0 || y < 0 || x >= w_ || y >= h_) return {0, 0, 0, 0};
+    if (probe_ || x < 0 || y < 0 || x >= w_ || y >= h_) return {0, 0, 0, 0};
     const std::uint8_t* p = &rgba_[(static_cast<std::size_t>(y) * w_ + x) * 4];
     return {p[0], p[1], p[2], p[3]};
 }
 
 bool Canvas::write_png(const std::string& path, std::string* error) const {
+    if (probe_) {
+        if (error) *error = "a probe canvas has no pixels";
+        return false;
+    }
     return engine::write_png(path, w_, h_, rgba_.data(), error);
 }
 
 void Canvas::draw_texture(const Texture& t, Rect src, const Affine& m, float opacity, Color4 tint) {
     ++draws_;
+    fold({4, t.serial(), pair(src.x, src.y), pair(src.w, src.h), pair(m.a, m.b), pair(m.c, m.d), pair(m.tx, m.ty),
+          pair(opacity, 0), colour(tint)});
+    if (probe_) return;
     if (!(opacity > 0) || tint.a == 0 || t.width() <= 0 || t.height() <= 0 || !finite_affine(m)) return;
     // Keep the source inside the picture.
     float sx0 = std::max(0.0f, src.x), sy0 = std::max(0.0f, src.y);
@@ -253,6 +289,9 @@ void Canvas::draw_texture(const Texture& t, Rect src, const Affine& m, float opa
 
 void Canvas::fill_rect(const Affine& m, Rect rc, Color4 c, float opacity) {
     ++draws_;
+    fold({5, pair(m.a, m.b), pair(m.c, m.d), pair(m.tx, m.ty), pair(rc.x, rc.y), pair(rc.w, rc.h), colour(c),
+          pair(opacity, 0)});
+    if (probe_) return;
     if (!(opacity > 0) || c.a == 0 || !(rc.w > 0) || !(rc.h > 0) || !finite_affine(m)) return;
     int sa = static_cast<int>(std::lround(std::min(1.0f, opacity) * c.a));
     Affine mm = m * Affine::translate(rc.x, rc.y);

@@ -1,5 +1,6 @@
 // Textures by name and the labelled placeholders that stand in for pictures we do not have.
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <cmath>
 #include <cstring>
@@ -21,6 +22,8 @@ namespace engine {
 Texture::Texture(std::string name, int w, int h, std::vector<std::uint8_t> rgba, bool placeholder)
     : name_(std::move(name)), w_(std::max(0, w)), h_(std::max(0, h)), rgba_(std::move(rgba)),
       placeholder_(placeholder) {
+    static std::atomic<std::uint64_t> made{0};
+    serial_ = ++made;
     rgba_.resize(static_cast<std::size_t>(w_) * h_ * 4, 0);
     opaque_ = true;
     for (std::size_t i = 3; i < rgba_.size(); i += 4)

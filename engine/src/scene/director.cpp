@@ -219,6 +219,7 @@ void Director::sweep_pool() {
 }
 
 void Director::draw(Canvas& canvas) {
+    if (!canvas.probe()) ++frames_drawn_;
     canvas.clear({0, 0, 0, 255});
     Scene* shown = current_.get();
     if (in_transition() && fade_elapsed_ < fade_total_ / 2) shown = outgoing_.get();
@@ -229,6 +230,15 @@ void Director::draw(Canvas& canvas) {
         c.a = 255;
         canvas.fill_rect(Affine{}, {0, 0, kDesignWidth, kDesignHeight}, c, fade_cover());
     }
+}
+
+bool Director::draw_if_changed(Canvas& canvas) {
+    // Walking the tree costs little next to filling the pixels and showing them.
+    Canvas probe(Canvas::Probe{}, canvas.width(), canvas.height());
+    draw(probe);
+    if (probe.fingerprint() == canvas.fingerprint()) return false;
+    draw(canvas);
+    return true;
 }
 
 void Director::reset() {

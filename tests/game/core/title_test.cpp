@@ -43,6 +43,17 @@ TEST(Title, SplashAloneThenTheLanguagePageWhenAllVoicesAreThere) {
     EXPECT_TRUE(t.g.audio().empty()) << "the title plays no music";
 }
 
+TEST(Title, TheStillPagesAreDrawnOnceAndTheSplashEveryFrameItFades) {
+    TitleRun t;
+    t.g.store().set_int("sound_data_version", 14);
+    ASSERT_TRUE(t.g.start_app());
+    const int splash = static_cast<int>(ril_test::kSplashSeconds * 60);
+    EXPECT_GT(t.g.advance_drawn(splash), splash - 10) << "the splash fades in and out";
+    EXPECT_EQ(t.g.advance_drawn(600), 0) << "the language page, ten seconds, drawn as the splash went";
+    t.choose_language("lang_jp.png");
+    EXPECT_EQ(t.g.advance_drawn(600), 1) << "the title page, ten seconds";
+}
+
 TEST(Title, MainMenuItemsFollowTheOpeningAndTheClear) {
     struct Case {
         int opning, gameclear;
