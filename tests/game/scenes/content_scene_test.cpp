@@ -81,8 +81,31 @@ public:
     }
 };
 
+// A place whose trigger moves only the leader's target before its talk.
+struct TargetProbecls : place::PlaceRecord {};
+
+class TargetProbe : public place::talk::TalkScene<TargetProbe, TargetProbecls> {
+public:
+    static const place::PlaceDef& data() {
+        static const place::PlaceDef d = form_probe_def("TargetProbe", 6);
+        return d;
+    }
+};
+
 namespace test {
 namespace {
+
+constexpr const char* kTargetProbe = R"(class: TargetProbe
+form: {kind: town}
+spawns:
+  - {entry: default, at: [697, 720], facing: 9}
+triggers:
+  - {when: "story_flg == 0", once: build, do: [{hold: true}, {stand: target, at: [877, 900]}, {talk: aside}]}
+talks:
+  aside:
+    - {who: sid 1, ja: ここだ。, en: Here.}
+)";
+
 
 constexpr const char* kWindowProbe = R"(class: WindowProbe
 form: {kind: town, portraits: portrait_window}
@@ -850,6 +873,21 @@ TEST_F(ContentSceneTest, AHeldTalkAdvancesUnderTheOpenMenuWhereTheFormSaysSo) {
     tap();
     g.advance();
     EXPECT_EQ(plain->kaiwa_cnt, 1);
+}
+
+TEST_F(ContentSceneTest, TheLeadersTargetAloneMovesTheTalkAndLeavesTheSprite) {
+    static const bool put =
+        content::put_content("TargetProbe", content::parse_content("probe/TargetProbe.yaml", kTargetProbe));
+    (void)put;
+    TargetProbe* p = open<TargetProbe>(0, 0);
+    ASSERT_NE(p, nullptr);
+    g.advance(10);
+    ASSERT_EQ(p->kaiwa_cnt, 1);
+    EXPECT_EQ(p->record().pc_sprite(0)->position(), (engine::Vec2{697, 720}));
+    EXPECT_EQ(p->pc_x, 697);
+    EXPECT_EQ(p->pc_y, 720);
+    EXPECT_EQ(p->nodes.pc_event->position(), (engine::Vec2{877, 900})) << "the portrait stands at the target";
+    EXPECT_EQ(p->mes_y, 750) << "the window opens 150 below the target";
 }
 
 }  // namespace

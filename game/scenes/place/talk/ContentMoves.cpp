@@ -92,6 +92,12 @@ bool EffectSteps::picture(TalkPlace& p, const CEffect& e, EffectCursor&) {
 }
 
 bool EffectSteps::stand(TalkPlace& p, const CEffect& e, EffectCursor&) {
+    if (e.name == "target") {
+        // Only the point the talk opens its window and portraits by: the sprite stays, and the
+        // next walk tick takes the target from it again.
+        p.layer_.pc_pos[0] = at_of(e);
+        return false;
+    }
     // At once, and the walk state with it: the next step starts from where it stands.
     int slot = e.name == "leader" ? 0 : p.member_sprite(e.name) ? e.name[6] - '1' : -1;
     if (slot < 0) return false;
