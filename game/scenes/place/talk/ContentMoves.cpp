@@ -208,7 +208,11 @@ bool EffectSteps::cover(TalkPlace& p, const CEffect& e, EffectCursor& c) {
     if (!e.picture.empty()) cover->set_texture(e.picture);
     cover->set_position(p.layer_.record().pc_sprite1->position());
     float s = static_cast<float>(e.seconds);
-    return hold_then(p, c, cover, e.name == "in" ? engine::fade_in(s) : engine::fade_out(s));
+    engine::ActionPtr fade = e.name == "in" ? engine::fade_in(s) : engine::fade_out(s);
+    if (!e.together) return hold_then(p, c, cover, std::move(fade));
+    // Beside the list: the line that goes on takes taps while the cover still fades.
+    after(cover, std::move(fade), [] {});
+    return false;
 }
 
 bool EffectSteps::view(TalkPlace& p, const CEffect& e, EffectCursor& c) {
