@@ -52,6 +52,7 @@ struct Effect {
     bool cast = false;        // people_timer: slot k pictured as character k
     bool walk_pace = false;   // people_timer: ticking as often as the walk ("pcmove"), not "npcmove"
     bool once = false;        // music: played once, never looped
+    bool uncapped = false;    // add: money past "max_gold" (a story reward the purse takes whole)
     int most = 0;             // top_up: the count the bags are filled to
     bool to_leader = false;   // move: to where the leader stands, offset by `by`
     bool together = false;    // move: its list goes on at once (moves side by side)
@@ -111,6 +112,7 @@ struct LineRow {
     bool has_text = false;  // false: an action row (the text on screen stays)
     std::string ja, en;
     std::string who, en_who;  // "" none; en_who unset → who
+    bool has_who = false;     // written, "" too: an action row that names nobody clears the plate
     bool has_en_who = false;
     Effects effects;
     Effects en_effects;  // the English row's effects where they differ

@@ -1,5 +1,7 @@
 // An effect's arguments beside its main value (places, numbers, texts and switches), and what
 // they say together.
+#include <algorithm>
+
 #include "game/scenes/content/EffectReader.hpp"
 
 namespace ril::content {
@@ -69,6 +71,7 @@ void EffectReader::read_texts(Effect& f) {
         else r.error(e["pace"], "pace is walk (the walk's interval) or left out (the people's)");
     }
     if (e["once"]) f.once = r.flag(e["once"], "once");
+    if (e["uncapped"]) f.uncapped = r.flag(e["uncapped"], "uncapped");
     if (e["together"]) f.together = r.flag(e["together"], "together");
     if (e["only"]) f.name = r.text(e["only"], "only");
 }
@@ -76,6 +79,8 @@ void EffectReader::read_texts(Effect& f) {
 void EffectReader::check_together(Effect& f) {
     if (f.op == Op::Refill && (f.number < 0 || f.number > 13)) r.error(e, "refill names a character 1-13, or 0 for the party");
     if (e["by"] && !f.to_leader) r.error(e["by"], "by offsets a move to: leader");
+    if (f.uncapped && std::none_of(f.keys.begin(), f.keys.end(), [](const KeyValue& k) { return k.key == "gold"; }))
+        r.error(e["uncapped"], "uncapped lets gold pass its cap: the add names gold");
     if (f.together && f.seconds <= 0) r.error(e["together"], "together with its list, it takes seconds");
     if (f.op == Op::TopUp && (f.number < 1 || f.most < 1)) r.error(e, "top_up names an item and a count (most) of 1 or more");
     if (f.op == Op::Refill && !f.name.empty() && f.name != "hp" && f.name != "mp") r.error(e["only"], "refill only is hp or mp");

@@ -27,7 +27,7 @@ enum class Arg { None, Text, Number, Seconds, Keys, Flags, Flag, Pictures, Steps
     X(VoiceScene,  voice_scene,  Number,   (),                                         (),                                   (),      voice_scene) \
     X(Set,         set,          Keys,     (),                                         (),                                   (),      set) \
     X(SetFlag,     set_flag,     Flags,    (),                                         (),                                   (),      set_flag) \
-    X(Add,         add,          Keys,     (),                                         (),                                   (),      add) \
+    X(Add,         add,          Keys,     ("uncapped"),                               (),                                   (),      add) \
     X(Stage,       stage,        Number,   (),                                         (),                                   (),      stage) \
     X(Battle,      battle,       Text,     ("at", "dir", "fade"),                      ("story", "event", "scripted"),       (),      battle) \
     X(Shop,        shop,         Number,   ("stock"),                                  (),                                   (),      shop) \

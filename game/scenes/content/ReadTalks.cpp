@@ -41,6 +41,7 @@ LineRow Reader::read_line(const Node& r) {
     l.ja = text(r["ja"], "ja");
     l.en = text(r["en"], "en");
     l.who = text(r["who"], "who");
+    l.has_who = static_cast<bool>(r["who"]);
     if (r["en_who"]) {
         l.en_who = text(r["en_who"], "en_who");
         l.has_en_who = true;

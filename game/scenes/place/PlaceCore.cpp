@@ -48,7 +48,10 @@ std::string PlaceCore::party_picture(int slot, int code, bool at_build) {
     if (at_build && slot == 1 && def_.build_leader_chara != 0)
         return key("pc%d_%d.png", def_.build_leader_chara, code);
     Pictures rule = at_build ? def_.build_pictures : def_.step_pictures;
-    if (rule == Pictures::SlotKeys) return key("pc%d_%d.png", get_int(keys::member(slot)), code);
+    // The slot keys name the character; only Crack's changed look in the third slot (sheet 10
+    // while the stage says so) overrides them, as the shared rule does.
+    if (rule == Pictures::SlotKeys)
+        return key("pc%d_%d.png", slot == 3 && common.crack_check() ? 10 : get_int(keys::member(slot)), code);
     return common.GetPlayerSprite(slot, code);
 }
 

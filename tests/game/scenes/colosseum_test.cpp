@@ -348,7 +348,7 @@ TEST_F(ColosseumTest, TheCeremonyNamesTheWinnerAndPaysSidOnce) {
         EXPECT_TRUE(requested("Map24_3", 1, 3.0f));
         g.finish_transition();
     }
-    // The prize keeps the purse's cap.
+    // The prize is given whole, past the purse's cap too.
     set_int("map24flg", 8);
     set_int("gold", 95000);
     place::ContentPlace* a = open_place("Map24_4", 1, 1);
@@ -357,7 +357,7 @@ TEST_F(ColosseumTest, TheCeremonyNamesTheWinnerAndPaysSidOnce) {
     g.advance_seconds(3.1);
     ASSERT_TRUE(step_to_last(a));
     next();
-    EXPECT_EQ(get_int("gold"), 99999);
+    EXPECT_EQ(get_int("gold"), 105000);
 
     // After the stage and after the farewell the arena is quiet.
     for (auto [stage, v] : {std::pair{38, 10}, std::pair{37, 9}, std::pair{37, 10}}) {

@@ -1,6 +1,7 @@
 // A place that lays out its speaker's plate otherwise: the plate, the name and the replay button
-// at the form's offsets from the window's anchor, with its own plate picture; and the form's
-// faults when a place is left out.
+// at the form's offsets from the window's anchor, with its own plate picture; the form's faults
+// when a place is left out; and which rows without text keep the text and the plate of the line
+// before.
 #include "game/scenes/content/Check.hpp"
 #include "game/scenes/content/Content.hpp"
 #include "game/scenes/place/talk/TalkScene.hpp"
@@ -28,6 +29,24 @@ spawns:
 talks:
   sid:
     - {who: sid 3, ja: "よし。", en: "Right.", do: [{voice_scene: 9}]}
+  kept:
+    - {who: sid 3, ja: "どうする？", en: "Well?"}
+    - {do: [{set: {map10flg3: 1}}]}
+  nameless:
+    - {who: sid 3, ja: "どうする？", en: "Well?"}
+    - {who: "", do: [{set: {map10flg3: 1}}]}
+  english_nameless:
+    - {who: sid 3, ja: "どうする？", en: "Well?"}
+    - {who: sid 3, en_who: "", do: [{set: {map10flg3: 1}}]}
+  emptied:
+    - {who: sid 3, ja: "どうする？", en: "Well?"}
+    - {ja: "", en: "", do: [{set: {map10flg3: 1}}]}
+  leaving:
+    - {who: sid 3, ja: "どうする？", en: "Well?"}
+    - {do: [{set: {map10flg3: 1}}, {reload: 0, fade: 3}]}
+  leaving_later:
+    - {who: sid 3, ja: "どうする？", en: "Well?"}
+    - {do: [{set: {map10flg3: 1}}, {wait: 0.1}, {reload: 0, fade: 3}]}
 )";
 
 class PlateTest : public TalkSceneTest {
@@ -51,6 +70,39 @@ TEST_F(PlateTest, ThePlateTheNameAndTheReplayButtonStandAtTheFormsOffsets) {
     EXPECT_EQ(p->rec().name_label->position(), (engine::Vec2{x - 305, y + 135}));
     ASSERT_TRUE(p->rec().voice_menu->visible());
     EXPECT_EQ(p->rec().voice_menu->position(), (engine::Vec2{x + 60, y + 150}));
+}
+
+TEST_F(PlateTest, ARowWithoutTextKeepsTheLineBeforeUnlessItNamesNobodyEmptiesItOrLeavesAtOnce) {
+    struct Case { const char* talk; int english; bool plate; const char* text; } cases[] = {
+        {"kept", 0, true, "どうする？"},
+        {"nameless", 0, false, "どうする？"},
+        {"nameless", 1, false, "Well?"},
+        {"english_nameless", 0, true, "どうする？"},
+        {"english_nameless", 1, false, "Well?"},
+        {"emptied", 0, false, ""},
+        // Leaving the scene at once, the window shows the row empty through the fade; leaving
+        // after a wait, the line before stays.
+        {"leaving", 0, true, ""},
+        {"leaving_later", 0, true, "どうする？"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.talk) + (c.english ? " en" : " ja"));
+        set_int("english", c.english);
+        set_int("map10flg3", 0);
+        PlateProbe* p = open<PlateProbe>(0, 0);
+        p->open_talk(c.talk, 1, -1);
+        g.advance(5);
+        ASSERT_TRUE(p->rec().name_window->visible());
+        next();
+        ASSERT_EQ(p->kaiwa_cnt, 2);
+        ASSERT_EQ(get_int("map10flg3"), 1) << "the row's effects ran";
+        EXPECT_EQ(p->rec().name_window->visible(), c.plate);
+        EXPECT_EQ(p->rec().pc_event->visible(), c.plate);
+        EXPECT_EQ(p->talk.text(), c.text);
+        g.advance_seconds(0.5);
+        EXPECT_EQ(p->talk.text(), c.text) << "through the fade";
+        EXPECT_EQ(p->rec().mes_label->text(), c.text);
+    }
 }
 
 TEST(ContentCheck, APlateNeedsItsThreePlacesAndNothingElse) {

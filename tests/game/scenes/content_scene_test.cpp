@@ -234,6 +234,8 @@ chains:
   vocab:
     - [{anime: person 1, play: LEFT1}, {set_flag: {door_key3: true}}, {add: {gold: 500}},
        {set: {encount_bkup: encount_cancel, encount_cancel: 0}}]
+  reward:
+    - [{add: {gold: 600}, uncapped: true}]
   dark:
     - [{cover: in, seconds: 0.1}, {order: window, z: 10}]
   pan:
@@ -444,6 +446,9 @@ TEST_F(ContentSceneTest, APersonsAnimationAFlagMoneyHeldToTheCapAndAKeyCopiedBef
     EXPECT_EQ(get_int("gold"), 1000);
     EXPECT_EQ(get_int("encount_bkup"), 1);
     EXPECT_EQ(get_int("encount_cancel"), 0);
+    // A story reward given whole passes the cap.
+    p->run_chain("reward");
+    EXPECT_EQ(get_int("gold"), 1600);
 }
 
 TEST_F(ContentSceneTest, ARestOnTheSpotRestoresTheLivingAndTakesItsPrice) {

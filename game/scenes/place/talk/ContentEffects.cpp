@@ -76,9 +76,11 @@ bool EffectSteps::set_flag(TalkPlace&, const CEffect& e, EffectCursor& c) {
 bool EffectSteps::add(TalkPlace& p, const CEffect& e, EffectCursor& c) {
     for (const content::KeyValue& k : e.keys) {
         if (k.key == stored::gold) {
-            // Money goes to the purse in force, never past the cap, and shows at once.
+            // Money goes to the purse in force, never past the cap (a story reward given whole
+            // passes it), and shows at once.
             const char* purse = active_purse_key();
-            set_int(purse, capped_sum(get_int(purse), k.value, 0, max_gold()));
+            const int cap = e.uncapped ? std::numeric_limits<int>::max() : max_gold();
+            set_int(purse, capped_sum(get_int(purse), k.value, 0, cap));
             p.purse_changed = true;
         } else {
             long long sum = static_cast<long long>(get_int(k.key)) + k.value;

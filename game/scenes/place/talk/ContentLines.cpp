@@ -44,9 +44,11 @@ Conversation TalkPlace::build_conversation(const content::TalkDef& t) {
                 flush();
             };
         bool action = !r.has_text;
-        // A line with no words and no speaker puts the plate away too, effects or not (only an
-        // action row leaves the speaker of the text on screen).
-        bool unspoken = r.has_text && l.who.empty() && r.ja.empty() && r.en.empty();
+        // A line with no words and no speaker puts the plate away too, effects or not. An action
+        // row leaves the speaker of the text on screen, unless it names nobody (`who: ""`): the
+        // question asked under the text with no name over it.
+        bool names_nobody = l.who.empty() && (english && r.has_en_who ? true : r.has_who);
+        bool unspoken = l.who.empty() && (r.has_text ? r.ja.empty() && r.en.empty() : names_nobody);
         const auto* alts = &r.alts;
         if (!list->empty() || action || !alts->empty())
             l.effect = [this, list, action, unspoken, alts](LineRun& run) {
@@ -62,6 +64,12 @@ Conversation TalkPlace::build_conversation(const content::TalkDef& t) {
                     break;
                 }
                 run_effects(*list, 0, &run);
+                // A row with no words that leaves the scene at once is a line like any other: the
+                // window, still up through the fade, shows it empty (the speaker stays as it was).
+                if (action && run.left && talk.window_open()) {
+                    run.kept = false;
+                    run.text.clear();
+                }
             };
         return l;
     };

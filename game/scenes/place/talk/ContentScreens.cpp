@@ -5,6 +5,7 @@
 #include "game/games/CasinoLayer.hpp"
 #include "game/services/MenuLayer.hpp"
 #include "game/scenes/place/talk/EffectSteps.hpp"
+#include "game/scenes/place/talk/TalkTimeline.hpp"
 
 namespace ril::place::talk {
 
@@ -16,6 +17,7 @@ constexpr float kBattleFade = 3.0f;
 
 bool EffectSteps::battle(TalkPlace& p, const CEffect& e, EffectCursor& c) {
     c.flush_now();
+    if (c.run) c.run->left = true;
     if (e.name == "scripted" || e.name == "event") {
         // The scripted battle picks its own fight and return; an event battle, on
         // "event_battle" alone, picks the return.
@@ -44,6 +46,7 @@ bool EffectSteps::open(TalkPlace& p, const CEffect& e, EffectCursor& c) {
     if (e.op == Op::Reload) set_int(stored::start_pos, e.entry);
     flush();
     c.wrote = false;
+    if (c.run) c.run->left = true;
     p.stop_walk_timer();
     const std::string& to = e.op == Op::Reload ? p.layer_.def().class_name : e.name;
     // Through the place's leaving, so a camera glide still under way tests no exit or
@@ -108,6 +111,8 @@ bool EffectSteps::window(TalkPlace& p, const CEffect& e, EffectCursor& c) {
     bool shown = e.name == "show" || e.name == "resume";
     if (p.nodes.mes_label) p.nodes.mes_label->set_visible(shown);
     if (p.nodes.mes_window) p.nodes.mes_window->set_visible(shown);
+    if (e.name == "resume" && engine::timeline())
+        timeline_line(p.nodes, p.layer_.kaiwa_no, p.layer_.kaiwa_cnt, p.talk.text(), english());
     return false;
 }
 
@@ -143,6 +148,7 @@ bool EffectSteps::money(TalkPlace& p, const CEffect& e, EffectCursor&) {
 }
 
 bool EffectSteps::jingle(TalkPlace& p, const CEffect& e, EffectCursor& c) {
+    if (auto* tl = engine::timeline()) tl->event("jingle").add("seconds", e.seconds);
     p.talk.common().bgm_select("0");
     set_int(stored::animestop, 1);
     flush();

@@ -44,6 +44,7 @@ struct LineRun {
     std::string text;
     bool english = false;
     bool kept = false;
+    bool left = false;  // an effect of the line left the scene (a rebuild, another scene, a fight)
     void keep() { kept = true; }
 };
 

@@ -169,7 +169,7 @@ TEST_F(Square, TheStageFortyFiveRoadThroughTheCaveAndTheRememberedScene) {
     EXPECT_EQ(place::ContentPlace::live_record()->pc_sprite1->picture(), "pc1_1.png");
 }
 
-TEST_F(Square, TheChestOfRilIsLockedAtOtherStagesAndItsRilAreCapped) {
+TEST_F(Square, TheChestOfRilIsLockedAtOtherStagesAndItsRilComeWhole) {
     set_int("key26_1_1", 1);
     for (int stage : {44, 46}) {
         set_int("story_flg", stage);
@@ -182,7 +182,7 @@ TEST_F(Square, TheChestOfRilIsLockedAtOtherStagesAndItsRilAreCapped) {
         EXPECT_EQ(get_int("item26_1_5"), 0);
         EXPECT_EQ(get_int("map26flg"), 0);
     }
-    // The camp's 2000 Ril are held to "max_gold".
+    // The camp's 2000 Ril come whole, past "max_gold" too.
     set_int("story_flg", 45);
     set_int("map26flg", 2);
     set_int("gold", 99000);
@@ -192,7 +192,7 @@ TEST_F(Square, TheChestOfRilIsLockedAtOtherStagesAndItsRilAreCapped) {
     ASSERT_EQ(c->kaiwa_no, 6);
     ASSERT_TRUE(step_to_last(c));
     lines(1);
-    EXPECT_EQ(get_int("gold"), 99999);
+    EXPECT_EQ(get_int("gold"), 101000);
 }
 
 TEST_F(Square, ContinuingOntoTheCampRollsNoBattleAndLeavesTheLeaderWhereHeStands) {

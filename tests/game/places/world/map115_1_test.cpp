@@ -72,6 +72,29 @@ TEST_F(Map115_1Test, TheShopkeepersCouponComesOnceWithItsFanfareAndNeverAgain) {
     }
 }
 
+TEST_F(Map115_1Test, TheThirdSlotShowsCracksChangedLookWhileTheStageSaysSo) {
+    struct Case { int stage; const char* sheet; } cases[] = {
+        {40, "pc3_"}, {41, "pc10_"}, {48, "pc10_"}, {49, "pc3_"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stage);
+        set_int("story_flg", c.stage);
+        set_int("member", 3);
+        set_int("member1", 1);
+        set_int("member2", 2);
+        set_int("member3", 3);
+        flush();
+        place::PlaceLayer* s = village();
+        ASSERT_NE(s, nullptr);
+        EXPECT_EQ(s->record().pc_sprite3->picture().rfind(c.sheet, 0), 0u) << s->record().pc_sprite3->picture();
+        set_int("move", 1);  // a step up: every slot is pictured again
+        g.advance(40);
+        set_int("move", 0);
+        g.advance(10);
+        EXPECT_EQ(s->record().pc_sprite3->picture().rfind(c.sheet, 0), 0u) << s->record().pc_sprite3->picture();
+    }
+}
+
 TEST_F(Map115_1Test, ItsEdgesLeaveForTheFirstWorldMapsEntryThirteen) {
     const ExitCase cases[] = {
         {"Map115_1", 0, 1642, 675, 2, "Field1", 13},  // down from the start

@@ -114,7 +114,7 @@ TEST_F(HandoverCastle, EachStageAndEntryBuildsItsMapMusicAndStart) {
     EXPECT_EQ(last_request(), (SceneRequest{"Map61_1", 0, 3.0f})) << "and the hand-back at once";
 }
 
-TEST_F(HandoverCastle, TheHomecomingsPeopleLeaveAfter118AndAnswerOnlyWhileTheyStand) {
+TEST_F(HandoverCastle, TheHomecomingsPeopleLeaveAfter118AndTheirSpotsAnswerAtTheirOwnStages) {
     struct Case { int stage, entry; bool homecoming, court, farewell; } cases[] = {
         {118, 0, true, false, false}, {119, 1, false, false, false}, {121, 0, false, false, false},
         {123, 0, false, true, false}, {124, 0, false, true, false},  {124, 4, false, false, true},
@@ -128,11 +128,13 @@ TEST_F(HandoverCastle, TheHomecomingsPeopleLeaveAfter118AndAnswerOnlyWhileTheySt
         EXPECT_EQ(stands(p, 22), c.court || c.farewell);
         if (c.farewell) { EXPECT_EQ(p->rec().hum[22]->figure()->position(), (engine::Vec2{1327, 1845})); }
     }
-    // A hidden person's spot gives no mark and no talk; the Queen receives only at 118.
+    // The spots of the people gone after 118 still answer: those by the hall's door at every
+    // stage, the two by the west wall at every stage but 119. The Queen receives only at 118.
     struct Spot { int stage, x, y, no; } spots[] = {
-        {118, 1507, 945, 1}, {121, 1507, 945, 0}, {121, 1732, 1530, 0}, {118, 742, 3150, 15},
-        {119, 742, 3150, 0}, {121, 652, 3060, 0}, {121, 1867, 3195, 5}, {118, 1372, 3330, 21},
-        {119, 1372, 3330, 0}, {121, 1372, 3330, 0},
+        {118, 1507, 945, 1}, {121, 1507, 945, 1}, {121, 1732, 1530, 4},
+        {118, 742, 3150, 15}, {119, 742, 3150, 0}, {120, 742, 3150, 15}, {119, 652, 3060, 0},
+        {121, 652, 3060, 16}, {121, 1867, 3195, 5}, {118, 1372, 3330, 21}, {119, 1372, 3330, 0},
+        {121, 1372, 3330, 0},
     };
     for (const Spot& s : spots) {
         SCOPED_TRACE(std::to_string(s.stage) + " (" + std::to_string(s.x) + ", " + std::to_string(s.y) + ")");
