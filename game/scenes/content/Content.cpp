@@ -114,8 +114,8 @@ int party_character(std::string_view name) {
 bool ends_in_time(const Effects& step) {
     if (step.empty()) return false;
     switch (step.back().op) {
-        case Op::Move: return !step.back().together;  // a move together with its list holds nothing
-        case Op::Cover: case Op::Wait: case Op::Jingle: case Op::FadeIn: case Op::FadeOut:
+        case Op::Move: case Op::Cover: return !step.back().together;  // together with its list it holds nothing
+        case Op::Wait: case Op::Jingle: case Op::FadeIn: case Op::FadeOut:
         case Op::Steps: return true;
         case Op::View: return step.back().seconds > 0;
         default: return false;

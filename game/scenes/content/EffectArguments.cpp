@@ -81,7 +81,7 @@ void EffectReader::check_together(Effect& f) {
     if (e["by"] && !f.to_leader) r.error(e["by"], "by offsets a move to: leader");
     if (f.uncapped && std::none_of(f.keys.begin(), f.keys.end(), [](const KeyValue& k) { return k.key == "gold"; }))
         r.error(e["uncapped"], "uncapped lets gold pass its cap: the add names gold");
-    if (f.together && f.seconds <= 0) r.error(e["together"], "a move together with its list takes seconds");
+    if (f.together && f.seconds <= 0) r.error(e["together"], "together with its list, it takes seconds");
     if (f.op == Op::TopUp && (f.number < 1 || f.most < 1)) r.error(e, "top_up names an item and a count (most) of 1 or more");
     if (f.op == Op::Refill && !f.name.empty() && f.name != "hp" && f.name != "mp") r.error(e["only"], "refill only is hp or mp");
     if (f.op == Op::Window && (f.name == "anchor") != f.has_at) r.error(e, "window: anchor, and only it, takes \"at\"");

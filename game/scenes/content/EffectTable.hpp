@@ -43,7 +43,7 @@ enum class Arg { None, Text, Number, Seconds, Keys, Flags, Flag, Pictures, Steps
     X(Turn,        turn,         Text,     ("code", "facing", "at", "walk"),           (),                                   (),      turn) \
     X(Anime,       anime,        Text,     ("play"),                                   (),                                   ("play"), anime) \
     X(Picture,     picture,      Text,     ("file"),                                   (),                                   (),      picture) \
-    X(Cover,       cover,        Text,     ("seconds", "picture"),                     ("in", "out"),                        (),      cover) \
+    X(Cover,       cover,        Text,     ("seconds", "picture", "together"),         ("in", "out"),                        (),      cover) \
     X(Wait,        wait,         Seconds,  (),                                         (),                                   (),      wait) \
     X(LevelSet,    level_set,    Number,   (),                                         (),                                   (),      level_set) \
     X(SnapView,    snap_view,    Flag,     (),                                         (),                                   (),      snap_view) \
@@ -54,7 +54,7 @@ enum class Arg { None, Text, Number, Seconds, Keys, Flags, Flag, Pictures, Steps
     X(Reload,      reload,       Number,   ("fade", "white"),                          (),                                   (),      open) \
     X(Open,        open,         Text,     ("entry", "fade", "white", "start_pos"),    (),                                   (),      open) \
     X(Window,      window,       Text,     ("who", "at"),                              ("hide", "hold", "show", "resume", "anchor"), (), window) \
-    X(Stand,       stand,        Text,     ("at", "code", "facing"),                   ("leader", "member2", "member3", "member4"), ("at"), stand) \
+    X(Stand,       stand,        Text,     ("at", "code", "facing"),                   ("leader", "member2", "member3", "member4", "target"), ("at"), stand) \
     X(Close,       close,        Flag,     (),                                         (),                                   (),      close) \
     X(Talk,        talk,         Text,     ("no", "lead_in", "count_first"),           (),                                   (),      talk) \
     X(StandParty,  stand_party,  Flag,     ("at", "members", "view"),                  (),                                   ("at"),  stand_party) \

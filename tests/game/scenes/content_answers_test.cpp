@@ -30,7 +30,7 @@ TEST(ContentCheck, HookChosenAnswersAndTheNewEffectsAreCheckedByLine) {
     EXPECT_EQ(q.answers.at(1).by_result, (std::map<int, std::string>{{1, "two"}, {2, "seven"}}));
     std::vector<std::string> f = content::check_content(c);
     std::vector<std::string> want = {
-        "x/Map95_1.yaml:7: stand is \"leader\", \"member2\", \"member3\" or \"member4\"",
+        "x/Map95_1.yaml:7: stand is \"leader\", \"member2\", \"member3\", \"member4\" or \"target\"",
         "x/Map95_1.yaml:7: stand needs \"at\"",
         "x/Map95_1.yaml:9: talk \"q\" answers with row \"seven\", which it has not",
         "x/Map95_1.yaml:10: hook \"nowhere\" is not registered by Map95_1",

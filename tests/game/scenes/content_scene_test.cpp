@@ -81,8 +81,39 @@ public:
     }
 };
 
+// A place whose trigger moves only the leader's target before its talk.
+struct TargetProbecls : place::PlaceRecord {};
+
+class TargetProbe : public place::talk::TalkScene<TargetProbe, TargetProbecls> {
+public:
+    static const place::PlaceDef& data() {
+        static const place::PlaceDef d = form_probe_def("TargetProbe", 6);
+        return d;
+    }
+};
+
 namespace test {
 namespace {
+
+constexpr const char* kTargetProbe = R"(class: TargetProbe
+form: {kind: town, fade_overlay: true}
+spawns:
+  - {entry: default, at: [697, 720], facing: 9}
+triggers:
+  - {when: "story_flg == 0", once: build, do: [{hold: true}, {stand: target, at: [877, 900]}, {talk: aside}]}
+  - {when: "story_flg == 1", once: build, do: [{hold: true}, {talk: lift}]}
+talks:
+  aside:
+    - {who: sid 1, ja: ここだ。, en: Here.}
+  lift:
+    - {ja: 暗い。, en: Dark., do: [{window: hold}, {cover: in, seconds: 1}, {chain: lift}]}
+    - {ja: 次。, en: Next., do: [{chain: lift}]}
+chains:
+  lift:
+    - [{window: resume}, {cover: out, seconds: 2, together: true}]
+    - [{set: {map10flg4: 1}}]
+)";
+
 
 constexpr const char* kWindowProbe = R"(class: WindowProbe
 form: {kind: town, portraits: portrait_window}
@@ -855,6 +886,42 @@ TEST_F(ContentSceneTest, AHeldTalkAdvancesUnderTheOpenMenuWhereTheFormSaysSo) {
     tap();
     g.advance();
     EXPECT_EQ(plain->kaiwa_cnt, 1);
+}
+
+TEST_F(ContentSceneTest, TheLeadersTargetAloneMovesTheTalkAndLeavesTheSprite) {
+    static const bool put =
+        content::put_content("TargetProbe", content::parse_content("probe/TargetProbe.yaml", kTargetProbe));
+    (void)put;
+    TargetProbe* p = open<TargetProbe>(0, 0);
+    ASSERT_NE(p, nullptr);
+    g.advance(10);
+    ASSERT_EQ(p->kaiwa_cnt, 1);
+    EXPECT_EQ(p->record().pc_sprite(0)->position(), (engine::Vec2{697, 720}));
+    EXPECT_EQ(p->pc_x, 697);
+    EXPECT_EQ(p->pc_y, 720);
+    EXPECT_EQ(p->nodes.pc_event->position(), (engine::Vec2{877, 900})) << "the portrait stands at the target";
+    EXPECT_EQ(p->mes_y, 750) << "the window opens 150 below the target";
+}
+
+// A cover lifting beside its list: the line takes taps from the fade's start, and the chain's
+// step waits for the next call instead of running on when the fade ends.
+TEST_F(ContentSceneTest, ACoverLiftingTogetherLeavesTapsFreeAndTheChainWaiting) {
+    static const bool put =
+        content::put_content("TargetProbe", content::parse_content("probe/TargetProbe.yaml", kTargetProbe));
+    (void)put;
+    set_int("story_flg", 1);
+    TargetProbe* p = open<TargetProbe>(0, 0);
+    ASSERT_NE(p, nullptr);
+    g.advance_seconds(1.3);
+    ASSERT_EQ(p->kaiwa_cnt, 1);
+    EXPECT_EQ(get_int("animestop"), 0);
+    ASSERT_NE(p->nodes.overlay, nullptr);
+    EXPECT_GT(p->nodes.overlay->opacity(), 0) << "still lifting";
+    g.advance_seconds(3);
+    EXPECT_EQ(get_int("map10flg4"), 0) << "the fade's end runs no step";
+    next();
+    EXPECT_EQ(p->kaiwa_cnt, 2);
+    EXPECT_EQ(get_int("map10flg4"), 1);
 }
 
 }  // namespace

@@ -47,18 +47,20 @@ TEST_F(Town, ThePeriodComesFromTheStageAloneForAnyEntry) {
         }
 }
 
-TEST_F(Town, PeopleStandByStageAndTheirSpotsAnswerOnlyWhileTheyStand) {
+// The townspeople's spots answer while they stand; Nerumi's answers at every stage and
+// Loussier's at hers, shown or not.
+TEST_F(Town, PeopleStandByStageAndTheirSpotsAnswerByTheSpotTable) {
     auto shown = [](place::ContentPlace* t, int no) {
         auto& hum = t->rec().hum;
         return hum.size() > static_cast<std::size_t>(no) && hum[no] != nullptr;
     };
     struct Case {
         int stage;
-        bool sellers, dyze, nerumi, loussier;
+        bool sellers, dyze, nerumi, loussier, loussier_spot;
     } cases[] = {
-        {28, false, false, false, false}, {29, true, true, true, false}, {30, true, true, true, true},
-        {31, true, true, true, true},     {32, true, true, true, false}, {33, true, false, true, false},
-        {35, true, false, true, false},   {36, true, false, false, false}, {37, true, false, false, false},
+        {28, false, false, false, false, true}, {29, true, true, true, false, false}, {30, true, true, true, true, true},
+        {31, true, true, true, true, true},     {32, true, true, true, false, false}, {33, true, false, true, false, false},
+        {35, true, false, true, false, false},  {36, true, false, false, false, false}, {37, true, false, false, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stage);
@@ -72,21 +74,22 @@ TEST_F(Town, PeopleStandByStageAndTheirSpotsAnswerOnlyWhileTheyStand) {
         EXPECT_EQ(shown(town, 9), c.dyze);
         EXPECT_EQ(opens(town->talk.host(), 9) != nullptr, c.dyze);
         EXPECT_EQ(shown(town, 10), c.nerumi);
-        EXPECT_EQ(opens(town->talk.host(), 10) != nullptr, c.nerumi);
+        EXPECT_NE(opens(town->talk.host(), 10), nullptr);
         EXPECT_EQ(shown(town, 11), c.loussier);
-        EXPECT_EQ(opens(town->talk.host(), 11) != nullptr, c.loussier);
+        EXPECT_EQ(opens(town->talk.host(), 11) != nullptr, c.loussier_spot);
     }
 
-    // Through the pad: at 28 Loussier's empty spot opens nothing; at 30 she protests.
-    for (int stage : {28, 30}) {
+    // Through the pad: she protests at 30, and her empty spot at 28 says the same; at 32 nothing.
+    for (int stage : {28, 30, 32}) {
         SCOPED_TRACE(stage);
         set_int("story_flg", stage);
         place::ContentPlace* town = open_place("Map19_1", 0, 0);
         approach(town, 652, 1530, 3);
         ok();
-        EXPECT_EQ(town->kaiwa_cnt != 0, stage == 30);
-        if (stage == 30) {
+        EXPECT_EQ(town->kaiwa_cnt != 0, stage != 32);
+        if (stage != 32) {
             EXPECT_EQ(town->kaiwa_no, 11);
+            EXPECT_EQ(town->kaiwa_max, 1);
         }
     }
 }
@@ -102,8 +105,9 @@ TEST_F(Town, TheLeavingWarningWalksThePartyBackOnceABuild) {
     EXPECT_EQ(get_int("animestop"), 1);
     wait_out(2.5);
     EXPECT_TRUE(on_last_line(town));
-    wait_out(4.0);
-    EXPECT_EQ(town->kaiwa_cnt, 0);
+    wait_out(1.0);
+    EXPECT_EQ(town->kaiwa_cnt, 0) << "closed as the cover begins to lift";
+    wait_out(3.0);
     EXPECT_EQ(town->rec().pc_sprite1->position(), (engine::Vec2{472, 810}));
     EXPECT_EQ(get_int("eventstop"), 0);
     EXPECT_EQ(get_int("animestop"), 0);

@@ -94,6 +94,12 @@ bool EffectSteps::picture(TalkPlace& p, const CEffect& e, EffectCursor&) {
 }
 
 bool EffectSteps::stand(TalkPlace& p, const CEffect& e, EffectCursor&) {
+    if (e.name == "target") {
+        // Only the point the talk opens its window and portraits by: the sprite stays, and the
+        // next walk tick takes the target from it again.
+        p.layer_.pc_pos[0] = at_of(e);
+        return false;
+    }
     // At once, and the walk state with it: the next step starts from where it stands.
     int slot = e.name == "leader" ? 0 : p.member_sprite(e.name) ? e.name[6] - '1' : -1;
     if (slot < 0) return false;
@@ -204,7 +210,11 @@ bool EffectSteps::cover(TalkPlace& p, const CEffect& e, EffectCursor& c) {
     if (!e.picture.empty()) cover->set_texture(e.picture);
     cover->set_position(p.layer_.record().pc_sprite1->position());
     float s = static_cast<float>(e.seconds);
-    return hold_then(p, c, cover, e.name == "in" ? engine::fade_in(s) : engine::fade_out(s));
+    engine::ActionPtr fade = e.name == "in" ? engine::fade_in(s) : engine::fade_out(s);
+    if (!e.together) return hold_then(p, c, cover, std::move(fade));
+    // Beside the list: the line that goes on takes taps while the cover still fades.
+    after(cover, std::move(fade), [] {});
+    return false;
 }
 
 bool EffectSteps::view(TalkPlace& p, const CEffect& e, EffectCursor& c) {

@@ -103,16 +103,16 @@ TEST_F(Fort, TheYardsPeopleAndTheCaptainsTalksFollowTheStage) {
     }
 }
 
-TEST_F(Fort, TheInnTakesAHundredAndPlaysTheFortsMusicAgain) {
+TEST_F(Fort, TheInnTakesAHundredAndPlaysThePeacetimeMusicAfterTheNight) {
     struct Case {
         int stage, flag, gold;
         int gold_after, hp_after;
-        const char* music;  // the build's, restored after the night
+        const char* music;  // after the night the fort's own tune, even during the siege
     } cases[] = {
         {52, 0, 100, 0, 300, "bgm_f4.mp3"},
         {52, 0, 99, 99, 120, "bgm_f4.mp3"},
-        {53, 0, 500, 400, 300, "bgm_e5.mp3"},
-        {54, 3, 500, 400, 300, "bgm_e6.mp3"},
+        {53, 0, 500, 400, 300, "bgm_f4.mp3"},
+        {54, 3, 500, 400, 300, "bgm_f4.mp3"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.stage) + " " + std::to_string(c.gold));

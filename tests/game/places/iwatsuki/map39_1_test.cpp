@@ -202,8 +202,8 @@ TEST_F(BesiegedCastle, TheAudienceStartsOnlyUpTheCentralCorridor) {
     EXPECT_EQ(g.music(), "bgm_e3.mp3");
     const engine::Vec2 formation[] = {at(1687, 1800), at(1732, 1800), at(1777, 1800), at(1732, 1890)};
     for (int s = 1; s <= 4; ++s) EXPECT_EQ(member(p, s)->position(), formation[s - 1]) << "slot " << s;
+    EXPECT_EQ(get_int("animestop"), 0) << "taps are free as the cover starts to lift";
     g.advance_seconds(2.2);
-    EXPECT_EQ(get_int("animestop"), 0);
     ASSERT_TRUE(step_to_last(p));
     EXPECT_EQ(get_int("story_flg"), 57);
     EXPECT_EQ(g.music(), "bgm_f7.mp3");

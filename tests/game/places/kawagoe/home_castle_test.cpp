@@ -649,7 +649,9 @@ TEST_F(HomeCastle, WestOfTheShrineAt85TheQueueEndsBeforeTheGirlsTurn) {
     EXPECT_EQ(g.music(), "bgm_f2.mp3");
 }
 
-TEST_F(HomeCastle, ThePartyMenuOpenWestOfTheShrineClosesForTheQueue) {
+// The queue's trigger leaves an open party menu as it is: the talk opens under it, takes the
+// taps, and the menu is back when the talk ends.
+TEST_F(HomeCastle, ThePartyMenuOpenWestOfTheShrineStaysOpenUnderTheQueue) {
     auto* p = castle(85, 0);
     stand(p, 922, 1395, 5);
     g.advance_seconds(0.5);
@@ -659,8 +661,9 @@ TEST_F(HomeCastle, ThePartyMenuOpenWestOfTheShrineClosesForTheQueue) {
     stand(p, 832, 1395, 5);
     g.advance_seconds(0.3);
     ASSERT_EQ(p->kaiwa_no, 69);
-    EXPECT_EQ(get_int("menu"), 0);
+    EXPECT_EQ(get_int("menu"), 1);
     EXPECT_EQ(get_int("eventstop"), 1);
+    EXPECT_FALSE(p->record().menu_layer->visible()) << "the talk covers the menu";
     EXPECT_TRUE(tap_to(p, "last_charm")) << "taps reach the talk";
 }
 

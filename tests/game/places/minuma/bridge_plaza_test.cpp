@@ -50,7 +50,7 @@ TEST_F(BridgePlaza, TheStrangerRevealsHimselfAndTheStoryMovesOn) {
     EXPECT_EQ(get_int("voice_event"), 102);
     g.advance_seconds(2.5);
     next();
-    EXPECT_EQ(p->kaiwa_cnt, 1);  // the cover is lifting
+    EXPECT_EQ(p->kaiwa_cnt, 2) << "taps are free as the cover begins to lift";
     g.advance_seconds(2.0);
     ASSERT_TRUE(step_to(p, "such_power"));
     g.advance_seconds(1.5);

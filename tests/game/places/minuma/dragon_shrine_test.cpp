@@ -120,10 +120,10 @@ TEST_F(DragonShrine, TheFluteCutSceneEndsInARebuildThroughWhite) {
     ASSERT_EQ(p->kaiwa_no, 3);
     EXPECT_EQ(get_int("voice_event"), 104);
     EXPECT_EQ(get_int("eventstop"), 1);
-    // The black cover: taps wait until it has lifted again.
+    // The black cover: taps are free again as it begins to lift.
     g.advance_seconds(2.5);
     next();
-    EXPECT_EQ(p->kaiwa_cnt, 1);
+    EXPECT_EQ(p->kaiwa_cnt, 2);
     EXPECT_TRUE(p->figure("dragon")->visible());
     g.advance_seconds(2.0);
     ASSERT_TRUE(step_to(p, "flute_flies"));
@@ -169,12 +169,12 @@ TEST_F(DragonShrine, TheDragonsTalkGivesTheCrestThenTheStage) {
     EXPECT_TRUE(p->record().mes_window->visible());
     ASSERT_TRUE(step_to(p, "in_time"));
     EXPECT_EQ(g.music(), "bgm_e2.mp3");
-    // Sid's account behind the cover; taps wait for the fade-back.
+    // Sid's account behind the cover; taps wait for the black, not for the fade-back.
     ASSERT_TRUE(step_to(p, "account"));
-    g.advance_seconds(3.0);
+    g.advance_seconds(1.0);
     next();
     EXPECT_EQ(row_id(p), "account");
-    g.advance_seconds(1.5);
+    g.advance_seconds(2.0);
     next();
     EXPECT_EQ(row_id(p), "castle_fell");
     ASSERT_TRUE(step_to(p, "crest_given"));
