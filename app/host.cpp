@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <ostream>
 
@@ -23,6 +24,7 @@
 #include "engine/sdl_window.hpp"
 #include "engine/settings.hpp"
 #include "engine/store.hpp"
+#include "engine/timeline.hpp"
 #include "game/AppDelegate.hpp"
 #include "game/scenes/place/PlaceScene.hpp"
 
@@ -171,6 +173,19 @@ int play(const Options& o, std::vector<engine::ReplayEvent> replay, bool windowe
          std::ostream& err) {
     std::string why;
     auto delegate = ril::make_app_delegate();
+    // Installed before the game starts, so the first scene's build is on it; off again (and
+    // flushed) before anything of the game is torn down.
+    std::ofstream timeline_file;
+    std::unique_ptr<engine::Timeline> timeline;
+    if (!o.timeline.empty()) {
+        timeline_file.open(o.timeline, std::ios::binary | std::ios::trunc);
+        if (!timeline_file) {
+            err << "ril: the timeline " << o.timeline << " cannot be written\n";
+            return 1;
+        }
+        timeline = std::make_unique<engine::Timeline>(timeline_file);
+        engine::set_timeline(timeline.get());
+    }
     KeyMap keys(out, err, windowed ? std::function<void()>(engine::toggle_full_screen) : std::function<void()>());
     engine::WindowOptions wo;
     if (windowed) {
@@ -204,6 +219,13 @@ int play(const Options& o, std::vector<engine::ReplayEvent> replay, bool windowe
     hr.keys = &keys;
     auto result = engine::run_headless(hr);
     for (const auto& s : result.shots) out << "shot " << s << "\n";
+    if (timeline) {
+        timeline.reset();
+        if (!timeline_file.flush()) {
+            err << "ril: the timeline " << o.timeline << " could not be written whole\n";
+            return 1;
+        }
+    }
     if (!result.ok) {
         err << "ril: " << result.error << "\n";
         return 1;

@@ -17,6 +17,8 @@ const char* usage() {
            "  --replay FILE       play a replay script (at SECONDS, tap X Y | tap PICTURE,\n"
            "                      down/move/up ID X Y, key/keydown/keyup NAME, shot NAME, quit)\n"
            "  --shots DIR         write each replay 'shot NAME' as DIR/NAME.png\n"
+           "  --timeline FILE     with --headless: write one line per event (lines shown, nodes,\n"
+           "                      sounds, stored keys, taps, scenes and fades) with its game time\n"
            "  --seed N            seeded random numbers (repeatable runs)\n"
            "  --scale F           window size as a factor of 640 x 1136 (default: fit the screen)\n"
            "  --start CLASS:ENTRY open that scene first (e.g. Map1:1)\n"
@@ -56,7 +58,7 @@ std::optional<Options> parse_options(const std::vector<std::string>& args, std::
             f = true;
             return true;
         };
-        if (a == "--assets" || a == "--data" || a == "--replay" || a == "--shots" || a == "--start" ||
+        if (a == "--assets" || a == "--data" || a == "--replay" || a == "--shots" || a == "--start" || a == "--timeline" ||
             a == "--seed" || a == "--scale" || a == "--set" || a == "--put") {
             auto v = value();
             if (!v) return fail(a + " needs a value");
@@ -70,6 +72,9 @@ std::optional<Options> parse_options(const std::vector<std::string>& args, std::
                 o.replay = *v;
             } else if (a == "--shots") {
                 o.shots = *v;
+            } else if (a == "--timeline") {
+                if (v->empty()) return fail("--timeline needs a file");
+                o.timeline = *v;
             } else if (a == "--start") {
                 if (!engine::parse_start_override(*v)) return fail("--start needs CLASS:ENTRY, e.g. Map1:1");
                 o.start = *v;
@@ -102,6 +107,8 @@ std::optional<Options> parse_options(const std::vector<std::string>& args, std::
     }
     if (!o.shots.empty() && o.replay.empty())
         return fail("--shots needs --replay (the replay's 'shot NAME' lines say when)");
+    if (!o.timeline.empty() && !o.headless)
+        return fail("--timeline needs --headless (its times are the headless run's exact frames)");
     return o;
 }
 

@@ -13,6 +13,7 @@ struct Options {
     bool headless = false;
     std::string replay;
     std::string shots;
+    std::string timeline;             // --timeline FILE: one line per event of a headless run
     std::optional<unsigned long long> seed;
     float scale = 0;                  // window scale; 0: fit the screen
     std::string start;                // CLASS:ENTRY

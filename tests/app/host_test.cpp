@@ -186,3 +186,31 @@ TEST(Host, HeadlessReplayAndSettings) {
     EXPECT_EQ(host({"--frames", "3"}, out, err), 2);
     EXPECT_NE(err.find("--frames"), std::string::npos);
 }
+
+// The same command writes the same timeline, in either language; a timeline that cannot be
+// written stops the run.
+TEST(Host, TheTimelineOfAHeadlessRunIsTheSameEveryTime) {
+    testsupport::TempDir dir;
+    std::ofstream(dir.file("walk.replay")) << "at 0.5 tap 320 560\nat 1.5 quit\n";
+    auto timeline_of = [&](const std::string& english, const std::string& name) {
+        std::string out, err;
+        std::filesystem::remove_all(dir.file("data"));
+        EXPECT_EQ(host({"--headless", "--data", dir.file("data"), "--seed", "3", "--put", "english=" + english,
+                        "--start", "Map1:1", "--replay", dir.file("walk.replay"), "--timeline", dir.file(name)},
+                       out, err),
+                  0)
+            << err;
+        std::ifstream in(dir.file(name));
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    for (const char* english : {"0", "1"}) {
+        const std::string first = timeline_of(english, "a.txt"), again = timeline_of(english, "b.txt");
+        EXPECT_EQ(first, again) << "english=" << english;
+        EXPECT_EQ(first.rfind("T=0.000 ", 0), 0u) << first.substr(0, 200);
+        EXPECT_NE(first.find(" scene.built class=Map1 entry=1 placeholder=0\n"), std::string::npos);
+        EXPECT_NE(first.find(" touch.began finger=0 at=320,560\n"), std::string::npos);
+    }
+    std::string out, err;
+    EXPECT_EQ(host({"--headless", "--data", dir.file("data"), "--timeline", dir.file("no/such/folder/t.txt")}, out, err), 1);
+    EXPECT_NE(err.find("the timeline"), std::string::npos) << err;
+}

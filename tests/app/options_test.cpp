@@ -10,7 +10,7 @@ using ril::host::parse_options;
 TEST(HostOptions, EveryOption) {
     std::string err;
     auto o = parse_options({"--assets", "a", "--assets=b", "--data", "/tmp/d", "--headless", "--replay", "r.txt",
-                            "--shots", "out", "--seed", "42", "--scale", "0.5", "--start", "Map1:3", "--set",
+                            "--shots", "out", "--timeline", "t.txt", "--seed", "42", "--scale", "0.5", "--start", "Map1:3", "--set",
                             "voice_url=http://127.0.0.1:8080/v/", "--set", "empty=", "--put", "story_flg=3", "--print-store", "--check-content"},
                            &err);
     ASSERT_TRUE(o) << err;
@@ -19,6 +19,7 @@ TEST(HostOptions, EveryOption) {
     EXPECT_TRUE(o->headless);
     EXPECT_EQ(o->replay, "r.txt");
     EXPECT_EQ(o->shots, "out");
+    EXPECT_EQ(o->timeline, "t.txt");
     ASSERT_TRUE(o->seed);
     EXPECT_EQ(*o->seed, 42u);
     EXPECT_FLOAT_EQ(o->scale, 0.5f);
@@ -46,6 +47,7 @@ TEST(HostOptions, BadOptionsSayWhy) {
         {"--frobnicate"}, {"--assets"}, {"--seed", "-1x"}, {"--seed", "ten"}, {"--scale", "0"},
         {"--scale", "big"}, {"--start", "Map1"}, {"--start", "Map1:x"}, {"--start", "../x:1"},
         {"--set", "novalue"}, {"--set", "=v"}, {"--put", "story_flg"}, {"--put", "=3"}, {"--put"}, {"--headless=1"}, {"--shots", "out"}, {"stray"},
+        {"--timeline", "t.txt"}, {"--headless", "--timeline="}, {"--headless", "--timeline"},
     };
     for (const auto& args : bad) {
         std::string err;

@@ -275,6 +275,7 @@ private:
     std::vector<Node*> children_;
     int z_ = 0;
     std::uint64_t arrival_ = 0;
+    std::uint64_t serial_ = 0;  // the order nodes were made in: one node's identity for the timeline
     int tag_ = kNoTag;
     std::string name_;
 

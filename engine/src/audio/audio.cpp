@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/files.hpp"
+#include "engine/timeline.hpp"
 
 namespace engine {
 
@@ -78,14 +79,53 @@ void set_audio_backend(std::unique_ptr<AudioBackend> backend) {
 }
 AudioBackend& audio_backend() { return *backend_slot(); }
 
-void play_music(const std::string& name, bool loop) { audio_backend().play_music(name, loop); }
-void stop_music() { audio_backend().stop_music(); }
-void set_music_volume(float v) { audio_backend().set_music_volume(v); }
+namespace {
+// A voice is an effect played from the data folder (the downloaded voices).
+bool is_voice(const std::string& name, std::string* inside) {
+    std::string in = Timeline::in_data_folder(name);
+    if (in.rfind("$DATA/", 0) != 0) return false;
+    *inside = in.substr(6);
+    return true;
+}
+}  // namespace
+
+void play_music(const std::string& name, bool loop) {
+    audio_backend().play_music(name, loop);
+    if (auto* tl = timeline()) tl->event("sound.music").add("name", name).add("loop", loop);
+}
+void stop_music() {
+    audio_backend().stop_music();
+    if (auto* tl = timeline()) tl->event("sound.music_stop");
+}
+void set_music_volume(float v) {
+    audio_backend().set_music_volume(v);
+    if (auto* tl = timeline()) tl->event("sound.music_volume").add("volume", music_volume());
+}
 float music_volume() { return audio_backend().music_volume(); }
-int play_effect(const std::string& name) { return audio_backend().play_effect(name); }
-void stop_effect(int id) { audio_backend().stop_effect(id); }
-void unload_effect(const std::string& name) { audio_backend().unload_effect(name); }
-void set_effects_volume(float v) { audio_backend().set_effects_volume(v); }
+int play_effect(const std::string& name) {
+    const int id = audio_backend().play_effect(name);
+    if (auto* tl = timeline()) {
+        std::string voice;
+        if (is_voice(name, &voice)) tl->event("sound.voice").add("name", voice).add("id", id);
+        else tl->event("sound.effect").add("name", name).add("id", id);
+    }
+    return id;
+}
+void stop_effect(int id) {
+    audio_backend().stop_effect(id);
+    if (auto* tl = timeline()) tl->event("sound.effect_stop").add("id", id);
+}
+void unload_effect(const std::string& name) {
+    audio_backend().unload_effect(name);
+    if (auto* tl = timeline()) {
+        std::string voice;
+        tl->event("sound.unload").add("name", is_voice(name, &voice) ? voice : name);
+    }
+}
+void set_effects_volume(float v) {
+    audio_backend().set_effects_volume(v);
+    if (auto* tl = timeline()) tl->event("sound.effects_volume").add("volume", effects_volume());
+}
 float effects_volume() { return audio_backend().effects_volume(); }
 void pause_all() { audio_backend().pause_all(); }
 void resume_all() { audio_backend().resume_all(); }

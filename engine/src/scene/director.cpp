@@ -8,6 +8,7 @@
 #include "engine/net.hpp"
 #include "engine/platform.hpp"
 #include "engine/store.hpp"
+#include "engine/timeline.hpp"
 #include "scene/internal.hpp"
 
 namespace engine {
@@ -107,6 +108,7 @@ void Director::run_scene(Scene* scene) {
         return;
     }
     current_ = Ref<Scene>(scene);
+    if (auto* tl = timeline()) tl->event("scene.opened").add("scene", scene).add("how", "run");
     scene->on_enter();
 }
 
@@ -122,6 +124,7 @@ void Director::replace_scene(Scene* scene) {
     if (in_transition()) finish_fade();
     cancel_touches();
     Ref<Scene> keep(scene);
+    if (auto* tl = timeline()) tl->event("scene.opened").add("scene", scene).add("how", "replace");
     retire(current_);
     current_ = keep;
     if (!scene->running()) scene->on_enter();
@@ -137,6 +140,14 @@ void Director::replace_scene(Scene* scene, float seconds, Color4 colour) {
     cancel_touches();
     outgoing_ = current_;
     current_ = Ref<Scene>(scene);
+    if (auto* tl = timeline()) {
+        tl->event("scene.opened").add("scene", scene).add("how", "fade");
+        tl->event("fade.start")
+            .add("seconds", seconds)
+            .add("colour", std::to_string(colour.r) + "," + std::to_string(colour.g) + "," + std::to_string(colour.b))
+            .add("from", outgoing_.get())
+            .add("to", scene);
+    }
     if (!scene->running()) scene->on_enter();
     fade_total_ = seconds;
     fade_elapsed_ = 0;
@@ -144,6 +155,7 @@ void Director::replace_scene(Scene* scene, float seconds, Color4 colour) {
 }
 
 void Director::finish_fade() {
+    if (auto* tl = timeline()) tl->event("fade.end").add("to", current_.get());
     fade_total_ = 0;
     fade_elapsed_ = 0;
     retire(outgoing_);
@@ -182,6 +194,7 @@ void Director::step_frame(double dt) {
         if (fade_elapsed_ + 1e-7 >= fade_total_) finish_fade();
     }
     sweep_pool();
+    if (auto* tl = timeline()) tl->diff_nodes();
 }
 
 void Director::sweep_pool() {
@@ -252,9 +265,22 @@ void collect(Node* n, std::vector<Target>& out) {
 
 void Director::cancel_touches() { touches_.clear(); }
 
+// What a touch made the game change is listed with it, not at the next frame's end.
+struct TouchDiff {
+    ~TouchDiff() {
+        if (auto* tl = timeline()) tl->diff_nodes();
+    }
+};
+
 void Director::touch_began(int id, Vec2 p) {
     StoreBatch touch;
+    if (auto* tl = timeline()) {
+        auto e = tl->event("touch.began");
+        e.add("finger", id).add("at", p);
+        if (in_transition()) e.add("ignored", "fade");
+    }
     if (in_transition() || !current_) return;
+    TouchDiff diff;
     if (touches_.count(id)) touch_cancelled(id, p);
     std::vector<Target> targets;
     collect(current_.get(), targets);
@@ -273,6 +299,11 @@ void Director::touch_began(int id, Vec2 p) {
         claims.push_back({tg.node, tg.slot});
         if (tg.slot->listener.swallow) break;
     }
+    if (auto* tl = timeline()) {
+        std::string by;
+        for (const auto& c : claims) by += (by.empty() ? "" : ",") + tl->describe(c.node);
+        tl->event("touch.taken").add("finger", id).add("by", by.empty() ? std::string("-") : by);
+    }
     auto it = touches_.find(id);
     if (it == touches_.end()) return;  // cancelled by a listener (e.g. the scene changed)
     if (claims.empty()) {
@@ -287,6 +318,7 @@ void Director::touch_moved(int id, Vec2 p) {
     if (in_transition()) return;
     auto it = touches_.find(id);
     if (it == touches_.end()) return;
+    TouchDiff diff;
     it->second.touch.previous_location = it->second.touch.location;
     it->second.touch.location = p;
     Touch t = it->second.touch;
@@ -305,6 +337,8 @@ void Director::touch_ended(int id, Vec2 p) {
     if (in_transition()) return;
     auto it = touches_.find(id);
     if (it == touches_.end()) return;
+    if (auto* tl = timeline()) tl->event("touch.ended").add("finger", id).add("at", p);
+    TouchDiff diff;
     it->second.touch.previous_location = it->second.touch.location;
     it->second.touch.location = p;
     Touch t = it->second.touch;

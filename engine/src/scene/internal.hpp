@@ -60,6 +60,7 @@ struct Node::Internal {
     static bool has_work(const Node* n) { return n->has_work(); }
     static long& tick_slot(Node* n) { return n->tick_slot_; }
     static bool& in_pool(Node* n) { return n->in_pool_; }
+    static std::uint64_t serial(const Node* n) { return n->serial_; }
     static bool deletable(const Node* n) { return n->pooled_ && !n->parent_ && n->refs_ == 0; }
     static std::vector<std::shared_ptr<ListenerSlot>>& listeners(Node* n) { return n->listeners_; }
 };

@@ -9,6 +9,7 @@ namespace engine {
 
 namespace {
 std::uint64_t g_arrival = 0;
+std::uint64_t g_serial = 0;
 constexpr double kTimeEpsilon = 1e-7;
 }  // namespace
 
@@ -41,7 +42,7 @@ Rect transform_rect(const Affine& m, const Rect& r) {
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
-Node::Node() = default;
+Node::Node() : serial_(++g_serial) {}
 
 Node::~Node() {
     auto& in = Director::Internal::get();

@@ -1,6 +1,7 @@
 #include "store/cached_store.hpp"
 
 #include "engine/log.hpp"
+#include "engine/timeline.hpp"
 
 #include <cfloat>
 #include <cmath>
@@ -88,6 +89,8 @@ void CachedStore::put(std::string_view key, StoredValue value) {
     }
     pending_ = true;
     persist(it->first, it->second);
+    if (auto* tl = timeline())
+        tl->event("store.write").add("key", it->first).add("type", value_type_name(type_of(it->second))).add("value", Timeline::in_data_folder(printable(it->second)));
 }
 
 void CachedStore::flush() {
@@ -119,8 +122,10 @@ void CachedStore::commit_pending() {
     if (commit(&why)) {
         pending_ = false;
         ++commits_;
+        if (auto* tl = timeline()) tl->event("store.commit").add("commits", commits_);
         return;
     }
+    if (auto* tl = timeline()) tl->event("store.commit_failed").add("why", why);
     if (told_) return;
     told_ = true;
     notice("the save cannot be written (%s); it is kept in memory and tried again at every save", why.c_str());

@@ -4,6 +4,7 @@
 #include "engine/label.hpp"
 #include "engine/node.hpp"
 #include "engine/store.hpp"
+#include "engine/timeline.hpp"
 #include "game/core/Keys.hpp"
 #include "game/core/PlaceTexts.hpp"
 #include "game/core/registry/SceneRegistry.hpp"
@@ -41,7 +42,14 @@ void install_scene_opener() {
     set_scene_opener([](const SceneRequest& r) {
         SceneFactory factory = scene_factory(r.class_name);
         engine::Scene* scene = factory ? factory(r.entry) : nullptr;
+        const bool placeholder = !scene;
         if (!scene) scene = make_placeholder_scene(r.class_name, r.entry);
+        if (auto* tl = engine::timeline()) {
+            // The scene and its place layer go by the class (a content place's layer is of one class).
+            tl->name(scene, r.class_name);
+            if (!scene->children().empty()) tl->name(scene->children().front(), r.class_name);
+            tl->event("scene.built").add("class", r.class_name).add("entry", r.entry).add("placeholder", placeholder);
+        }
         engine::Director& d = engine::director();
         if (!d.running_scene())
             d.run_scene(scene);

@@ -1,5 +1,6 @@
 // The cast of a talk scene's content: the file's people, figures, captions and chest sprites on
 // the field, its shut doors (a spot to talk to and a sprite), and its story triggers by slot.
+#include "engine/timeline.hpp"
 #include "game/core/Keys.hpp"
 #include "game/scenes/place/talk/TalkScene.hpp"
 
@@ -43,6 +44,7 @@ void TalkPlace::make_content_cast() {
         f.sprite->set_position(static_cast<float>(d.at.x), static_cast<float>(d.at.y));
         f.sprite->set_visible(d.shown);
         layer_.record().field_layer->add_child(f.sprite, d.z);
+        if (auto* tl = engine::timeline()) tl->name(f.sprite, d.name);
         if (d.hides_leader) stage_leader_visible(false);
     }
     // Chests drawn as sprites show open from their stored key.

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "engine/timeline.hpp"
 #include "game/core/Keys.hpp"
 #include "game/scenes/place/talk/TalkScene.hpp"
 
@@ -56,7 +57,10 @@ engine::Node* TalkPlace::mover(const std::string& name) {
     if (name == "label") return nodes.mes_label;
     if (auto it = named_nodes_.find(name); it != named_nodes_.end()) return it->second;
     if (engine::Sprite* m = member_sprite(name)) return m;
-    return figure(name);
+    engine::Sprite* f = figure(name);
+    // A figure an effect reaches for that the place never made.
+    if (!f && engine::timeline()) engine::timeline()->event("figure.missing").add("name", name);
+    return f;
 }
 
 int TalkPlace::member_slot(const std::string& name) {

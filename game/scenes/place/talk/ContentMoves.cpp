@@ -2,6 +2,7 @@
 // the content's stepped walk (see EffectSteps.hpp).
 #include <algorithm>
 
+#include "engine/timeline.hpp"
 #include "game/core/KeyNames.hpp"
 #include "game/core/Keys.hpp"
 #include "game/scenes/place/talk/EffectSteps.hpp"
@@ -29,6 +30,7 @@ bool EffectSteps::place(TalkPlace& p, const CEffect& e, EffectCursor&) {
     if (!f.sprite) {
         f.sprite = first.empty() ? engine::make<engine::Sprite>() : engine::Sprite::create(first);
         p.layer_.record().field_layer->add_child(f.sprite, e.has_z ? e.z : kFigureZ);
+        if (auto* tl = engine::timeline()) tl->name(f.sprite, e.name);
     } else {
         if (!first.empty()) f.sprite->set_texture(first);
         if (e.has_z) f.sprite->set_z(e.z);

@@ -5,6 +5,7 @@
 #include "game/games/CasinoLayer.hpp"
 #include "game/services/MenuLayer.hpp"
 #include "game/scenes/place/talk/EffectSteps.hpp"
+#include "game/scenes/place/talk/TalkTimeline.hpp"
 
 namespace ril::place::talk {
 
@@ -108,6 +109,8 @@ bool EffectSteps::window(TalkPlace& p, const CEffect& e, EffectCursor& c) {
     bool shown = e.name == "show" || e.name == "resume";
     if (p.nodes.mes_label) p.nodes.mes_label->set_visible(shown);
     if (p.nodes.mes_window) p.nodes.mes_window->set_visible(shown);
+    if (e.name == "resume" && engine::timeline())
+        timeline_line(p.nodes, p.layer_.kaiwa_no, p.layer_.kaiwa_cnt, p.talk.text(), english());
     return false;
 }
 
@@ -143,6 +146,7 @@ bool EffectSteps::money(TalkPlace& p, const CEffect& e, EffectCursor&) {
 }
 
 bool EffectSteps::jingle(TalkPlace& p, const CEffect& e, EffectCursor& c) {
+    if (auto* tl = engine::timeline()) tl->event("jingle").add("seconds", e.seconds);
     p.talk.common().bgm_select("0");
     set_int(stored::animestop, 1);
     flush();

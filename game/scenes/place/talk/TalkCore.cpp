@@ -8,6 +8,7 @@
 #include "game/core/KeyNames.hpp"
 #include "game/core/Keys.hpp"
 #include "game/scenes/place/talk/Chests.hpp"
+#include "game/scenes/place/talk/TalkTimeline.hpp"
 
 namespace ril::place::talk {
 
@@ -113,6 +114,7 @@ void TalkCore::kaiwa_set() {
     mes_text = run.text;
     r_.mes_cnt = 0;
     r_.mes_len = typewriter_len(mes_text);
+    if (engine::timeline()) timeline_line(nodes_, r_.kaiwa_no, r_.kaiwa_cnt, mes_text, en);
 }
 
 void TalkCore::place_label() {
@@ -128,21 +130,27 @@ void TalkCore::kaiwaupdate(float) {
 }
 
 bool TalkCore::touch_began() {
-    if (get_int(stored::menu) == 1 && !(rules_.menu_taps_on_hold && get_int(stored::eventstop) == 1)) return true;
-    if (rules_.taps_read_animestop && get_int(stored::animestop) == 1) return true;
+    const int no = r_.kaiwa_no, row = r_.kaiwa_cnt;
+    if (get_int(stored::menu) == 1 && !(rules_.menu_taps_on_hold && get_int(stored::eventstop) == 1)) return timeline_tap(false, "menu", no, row);
+    if (rules_.taps_read_animestop && get_int(stored::animestop) == 1) return timeline_tap(false, "animestop", no, row);
     // Nothing of ours is on screen (no conversation, or one whose window a lead-in has not
     // opened yet): the tap is not ours to act on, and "eventstop" may belong to someone else.
-    if (!window_open_) return true;
+    if (!window_open_) return timeline_tap(false, get_int(stored::eventstop) == 1 ? "eventstop" : "no-window", no, row);
     if (r_.mes_cnt < r_.mes_len) {
+        timeline_tap(true, "finish-typing", no, row);
         r_.mes_cnt = r_.mes_len;
         place_label();
         return true;
     }
     if (r_.kaiwa_cnt >= r_.kaiwa_max) {
+        timeline_tap(true, "end", no, row);
         kaiwa_end();
     } else if (r_.kaiwa_cnt != 0) {
+        timeline_tap(true, "next", no, row);
         ++r_.kaiwa_cnt;
         kaiwa_set();
+    } else {
+        timeline_tap(true, "nothing", no, row);
     }
     return true;
 }

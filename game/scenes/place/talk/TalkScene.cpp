@@ -1,3 +1,4 @@
+#include "engine/timeline.hpp"
 #include "game/scenes/place/talk/TalkScene.hpp"
 
 #include "game/games/CasinoLayer.hpp"
@@ -31,7 +32,10 @@ void TalkPlace::register_line_hook(const std::string& name, std::function<void(L
     hooks_[name] = std::move(fn);
 }
 void TalkPlace::register_choice(const std::string& name, std::function<int()> fn) { choices_[name] = std::move(fn); }
-void TalkPlace::name_node(const std::string& name, engine::Node* node) { named_nodes_[name] = node; }
+void TalkPlace::name_node(const std::string& name, engine::Node* node) {
+    named_nodes_[name] = node;
+    if (auto* tl = engine::timeline()) tl->name(node, name);
+}
 engine::Node* TalkPlace::named_node(const std::string& name) const {
     auto it = named_nodes_.find(name);
     return it == named_nodes_.end() ? nullptr : it->second;
