@@ -70,13 +70,13 @@ TEST_F(StoryPlacesTest, TheTowersStoryFromTheFirstWorryToTheEscape) {
     EXPECT_EQ(get_int("map13flg"), 2);
     EXPECT_EQ(get_int("eventstop"), 0);
 
-    // The floor-4 up-stairs: 0 becomes 2, 3 (a won fight) stays.
+    // The floor-4 up-stairs: 0 becomes 2, and so does 3 (a won fight, then a continue).
     for (int before : {0, 3}) {
         set_int("map13flg", before);
         place::ContentPlace* f4 = open_place("Map13_1", 15, 15);  // beside the stairs
         walk(f4, 4, 1);
         ASSERT_EQ(last_request(), (SceneRequest{"Map13_1", 16, 2.0f}));
-        EXPECT_EQ(get_int("map13flg"), before == 0 ? 2 : 3);
+        EXPECT_EQ(get_int("map13flg"), 2);
         clear_scene_requests();
     }
 
@@ -150,16 +150,22 @@ TEST_F(StoryPlacesTest, TheTowersStoryFromTheFirstWorryToTheEscape) {
 
 // Mended: a continue during conversation 8 ("map13flg" 3) climbs back to the monster's gloat,
 // not to Loussier's reunion and the fight again.
-TEST_F(StoryPlacesTest, AContinueAfterTheWonFightLeadsBackToTheEscape) {
+TEST_F(StoryPlacesTest, AContinueAfterTheWonFightMeetsLoussierAgain) {
+    // Continued during the escape: the climb back up puts Sid on his way to her once more, so
+    // the monster waits for her talk and the fight instead of gloating at once.
     set_int("story_flg", 18);
     set_int("map13flg", 3);
     place::ContentPlace* f4 = open_place("Map13_1", 15, 15);
     walk(f4, 4, 1);
     ASSERT_EQ(last_request(), (SceneRequest{"Map13_1", 16, 2.0f}));
+    EXPECT_EQ(get_int("map13flg"), 2);
     place::ContentPlace* top = open_place("Map13_1", 16, 16);
     g.advance(10);
-    EXPECT_EQ(top->kaiwa_no, 8);
-    EXPECT_EQ(get_int("map13flg"), 3);
+    EXPECT_EQ(top->kaiwa_cnt, 0);
+    EXPECT_EQ(get_int("eventstop"), 0);
+    walk(top, 1, 4);
+    ASSERT_EQ(top->pc_y, 1215);
+    EXPECT_EQ(top->kaiwa_no, 7);
 }
 
 TEST_F(StoryPlacesTest, TheHolyWaterShrineByStage) {
