@@ -13,7 +13,8 @@ public:
     Label() = default;
     Label(std::string_view text, const std::string& font, float size, Size box = {}, HAlign h = HAlign::Left,
           VAlign v = VAlign::Top);
-    // `box` 0 x 0: as large as the text, one line per '\n'. A box width wraps per character.
+    // `box` 0 x 0: as large as the text, one line per '\n'. A box width wraps spaced text at its
+    // spaces (a word wider than the box at the character) and Japanese between any two characters.
     static Label* create(std::string_view text, const std::string& font, float size, Size box = {},
                          HAlign h = HAlign::Left, VAlign v = VAlign::Top) {
         return make<Label>(text, font, size, box, h, v);
