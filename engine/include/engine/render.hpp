@@ -42,6 +42,9 @@ public:
     bool is_placeholder() const { return placeholder_; }
     const std::uint8_t* pixels() const { return rgba_.data(); }
     bool is_opaque() const { return opaque_; }  // every alpha is 255: blits may copy rows
+    // The smallest rectangle holding every pixel with any alpha, in texture pixels (y down from
+    // the top); empty when nothing is drawn. Found on first use and kept.
+    Rect drawn_rect() const;
 
 private:
     std::string name_;
@@ -49,6 +52,8 @@ private:
     std::vector<std::uint8_t> rgba_;
     bool placeholder_;
     bool opaque_ = false;
+    mutable bool drawn_known_ = false;
+    mutable Rect drawn_{};
 };
 
 using TexturePtr = std::shared_ptr<Texture>;
