@@ -195,7 +195,7 @@ void Battle::build_shared() {
     bc.speed_btn = view::add_one_button(this, bc.speed_menu, speed_picture(engine_.screen.speed_pushed), {320, 60}, 4,
                                         0, this, &Battle::PushSpeed);
     bc.mes_window = view::add_sprite(this, "bmes_window2.png", {320, 650}, true);
-    bc.mes_label = view::add_corner_label(this, engine_.b.mes, 28, kWhite, {0, 0});
+    bc.mes_label = view::add_message_label(this, engine_.b.mes, {0, 0});
     Set_Mes_Pos();
 }
 

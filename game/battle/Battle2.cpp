@@ -22,6 +22,7 @@ using namespace battle2;
 
 namespace {
 
+using battle::view::add_message_label;
 using battle::view::add_one_button;
 using battle::view::set_button_picture;
 
@@ -266,7 +267,7 @@ void Battle2::Window_Set() {
     bc2.modoru_btn->set_visible(false);
 
     bc2.mes_window = add_sprite(this, "bmes_window2.png", {320, 650}, true);
-    bc2.mes_label = add_corner_label(this, "", 28, kWhite, {40, 677});
+    bc2.mes_label = add_message_label(this, "", {40, 677});
 }
 
 // ---- screen helpers --------------------------------------------------------------------------

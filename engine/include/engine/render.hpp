@@ -175,8 +175,10 @@ struct TextStyle {
     Color4 color{255, 255, 255, 255};
     HAlign h_align = HAlign::Left;
     VAlign v_align = VAlign::Top;
-    float box_width = 0;   // 0: one line per '\n', no wrapping; else wraps per character
+    float box_width = 0;   // 0: one line per '\n', no wrapping; else wraps at spaces (see Label)
     float box_height = 0;  // 0: as tall as the text
+    // Lines never wrap: the texture grows past box_width instead, for a label to draw narrower.
+    bool condense = false;
     float outline = 0;     // outline width in points, 0 for none
     Color4 outline_color{0, 0, 0, 255};
 };

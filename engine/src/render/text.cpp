@@ -380,7 +380,7 @@ Layout layout(std::string_view utf8, const TextStyle& st) {
     // Boxes beyond any screen are a caller's mistake; keep the texture a sane size.
     auto box = [](float v) { return std::isfinite(v) ? std::clamp(v, 0.0f, 4096.0f) : 0.0f; };
     const float box_w = box(st.box_width), box_h = box(st.box_height);
-    const long box64 = box_w > 0 ? static_cast<long>(std::lround(box_w * 64)) : 0;
+    const long box64 = box_w > 0 && !st.condense ? static_cast<long>(std::lround(box_w * 64)) : 0;
 
     lo.lines.emplace_back();
     std::u32string text = decode(utf8);
@@ -406,7 +406,8 @@ Layout layout(std::string_view utf8, const TextStyle& st) {
     }
     long widest = 0;
     for (const auto& l : lo.lines) widest = std::max(widest, l.width64);
-    lo.content_w = box64 > 0 ? static_cast<int>(std::ceil(box_w)) : static_cast<int>((widest + 63) / 64);
+    const int text_w = static_cast<int>((widest + 63) / 64);
+    lo.content_w = box_w > 0 ? std::max(static_cast<int>(std::ceil(box_w)), st.condense ? text_w : 0) : text_w;
     lo.content_h = box_h > 0 ? static_cast<int>(std::ceil(box_h))
                                      : static_cast<int>((lo.line64 * static_cast<long>(lo.lines.size()) + 63) / 64);
     return lo;
