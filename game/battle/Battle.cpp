@@ -173,7 +173,7 @@ void Battle::build_shared() {
     bc.critical_img = view::add_sprite(this, "critical2.png", {320, 936}, false, 3);
     bc.dougu_back = view::add_sprite(this, "shop_back2.png", {320, 568}, false, 4);
     bc.dougu_waku = view::add_sprite(this, "bdougu_waku.png", {320, 700}, false, 4);
-    bc.dougu_mes = view::add_corner_label(this, "", 22, kWhite, {30, 680}, 4);
+    bc.dougu_mes = view::add_description_label(this);
     bc.dougu_mes->set_visible(false);
     auto msize = static_cast<float>(text_size());
     for (int r = 0; r < 5; ++r) {

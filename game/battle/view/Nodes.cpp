@@ -40,6 +40,13 @@ engine::Label* add_message_label(engine::Node* layer, const std::string& text, e
     return l;
 }
 
+engine::Label* add_description_label(engine::Node* layer) {
+    constexpr float kWidth = 580;  // from x 30 to inside the window's right frame
+    engine::Label* l = add_corner_label(layer, "", 22, kWhite, {30, 680}, 4);
+    l->set_dimensions({kWidth, 0});
+    return l;
+}
+
 engine::MenuItemImage* add_one_button(engine::Node* layer, engine::Menu*& menu, const std::string& picture,
                                       engine::Vec2 at, int z, int tag, engine::MenuCallback on_press) {
     auto* b = engine::MenuItemImage::create(picture, picture, std::move(on_press));
