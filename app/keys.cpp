@@ -172,11 +172,11 @@ void KeyMap::move_focus(engine::FocusMove m) {
 bool KeyMap::confirm_point(const KeyBinding& b, engine::Vec2& at) {
     if (b.role == KeyRole::Confirm && focus_engaged())
         if (engine::MenuItemImage* n = engine::focus().current()) {
-            at = engine::rect_center(n->world_bounding_box());
+            at = engine::rect_center(n->drawn_box());
             return true;
         }
     if (engine::Node* n = first_visible(b)) {
-        at = engine::rect_center(n->world_bounding_box());
+        at = engine::rect_center(engine::tap_box(n));
         return true;
     }
     if (b.role != KeyRole::Confirm) return false;
@@ -186,7 +186,7 @@ bool KeyMap::confirm_point(const KeyBinding& b, engine::Vec2& at) {
         covered.push_back(t.box);
     for (const KeyBinding& k : key_bindings())
         if (k.role == KeyRole::Pad)
-            if (engine::Node* n = first_visible(k)) covered.push_back(n->world_bounding_box());
+            if (engine::Node* n = first_visible(k)) covered.push_back(engine::tap_box(n));
     static const engine::Vec2 spots[] = {{320, 568}, {320, 760}, {620, 1125}, {20, 1125}, {20, 20}, {620, 20}};
     for (engine::Vec2 p : spots)
         if (std::none_of(covered.begin(), covered.end(), [p](const engine::Rect& r) { return engine::rect_contains(r, p); })) {
@@ -210,7 +210,7 @@ void KeyMap::press_pad() {
     }
     engine::Node* n = first_visible(*top->binding);
     if (!n) return;  // no pad on screen: the key does nothing (yet)
-    const engine::Vec2 p = engine::rect_center(n->world_bounding_box());
+    const engine::Vec2 p = engine::rect_center(engine::tap_box(n));
     if (pad_down_) {
         if (!(p == pad_at_)) d.touch_moved(kPadFinger, p);
         pad_at_ = p;

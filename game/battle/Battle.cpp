@@ -173,7 +173,7 @@ void Battle::build_shared() {
     bc.critical_img = view::add_sprite(this, "critical2.png", {320, 936}, false, 3);
     bc.dougu_back = view::add_sprite(this, "shop_back2.png", {320, 568}, false, 4);
     bc.dougu_waku = view::add_sprite(this, "bdougu_waku.png", {320, 700}, false, 4);
-    bc.dougu_mes = view::add_corner_label(this, "", 22, kWhite, {30, 680}, 4);
+    bc.dougu_mes = view::add_description_label(this);
     bc.dougu_mes->set_visible(false);
     auto msize = static_cast<float>(text_size());
     for (int r = 0; r < 5; ++r) {
@@ -195,7 +195,7 @@ void Battle::build_shared() {
     bc.speed_btn = view::add_one_button(this, bc.speed_menu, speed_picture(engine_.screen.speed_pushed), {320, 60}, 4,
                                         0, this, &Battle::PushSpeed);
     bc.mes_window = view::add_sprite(this, "bmes_window2.png", {320, 650}, true);
-    bc.mes_label = view::add_corner_label(this, engine_.b.mes, 28, kWhite, {0, 0});
+    bc.mes_label = view::add_message_label(this, engine_.b.mes, {0, 0});
     Set_Mes_Pos();
 }
 

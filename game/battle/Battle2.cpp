@@ -22,6 +22,8 @@ using namespace battle2;
 
 namespace {
 
+using battle::view::add_description_label;
+using battle::view::add_message_label;
 using battle::view::add_one_button;
 using battle::view::set_button_picture;
 
@@ -239,12 +241,11 @@ void Battle2::Window_Set() {
     using battle::view::add_corner_label;
     using battle::view::add_sprite;
     using battle::view::kBlack;
-    using battle::view::kWhite;
     bc2.critical_img = add_sprite(this, "critical2.png", {320, 936}, false);
 
     bc2.dougu_back = add_sprite(this, "shop_back2.png", {320, 568}, false, 4);
     bc2.dougu_waku = add_sprite(this, "bdougu_waku.png", {320, 700}, false, 4);
-    bc2.dougu_mes = add_corner_label(this, "", 22, kWhite, {30, 680}, 4);
+    bc2.dougu_mes = add_description_label(this);
     bc2.dougu_mes->set_visible(false);
 
     const float msize = static_cast<float>(text_size());
@@ -266,7 +267,7 @@ void Battle2::Window_Set() {
     bc2.modoru_btn->set_visible(false);
 
     bc2.mes_window = add_sprite(this, "bmes_window2.png", {320, 650}, true);
-    bc2.mes_label = add_corner_label(this, "", 28, kWhite, {40, 677});
+    bc2.mes_label = add_message_label(this, "", {40, 677});
 }
 
 // ---- screen helpers --------------------------------------------------------------------------

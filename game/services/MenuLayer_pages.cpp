@@ -31,7 +31,9 @@ float abi_row_y(int k) { return six_row_y(k) - 90.0f; }
 void MenuLayer::build_status_texts() {
     const bool en = rules_text::english();
     auto text = [en](const char* jp, const char* e) { return std::string(en ? e : jp); };
-    ml.job_label = ui::label(this, "", 30, ui::kGold, 200, 650);
+    // The page's panel ends at x 590: a class name too long for it is drawn narrower.
+    ml.job_label = ui::label(this, "", 30, ui::kGold, 200, 650, 0, {380, 0});
+    ml.job_label->set_condensed(true);
     ml.st_names = ui::label(this,
                             text("ちから\nすばやさ\nまもり\n\n最大ＨＰ\n最大ＭＰ\n\n攻撃力\n防御力\n\n経験値\n次のLV",
                                  "Strength\nSpeed\nVitality\n\nMaxHP\nMaxMP\n\nAttack\nDefense\n\nEXP\nNextLV"),
@@ -41,7 +43,11 @@ void MenuLayer::build_status_texts() {
                               315, 0, {250, 400});
     ml.eq_names = ui::label(this, text("ぶき\nよろい\nたて\nかぶと\nアクセ", "Weapon\nArmor\nShield\nHelmet\nAcc"), 25,
                             ui::kWhite, 200, 365, 0, {200, 300});
-    ml.eq_values = ui::label(this, "", 25, ui::kWhite, 310, 365, 0, {320, 300});
+    // The English names are wider: their values start where the stats page's do, and a long item
+    // name is drawn narrower rather than broken, so each stays in line with its slot's name.
+    ml.eq_values = en ? ui::label(this, "", 25, ui::kWhite, 330, 365, 0, {250, 300})
+                      : ui::label(this, "", 25, ui::kWhite, 310, 365, 0, {320, 300});
+    ml.eq_values->set_condensed(true);
     ml.abi_text = ui::label(this, "", 25, ui::kWhite, 200, 80, 0, {270, 300});
     ml.spell_heading = ui::label(this, text("習得魔法一覧", "Magic List"), 30, ui::kGold, 200, 750);
     ml.spell_text1 = ui::label(this, "", 20, ui::kWhite, 200, 175, 0, {200, 570});

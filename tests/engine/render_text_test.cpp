@@ -2,6 +2,8 @@
 
 #include <cstring>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "engine/render.hpp"
 
@@ -83,7 +85,8 @@ TEST(Text, LinesBreakAtNewlinesAndPerCharacterInABox) {
     EXPECT_LE(wrapped->height(), (lines + 1) * line);
     EXPECT_LE(ink_columns(*wrapped).second, 99);
 
-    // Latin wraps per character too; a space that overflows is the break, not a new line's start.
+    // A word wider than the box breaks at the character; a space that overflows is the break,
+    // not a new line's start.
     TextStyle narrow = style();
     narrow.box_width = static_cast<float>(render_text("AAAA", style())->width());
     EXPECT_EQ(render_text("AAAAAAAA", narrow)->height(), 2 * line);
@@ -97,6 +100,81 @@ TEST(Text, LinesBreakAtNewlinesAndPerCharacterInABox) {
     boxed.box_height = std::numeric_limits<float>::infinity();
     EXPECT_LE(render_text("A", boxed)->width(), 4096);
     EXPECT_EQ(render_text("A", boxed)->height(), line);
+}
+
+// The ink of each text line of a texture (rows split by blank rows), left and right column.
+std::vector<std::pair<int, int>> ink_lines(const engine::Texture& t) {
+    std::vector<std::pair<int, int>> out;
+    bool in = false;
+    for (int y = 0; y < t.height(); ++y) {
+        int lo = -1, hi = -1;
+        for (int x = 0; x < t.width(); ++x)
+            if (t.pixels()[(static_cast<std::size_t>(y) * t.width() + x) * 4 + 3] > 64) {
+                if (lo < 0) lo = x;
+                hi = x;
+            }
+        if (lo < 0) {
+            in = false;
+            continue;
+        }
+        if (!in) out.push_back({lo, hi});
+        in = true;
+        out.back().first = std::min(out.back().first, lo);
+        out.back().second = std::max(out.back().second, hi);
+    }
+    return out;
+}
+
+TEST(Text, SpacedTextBreaksAtSpaces) {
+    // Each case: the text in a box as wide as `fits`, and the lines it must show.
+    struct Case {
+        std::string text, fits;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"Heals a little HP of one member.", "Heals a little HP of one m", {"Heals a little HP of one", "member."}},
+        {"one two three", "one two thr", {"one two", "three"}},
+        {"Superlongwordhere ok", "Superlongw", {"Superlongw", "ordhere ok"}},
+        {"one  two", "one t", {"one", "two"}},  // spaces before the break stay behind
+    };
+    for (const auto& c : cases) {
+        TextStyle s = style();
+        s.box_width = static_cast<float>(render_text(c.fits, style())->width());
+        auto got = ink_lines(*render_text(c.text, s));
+        ASSERT_EQ(got.size(), c.lines.size()) << c.text;
+        for (std::size_t i = 0; i < c.lines.size(); ++i) {
+            auto want = ink_columns(*render_text(c.lines[i], style()));
+            EXPECT_NEAR(got[i].second - got[i].first, want.second - want.first, 1) << c.text << " line " << i;
+        }
+    }
+    // A long word after a short one starts its own line, then breaks where it must.
+    TextStyle n = style();
+    n.box_width = static_cast<float>(render_text("a Supercalifr", style())->width());
+    auto long_word = ink_lines(*render_text("a Supercalifragilistic", n));
+    ASSERT_EQ(long_word.size(), 3u);
+    auto a = ink_columns(*render_text("a", style()));
+    EXPECT_NEAR(long_word[0].second - long_word[0].first, a.second - a.first, 1);
+
+    // A wrapped line centres on its words, not on the space it broke at.
+    TextStyle s = style();
+    s.box_width = static_cast<float>(render_text("one two thr", style())->width());
+    s.h_align = engine::HAlign::Center;
+    auto centred = ink_lines(*render_text("one two three", s));
+    ASSERT_EQ(centred.size(), 2u);
+    EXPECT_NEAR(centred[0].first + centred[0].second, s.box_width, 3);
+}
+
+TEST(Text, JapaneseBreaksBetweenAnyCharacters) {
+    // Kana, an ideographic space and kanji: the first line fills the box, the break falls
+    // between two kanji.
+    const std::string a = "\xE3\x81\x82", kan = "\xE4\xBA\x9C", sp = "\xE3\x80\x80";
+    const std::string text = a + a + a + sp + kan + kan + kan + a;
+    TextStyle s = style();
+    s.box_width = static_cast<float>(render_text(a + a + a + sp + kan, style())->width());
+    auto got = ink_lines(*render_text(text, s));
+    ASSERT_EQ(got.size(), 2u);
+    EXPECT_NEAR(got[0].second - got[0].first, ink_columns(*render_text(a + a + a + sp + kan, style())).second -
+                                                  ink_columns(*render_text(a + a + a + sp + kan, style())).first,
+                1);
 }
 
 TEST(Text, OutlineWidensTheTextureAndIsDrawnInItsColour) {

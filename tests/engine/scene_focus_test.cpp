@@ -140,3 +140,103 @@ TEST(Focus, TheFrameIsDrawnRoundTheFocusedButtonOnlyWhileShown) {
 }
 
 }  // namespace
+
+namespace {
+
+// A 170 x 80 button picture whose left 65 columns are clear, as the battle's Attack is cut.
+void margin_picture(const std::string& name) {
+    std::vector<std::uint8_t> px(170 * 80 * 4, 0);
+    for (int y = 0; y < 80; ++y)
+        for (int x = 65; x < 170; ++x) {
+            std::uint8_t* p = &px[(static_cast<std::size_t>(y) * 170 + x) * 4];
+            p[2] = 255, p[3] = 255;
+        }
+    TextureCache::instance().put(name, std::make_shared<Texture>(name, 170, 80, std::move(px)));
+}
+
+}  // namespace
+
+TEST(Focus, AButtonIsThePartItsPictureDraws) {
+    harness::Game g;
+    margin_picture("cut.png");
+    scenetest::solid_picture("whole.png", 170, 80, {0, 0, 255, 255});
+    Scene* scene = Scene::create();
+    Layer* layer = Layer::create();
+    scene->add_child(layer);
+    std::vector<std::string> taps;
+    auto add = [&](const char* picture, const char* name, float x, float y) {
+        auto* it = MenuItemImage::create(picture, picture, [&taps, name](Node*) { taps.push_back(name); });
+        Menu* m = Menu::create({it});
+        m->set_position(x, y);
+        layer->add_child(m);
+        return it;
+    };
+    // The battle's commands: Attack and Defense cut with a clear margin, Spell and Items whole.
+    MenuItemImage* attack = add("cut.png", "attack", 335, 450);
+    MenuItemImage* spell = add("whole.png", "spell", 203, 350);
+    MenuItemImage* items = add("whole.png", "items", 417, 350);
+    add("cut.png", "defense", 305, 240);
+    g.run(scene);
+
+    const Rect drawn = attack->drawn_box();
+    EXPECT_FLOAT_EQ(drawn.x, 335 - 85 + 65);
+    EXPECT_FLOAT_EQ(drawn.w, 105);
+    EXPECT_FLOAT_EQ(drawn.h, 80);
+
+    // A touch on the clear margin passes by; one on the drawn part presses it.
+    g.tap(270, 450);
+    EXPECT_TRUE(taps.empty());
+    g.tap(330, 450);
+    EXPECT_EQ(taps, std::vector<std::string>{"attack"});
+
+    // Right from Spell goes to Items beside it, not to the buttons above and below.
+    ASSERT_TRUE(focus().focus(spell));
+    focus().move(FocusMove::Right);
+    EXPECT_EQ(focus().current(), items);
+
+    // The frame goes round the drawn part: the margin stays as it was drawn.
+    focus().focus(attack);
+    focus().set_shown(true);
+    const Canvas& c = g.draw();
+    EXPECT_GT(scenetest::pixel(c, drawn.x - 2, 450).r, 200) << "the frame left of the drawn part";
+    EXPECT_LT(scenetest::pixel(c, 255, 450).r, 50) << "nothing at the box's own left edge";
+    focus().set_shown(false);
+}
+
+TEST(Focus, APictureDrawnOverAButtonHidesIt) {
+    harness::Game g;
+    Screen s;
+    scenetest::solid_picture("list.png", 640, 1136, {20, 20, 20, 255});
+    // A frame: drawn only at its edges, clear inside.
+    std::vector<std::uint8_t> ring(120 * 70 * 4, 0);
+    for (int y = 0; y < 70; ++y)
+        for (int x = 0; x < 120; ++x)
+            if (x < 4 || y < 4 || x >= 116 || y >= 66) ring[(static_cast<std::size_t>(y) * 120 + x) * 4 + 3] = 255;
+    TextureCache::instance().put("ring.png", std::make_shared<Texture>("ring.png", 120, 70, std::move(ring)));
+    g.run(s.scene);
+
+    // A full-screen list on a layer of its own, with no button of its own: nothing left to focus.
+    Layer* over = Layer::create();
+    Sprite* list = Sprite::create("list.png");
+    list->set_position(320, 568);
+    over->add_child(list);
+    s.scene->add_child(over);
+    EXPECT_EQ(s.order(), "");
+    list->set_opacity(0);
+    EXPECT_EQ(s.order(), "ABCDEGK") << "a picture drawn fully transparent hides nothing";
+    list->set_opacity(255);
+    over->set_visible(false);
+    EXPECT_EQ(s.order(), "ABCDEGK");
+
+    // On the buttons' own layer: a colour layer over the top row's A and B only, a frame round C.
+    ColorLayer* band = ColorLayer::create({0, 0, 0, 255}, 400, 100);
+    band->set_position(0, 850);
+    s.top->add_child(band);
+    Sprite* frame = Sprite::create("ring.png");
+    frame->set_position(540, 900);
+    s.top->add_child(frame);
+    EXPECT_EQ(s.order(), "CDEGK") << "the frame leaves C in sight";
+    // A smaller picture over part of a button leaves it to the finger.
+    band->set_content_size({400, 30});
+    EXPECT_EQ(s.order(), "ABCDEGK");
+}

@@ -109,6 +109,33 @@ TEST(LabelNode, RendersOnChangeOnlyAndSizesToTheText) {
     EXPECT_GT(l->content_size().height, t->height());
 }
 
+TEST(LabelNode, ACondensedLabelDrawsALongLineNarrowerInsteadOfWrapping) {
+    harness::Game g;
+    auto* l = Label::create("Next, you decide your action to take", "Verdana-Bold", 28, {200, 0});
+    const float wrapped_h = l->content_size().height;
+    l->set_condensed(true);
+    EXPECT_FLOAT_EQ(l->content_size().width, 200);
+    EXPECT_LT(l->content_size().height, wrapped_h / 2) << "one line";
+    auto* s = Scene::create();
+    l->set_anchor({0, 0});
+    l->set_position(100, 500);
+    s->add_child(l);
+    g.run(s);
+    // The ink stays inside the 200 points from x 100.
+    const Canvas& c = g.draw();
+    bool inside = false, beyond = false;
+    for (float y = 500; y < 500 + l->content_size().height; y += 1) {
+        for (float x = 270; x < 300; x += 1) inside = inside || pixel(c, x, y).r > 100;
+        for (float x = 302; x < 400; x += 1) beyond = beyond || pixel(c, x, y).r > 100;
+    }
+    EXPECT_TRUE(inside);
+    EXPECT_FALSE(beyond);
+    // A short line is drawn as it is, in its box.
+    l->set_text("Next");
+    EXPECT_FLOAT_EQ(l->content_size().width, 200);
+    EXPECT_EQ(l->texture()->width(), 200);
+}
+
 TEST(ProgressNode, BarShowsItsPercentageFromTheChosenSide) {
     harness::Game g;
     scenetest::solid_picture("bar.png", 200, 20, {255, 255, 255, 255});

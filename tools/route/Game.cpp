@@ -6,6 +6,7 @@
 #include "app/save.hpp"
 #include "engine/files.hpp"
 #include "engine/launch.hpp"
+#include "engine/menu.hpp"
 #include "engine/net.hpp"
 #include "engine/random.hpp"
 #include "engine/render.hpp"
@@ -121,7 +122,7 @@ void Game::tap(engine::Vec2 p) {
     frame();
 }
 
-void Game::tap(const engine::Node* n) { tap(engine::rect_center(n->world_bounding_box())); }
+void Game::tap(const engine::Node* n) { tap(engine::rect_center(engine::tap_box(n))); }
 
 engine::Node* Game::picture(const std::string& name) const { return engine::director().find_topmost_showing(name); }
 

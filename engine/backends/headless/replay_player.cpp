@@ -2,6 +2,7 @@
 
 #include "engine/director.hpp"
 #include "engine/keys.hpp"
+#include "engine/menu.hpp"
 #include "engine/replay.hpp"
 
 namespace engine {
@@ -33,7 +34,7 @@ bool ReplayPlayer::before_frame(double now, Canvas& canvas) {
                     error_ = where + "nothing visible shows \"" + ev.name + "\"";
                     return false;
                 }
-                p = rect_center(n->world_bounding_box());
+                p = rect_center(tap_box(n));
                 [[fallthrough]];
             }
             case ReplayEvent::Kind::Tap:

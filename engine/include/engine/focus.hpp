@@ -1,7 +1,9 @@
 #pragma once
 // A keyboard's focus over the buttons a finger can tap: the enabled buttons of enabled menus
-// whose button, menu and every ancestor are visible, on the topmost layer (direct child of the
-// running scene, in drawing order) that shows any. The arrows move it to the nearest button in
+// whose button, menu and every ancestor are visible and that nothing drawn above hides (a button
+// over its centre, a picture or colour layer over the whole of it), on the topmost layer (direct
+// child of the running scene, in drawing order) that shows any. A button is where its picture
+// draws (a clear margin is not part of it). The arrows move it to the nearest button in
 // their direction, Tab walks them in reading order; a tap on the focused button is a finger's
 // tap at its centre. The director draws a frame round it while it is shown.
 #include <vector>
@@ -12,7 +14,7 @@ namespace engine {
 
 struct FocusTarget {
     MenuItemImage* item = nullptr;
-    Rect box;  // design points
+    Rect box;  // the drawn part, in design points
 };
 
 enum class FocusMove { Up, Down, Left, Right, Next, Previous };
@@ -24,9 +26,10 @@ std::vector<FocusTarget> shown_buttons(Node* root);
 // the height of a row's first one is on that row), each left to right.
 std::vector<FocusTarget> focus_targets(Node* root);
 
-// The index `move` goes to from `from` among `boxes`. An arrow goes to the nearest box whose
-// centre lies that way (distance along the arrow plus twice the gap across it) and stays at the
-// edge (a box lies that way when it starts past `from`'s centre); Next and Previous step through the list and wrap round. -1 when `boxes` is empty;
+// The index `move` goes to from `from` among `boxes`. An arrow goes to the nearest box that lies
+// that way, one in line with `from` (overlapping it across the arrow) before any other (distance
+// along the arrow plus twice the gap across it), and stays at the edge (a box lies that way when
+// it starts past `from`'s centre); Next and Previous step through the list and wrap round. -1 when `boxes` is empty;
 // a `from` out of range starts at the first.
 int focus_step(const std::vector<Rect>& boxes, int from, FocusMove move);
 

@@ -13,7 +13,8 @@ public:
     Label() = default;
     Label(std::string_view text, const std::string& font, float size, Size box = {}, HAlign h = HAlign::Left,
           VAlign v = VAlign::Top);
-    // `box` 0 x 0: as large as the text, one line per '\n'. A box width wraps per character.
+    // `box` 0 x 0: as large as the text, one line per '\n'. A box width wraps spaced text at its
+    // spaces (a word wider than the box at the character) and Japanese between any two characters.
     static Label* create(std::string_view text, const std::string& font, float size, Size box = {},
                          HAlign h = HAlign::Left, VAlign v = VAlign::Top) {
         return make<Label>(text, font, size, box, h, v);
@@ -28,6 +29,9 @@ public:
     Color4 color() const { return style_.color; }
     void set_alignment(HAlign h, VAlign v = VAlign::Top);
     void set_dimensions(Size box);
+    // Lines wider than the box's width are drawn condensed to it rather than wrapped: for rows
+    // that must stay in line with another label's, or a one-line message in a fixed window.
+    void set_condensed(bool on);
     // Width 0 removes the outline.
     void set_outline(float width, Color4 color = {0, 0, 0, 255});
     const TextStyle& style() const { return style_; }
@@ -44,6 +48,7 @@ private:
     std::string text_;
     TextStyle style_;
     TexturePtr texture_;
+    float squeeze_ = 1;  // the horizontal scale a condensed text is drawn at
     bool dirty_ = true;
 };
 

@@ -39,6 +39,11 @@ public:
     void set_pressed_image(const std::string& picture);
     std::string picture() const override { return normal_; }
     const std::string& pressed_picture() const { return pressed_; }
+    // The part of the button its picture draws (a picture cut with a clear margin is smaller
+    // than its box): where a touch takes it and where the keyboard's focus frames it. Local,
+    // and in design points. The whole box for a button without a picture or with a blank one.
+    Rect drawn_rect() const;
+    Rect drawn_box() const;
 
     void draw(Canvas& c, const Affine& world, float opacity) override;
 
@@ -49,6 +54,9 @@ private:
     bool enabled_ = true;
     bool selected_ = false;
 };
+
+// Where a finger aims at a node: a button's drawn part, any other node's box (design points).
+Rect tap_box(const Node* n);
 
 class Menu : public Node {
 public:

@@ -45,6 +45,9 @@ public:
     bool is_opaque() const { return opaque_; }  // every alpha is 255: blits may copy rows
     // Unique to this texture within the process (an address may be reused by a later one).
     std::uint64_t serial() const { return serial_; }
+    // The smallest rectangle holding every pixel with any alpha, in texture pixels (y down from
+    // the top); empty when nothing is drawn. Found on first use and kept.
+    Rect drawn_rect() const;
 
 private:
     std::string name_;
@@ -53,6 +56,8 @@ private:
     bool placeholder_;
     bool opaque_ = false;
     std::uint64_t serial_;
+    mutable bool drawn_known_ = false;
+    mutable Rect drawn_{};
 };
 
 using TexturePtr = std::shared_ptr<Texture>;
@@ -185,8 +190,10 @@ struct TextStyle {
     Color4 color{255, 255, 255, 255};
     HAlign h_align = HAlign::Left;
     VAlign v_align = VAlign::Top;
-    float box_width = 0;   // 0: one line per '\n', no wrapping; else wraps per character
+    float box_width = 0;   // 0: one line per '\n', no wrapping; else wraps at spaces (see Label)
     float box_height = 0;  // 0: as tall as the text
+    // Lines never wrap: the texture grows past box_width instead, for a label to draw narrower.
+    bool condense = false;
     float outline = 0;     // outline width in points, 0 for none
     Color4 outline_color{0, 0, 0, 255};
 };

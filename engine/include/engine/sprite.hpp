@@ -6,6 +6,11 @@
 
 namespace engine {
 
+// Where the pixels of `tex` that are drawn at all (alpha above 0) fall in the local box of a node
+// showing its part `part` (texture pixels, y down), flipped as given; y up from the box's bottom.
+// Empty when that part is blank.
+Rect drawn_part(const Texture& tex, Rect part, bool flip_x = false, bool flip_y = false);
+
 class Sprite : public Node {
 public:
     Sprite() = default;
@@ -33,6 +38,9 @@ public:
     // Multiplies the picture's colours (white leaves them as they are).
     void set_color(Color4 c) { tint_ = c; }
     Color4 color() const { return tint_; }
+    // The drawn part of the picture in the local box; the whole box while it is still to be
+    // decoded.
+    Rect drawn_rect() const;
 
     void draw(Canvas& c, const Affine& world, float opacity) override;
 

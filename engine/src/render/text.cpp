@@ -303,6 +303,8 @@ private:
 struct Placed {
     const Glyph* g;
     long x64;  // pen x within the line
+    long adv64;
+    char32_t cp;
 };
 
 struct Line {
@@ -318,6 +320,44 @@ struct Layout {
     int tex_w() const { return content_w + 2 * outline; }
     int tex_h() const { return content_h + 2 * outline; }
 };
+
+bool is_space(char32_t cp) { return cp == U' ' || cp == U'\u3000'; }
+
+// Japanese and Chinese script, kana and full-width forms: a line may break on either side of
+// these, as such text has no spaces between its words.
+bool breaks_anywhere(char32_t cp) {
+    return (cp >= 0x2E80 && cp <= 0x9FFF) || (cp >= 0xF900 && cp <= 0xFAFF) || (cp >= 0xFE30 && cp <= 0xFE4F) ||
+           (cp >= 0xFF00 && cp <= 0xFFEF) || (cp >= 0x20000 && cp <= 0x3FFFF);
+}
+
+bool break_between(char32_t a, char32_t b) {
+    if (is_space(b)) return false;
+    return is_space(a) || breaks_anywhere(a) || breaks_anywhere(b);
+}
+
+// The last line cannot take `next` (`adv` wide): start a new line. Spaced text carries its last
+// word over whole; a word wider than the line, and text without spaces, break at the character.
+Line* wrap(Layout& lo, char32_t next, long adv, long box64) {
+    Line& full = lo.lines.back();
+    auto& gl = full.glyphs;
+    std::size_t cut = gl.size();
+    while (cut > 0 && !break_between(gl[cut - 1].cp, cut < gl.size() ? gl[cut].cp : next)) --cut;
+    std::size_t kept = cut;  // the glyphs left on the full line, less its trailing spaces
+    while (kept > 0 && is_space(gl[kept - 1].cp)) --kept;
+    const long carried64 = cut < gl.size() ? full.width64 - gl[cut].x64 : 0;
+    if (kept == 0 || carried64 + adv > box64) cut = kept = gl.size();
+    Line next_line;
+    for (std::size_t k = cut; k < gl.size(); ++k) {
+        next_line.glyphs.push_back(gl[k]);
+        next_line.glyphs.back().x64 = next_line.width64;
+        next_line.width64 += gl[k].adv64;
+    }
+    gl.resize(kept);
+    if (cut != kept || carried64 > 0)
+        full.width64 = kept ? gl[kept - 1].x64 + gl[kept - 1].adv64 : 0;
+    lo.lines.push_back(std::move(next_line));
+    return &lo.lines.back();
+}
 
 Layout layout(std::string_view utf8, const TextStyle& st) {
     Layout lo;
@@ -340,7 +380,7 @@ Layout layout(std::string_view utf8, const TextStyle& st) {
     // Boxes beyond any screen are a caller's mistake; keep the texture a sane size.
     auto box = [](float v) { return std::isfinite(v) ? std::clamp(v, 0.0f, 4096.0f) : 0.0f; };
     const float box_w = box(st.box_width), box_h = box(st.box_height);
-    const long box64 = box_w > 0 ? static_cast<long>(std::lround(box_w * 64)) : 0;
+    const long box64 = box_w > 0 && !st.condense ? static_cast<long>(std::lround(box_w * 64)) : 0;
 
     lo.lines.emplace_back();
     std::u32string text = decode(utf8);
@@ -358,16 +398,16 @@ Layout layout(std::string_view utf8, const TextStyle& st) {
         Line* line = &lo.lines.back();
         if (box64 > 0 && !line->glyphs.empty() && line->width64 + adv > box64) {
             // A space that does not fit is the break itself and is not carried over.
-            if (cp == U' ' || cp == U'\u3000') continue;
-            lo.lines.emplace_back();
-            line = &lo.lines.back();
+            if (is_space(cp)) continue;
+            line = wrap(lo, cp, adv, box64);
         }
-        line->glyphs.push_back({g, line->width64});
+        line->glyphs.push_back({g, line->width64, adv, cp});
         line->width64 += adv;
     }
     long widest = 0;
     for (const auto& l : lo.lines) widest = std::max(widest, l.width64);
-    lo.content_w = box64 > 0 ? static_cast<int>(std::ceil(box_w)) : static_cast<int>((widest + 63) / 64);
+    const int text_w = static_cast<int>((widest + 63) / 64);
+    lo.content_w = box_w > 0 ? std::max(static_cast<int>(std::ceil(box_w)), st.condense ? text_w : 0) : text_w;
     lo.content_h = box_h > 0 ? static_cast<int>(std::ceil(box_h))
                                      : static_cast<int>((lo.line64 * static_cast<long>(lo.lines.size()) + 63) / 64);
     return lo;

@@ -33,6 +33,23 @@ Texture::Texture(std::string name, int w, int h, std::vector<std::uint8_t> rgba,
         }
 }
 
+Rect Texture::drawn_rect() const {
+    if (drawn_known_) return drawn_;
+    drawn_known_ = true;
+    if (opaque_) return drawn_ = {0, 0, float(w_), float(h_)};
+    int x0 = w_, y0 = h_, x1 = -1, y1 = -1;
+    for (int y = 0; y < h_; ++y) {
+        const std::uint8_t* row = &rgba_[static_cast<std::size_t>(y) * w_ * 4];
+        for (int x = 0; x < w_; ++x)
+            if (row[x * 4 + 3] != 0) {
+                x0 = std::min(x0, x), x1 = std::max(x1, x);
+                y0 = std::min(y0, y), y1 = std::max(y1, y);
+            }
+    }
+    if (x1 >= 0) drawn_ = {float(x0), float(y0), float(x1 - x0 + 1), float(y1 - y0 + 1)};
+    return drawn_;
+}
+
 namespace {
 
 std::uint32_t fnv1a(std::string_view s, std::uint32_t h = 2166136261u) {

@@ -5,32 +5,85 @@
 #include <limits>
 
 #include "engine/director.hpp"
+#include "engine/sprite.hpp"
 
 namespace engine {
 
 namespace {
 
-// The menus' enabled, visible buttons in drawing order (bottom first), as touches see them.
-void collect(Node* n, std::vector<FocusTarget>& out) {
-    if (!n->visible()) return;
+// What the screen draws, bottom first: the menus' enabled, visible buttons by the part their
+// pictures draw (as touches see them), and, with `covers`, the pictures and colour layers that
+// can hide them (item null), by their drawn part, on the root's direct child `layer`.
+struct Drawn {
+    FocusTarget target;
+    std::size_t layer = 0;
+    const Node* cover = nullptr;
+};
+
+// The part of a picture or a colour layer that hides what lies under it, in design points; empty
+// for any other node and for one drawn fully transparent.
+Rect cover_box(const Node* n) {
+    Rect local;
+    if (auto* s = dynamic_cast<const Sprite*>(n)) {
+        // A stand-in for a missing picture says nothing of how much the picture would hide.
+        if (s->texture() && s->texture()->is_placeholder()) return {};
+        local = s->drawn_rect();
+    }
+    else if (dynamic_cast<const ColorLayer*>(n))
+        local = {0, 0, n->content_size().width, n->content_size().height};
+    else
+        return {};
+    if (local.w <= 0 || local.h <= 0 || n->displayed_opacity() <= 0) return {};
+    return transform_rect(n->node_to_world(), local);
+}
+
+void collect(Node* n, std::vector<Drawn>& out, bool covers, std::size_t layer) {
+    // What a button holds is its own face; its menu has listed the button.
+    if (!n->visible() || dynamic_cast<MenuItemImage*>(n)) return;
     auto& kids = n->children();
     std::size_t i = 0;
-    for (; i < kids.size() && kids[i]->z() < 0; ++i) collect(kids[i], out);
+    for (; i < kids.size() && kids[i]->z() < 0; ++i) collect(kids[i], out, covers, layer);
     if (auto* menu = dynamic_cast<Menu*>(n); menu && menu->enabled())
         for (Node* k : kids)
             if (auto* item = dynamic_cast<MenuItemImage*>(k); item && item->visible() && item->enabled())
-                out.push_back({item, item->world_bounding_box()});
-    for (; i < kids.size(); ++i) collect(kids[i], out);
+                out.push_back({{item, item->drawn_box()}, layer});
+    if (covers)
+        if (Rect b = cover_box(n); b.w > 0 && b.h > 0) out.push_back({{nullptr, b}, layer, n});
+    for (; i < kids.size(); ++i) collect(kids[i], out, covers, layer);
 }
 
-// A finger at a button's centre reaches it only when no button drawn above covers that point.
-std::vector<FocusTarget> reachable(std::vector<FocusTarget> drawn) {
-    std::vector<FocusTarget> out;
+// Whether a cover draws anything at `world`: a frame or a ring drawn round a button leaves it in
+// sight.
+bool draws_at(const Node* n, Vec2 world) {
+    auto* s = dynamic_cast<const Sprite*>(n);
+    if (!s || !s->texture()) return true;
+    const Texture& t = *s->texture();
+    const Rect part = s->texture_rect();
+    Vec2 p = n->to_local(world);
+    if (s->flip_x()) p.x = part.w - p.x;
+    if (s->flip_y()) p.y = part.h - p.y;
+    const int x = static_cast<int>(std::floor(part.x + p.x)), y = static_cast<int>(std::floor(part.y + part.h - p.y));
+    if (x < 0 || y < 0 || x >= t.width() || y >= t.height()) return false;
+    return t.pixels()[(static_cast<std::size_t>(y) * t.width() + x) * 4 + 3] != 0;
+}
+
+bool rect_holds(const Rect& outer, const Rect& inner) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+           inner.y + inner.h <= outer.y + outer.h;
+}
+
+// A finger at a button's centre reaches it only when no button drawn above covers that point, and
+// no picture drawn above hides the whole button and draws at its centre.
+std::vector<Drawn> reachable(const std::vector<Drawn>& drawn) {
+    std::vector<Drawn> out;
     for (std::size_t i = 0; i < drawn.size(); ++i) {
-        const Vec2 c = rect_center(drawn[i].box);
-        if (drawn[i].box.w <= 0 || drawn[i].box.h <= 0) continue;
+        const Rect& box = drawn[i].target.box;
+        if (!drawn[i].target.item || box.w <= 0 || box.h <= 0) continue;
+        const Vec2 c = rect_center(box);
         bool covered = false;
-        for (std::size_t j = i + 1; j < drawn.size() && !covered; ++j) covered = rect_contains(drawn[j].box, c);
+        for (std::size_t j = i + 1; j < drawn.size() && !covered; ++j)
+            covered = drawn[j].target.item ? rect_contains(drawn[j].target.box, c)
+                                           : rect_holds(drawn[j].target.box, box) && draws_at(drawn[j].cover, c);
         if (!covered) out.push_back(drawn[i]);
     }
     return out;
@@ -58,24 +111,28 @@ float gap(float a0, float a1, float b0, float b1) { return std::max({0.0f, b0 - 
 }  // namespace
 
 std::vector<FocusTarget> shown_buttons(Node* root) {
+    std::vector<Drawn> drawn;
+    if (root) collect(root, drawn, false, 0);
     std::vector<FocusTarget> out;
-    if (root) collect(root, out);
+    for (const Drawn& d : drawn) out.push_back(d.target);
     return out;
 }
 
 std::vector<FocusTarget> focus_targets(Node* root) {
     if (!root || !root->visible()) return {};
-    // The topmost direct child that shows a button is the screen the keys work on.
+    std::vector<Drawn> drawn;
     auto& layers = root->children();
-    for (auto it = layers.rbegin(); it != layers.rend(); ++it) {
-        std::vector<FocusTarget> drawn;
-        collect(*it, drawn);
-        std::vector<FocusTarget> t = reachable(std::move(drawn));
-        if (t.empty()) continue;
-        reading_order(t);
-        return t;
-    }
-    return {};
+    for (std::size_t k = 0; k < layers.size(); ++k) collect(layers[k], drawn, true, k);
+    const std::vector<Drawn> shown = reachable(drawn);
+    if (shown.empty()) return {};
+    // The topmost direct child that shows a button is the screen the keys work on.
+    std::size_t top = 0;
+    for (const Drawn& d : shown) top = std::max(top, d.layer);
+    std::vector<FocusTarget> t;
+    for (const Drawn& d : shown)
+        if (d.layer == top) t.push_back(d.target);
+    reading_order(t);
+    return t;
 }
 
 int focus_step(const std::vector<Rect>& boxes, int from, FocusMove move) {
@@ -90,6 +147,7 @@ int focus_step(const std::vector<Rect>& boxes, int from, FocusMove move) {
     const Rect& a = boxes[static_cast<std::size_t>(from)];
     const Vec2 ca = rect_center(a);
     int best = from;
+    bool best_in_line = false;
     float best_score = std::numeric_limits<float>::max();
     for (int i = 0; i < n; ++i) {
         if (i == from) continue;
@@ -108,8 +166,11 @@ int focus_step(const std::vector<Rect>& boxes, int from, FocusMove move) {
         if (!past || along < 1) continue;
         const bool vertical = move == FocusMove::Up || move == FocusMove::Down;
         across = vertical ? gap(a.x, a.x + a.w, b.x, b.x + b.w) : gap(a.y, a.y + a.h, b.y, b.y + b.h);
+        // A box in line with this one (overlapping it across the move) comes before any aside.
+        const bool in_line = across == 0;
         const float score = along + 2 * across;
-        if (score < best_score) {
+        if ((in_line && !best_in_line) || (in_line == best_in_line && score < best_score)) {
+            best_in_line = in_line;
             best_score = score;
             best = i;
         }
@@ -183,7 +244,7 @@ void Focus::draw(Canvas& c) {
     if (!shown_) return;
     const MenuItemImage* now = current();
     if (!now) return;
-    const Rect b = now->world_bounding_box();
+    const Rect b = now->drawn_box();
     constexpr float w = 4;
     const Color4 colour{255, 220, 40, 255};
     const Rect sides[4] = {{b.x - w, b.y - w, b.w + 2 * w, w},

@@ -1,5 +1,7 @@
 #include "engine/label.hpp"
 
+#include <cmath>
+
 namespace engine {
 
 Label::Label(std::string_view text, const std::string& font, float size, Size box, HAlign h, VAlign v)
@@ -53,6 +55,12 @@ void Label::set_dimensions(Size box) {
     changed();
 }
 
+void Label::set_condensed(bool on) {
+    if (on == style_.condense) return;
+    style_.condense = on;
+    changed();
+}
+
 void Label::set_outline(float width, Color4 color) {
     style_.outline = width;
     style_.outline_color = color;
@@ -63,10 +71,18 @@ void Label::update_content() {
     if (!dirty_) return;
     dirty_ = false;
     texture_ = render_text(text_, style_);
-    if (texture_)
-        set_content_size({float(texture_->width()), float(texture_->height())});
-    else
+    squeeze_ = 1;
+    if (!texture_) {
         set_content_size({style_.box_width, style_.box_height});
+        return;
+    }
+    float w = float(texture_->width());
+    const float fits = std::ceil(style_.box_width) + 2 * std::ceil(style_.outline);
+    if (style_.condense && style_.box_width > 0 && w > fits) {
+        squeeze_ = fits / w;
+        w = fits;
+    }
+    set_content_size({w, float(texture_->height())});
 }
 
 const TexturePtr& Label::texture() {
@@ -77,7 +93,8 @@ const TexturePtr& Label::texture() {
 void Label::draw(Canvas& c, const Affine& world, float opacity) {
     const TexturePtr& t = texture();
     if (!t || t->width() <= 0 || t->height() <= 0) return;
-    c.draw_texture(*t, {0, 0, float(t->width()), float(t->height())}, world, opacity);
+    const Affine m = squeeze_ < 1 ? world * Affine::scale(squeeze_, 1) : world;
+    c.draw_texture(*t, {0, 0, float(t->width()), float(t->height())}, m, opacity);
 }
 
 }  // namespace engine

@@ -20,6 +20,21 @@ void MenuItemImage::set_pressed_image(const std::string& picture) {
     pressed_tex_ = pressed_.empty() ? nullptr : TextureCache::instance().get(pressed_);
 }
 
+Rect MenuItemImage::drawn_rect() const {
+    const Size s = content_size();
+    const Rect whole{0, 0, s.width, s.height};
+    if (!normal_tex_) return whole;
+    const Rect r = drawn_part(*normal_tex_, {0, 0, float(normal_tex_->width()), float(normal_tex_->height())});
+    return r.w > 0 && r.h > 0 ? r : whole;
+}
+
+Rect MenuItemImage::drawn_box() const { return transform_rect(node_to_world(), drawn_rect()); }
+
+Rect tap_box(const Node* n) {
+    if (auto* button = dynamic_cast<const MenuItemImage*>(n)) return button->drawn_box();
+    return n->world_bounding_box();
+}
+
 void MenuItemImage::select() { selected_ = true; }
 void MenuItemImage::unselect() { selected_ = false; }
 
@@ -76,9 +91,9 @@ MenuItemImage* Menu::item_at(Vec2 world) const {
     for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
         auto* item = dynamic_cast<MenuItemImage*>(*it);
         if (!item || !item->visible() || !item->enabled()) continue;
-        Vec2 local = item->to_local(world);
-        Size s = item->content_size();
-        if (local.x >= 0 && local.y >= 0 && local.x <= s.width && local.y <= s.height) return item;
+        const Vec2 local = item->to_local(world);
+        const Rect r = item->drawn_rect();
+        if (local.x >= r.x && local.y >= r.y && local.x <= r.x + r.w && local.y <= r.y + r.h) return item;
     }
     return nullptr;
 }

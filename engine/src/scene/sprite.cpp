@@ -1,5 +1,7 @@
 #include "engine/sprite.hpp"
 
+#include <algorithm>
+
 namespace engine {
 
 Sprite::Sprite(const std::string& picture) { set_texture(picture); }
@@ -49,6 +51,22 @@ void Sprite::draw(Canvas& c, const Affine& world, float opacity) {
         m = m * Affine::translate(flip_x_ ? rect_.w : 0, flip_y_ ? rect_.h : 0) *
             Affine::scale(flip_x_ ? -1.0f : 1.0f, flip_y_ ? -1.0f : 1.0f);
     c.draw_texture(*texture_, rect_, m, opacity, tint_);
+}
+
+Rect drawn_part(const Texture& tex, Rect part, bool flip_x, bool flip_y) {
+    const Rect d = tex.drawn_rect();
+    const float x0 = std::max(d.x, part.x), x1 = std::min(d.x + d.w, part.x + part.w);
+    const float y0 = std::max(d.y, part.y), y1 = std::min(d.y + d.h, part.y + part.h);
+    if (x1 <= x0 || y1 <= y0) return {};
+    Rect r{x0 - part.x, part.h - (y1 - part.y), x1 - x0, y1 - y0};
+    if (flip_x) r.x = part.w - r.x - r.w;
+    if (flip_y) r.y = part.h - r.y - r.h;
+    return r;
+}
+
+Rect Sprite::drawn_rect() const {
+    if (pending_ || !texture_) return {0, 0, content_size().width, content_size().height};
+    return drawn_part(*texture_, rect_, flip_x_, flip_y_);
 }
 
 }  // namespace engine

@@ -30,6 +30,23 @@ engine::Label* add_corner_label(engine::Node* layer, const std::string& text, fl
     return l;
 }
 
+engine::Label* add_message_label(engine::Node* layer, const std::string& text, engine::Vec2 at) {
+    // The window spans x 20-620 and its frame is 8 wide; the text starts at 40 and keeps as far
+    // from the right side.
+    constexpr float kWidth = 560;
+    engine::Label* l = add_corner_label(layer, text, 28, kWhite, at);
+    l->set_dimensions({kWidth, 0});
+    l->set_condensed(true);
+    return l;
+}
+
+engine::Label* add_description_label(engine::Node* layer) {
+    constexpr float kWidth = 580;  // from x 30 to inside the window's right frame
+    engine::Label* l = add_corner_label(layer, "", 22, kWhite, {30, 680}, 4);
+    l->set_dimensions({kWidth, 0});
+    return l;
+}
+
 engine::MenuItemImage* add_one_button(engine::Node* layer, engine::Menu*& menu, const std::string& picture,
                                       engine::Vec2 at, int z, int tag, engine::MenuCallback on_press) {
     auto* b = engine::MenuItemImage::create(picture, picture, std::move(on_press));

@@ -23,6 +23,13 @@ engine::Sprite* add_sprite(engine::Node* layer, const std::string& picture, engi
 // A label placed by its lower-left corner.
 engine::Label* add_corner_label(engine::Node* layer, const std::string& text, float size, engine::Color4 color,
                                 engine::Vec2 at, int z = 0);
+// The message text of the battle's window: 28 points, white, placed by its lower-left corner; a
+// line too long for the window is drawn narrower so it stays inside the frame.
+engine::Label* add_message_label(engine::Node* layer, const std::string& text, engine::Vec2 at);
+
+// The item or spell description of the list window, at its lower-left corner; a description
+// longer than the window's width goes on to a second line, as the Japanese ones break.
+engine::Label* add_description_label(engine::Node* layer);
 
 // A menu at `at` holding one image button tagged `tag`; the menu goes to `menu`.
 engine::MenuItemImage* add_one_button(engine::Node* layer, engine::Menu*& menu, const std::string& picture,
