@@ -83,6 +83,8 @@ TEST(HostMessages, AStartTheGameCannotOpenIsRefusedNamingWhatThereIs) {
         {"Battle:-1", 2, "an entry is never negative (entries count from 0)"},
         {"Map62_1:15", 0, ""},  // named by a part row alone
         {"Map1:98", 2, "Map1 has no entry 98"},
+        {"Map1:99999999999", 2, "the entry is out of range"},
+        {"Map1:-99999999999", 2, "the entry is out of range"},
         {"Map10_1:32", 2, "its entries: 0-31"},
         {"Map1:99", 0, ""},
         {"Map10_1:12", 0, ""},
@@ -144,6 +146,8 @@ TEST(HostMessages, ASaveThatCannotBeOpenedOrIsDamagedIsSaidOnce) {
         EXPECT_EQ(host({"--data", dir.path(), "--print-store"}, out, err), 1);
         std::string said = ::testing::internal::GetCapturedStderr();
         EXPECT_EQ(count(err + said, "ril.sqlite"), 1u) << err << said;
+        EXPECT_NE(err.find("is a folder, not a file"), std::string::npos) << err;
+        EXPECT_EQ(err.find("space"), std::string::npos) << err;
     }
     {
         testsupport::TempDir dir;
