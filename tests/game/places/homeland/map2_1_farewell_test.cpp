@@ -578,8 +578,9 @@ TEST_F(Map2_1FarewellTest, TheEnglishScriptKeepsItsTuneWhereOnlyTheJapaneseChang
         }
         ASSERT_GT(heard[0].size(), 10u) << stage;
         for (const auto& [line, ja] : heard[0])
-            if (!silent(ja) && heard[1].count(line))
+            if (!silent(ja) && heard[1].count(line)) {
                 EXPECT_FALSE(silent(heard[1][line])) << "stage " << stage << " line " << line;
+            }
     }
 }
 

@@ -169,7 +169,9 @@ TEST_F(BesiegedCastle, TheHallsHiddenObjectsLoseTheirMarkAfterTheFallButStillOpe
         face(p, c.x, c.y, 9);
         ASSERT_EQ(p->kaiwa_no, c.talk);
         EXPECT_EQ(p->record().bikuri->visible(), c.marked);
-        if (c.marked) EXPECT_EQ(p->record().bikuri->picture(), "bikuri.png");
+        if (c.marked) {
+            EXPECT_EQ(p->record().bikuri->picture(), "bikuri.png");
+        }
         ok();
         EXPECT_EQ(get_int(c.key), 1);
         EXPECT_EQ(get_int("pc1_item1"), c.item);
