@@ -74,7 +74,8 @@ public:
         look_ = look;
         const int mode = g_read_only || look ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
         // A look at a save with no log beside it reads the file alone, making nothing beside it;
-        // with a log (a running game's, or one a crash left) it reads both as the game would.
+        // with a log (a running game's, or one a crash left) it reads both, through the shared
+        // index a reader keeps beside them, and leaves the log for the game to fold.
         const bool logged = exists(path + "-wal");
         const std::string name = look && !logged ? "file:" + uri_path(path) + "?immutable=1" : path;
         int rc = sqlite3_open_v2(name.c_str(), &db_, mode | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_URI, nullptr);
@@ -89,12 +90,6 @@ public:
             return false;
         }
         sqlite3_busy_timeout(db_, 2000);
-        // A look holds the file as the game holds it, from before its first read: no
-        // shared-memory file or log is made beside it.
-        if (look_ && logged && !exec(db_, "PRAGMA locking_mode=EXCLUSIVE")) {
-            *why = failure();
-            return false;
-        }
         if (!check_and_prepare(why, not_a_store)) return false;
         if (look_ && empty_) return true;  // a database with nothing in it yet holds no keys
         if (!load_all(why, not_a_store)) return false;
