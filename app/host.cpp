@@ -1,6 +1,7 @@
 #include "app/host.hpp"
 
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -87,14 +88,15 @@ bool put(engine::Store& s, const std::string& key, const std::string& value, boo
         case engine::ValueType::Int:
             if ((ok = parse_whole(value, as_int)) && !check_only) s.set_int(key, as_int);
             break;
+        // Not a number nor an infinity: the save could not keep it (it would read back as no key).
         case engine::ValueType::Float: {
             float f = 0;
-            if ((ok = parse_whole(value, f)) && !check_only) s.set_float(key, f);
+            if ((ok = parse_whole(value, f) && std::isfinite(f)) && !check_only) s.set_float(key, f);
             break;
         }
         case engine::ValueType::Double: {
             double d = 0;
-            if ((ok = parse_whole(value, d)) && !check_only) s.set_double(key, d);
+            if ((ok = parse_whole(value, d) && std::isfinite(d)) && !check_only) s.set_double(key, d);
             break;
         }
         case engine::ValueType::Bool:
@@ -104,8 +106,11 @@ bool put(engine::Store& s, const std::string& key, const std::string& value, boo
             if (!check_only) s.set_string(key, value);
             break;
     }
+    static const char* const takes[] = {"a whole number", "a finite number", "true or false", "any text",
+                                        "a finite number"};
     if (!ok && why)
-        *why = "--put " + key + "=" + value + ": the save holds " + key + " as " + engine::value_type_name(type);
+        *why = "--put " + key + "=" + value + ": the save holds " + key + " as " + engine::value_type_name(type) +
+               " (" + takes[static_cast<int>(type)] + ")";
     return ok;
 }
 
@@ -148,7 +153,8 @@ bool set_up_folders(const Options& o, std::ostream& err) {
 // The save opened and its --put keys written; the exit status when it cannot be, else none.
 std::optional<int> open_the_save(const Options& o, std::ostream& err) {
     std::string why;
-    OpenedSave save = open_save(engine::data_folder());
+    // A look at the save opens it only to read: its bytes stay as they were.
+    OpenedSave save = open_save(engine::data_folder(), o.print_store && o.puts.empty());
     if (!save.store) {
         err << "ril: " << save.said << "\n";
         // A player with a window sees no stderr: the game's own alert says it there first.
@@ -156,6 +162,8 @@ std::optional<int> open_the_save(const Options& o, std::ostream& err) {
         return 1;
     }
     if (!save.said.empty()) err << "ril: " << save.said << "\n";
+    // A player in a window sees no stderr either: where the damaged save went is the game's alert.
+    if (!save.kept_as.empty() && !o.print_store) engine::show_alert(save.alert.title, save.alert.message);
     engine::set_store(std::move(save.store));
     // Every value is checked before any is written, so a refused --put leaves the save as it was.
     for (const auto& [key, value] : o.puts)

@@ -50,10 +50,19 @@ engine::Alert save_failure_alert(bool english, const SaveTrouble& t) {
         case SaveTrouble::InUse:
             if (english) return {"Error", "The game cannot be saved.\nThe save is in use by another running game."};
             return {"エラー", "セーブできません。\nセーブデータは起動中の別のゲームが使っています。"};
+        case SaveTrouble::PathIsFolder:
+            if (english) return {"Error", "The game cannot be saved.\nThe save " + t.where + " is a folder, not a file."};
+            return {"エラー", "セーブできません。\nセーブファイル " + t.where + " がフォルダになっています。"};
         case SaveTrouble::Space: break;
     }
     if (english) return {"Error", "The game cannot be saved.\nThere may be no space left on the device."};
     return {"エラー", "セーブできません。\n空き容量が足りない可能性があります。"};
+}
+
+engine::Alert set_aside_alert(bool english, const std::string& kept_as) {
+    if (english)
+        return {"Notice", "The save could not be read, so a new one was started.\nThe old file was kept as " + kept_as + "."};
+    return {"お知らせ", "セーブデータを読み込めなかったため、\n新しく始めました。\n元のファイルは " + kept_as + " に残してあります。"};
 }
 
 bool folder_unwritable(const std::string& folder) { return ::access(folder.c_str(), W_OK) != 0; }

@@ -19,12 +19,14 @@ std::unique_ptr<engine::PlatformHandler> make_host_platform(std::ostream& out, b
 
 // What keeps the game from saving, as far as it can tell: without a better cause, space.
 struct SaveTrouble {
-    enum Cause { Space, Folder, File, InUse } cause = Space;
+    enum Cause { Space, Folder, File, InUse, PathIsFolder } cause = Space;
     std::string where;  // the folder or the file named (Folder, File)
 };
 
 // The notice for a save that can no longer be written, in the game's language.
 engine::Alert save_failure_alert(bool english, const SaveTrouble& trouble = {});
+// The notice for a save that was not a store, moved to `kept_as` and started afresh.
+engine::Alert set_aside_alert(bool english, const std::string& kept_as);
 // True when this process may not write in `folder` (read-only, or not its user's).
 bool folder_unwritable(const std::string& folder);
 // Before the save is open the game's language is unknown: Japanese when the system's locale is,

@@ -76,7 +76,16 @@ std::optional<Options> parse_options(const std::vector<std::string>& args, std::
                 if (v->empty()) return fail("--timeline needs a file");
                 o.timeline = *v;
             } else if (a == "--start") {
-                if (!engine::parse_start_override(*v)) return fail("--start needs CLASS:ENTRY, e.g. Map1:1");
+                if (!engine::parse_start_override(*v)) {
+                    // A class and a number too large for an entry: the entry is what is wrong.
+                    const std::size_t colon = v->find(':');
+                    const std::size_t from = colon + (colon + 1 < v->size() && (*v)[colon + 1] == '-' ? 2 : 1);
+                    const bool digits = colon != std::string::npos && from < v->size() &&
+                                        v->find_first_not_of("0123456789", from) == std::string::npos;
+                    if (digits && engine::parse_start_override(v->substr(0, colon + 1) + "0"))
+                        return fail("--start " + *v + ": the entry is out of range");
+                    return fail("--start needs CLASS:ENTRY, e.g. Map1:1");
+                }
                 o.start = *v;
             } else if (a == "--seed") {
                 unsigned long long n = 0;

@@ -83,6 +83,8 @@ TEST(HostMessages, AStartTheGameCannotOpenIsRefusedNamingWhatThereIs) {
         {"Battle:-1", 2, "an entry is never negative (entries count from 0)"},
         {"Map62_1:15", 0, ""},  // named by a part row alone
         {"Map1:98", 2, "Map1 has no entry 98"},
+        {"Map1:99999999999", 2, "the entry is out of range"},
+        {"Map1:-99999999999", 2, "the entry is out of range"},
         {"Map10_1:32", 2, "its entries: 0-31"},
         {"Map1:99", 0, ""},
         {"Map10_1:12", 0, ""},
@@ -144,6 +146,8 @@ TEST(HostMessages, ASaveThatCannotBeOpenedOrIsDamagedIsSaidOnce) {
         EXPECT_EQ(host({"--data", dir.path(), "--print-store"}, out, err), 1);
         std::string said = ::testing::internal::GetCapturedStderr();
         EXPECT_EQ(count(err + said, "ril.sqlite"), 1u) << err << said;
+        EXPECT_NE(err.find("is a folder, not a file"), std::string::npos) << err;
+        EXPECT_EQ(err.find("space"), std::string::npos) << err;
     }
     {
         testsupport::TempDir dir;
@@ -209,36 +213,49 @@ TEST(HostMessages, AFileSizeLimitIsToldAsAFailedSaveNotAKill) {
     EXPECT_NE(said.find("diary string ddd"), std::string::npos) << "kept in memory";
 }
 
-// A data folder the game may not write in is named as what failed, not taken for a full disk.
+// A data folder the game may not write in is named as what failed, not taken for a full disk,
+// whether or not a save file it could write is in it already.
 TEST(HostMessages, AReadOnlyDataFolderIsNamedAsWhatFailed) {
-    testsupport::TempDir dir;
-    const std::string data = dir.file("data");
-    std::filesystem::create_directories(data);
-    std::filesystem::permissions(dir.path(), std::filesystem::perms(0755));
-    std::filesystem::permissions(data, std::filesystem::perms(0555));
-    testsupport::Child child([&](int to_test) {
-        // Permissions bind no superuser: the run drops to an ordinary user first.
-        if (::geteuid() == 0 && ::setuid(65534) != 0) return 77;
-        ::setenv("LC_ALL", "C", 1);
-        std::string o, e;
-        int rc = host({"--headless", "--data", data}, o, e);
-        std::string both = o + "\x1f" + e;
-        if (::write(to_test, both.data(), both.size()) != static_cast<ssize_t>(both.size())) return 78;
-        return rc;
-    });
-    ASSERT_TRUE(child.started());
-    const std::string both = child.read_all();
-    const int status = child.wait();
-    ASSERT_TRUE(WIFEXITED(status));
-    if (WEXITSTATUS(status) == 77) GTEST_SKIP() << "cannot drop to an ordinary user";
-    EXPECT_EQ(WEXITSTATUS(status), 1);
-    const std::string out = both.substr(0, both.find('\x1f')), err = both.substr(both.find('\x1f') + 1);
-    const std::string folder = data + "/";
-    auto a = ril::host::save_failure_alert(true, {ril::host::SaveTrouble::Folder, folder});
-    EXPECT_NE(a.message.find(folder + " cannot be written"), std::string::npos) << a.message;
-    EXPECT_EQ(count(out, "alert " + a.title + ": " + a.message + "\n"), 1u) << out;
-    EXPECT_NE(err.find("(the folder " + folder + " cannot be written)"), std::string::npos) << err;
-    EXPECT_EQ(out.find("no space"), std::string::npos) << out;
+    for (bool with_save : {false, true}) {
+        SCOPED_TRACE(with_save);
+        testsupport::TempDir dir;
+        const std::string data = dir.file("data");
+        std::filesystem::create_directories(data);
+        if (with_save) {
+            std::string o, e;
+            ASSERT_EQ(host({"--data", data, "--put", "english=1", "--print-store"}, o, e), 0) << e;
+            std::filesystem::permissions(data + "/ril.sqlite", std::filesystem::perms(0666));
+        }
+        std::filesystem::permissions(dir.path(), std::filesystem::perms(0755));
+        std::filesystem::permissions(data, std::filesystem::perms(0555));
+        testsupport::Child child([&](int to_test) {
+            // Permissions bind no superuser: the run drops to an ordinary user first.
+            if (::geteuid() == 0 && ::setuid(65534) != 0) return 77;
+            ::setenv("LC_ALL", "C", 1);
+            std::string o, e;
+            int rc = host({"--headless", "--data", data}, o, e);
+            std::string both = o + "\x1f" + e;
+            if (::write(to_test, both.data(), both.size()) != static_cast<ssize_t>(both.size())) return 78;
+            return rc;
+        });
+        ASSERT_TRUE(child.started());
+        const std::string both = child.read_all();
+        const int status = child.wait();
+        ASSERT_TRUE(WIFEXITED(status));
+        if (WEXITSTATUS(status) == 77) GTEST_SKIP() << "cannot drop to an ordinary user";
+        EXPECT_EQ(WEXITSTATUS(status), 1);
+        const std::string out = both.substr(0, both.find('\x1f')), err = both.substr(both.find('\x1f') + 1);
+        const std::string folder = data + "/";
+        auto a = ril::host::save_failure_alert(true, {ril::host::SaveTrouble::Folder, folder});
+        EXPECT_NE(a.message.find(folder + " cannot be written"), std::string::npos) << a.message;
+        EXPECT_EQ(count(out, "alert " + a.title + ": " + a.message + "\n"), 1u) << out;
+        EXPECT_NE(err.find("the folder " + folder + (with_save ? " of the save" : "") + " cannot be written"),
+                  std::string::npos)
+            << err;
+        EXPECT_EQ(err.find("the save file"), std::string::npos) << err;
+        EXPECT_EQ(out.find("no space"), std::string::npos) << out;
+        std::filesystem::permissions(data, std::filesystem::perms(0755));
+    }
 }
 
 // A save file the game may not write (its mode 0444 in a writable folder) is named as what

@@ -3,9 +3,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include "app/host.hpp"
+#include "app/host_platform.hpp"
 #include "engine/headless.hpp"
 #include "engine/settings.hpp"
 #include "engine/sprite.hpp"
@@ -136,12 +138,30 @@ TEST(Host, PutWritesKeysInTheTypeTheSaveHolds) {
                              "pcname1 string 42\n", "story_flg int 3\n"})
         EXPECT_NE(out.find(line), std::string::npos) << line << " in\n" << out;
 
-    // A value that does not fit the stored type is refused, and nothing of that run is written.
-    for (const char* bad : {"story_flg=3.5", "amove=fast", "english=1"}) {
+    // A value that does not fit the stored type is refused, saying what the type takes, and
+    // nothing of that run is written: the file keeps its bytes, as it does under a look.
+    auto bytes = [&] {
+        std::ifstream in(data.file("ril.sqlite"), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::string before = bytes();
+    const struct {
+        const char* put;
+        const char* takes;
+    } bad_puts[] = {{"story_flg=3.5", "(a whole number)"}, {"amove=fast", "(a finite number)"},
+                    {"amove=nan", "(a finite number)"},     {"amove=-inf", "(a finite number)"},
+                    {"english=1", "(true or false)"}};
+    for (const auto& bad : bad_puts) {
         err.clear();
-        EXPECT_EQ(host({"--data", data.path(), "--put", "newint=1", "--put", bad, "--print-store"}, out, err), 2) << bad;
-        EXPECT_NE(err.find(std::string(bad).substr(0, std::string(bad).find('='))), std::string::npos) << err;
+        EXPECT_EQ(host({"--data", data.path(), "--put", "newint=1", "--put", bad.put, "--print-store"}, out, err), 2)
+            << bad.put;
+        EXPECT_NE(err.find(std::string(bad.put).substr(0, std::string(bad.put).find('='))), std::string::npos) << err;
+        EXPECT_NE(err.find(bad.takes), std::string::npos) << err;
+        EXPECT_EQ(bytes(), before) << bad.put;
     }
+    ASSERT_EQ(host({"--data", data.path(), "--print-store"}, out, err), 0) << err;
+    EXPECT_EQ(bytes(), before);
+    EXPECT_FALSE(std::filesystem::exists(data.file("ril.sqlite-wal")));
     ASSERT_EQ(host({"--data", data.path(), "--print-store"}, out, err), 0) << err;
     EXPECT_NE(out.find("story_flg int 3\n"), std::string::npos);
     EXPECT_NE(out.find("newint int -7\n"), std::string::npos);
@@ -158,6 +178,17 @@ TEST(Host, CorruptSaveIsSetAsideWithAMessage) {
     for (const auto& e : std::filesystem::directory_iterator(data.path()))
         aside |= e.path().filename().string().rfind("ril.sqlite.corrupt", 0) == 0;
     EXPECT_TRUE(aside);
+
+    // A game that starts on it tells the player where the old file went, in the system's language.
+    std::ofstream(data.file("ril.sqlite"), std::ios::trunc) << "damaged again";
+    out.clear();
+    ASSERT_EQ(host({"--headless", "--data", data.path()}, out, err), 0) << err;
+    const std::string kept = data.path() + "/ril.sqlite.corrupt-2";
+    const engine::Alert a = ril::host::set_aside_alert(ril::host::system_language_english(), kept);
+    EXPECT_NE(out.find("alert " + a.title + ": " + a.message + "\n"), std::string::npos) << out;
+    for (bool english : {true, false})
+        EXPECT_NE(ril::host::set_aside_alert(english, kept).message.find(kept), std::string::npos) << english;
+    EXPECT_NE(ril::host::set_aside_alert(false, kept).title, ril::host::set_aside_alert(true, kept).title);
 }
 
 TEST(Host, HeadlessReplayAndSettings) {

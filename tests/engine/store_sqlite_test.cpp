@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 
 #include "engine/files.hpp"
 #include "engine/log.hpp"
@@ -491,6 +492,57 @@ TEST(SqliteStore, ValuesFlushedBeforeAKillSurviveAndNoFlushIsHalfWritten) {
             EXPECT_EQ(s->get_string("s" + std::to_string(k)).size(), static_cast<std::size_t>(round % 300));
         }
     }
+}
+
+// Opening a save and closing it changes none of its bytes; a look at it (to_read) reads it as it
+// is, makes nothing where there is no save, refuses a write, and reads what a killed game's log
+// holds without folding it.
+TEST(SqliteStore, OpeningOrLookingChangesNoByteAndALookReadsAKilledGamesLog) {
+    testsupport::TempDir dir;
+    const std::string path = dir.file("save.db");
+    auto bytes = [&] {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    EXPECT_EQ(engine::open_sqlite_store(path, nullptr, nullptr, true)->entries().size(), 0u);
+    EXPECT_FALSE(std::filesystem::exists(path));
+    {
+        auto s = engine::open_sqlite_store(path);
+        s->set_int("story_flg", 3);
+    }
+    const std::string before = bytes();
+    engine::open_sqlite_store(path).reset();
+    EXPECT_EQ(bytes(), before);
+    {
+        auto look = engine::open_sqlite_store(path, nullptr, nullptr, true);
+        ASSERT_TRUE(look);
+        EXPECT_EQ(look->get_int("story_flg"), 3);
+        look->set_int("story_flg", 4);
+        look->flush();
+    }
+    EXPECT_EQ(bytes(), before);
+    EXPECT_FALSE(std::filesystem::exists(path + "-wal"));
+    EXPECT_EQ(engine::open_sqlite_store(path)->get_int("story_flg"), 3);
+
+    testsupport::Child game([&](int to_test) {
+        auto s = engine::open_sqlite_store(path);
+        s->set_int("story_flg", 9);
+        s->flush();
+        const char done = 1;
+        if (::write(to_test, &done, 1) != 1) return 3;
+        for (;;) ::pause();
+    });
+    char done = 0;
+    ASSERT_TRUE(game.read(done));
+    game.kill();
+    game.wait();
+    const std::string killed = bytes();
+    ASSERT_TRUE(std::filesystem::exists(path + "-wal"));
+    auto look = engine::open_sqlite_store(path, nullptr, nullptr, true);
+    ASSERT_TRUE(look);
+    EXPECT_EQ(look->get_int("story_flg"), 9);
+    look.reset();
+    EXPECT_EQ(bytes(), killed);
 }
 
 }  // namespace

@@ -633,14 +633,20 @@ bool Runner::talk(int spot, bool service) {
         return fail("no spot " + std::to_string(spot) + " in " + g_.where() + " part " + std::to_string(p->part));
     }
     const std::string cls = p->def().class_name;
-    const std::vector<Stand> stands = stands_for(t.spot, ox, oy, kind);
+    const std::vector<Stand> reach = stands_for(t.spot, ox, oy, kind);
     bool rounded = false;
     for (int tries = 0; tries < 20; ++tries) {
         p = g_.place();
         Pos at{p->pc_x, p->pc_y};
-        // Where a press would only turn (a person or counter in the way), walk to the stand and
-        // turn; elsewhere arrive with a step in the facing direction, so the walk itself turns.
-        Walkable ok = place_walkable(*p, {});  // the game's own test: people stop no one
+        // Where a press would only turn (a person, a chest or a counter in the way), walk to the
+        // stand and turn; elsewhere arrive with a step in the facing direction, so the walk itself
+        // turns.
+        Walkable ok = place_walkable(*p, {});  // the game's own test
+        // A stand someone else stands on is no stand (unless none is left to try).
+        std::vector<Stand> stands;
+        for (const Stand& st : reach)
+            if (ok(st.at)) stands.push_back(st);
+        if (stands.empty()) stands = reach;
         std::vector<Pos> goals;
         // An exact spot with no facing answers whatever way the leader looks: standing on it is enough.
         for (const Stand& st : stands)

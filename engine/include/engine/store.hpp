@@ -87,8 +87,12 @@ enum class StoreFault {
 // "<path>.corrupt-<n>" and a fresh store started; *message then says what happened. Returns null
 // only when no store can be made at that path at all (e.g. the folder is not writable); *fault
 // then says why. A save that may only be read is refused at open rather than failing later.
+// Opening a save commits nothing; `to_read` opens it only to be read (a look at it): its bytes
+// stay as they are, a missing file is not made (no keys), and a write is refused at flush. A file
+// that is not a store is set aside all the same, and *kept_as names where.
 std::unique_ptr<Store> open_sqlite_store(const std::string& path, std::string* message = nullptr,
-                                         StoreFault* fault = nullptr);
+                                         StoreFault* fault = nullptr, bool to_read = false,
+                                         std::string* kept_as = nullptr);
 
 // The process-wide store the game reads and writes. Starts as a memory store.
 Store& store();

@@ -36,6 +36,21 @@ bool exists(const std::string& path) {
     return ::stat(path.c_str(), &st) == 0;
 }
 
+// A path as the file name of an SQLite URI.
+std::string uri_path(const std::string& path) {
+    std::string out;
+    for (char c : path) {
+        if (c == '%' || c == '?' || c == '#' || c == ' ') {
+            char hex[4];
+            std::snprintf(hex, sizeof hex, "%%%02X", static_cast<unsigned char>(c));
+            out += hex;
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
 // Two tables: kv holds the folded state, log the writes since the last fold, appended in order.
 // A flush appends its dirty keys to log, which touches a page or two however the keys are spread;
 // once log is long it is folded into kv inside the same transaction.
@@ -51,26 +66,34 @@ public:
     }
 
     // Opens and loads the file; on failure *why says what went wrong and the store is unusable.
-    // *not_a_store tells a foreign or damaged file from one that cannot be opened at all.
-    bool open(const std::string& path, std::string* why, bool* not_a_store) {
+    // *not_a_store tells a foreign or damaged file from one that cannot be opened at all. `look`
+    // opens it only to be read: nothing of the file changes.
+    bool open(const std::string& path, std::string* why, bool* not_a_store, bool look = false) {
         *not_a_store = false;
         path_ = path;
-        const int mode = g_read_only ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
-        int rc = sqlite3_open_v2(path.c_str(), &db_, mode | SQLITE_OPEN_NOMUTEX, nullptr);
+        look_ = look;
+        const int mode = g_read_only || look ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+        // A look at a save with no log beside it reads the file alone, making nothing beside it;
+        // with a log (a running game's, or one a crash left) it reads both, through the shared
+        // index a reader keeps beside them, and leaves the log for the game to fold.
+        const bool logged = exists(path + "-wal");
+        const std::string name = look && !logged ? "file:" + uri_path(path) + "?immutable=1" : path;
+        int rc = sqlite3_open_v2(name.c_str(), &db_, mode | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_URI, nullptr);
         if (rc != SQLITE_OK) {
             *why = db_ ? failure() : "out of memory";
             return false;
         }
         // A file it may not write would take every later write for a full disk's: refused here.
-        if (sqlite3_db_readonly(db_, "main") == 1) {
+        if (!look && sqlite3_db_readonly(db_, "main") == 1) {
             *why = "the file cannot be written";
             fault_ = StoreFault::Unwritable;
             return false;
         }
         sqlite3_busy_timeout(db_, 2000);
         if (!check_and_prepare(why, not_a_store)) return false;
+        if (look_ && empty_) return true;  // a database with nothing in it yet holds no keys
         if (!load_all(why, not_a_store)) return false;
-        if (fold_due(log_rows_)) {
+        if (!look_ && fold_due(log_rows_)) {
             if (step_once(begin_.s) && fold() && step_once(commit_.s)) {
                 after_fold();
             } else {
@@ -89,6 +112,10 @@ protected:
 
     bool commit(std::string* why) override {
         if (dirty_.empty() || !db_) return true;
+        if (look_) {
+            if (why) *why = path_ + ": opened only to be read";
+            return false;
+        }
         auto failed = [&](const char* what, bool rollback) {
             std::string msg = std::string(what) + ": " + sqlite3_errmsg(db_);
             log("store %s: %s", path_.c_str(), msg.c_str());
@@ -172,10 +199,15 @@ private:
             return false;
         }
         // Ours, but without its tables: damaged. Making them afresh would lose what is left of it.
-        if (app_id == kApplicationId && !has_tables()) {
+        const bool made = app_id == kApplicationId && has_tables();
+        if (app_id == kApplicationId && !made) {
             *why = "its tables are missing";
             *not_a_store = true;
             return false;
+        }
+        if (look_) {
+            empty_ = tables == 0;
+            return true;
         }
         use_small_pages(tables > 0);
         // WAL: a commit is one append to the log file, and a crash at any point leaves the last
@@ -193,12 +225,13 @@ private:
         }
         char sql[64];
         std::snprintf(sql, sizeof sql, "PRAGMA application_id=%d", kApplicationId);
-        if (!exec(db_, "BEGIN") || !exec(db_, sql) ||
+        // A save made before is opened as it is: a commit here would change its bytes for nothing.
+        if (!made && (!exec(db_, "BEGIN") || !exec(db_, sql) ||
             !exec(db_, "CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) "
                        "WITHOUT ROWID") ||
             !exec(db_, "CREATE TABLE IF NOT EXISTS log(seq INTEGER PRIMARY KEY, key TEXT NOT NULL, "
                        "type INTEGER NOT NULL, value)") ||
-            !exec(db_, "COMMIT")) {
+            !exec(db_, "COMMIT"))) {
             *why = failure();
             *not_a_store = sqlite3_errcode(db_) == SQLITE_CORRUPT;
             exec(db_, "ROLLBACK");
@@ -369,6 +402,8 @@ private:
     long log_rows_ = 0;
     std::size_t kv_rows_ = 0;
     StoreFault fault_ = StoreFault::None;
+    bool look_ = false;   // opened only to be read
+    bool empty_ = false;  // (to be read) a database without tables yet
 };
 
 // Moves a file that is not a store (and its journal files) out of the way: "<path>.corrupt-<n>".
@@ -390,13 +425,15 @@ std::string rename_aside(const std::string& path) {
 
 void open_saves_read_only(bool on) { g_read_only = on; }
 
-std::unique_ptr<Store> open_sqlite_store(const std::string& path, std::string* message, StoreFault* fault) {
+std::unique_ptr<Store> open_sqlite_store(const std::string& path, std::string* message, StoreFault* fault,
+                                         bool to_read, std::string* kept_as) {
     std::string why;
     bool not_a_store = false;
     if (fault) *fault = StoreFault::None;
+    if (to_read && !exists(path)) return make_memory_store();  // no save yet: no keys, and none made
     {
         auto s = std::make_unique<SqliteStore>();
-        if (s->open(path, &why, &not_a_store)) return s;
+        if (s->open(path, &why, &not_a_store, to_read)) return s;
         if (fault && !not_a_store) *fault = s->fault() == StoreFault::None ? StoreFault::Other : s->fault();
     }
     if (!not_a_store) {
@@ -417,6 +454,7 @@ std::unique_ptr<Store> open_sqlite_store(const std::string& path, std::string* m
         return nullptr;
     }
     if (message) *message = path + " was not a store (" + why + "); kept it as " + aside + " and started a fresh store";
+    if (kept_as) *kept_as = aside;
     return fresh;
 }
 

@@ -27,10 +27,12 @@ const place::PlaceDef& Checker::own_def() {
 void Checker::entry_of(int line, const std::string& cls, int entry, const char* what) {
     const bool self = cls == "self" || cls == c_.class_name;
     const place::PlaceDef* def = self ? &own_def() : place::built_place(cls);
-    if (!def || place::defines_entry(*def, entry)) return;
+    // A number written here names an entry the place lists, even where any other is built as its
+    // default: a typo would otherwise build the default in silence.
+    if (!def || place::defines_entry(*def, entry, true)) return;
     const std::string name = self ? c_.class_name : cls;
     error(line, std::string(what) + " entry " + std::to_string(entry) + " of " + name +
-                    ", which it does not define (its entries: " + place::entries_text(*def) + ")");
+                    ", which it does not define (its entries: " + place::entries_text(*def, true) + ")");
 }
 
 void Checker::exit_entries() {

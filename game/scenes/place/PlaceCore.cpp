@@ -386,9 +386,13 @@ void PlaceCore::pc_pos_change() {
 
 bool PlaceCore::standable(Point p) const {
     TileCoord t;
-    if (!grid.tile_at(p.x, p.y, t)) return false;
+    return grid.tile_at(p.x, p.y, t) && passable(t);
+}
+
+bool PlaceCore::passable(TileCoord t) const {
     std::uint32_t gid = grid.meta_gid(t);
-    return gid == 0 || door_passes(gid);
+    if (gid != 0 && !door_passes(gid)) return false;
+    return !grid.placeholder || !stood_on(t);
 }
 
 void PlaceCore::setPlayerPosition() {
@@ -397,9 +401,7 @@ void PlaceCore::setPlayerPosition() {
     bool inside = grid.tile_at(probe.x, probe.y, t);
     if (def_.step == StepForm::Battle && inside) tile_pos = t;
     if (walls_block() && !scripted_walk) {
-        if (!inside) return;
-        std::uint32_t gid = grid.meta_gid(t);
-        if (gid != 0 && !door_passes(gid)) return;
+        if (!inside || !passable(t)) return;
     }
 
     float amove = ril::amove();

@@ -84,6 +84,9 @@ public:
     SceneValues scene_values() const;
     // A point on the map that is not a wall the party could not leave.
     bool standable(Point p) const;
+    // A square a step may enter: free or an open gate on "meta", and on a generated floor no one
+    // standing on it.
+    bool passable(TileCoord t) const;
     // Opens another scene and marks this one left: nothing fires here after it.
     void leave_to(const std::string& class_name, int entry, float fade, bool white = false);
 
@@ -155,6 +158,9 @@ protected:
     virtual std::vector<Pos> map_points() const;
     // Where this build stands people and chests: their squares are closed but drawn as floor.
     virtual std::vector<Pos> standing_points() const { return {}; }
+    // True while someone or something stands on the square (a shown person, a chest): a
+    // generated floor closes it, where a real tile map's "meta" would.
+    virtual bool stood_on(TileCoord) const { return false; }
     // The walls of the place's tables that apply to this build (part, variant, tile map file).
     std::vector<WallRow> walls_in_force() const;
 

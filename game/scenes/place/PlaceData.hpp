@@ -170,9 +170,11 @@ const SpawnRow& spawn_row(const PlaceDef& def, int entry);
 // Whether a build at `entry` is one the place defines: a spawn row's, 0 for the default row, one
 // a part or view row names, any entry where unlisted ones have a row, or the shell's own range of
 // factory entries.
-bool defines_entry(const PlaceDef& def, int entry);
-// The entries the place lists, for a message ("0 1 3 99", "0-31", "any").
-std::string entries_text(const PlaceDef& def);
+// `listed`: only the entries its rows name, whatever an unlisted one is built as (a number
+// written in content names one of them).
+bool defines_entry(const PlaceDef& def, int entry, bool listed = false);
+// The entries the place lists, for a message ("0 1 3 99", "0-31", "any"; `listed`: never "any").
+std::string entries_text(const PlaceDef& def, bool listed = false);
 // The view offset of an entry (the default row for any other entry) on a map of that size: a
 // view no row gives is clamped to its edges.
 Pos entry_offset(const PlaceDef& def, int entry, MapSize map = {});

@@ -309,10 +309,11 @@ const SpawnRow& spawn_row(const PlaceDef& def, int entry) {
     return def.spawn_default;
 }
 
-bool defines_entry(const PlaceDef& def, int entry) {
+bool defines_entry(const PlaceDef& def, int entry, bool listed) {
     if (entry < 0) return false;
     if (def.factory_entries > 0) return entry < def.factory_entries;
-    if (def.unlisted_entry >= 0 || (entry == 0 && def.has_spawn_default)) return true;
+    if ((!listed && def.unlisted_entry >= 0) || entry == def.unlisted_entry || (entry == 0 && def.has_spawn_default))
+        return true;
     for (const auto& r : def.spawns)
         if (r.entry == entry) return true;
     for (const auto& [lo, hi] : def.named_entries)
@@ -320,11 +321,12 @@ bool defines_entry(const PlaceDef& def, int entry) {
     return false;
 }
 
-std::string entries_text(const PlaceDef& def) {
+std::string entries_text(const PlaceDef& def, bool only_listed) {
     if (def.factory_entries > 0) return "0-" + std::to_string(def.factory_entries - 1);
-    if (def.unlisted_entry >= 0) return "any";
+    if (!only_listed && def.unlisted_entry >= 0) return "any";
     std::vector<int> listed;
     if (def.has_spawn_default) listed.push_back(0);
+    if (def.unlisted_entry >= 0) listed.push_back(def.unlisted_entry);
     for (const auto& r : def.spawns) listed.push_back(r.entry);
     for (const auto& [lo, hi] : def.named_entries)
         for (int e = std::max(lo, 0); e <= hi && e - lo < 100; ++e) listed.push_back(e);

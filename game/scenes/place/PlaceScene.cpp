@@ -182,6 +182,18 @@ void PlaceLayer::bikuri_check() {
     if (rec_->bikuri) rec_->bikuri->set_visible(false);
 }
 
+bool PlaceLayer::on_square(const engine::Node& n, TileCoord t) const {
+    TileCoord at;
+    return grid.tile_at(n.position().x, n.position().y, at) && at == t;
+}
+
+bool PlaceLayer::stood_on(TileCoord t) const {
+    // Where a person walks, its closed square goes with it; one hidden frees it.
+    for (const Human* h : rec_->hum)
+        if (h && h->figure()->visible() && on_square(*h->figure(), t)) return true;
+    return false;
+}
+
 Human* PlaceLayer::HumCreate(int number, float x, float y, const std::string& picture, const std::string& name) {
     PlaceRecord& r = *rec_;
     Human* h = Human::create(picture, number);

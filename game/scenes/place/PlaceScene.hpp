@@ -93,6 +93,10 @@ protected:
     // codes, the leader's grid position and the view (set at once); one step then glides the
     // sprites there.
     void stage_party(Point at, int members, Pos view);
+    // The square holds a shown person.
+    bool stood_on(TileCoord t) const override;
+    // True when the node stands on the square.
+    bool on_square(const engine::Node& n, TileCoord t) const;
 
     // PlaceView
     Point party_position(int slot) const override;

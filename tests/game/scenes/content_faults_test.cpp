@@ -46,6 +46,11 @@ TEST(ContentFaults, EachInjectedFaultIsRefusedWithItsFileAndLine) {
         {"game/places/homeland/Map7_1.yaml", "map7flg: 1, start_pos: 4}}, {battle: story",
          "map7flg: 1, start_pos: 777}}, {battle: story",
          "the story battle returns to entry 777 of Map7_1, which it does not define (its entries: 0 1 2 3 4)"},
+        // Where any entry without a row is built as the default one, a number written still names a
+        // listed entry.
+        {"game/places/minuma/Map48_1.yaml", "{set: {start_pos: 29}}, {battle: story, at: [1147, 1665]",
+         "{set: {start_pos: 777}}, {battle: story, at: [1147, 1665]",
+         "the story battle returns to entry 777 of Map48_1, which it does not define (its entries: 0 1 2 3 4 5 6 7"},
         {"game/places/sakura/Map26_1.yaml", "map26flg: 1, start_pos: 1}}, {window: hide}, {open: Map27_1",
          "map26flg: 1, start_pos: 777}}, {window: hide}, {open: Map27_1", "the scene opens at entry 777 of Map27_1"},
         {"game/places/minuma/Map48_1.yaml", "key: item48_1_16, at: [1012, 2205], sprite: true, item: 16}",

@@ -17,13 +17,10 @@ protected:
         flush();
     }
     // Walks the leader to (x, y) so that its last step faces `dir` (1 up, 2 down, 3 right,
-    // 4 left, as the pad writes "move"): first across, then along, then the one step.
+    // 4 left, as the pad writes "move"): to the square before it (see walk_to), then the one step.
     template <class L>
     void approach(L* layer, int x, int y, int dir) {
-        int bx = x - (dir == 3 ? 45 : dir == 4 ? -45 : 0);
-        int by = y - (dir == 1 ? 45 : dir == 2 ? -45 : 0);
-        if (layer->pc_x != bx) walk(layer, bx > layer->pc_x ? 3 : 4, std::abs(bx - layer->pc_x) / 45);
-        if (layer->pc_y != by) walk(layer, by > layer->pc_y ? 1 : 2, std::abs(by - layer->pc_y) / 45);
+        walk_to(layer, x - (dir == 3 ? 45 : dir == 4 ? -45 : 0), y - (dir == 1 ? 45 : dir == 2 ? -45 : 0));
         walk(layer, dir, 1);
     }
     // Taps on until line `n` shows, waiting while a fade or a pause holds the taps.

@@ -124,8 +124,9 @@ TEST_F(Town, TheLeavingWarningWalksThePartyBackOnceABuild) {
         clear_scene_requests();
         place::ContentPlace* t = open_place("Map19_1", 0, 0);
         if (stage == 30) {
-            // The night's start is by the inn: out by the west side, above the warning's line.
-            walk(t, 2, 7);  // to (787, 900)
+            // The night's start is by the inn: out by the west side, above the warning's line
+            // (and above Nerumi's sister at (517, 900)).
+            walk(t, 2, 6);  // to (787, 945)
             walk(t, 4, 10);
         } else {
             walk(t, 2, 3);

@@ -12,6 +12,7 @@
 #include "harness/harness.hpp"
 #include "harness/places.hpp"
 #include "harness/talk_rows.hpp"
+#include "tools/route/PathFinder.hpp"
 
 namespace ril::test {
 
@@ -79,6 +80,38 @@ protected:
         }
         set_int("move", 0);
         g.advance(10);
+    }
+    // Walks the leader to (x, y): across, then along, where nobody and no wall stands in that way,
+    // else round them (never over another exit); a goal out of reach walks nowhere.
+    template <class L>
+    void walk_to(L* layer, int x, int y) {
+        const route::Pos from{layer->pc_x, layer->pc_y}, goal{x, y};
+        auto exit_at = [&](route::Pos p) {
+            return !(p == goal) && place::find_exit(layer->def(), layer->part, layer->map_no, static_cast<float>(p.x),
+                                                    static_cast<float>(p.y), layer->scene_values()) != nullptr;
+        };
+        const route::Walkable free = route::place_walkable(*layer, {});
+        auto ok = [&](route::Pos p) { return free(p) && !exit_at(p); };
+        bool straight = true;
+        for (route::Pos p = from; straight && !(p == goal);) {
+            p = p.x != x ? route::Pos{p.x + (x > p.x ? 45 : -45), p.y} : route::Pos{p.x, p.y + (y > p.y ? 45 : -45)};
+            straight = ok(p);
+        }
+        if (straight) {
+            if (from.x != x) walk(layer, x > from.x ? 3 : 4, std::abs(x - from.x) / 45);
+            if (from.y != y) walk(layer, y > from.y ? 1 : 2, std::abs(y - from.y) / 45);
+            return;
+        }
+        route::Pos lo, hi;
+        route::place_box(*layer, lo, hi);
+        auto path = route::find_path(from, {goal}, ok, lo, hi);
+        if (!path) return;
+        for (std::size_t i = 0; i < path->dirs.size();) {
+            std::size_t j = i;
+            while (j < path->dirs.size() && path->dirs[j] == path->dirs[i]) ++j;
+            walk(layer, path->dirs[i], static_cast<int>(j - i));
+            i = j;
+        }
     }
     // Holds `move` for a time, whether or not the party can go.
     void hold(int move, double seconds) {

@@ -95,6 +95,12 @@ std::vector<Pos> TalkLayer::map_points() const {
     return points;
 }
 std::vector<Pos> TalkLayer::standing_points() const { return cast_points(); }
+bool TalkLayer::stood_on(TileCoord t) const {
+    if (PlaceLayer::stood_on(t)) return true;
+    for (const auto& [no, s] : chest_sprites())
+        if (s && on_square(*s, t)) return true;
+    return false;
+}
 
 void TalkLayer::bikuri_check() {
     talk.bikuri_check(talk_spots(), mark_pictures());

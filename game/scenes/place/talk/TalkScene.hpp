@@ -125,6 +125,8 @@ protected:
     void add_talk_points(std::vector<Pos>& points) const;
     // The file's people of this part and story state, and the chests of this part.
     std::vector<Pos> cast_points() const;
+    // The chest sprites of this build.
+    const std::map<int, engine::Sprite*>& chest_sprites() const { return chest_sprites_; }
 
     // A scene's talk data.
     virtual const std::vector<TalkSpot>& talk_spots() const;
@@ -261,6 +263,8 @@ protected:
 
     std::vector<Pos> map_points() const override;
     std::vector<Pos> standing_points() const override;
+    // A shown person or a chest drawn on the floor (opened or not).
+    bool stood_on(TileCoord t) const override;
     void bikuri_check() override;
     void mes_posset() override;
     void kaiwa_end() override;

@@ -33,10 +33,9 @@ TEST_F(LongBridge, TheTollIsTakenAndRememberedTogether) {
         flush();
         place::ContentPlace* bridge = open_place("Map21_1", 0, 0);
         EXPECT_EQ(bridge->tmx, "map21_1.tmx");
-        // The gate bars the way just past the keeper.
+        // The keeper stands in the way before the gate, and the leader stops facing him.
         walk(bridge, kRight, 16);
-        EXPECT_EQ(bridge->pc_x, 1192);
-        route(bridge, {{kLeft, 2}, {kRight, 1}});
+        EXPECT_EQ(bridge->pc_x, 1147);
         ASSERT_EQ(bridge->kaiwa_no, 1);
         ok();
         EXPECT_EQ(get_int("eventstop"), 1);

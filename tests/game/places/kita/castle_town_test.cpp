@@ -151,10 +151,15 @@ TEST_F(CastleTown, ChestsOpenOnceAndTheLastTwoHaveNoSprite) {
         std::initializer_list<std::pair<int, int>> to;
         int item;  // 0: the money find
     } cases[] = {
-        {41, {{kLeft, 19}, {kUp, 1}}, 10},  {42, {{kLeft, 17}, {kUp, 1}}, 416},
-        {43, {{kLeft, 19}, {kUp, 3}}, 515}, {44, {{kLeft, 18}, {kUp, 3}}, 15},
-        {45, {{kLeft, 17}, {kUp, 3}}, 13},  {46, {{kLeft, 5}, {kUp, 3}}, 1},
-        {47, {{kRight, 15}, {kUp, 3}}, 0},
+        // Round the two people beside the stairs; a last press towards a chest only turns.
+        {41, {{kUp, 1}, {kLeft, 19}, {kUp, 1}}, 10},
+        {42, {{kUp, 1}, {kLeft, 17}, {kUp, 1}}, 416},
+        // The back row between the boxes of the front row.
+        {43, {{kUp, 1}, {kLeft, 18}, {kUp, 2}, {kLeft, 1}, {kUp, 1}}, 515},
+        {44, {{kUp, 1}, {kLeft, 18}, {kUp, 2}}, 15},
+        {45, {{kUp, 1}, {kLeft, 18}, {kUp, 2}, {kRight, 1}, {kUp, 1}}, 13},
+        {46, {{kUp, 2}, {kLeft, 5}, {kUp, 1}}, 1},
+        {47, {{kUp, 2}, {kRight, 15}, {kUp, 1}}, 0},
     };
     int bag = get_int("pc1_item_cnt");
     for (const Case& c : cases) {

@@ -116,15 +116,17 @@ TEST_F(KitaPlaces, TheLittleShrineAndItsMinister) {
 TEST_F(KitaPlaces, TheMallsFindsAndItsFarReachingTalks) {
     set_int("max_item", 20);
     set_int("gold", 0);
+    // A townsman stands on the square above the first find: each is reached from its right.
     struct Find {
         int talk;
-        std::initializer_list<std::pair<int, int>> to;
-    } finds[] = {{21, {{kDown, 8}, {kLeft, 7}, {kDown, 1}}}, {22, {{kDown, 8}, {kLeft, 9}, {kDown, 1}}}};
+        int x;  // the find's square
+    } finds[] = {{21, 1102}, {22, 1012}};
     for (const Find& f : finds) {
         SCOPED_TRACE(f.talk);
         for (int visit = 0; visit < 2; ++visit) {
             place::ContentPlace* mall = open_place("Map23_1", 0, 0);
-            route(mall, f.to);
+            walk_to(mall, f.x + 90, 855);
+            walk(mall, kLeft, 1);
             if (visit == 1) {
                 EXPECT_EQ(mall->kaiwa_no, 0);  // taken: no mark
                 continue;
@@ -144,10 +146,11 @@ TEST_F(KitaPlaces, TheMallsFindsAndItsFarReachingTalks) {
         int talk;
         std::initializer_list<std::pair<int, int>> to;
     } far[] = {
-        {6, {{kDown, 6}, {kLeft, 5}}},
-        {13, {{kDown, 6}, {kLeft, 20}}},
-        {11, {{kDown, 6}, {kLeft, 12}, {kRight, 1}}},
-        {12, {{kDown, 9}, {kLeft, 18}, {kRight, 1}}},
+        // Along the row below the townspeople, then up and one step towards the one talked to.
+        {6, {{kDown, 7}, {kLeft, 4}, {kUp, 1}, {kLeft, 1}}},
+        {13, {{kDown, 7}, {kLeft, 19}, {kUp, 1}, {kLeft, 1}}},
+        {11, {{kDown, 7}, {kLeft, 12}, {kUp, 1}, {kRight, 1}}},
+        {12, {{kDown, 8}, {kLeft, 18}, {kDown, 1}, {kRight, 1}}},
     };
     for (const Far& f : far) {
         SCOPED_TRACE(f.talk);

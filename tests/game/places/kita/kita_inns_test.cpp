@@ -93,9 +93,9 @@ protected:
 
 TEST_F(KitaInns, RevivalArrivalAndANightInEitherTown) {
     check_town<"Map18_1">({2092, 1305, -1772, -737, 1282, 765, "pc1_9.png", 7, "ruura_check10", 29, "bgm_f2.mp3"},
-                        {{kLeft, 1}, {kUp, 22}, {kRight, 1}});
+                        {{kLeft, 2}, {kUp, 22}, {kRight, 1}});  // up clear of the priest and a townsman
     check_town<"Map23_1">({1282, 1530, -962, -962, 1417, 1305, "pc1_5.png", 8, "ruura_check12", 11, "bgm_f5.mp3"},
-                        {{kDown, 11}, {kLeft, 8}, {kRight, 1}});
+                        {{kDown, 12}, {kLeft, 7}, {kUp, 1}, {kRight, 1}});  // below the keeper's neighbour
 }
 
 }  // namespace
