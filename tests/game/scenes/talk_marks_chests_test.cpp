@@ -205,7 +205,8 @@ TEST_F(TalkMarks, AnItemChestMonsterWithNoRoomStaysShutMonsterAndAll) {
 }
 
 TEST_F(TalkMarks, AnExactSpotAnswersOnlyOnItsOwnSquare) {
-    // Without a facing it answers whatever way the leader looks; with one, only that way.
+    // Without a facing it answers whatever way the leader looks; with one, only that way; a
+    // direction held there (pushing against what stands ahead) changes nothing.
     TalkSpot shelf = person(13, 320, 645, 5);
     shelf.exact = true;
     TalkSpot landing = shelf;
@@ -218,7 +219,7 @@ TEST_F(TalkMarks, AnExactSpotAnswersOnlyOnItsOwnSquare) {
     } cases[] = {
         {320, 645, 1, false, 13, 0},  {320, 645, 5, false, 13, 0}, {320, 645, 9, false, 13, 14},
         {320, 645, 16, false, 13, 0}, {320, 600, 9, false, 0, 0},  {365, 645, 9, false, 0, 0},
-        {320, 645, 9, true, 0, 0},
+        {320, 645, 9, true, 13, 14},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.x << "," << c.y << " dir " << c.dir);

@@ -1,6 +1,5 @@
 #include "game/scenes/place/talk/Marks.hpp"
 
-#include "game/core/KeyNames.hpp"
 #include "game/core/Keys.hpp"
 
 namespace ril::place::talk {
@@ -30,9 +29,9 @@ TalkSpot object(int no, int x, int y, std::string chest_key) {
 }
 
 bool TalkSpot::in_reach(Common& common, int px, int py, int dir) const {
-    if (exact)
-        return px == x && py == y && (facing == 0 || (dir >= facing && dir < facing + 4)) &&
-               get_int(stored::move) == 0;
+    // A square stood on is tested by position and facing alone: a direction held against a wall
+    // there keeps the mark (the reach test of a person waits for the pad to be let go).
+    if (exact) return px == x && py == y && (facing == 0 || (dir >= facing && dir < facing + 4));
     return common.bikuriCheck(static_cast<float>(px), static_cast<float>(py), static_cast<float>(x),
                               static_cast<float>(y), dir, static_cast<int>(kind), from_above ? 1 : 0,
                               from_left ? 1 : 0, from_right ? 1 : 0) != 0;
