@@ -246,6 +246,7 @@ struct InnDef {
     std::string music;
     bool has_question = true;  // false: the greeting asks at once, no price line
     bool gather = true;        // the followers gather on the leader during the night
+    bool money = true;         // the money display shows while the keeper talks
     double asleep = 4;         // seconds the screen stays black between falling and lifting
     std::string greeting_ja, greeting_en, question_ja, question_en, again_ja, again_en, short_ja, short_en,
         rest_ja, rest_en;

@@ -4,7 +4,7 @@
 namespace ril::content {
 
 void Reader::read_inn(const Node& r) {
-    only(r, {"talk", "part", "price", "music", "greeting", "question", "again", "short", "rest", "gather", "asleep"}, "inn");
+    only(r, {"talk", "part", "price", "music", "greeting", "question", "again", "short", "rest", "gather", "money", "asleep"}, "inn");
     InnDef& d = c_.inn;
     d.present = true;
     d.line = line_of(r);
@@ -28,6 +28,7 @@ void Reader::read_inn(const Node& r) {
     d.has_question = static_cast<bool>(r["question"]);
     if (d.has_question) pair("question", d.question_ja, d.question_en);
     d.gather = flag(r["gather"], "gather", true);
+    d.money = flag(r["money"], "money", true);
     if (r["asleep"]) d.asleep = seconds(r["asleep"], "asleep");
     pair("again", d.again_ja, d.again_en);
     // A free rest is never short of money.

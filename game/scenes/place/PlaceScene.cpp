@@ -240,8 +240,14 @@ void PlaceLayer::party_z(int slot, int z) {
 
 void PlaceLayer::party_visible(int slot, bool visible) { rec_->pc_sprite(slot)->set_visible(visible); }
 
+Point PlaceLayer::view_heading() const {
+    if (action_by_tag(kCameraTag)) return {camera_to_.x, camera_to_.y};
+    return {position().x, position().y};
+}
+
 void PlaceLayer::camera_move(ViewPoint to, float seconds, std::function<void()> arrived) {
     stop_action_by_tag(kCameraTag);
+    camera_to_ = to;
     run_action(engine::sequence(engine::move_to(seconds, {to.x, to.y}), engine::call_func(std::move(arrived))))
         ->set_tag(kCameraTag);
 }

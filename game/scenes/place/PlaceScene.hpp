@@ -76,6 +76,11 @@ public:
 
     PlaceRecord& record() { return *rec_; }
 
+    // The layer's offset once the camera's glide under way has arrived (its offset now when it
+    // stands still): a window opened as the view starts to recentre is placed for the view it
+    // will show.
+    Point view_heading() const;
+
     // The entry the factory was called with, set before init (a class whose build depends on
     // it, such as a room number, reads it there).
     int factory_entry = 0;
@@ -123,6 +128,7 @@ private:
     void make_message_nodes(Point at);
 
     std::unique_ptr<PlaceRecord> rec_;
+    ViewPoint camera_to_{};
 };
 
 // `Layer` is PlaceLayer or a layer built on it (the talk layer); `more` goes to its constructor.

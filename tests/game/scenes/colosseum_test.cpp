@@ -76,6 +76,12 @@ TEST_F(ColosseumTest, YesRegistersAndRebuildsAtTheHallDoorNoOnlyHints) {
     ASSERT_TRUE(g.tap_picture("yes.png"));
     g.advance();
     EXPECT_EQ(row_id(e), "agreed");
+    // Loussier's plate reads her Japanese name in English too.
+    set_int("english", 1);
+    while (e->kaiwa_cnt != 0 && e->kaiwa_cnt < 10) next();
+    ASSERT_EQ(e->kaiwa_cnt, 10);
+    EXPECT_TRUE(e->rec().name_label->visible());
+    EXPECT_EQ(e->rec().name_label->text(), "ルーシェ");
     ASSERT_TRUE(step_to(e, "lou_leaves"));
     EXPECT_FALSE(e->rec().pc_sprite2->visible());
     next();
@@ -123,12 +129,17 @@ TEST_F(ColosseumTest, TheReceptionStopPutsTheUnregisteredBackAndFiresAgainAfterA
     EXPECT_EQ(get_int("animestop"), 1);
     g.advance_seconds(2.9);
     EXPECT_EQ(e->rec().pc_sprite1->position(), (engine::Vec2{967, 1575}));
-    g.advance_seconds(3.5);
+    EXPECT_EQ(e->kaiwa_cnt, 2);
+    // Put back under the cover: the talk is over and the walk free as the cover starts to lift.
+    g.advance_seconds(0.3);
     EXPECT_EQ(e->pc_x, 967);
     EXPECT_EQ(e->pc_y, 1395);
     EXPECT_EQ(e->kaiwa_cnt, 0);
     EXPECT_EQ(get_int("animestop"), 0);
     EXPECT_EQ(get_int("eventstop"), 0);
+    EXPECT_GT(e->rec().overlay->opacity(), 128);
+    g.advance_seconds(3.2);
+    EXPECT_EQ(e->rec().overlay->opacity(), 0);
     round_the_desk();
     EXPECT_EQ(e->kaiwa_no, 14);
     EXPECT_EQ(e->kaiwa_cnt, 1);
@@ -277,6 +288,7 @@ TEST_F(ColosseumTest, TheGatekeeperTheHiddenMoneyAndTheFreeInn) {
     g.advance(12);
     ASSERT_EQ(l->kaiwa_no, 15);
     ok();
+    EXPECT_FALSE(l->rec().gold_layer->visible()) << "the keeper never shows the purse";
     next();
     ASSERT_TRUE(g.tap_picture("yes.png"));
     g.advance();

@@ -43,6 +43,29 @@ TEST_P(MessageWindow, StaysOnScreenAtEveryArrival) {
     }
 }
 
+// A story talk that recentres the view and opens at once (the arena's match announcement, on a
+// floor whose arrival view leaves the leader right of centre) is placed for the view the glide
+// arrives at, not for the one it leaves.
+TEST(MessageWindowGlide, PlacedForTheViewTheCameraArrivesAt) {
+    ril::place::register_place_scenes();
+    harness::Game g;
+    g.store().set_int("story_flg", 37);
+    g.store().set_int("map24flg", 2);
+    g.store().set_int("start_pos", 1);
+    g.run(ril::scene_factory("Map24_4")(1), true);
+    ril::place::talk::TalkPlace* place = nullptr;
+    for (engine::Node* n : g.scene()->children())
+        if (auto* l = dynamic_cast<ril::place::talk::TalkPlace*>(n)) place = l;
+    ASSERT_NE(place, nullptr);
+    g.advance_seconds(1.0);
+    ASSERT_TRUE(place->talk.window_open());
+    const engine::Rect box = place->nodes.mes_window->world_bounding_box();
+    EXPECT_GE(box.x, -0.5f);
+    EXPECT_LE(box.x + box.w, engine::kDesignWidth + 0.5f);
+    // Centred on the leader, whom the view now centres.
+    EXPECT_NEAR(box.x + box.w / 2, engine::kDesignWidth / 2.0f, 0.5f);
+}
+
 INSTANTIATE_TEST_SUITE_P(BuiltPlaces, MessageWindow, ::testing::ValuesIn(ril::test::built_place_names()),
                          ril::test::place_param_name);
 

@@ -67,6 +67,7 @@ void TalkPlace::use_inn(const content::InnDef& d) {
     inn.greeting = {d.greeting_ja, d.greeting_en};
     inn.asks_price = d.has_question;
     inn.gather = d.gather;
+    inn.money = d.money;
     inn.covered = static_cast<float>(d.asleep);
     inn.price_question = {d.question_ja, d.question_en};
     inn.come_again = {d.again_ja, d.again_en};

@@ -19,8 +19,8 @@ Conversation Inn::conversation() {
     Conversation c;
     c.lines = {
         say(def_.greeting.ja, def_.greeting.en,
-            [](LineRun& r) {
-                r.talk.host().show(Overlay::Gold, true);
+            [this](LineRun& r) {
+                if (def_.money) r.talk.host().show(Overlay::Gold, true);
                 set_int(stored::eventstop, 1);
                 flush();
             }),

@@ -25,6 +25,7 @@ struct InnDef {
     float cover_in = 2.0f, covered = 4.0f, cover_out = 2.0f;
     bool asks_price = true;  // false: the greeting is the question (a free inn)
     bool gather = true;      // the followers gather on the leader in the night
+    bool money = true;       // the money display shows through the talk (a free keeper may never show it)
 
     RIL_OUT_OF_LINE_MEMBERS(InnDef);
 };

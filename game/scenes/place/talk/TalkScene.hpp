@@ -140,7 +140,7 @@ protected:
     int leader_dir() const override { return layer_.pc_dir; }
     int start_no() const override { return layer_.start_no; }
     int current_part() const override { return layer_.part; }
-    Point view_offset() const override { return {layer_.position().x, layer_.position().y}; }
+    Point view_offset() const override { return layer_.view_heading(); }
     const Conversation* conversation(int no) override;
     void shop_select(const std::string& greeting, int kind, int stock) override;
     void church_select(const std::string& greeting) override;
