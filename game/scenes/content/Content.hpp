@@ -29,6 +29,7 @@ struct StepLeg {
 struct Effect {
     Op op = Op::Hook;
     int line = 0;
+    std::string file;            // the shared file the row was written in ("": the place's own)
     std::string name;            // the main text argument (music, sound, hook, talk, chain, scene, figure)
     int number = 0;              // the main number argument (voice scene, stage, level, code)
     double seconds = 0;          // waits, moves, fades, jingles

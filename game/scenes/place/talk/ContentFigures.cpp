@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "game/core/Keys.hpp"
+#include "game/scenes/content/Faults.hpp"
 #include "game/scenes/place/talk/TalkScene.hpp"
 
 namespace ril::place::talk {
@@ -57,6 +58,11 @@ engine::Node* TalkPlace::mover(const std::string& name) {
     if (auto it = named_nodes_.find(name); it != named_nodes_.end()) return it->second;
     if (engine::Sprite* m = member_sprite(name)) return m;
     return figure(name);
+}
+
+void TalkPlace::effect_fault(const content::Effect& e, const std::string& what) const {
+    const std::string file = !e.file.empty() ? e.file : content_ ? content_->file : std::string(layer_.def().class_name);
+    content::run_fault(file, e.line, what);
 }
 
 int TalkPlace::member_slot(const std::string& name) {
