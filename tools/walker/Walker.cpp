@@ -436,7 +436,8 @@ void tally(Report& r, Walk::End e, const Options& o, const std::string& cls, con
     if (e == Walk::End::Left) ++r.left;
 }
 
-void keep(Report& r, std::vector<Fault>& f) {
+void keep(Report& r, std::vector<Fault>& f, const Unit& u, bool en, const Item& it) {
+    for (Fault& x : f) x.seen = "entry " + std::to_string(u.entry) + ", " + u.band.text() + ", " + (en ? "en" : "ja") + ", " + it.what;
     for (Fault& x : f)
         if (std::find(r.faults.begin(), r.faults.end(), x) == r.faults.end()) r.faults.push_back(std::move(x));
     f.clear();
@@ -456,7 +457,7 @@ bool arrive(const Options& o, const std::string& cls, const content::PlaceConten
     Walk::End e = w.run(arrival);
     if (r) {
         tally(*r, e, o, cls, u, en, arrival, w);
-        keep(*r, w.faults);
+        keep(*r, w.faults, u, en, arrival);
     }
     return e == Walk::End::Ended && !busy(b);
 }
@@ -488,7 +489,7 @@ Report walk_place(const Options& o, const std::string& cls) {
                 else b.place->run_effects(c->triggers[it.trigger].effects, 0, nullptr);
                 Walk::End e = w.run(it);
                 tally(r, e, o, cls, u, en, it, w);
-                keep(r, w.faults);
+                keep(r, w.faults, u, en, it);
             }
         }
     }
@@ -521,12 +522,12 @@ Report walk(const Options& o) {
     return total;
 }
 
-void print(const Report& r, std::ostream& out) {
+void print(const Report& r, std::ostream& out, bool context) {
     out << "walker: " << r.places << " places, " << r.bands << " bands, " << r.talks << " talks walked (" << r.ended
         << " ended in the place, " << r.left << " by leaving; " << r.unreached << " builds whose arrival left)\n";
     out << "walker: faults by rule: 1: " << r.by_rule(1) << ", 2: " << r.by_rule(2) << ", 3: " << r.by_rule(3)
         << ", 4: " << r.by_rule(4) << ", 5: " << r.by_rule(5) << "\n";
-    for (const Fault& f : r.faults) out << f.text() << "\n";
+    for (const Fault& f : r.faults) out << f.text() << (context ? "  [" + f.seen + "]" : std::string()) << "\n";
 }
 
 }  // namespace ril::walker

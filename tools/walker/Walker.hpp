@@ -40,6 +40,7 @@ struct Options {
     Bounds bounds;
     bool progress = false;             // a line per place on stderr
     bool trace = false;                // a line per talk on stderr
+    bool context = false;              // each fault with the build and talk it was first seen in
 };
 
 // One story band of a place: the keys written before the build (besides a new game's).
@@ -63,9 +64,10 @@ struct Fault {
     int rule = 0;
     std::string where;  // "file:line"
     std::string what;
+    std::string seen;  // the first build and talk it was seen in ("entry 3, story_flg=12, en, spot 4")
     std::string text() const { return where + ": rule " + std::to_string(rule) + ": " + what; }
     bool operator<(const Fault& o) const;
-    bool operator==(const Fault& o) const = default;
+    bool operator==(const Fault& o) const { return rule == o.rule && where == o.where && what == o.what; }
 };
 
 struct Report {
@@ -82,6 +84,6 @@ struct Report {
 
 Report walk(const Options& o);
 // The counts, then each fault on a line of its own.
-void print(const Report& r, std::ostream& out);
+void print(const Report& r, std::ostream& out, bool context = false);
 
 }  // namespace ril::walker

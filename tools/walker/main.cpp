@@ -25,8 +25,9 @@ int main(int argc, char** argv) {
         else if (a == "--seed") o.seed = std::strtoull(value().c_str(), nullptr, 10);
         else if (a == "--progress") o.progress = true;
         else if (a == "--trace") o.trace = true;
+        else if (a == "--context") o.context = true;
         else if (a == "--help") {
-            std::puts("ril_walker [--region FOLDER] [--class CLASS]... [--assets DIR]... [--seed N] [--progress] [--trace]\n"
+            std::puts("ril_walker [--region FOLDER] [--class CLASS]... [--assets DIR]... [--seed N] [--progress] [--trace] [--context]\n"
                       "Opens every talk, chest and trigger of every place at every entry and story band, in both\n"
                       "languages, taps each to its end and prints the faults of the five rules.");
             return 0;
@@ -36,6 +37,6 @@ int main(int argc, char** argv) {
         }
     }
     ril::walker::Report r = ril::walker::walk(o);
-    ril::walker::print(r, std::cout);
+    ril::walker::print(r, std::cout, o.context);
     return r.faults.empty() ? 0 : 1;
 }
