@@ -8,6 +8,7 @@
 #include "game/scenes/content/Content.hpp"
 #include "game/scenes/place/ContentTables.hpp"
 #include "game/scenes/place/PlaceData.hpp"
+#include "game/scenes/place/PlaceScene.hpp"
 #include "tools/walker/Walker.hpp"
 
 namespace ril::walker {
@@ -47,7 +48,8 @@ using Writes = std::map<std::string, int>;
 struct Way {
     Writes writes;
     const content::Expr* when = nullptr;  // stored keys (and the row's part) as it is taken
-    int part = 0;
+    int part = 0;                         // an exit's part (0: any), of the place `from`
+    const content::PlaceContent* from = nullptr;
     bool has_stage = false;
     int stage_lo = 0, stage_hi = 0;
 };
@@ -77,7 +79,7 @@ const Ways& ways_in() {
                 Writes w;
                 for (const content::KeyValue& kv : x.keys)
                     if (kv.from.empty()) w[kv.key] = kv.value;
-                out[{x.same_place() ? c->class_name : x.to, x.entry}].push_back(Way{w, &x.when, x.part});
+                out[{x.same_place() ? c->class_name : x.to, x.entry}].push_back(Way{w, &x.when, x.part, c});
             }
             for (const content::BattleReturnRow& r : c->battle_returns) {
                 Writes w;
@@ -87,13 +89,27 @@ const Ways& ways_in() {
                         w[rw.key] = std::stoi(t);
                 }
                 out[{r.to.empty() ? c->class_name : r.to, r.entry}].push_back(
-                    Way{w, &r.when, 0, r.has_stage, r.stage_lo, r.stage_hi});
+                    Way{w, &r.when, 0, nullptr, r.has_stage, r.stage_lo, r.stage_hi});
             }
             content::each_list(*c, [&](const content::Effects& l) { opens_in(l, c->class_name, out); });
         }
         return out;
     }();
     return ways;
+}
+
+place::PartChoice part_at(const content::PlaceContent& c, const place::PlaceDef& def, int entry) {
+    return def.choose_part ? def.choose_part(entry) : place::choose_part(c, entry);
+}
+
+// True when some entry of the way's place builds the part its exit stands in, as the keys are.
+bool part_built(const Way& way) {
+    if (way.part == 0 || !way.from) return true;
+    const place::PlaceDef* def = place::built_place(way.from->class_name);
+    if (!def) return true;
+    for (int entry = 0; entry < kEntries; ++entry)
+        if (place::defines_entry(*def, entry) && part_at(*way.from, *def, entry).part == way.part) return true;
+    return false;
 }
 
 }  // namespace
@@ -124,7 +140,7 @@ std::vector<Unit> units_of(const content::PlaceContent& c, const place::PlaceDef
     auto consider = [&](int entry, Band band) {
         clear();
         for (const auto& [k, v] : band.keys) store.set_int(k, v);
-        const place::PartChoice part = def.choose_part ? def.choose_part(entry) : place::choose_part(c, entry);
+        const place::PartChoice part = part_at(c, def, entry);
         content::SceneValues v;
         v.part = part.part;
         v.map = part.map;
@@ -154,6 +170,7 @@ std::vector<Unit> units_of(const content::PlaceContent& c, const place::PlaceDef
             content::SceneValues at;
             at.part = way.part;
             if (way.when && !way.when->holds(at)) continue;
+            if (!part_built(way)) continue;
             if (way.has_stage && (stage < way.stage_lo || stage > way.stage_hi)) continue;
             const Writes& w = way.writes;
             Band b;

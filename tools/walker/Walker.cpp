@@ -252,6 +252,9 @@ void Walk::check_frame(const Item& item) {
             if (!above || inside(n, t.mes_window) || !n->visible_in_tree() || n->displayed_opacity() <= 0) continue;
             if (!opaque(n, t) || !overlap(n->world_bounding_box(), box)) continue;
             std::string pic = n->picture();
+            if (getenv("RIL_WALKER_DEBUG"))
+                std::fprintf(stderr, "rule 2 at line %d: %s opacity %.2f z %d box %s window %s\n", l->kaiwa_cnt, pic.c_str(),
+                             n->displayed_opacity(), n->z(), fmt_box(n->world_bounding_box()).c_str(), fmt_box(box).c_str());
             fault(2, where(item), "the window's text is covered by " + (pic.empty() ? std::string("a colour layer") : "\"" + pic + "\""));
         }
     }
@@ -485,7 +488,7 @@ Report walk_place(const Options& o, const std::string& cls) {
                 if (i > 0 && !arrive(o, cls, c, u, en, b, nullptr)) break;
                 const Item& it = items[i];
                 Walk w(o, cls, c, b, true);
-                if (it.kind == Item::Kind::Spot) b.place->talk.start(it.no, it.max);
+                if (it.kind == Item::Kind::Spot) b.place->open_spot(it.no, it.max);
                 else b.place->run_effects(c->triggers[it.trigger].effects, 0, nullptr);
                 Walk::End e = w.run(it);
                 tally(r, e, o, cls, u, en, it, w);

@@ -180,7 +180,10 @@ bool TalkCore::crack_look(int pc) const {
 }
 
 void TalkCore::pc_event_set(const std::string& name, int pc, int face) {
-    Point at = host_.leader_target();
+    // The portrait stands on the leader as his window opens over him; where the window stands
+    // elsewhere (kept on the screen at a map's edge, anchored for a cut-scene), it goes with the
+    // window, never off the screen.
+    const Point at{static_cast<float>(r_.mes_x), static_cast<float>(r_.mes_y + common_.mes_ofs_y)};
     set_at(nodes_.pc_event, at.x, at.y);
     set_at(nodes_.pc_face, at.x, at.y);
     set_shown(nodes_.pc_event, false);

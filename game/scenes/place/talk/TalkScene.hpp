@@ -74,8 +74,13 @@ public:
     void name_node(const std::string& name, engine::Node* node);
     // A node named so, or a caption figure (null when there is none).
     engine::Node* named_node(const std::string& name) const;
-    // The talk spots in force (a tool opens each one as a player would).
+    // The talk spots in force, and spot `no` opened as the mark check and OK open it (a tool
+    // opens each one as a player would).
     const std::vector<TalkSpot>& live_spots() const { return talk_spots(); }
+    void open_spot(int no, int max) {
+        if (!talk.window_open()) forced_talk_.clear();
+        talk.start(no, max);
+    }
 
 protected:
     // Takes the class's content: its spots, chests and inn become the scene's.
