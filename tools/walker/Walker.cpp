@@ -168,6 +168,7 @@ public:
     Walk(const Options& o, const std::string& cls, const content::PlaceContent* c, Built b, bool checks)
         : o_(o), cls_(cls), c_(c), b_(b), checks_(checks) {
         requests_ = scene_requests().size();
+        engine::clear_audio_events();  // what played before the talk is not the talk's
         content::set_run_fault_sink([this](const std::string& f) {
             if (!checks_) return;
             // "file:line: what"
@@ -233,7 +234,10 @@ std::string Walk::where(const Item& item) const {
 }
 
 void Walk::check_frame(const Item& item) {
-    if (!checks_ || !b_.place) return;
+    if (!checks_ || !b_.place) {
+        engine::clear_audio_events();
+        return;
+    }
     const place::talk::TalkNodes& t = b_.place->nodes;
     PlaceLayer* l = b_.layer;
     const bool window = t.mes_window && t.mes_window->visible_in_tree();
@@ -265,6 +269,9 @@ void Walk::check_frame(const Item& item) {
         int scene = 0, line = 0;
         if (std::sscanf(e.name.c_str() + prefix.size(), "%d_%d.mp3", &scene, &line) != 2) continue;
         const std::string voice = "event" + std::to_string(scene) + "_" + std::to_string(line) + ".mp3";
+        if (getenv("RIL_WALKER_DEBUG"))
+            std::fprintf(stderr, "voice %s at talk %d line %d (kaiwa_max %d, mes_cnt %d/%d)\n", voice.c_str(), l->kaiwa_no, l->kaiwa_cnt,
+                         l->kaiwa_max, l->mes_cnt, l->mes_len);
         if (scene == kEarlierVoice)
             fault(3, where(item), "line " + std::to_string(line) + " plays " + voice + ", a voice of a talk heard before");
         if (++voices_[{l->kaiwa_no, line}] == 2)

@@ -81,7 +81,8 @@ bool EffectSteps::voice_button(TalkPlace& p, const CEffect& e, EffectCursor&) {
     // A voice on a line without a plate: the button beside the window (or the voice alone).
     if (!p.nodes.voice_menu) return false;
     p.talk.place_voice_menu();
-    const bool voiced = p.talk.common().voice_select(p.layer_.kaiwa_cnt) == 1;
+    p.talk.drop_pending_voice();
+    const bool voiced = p.talk.line_voice();
     p.nodes.voice_menu->set_visible(e.shown && voiced);
     return false;
 }

@@ -86,6 +86,7 @@ void TalkCore::kaiwa_set() {
 
     LineRun run{*this, {}, en};
     voice_pending_ = false;
+    voiced_ = false;
     if (line) {
         run.text = en ? line->en : line->ja;
         if (line->first) line->first(run);
@@ -231,7 +232,14 @@ void TalkCore::pc_event_set(const std::string& name, int pc, int face) {
 
 void TalkCore::play_voice() {
     voice_pending_ = false;
-    set_shown(nodes_.voice_menu, common_.voice_select(r_.kaiwa_cnt) == 1);
+    set_shown(nodes_.voice_menu, line_voice());
+}
+
+bool TalkCore::line_voice() {
+    if (voiced_) return voice_playing_;
+    voiced_ = true;
+    voice_playing_ = common_.voice_select(r_.kaiwa_cnt) == 1;
+    return voice_playing_;
 }
 
 void TalkCore::place_voice_menu() {

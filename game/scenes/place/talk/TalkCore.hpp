@@ -147,6 +147,11 @@ public:
     Common& common() { return common_; }
     // Puts the replay button beside the window where the speaker's plate rule says.
     void place_voice_menu();
+    // The showing line's voice, asked for once however many rows ask (its speaker, a voice
+    // button): true while it plays. The line's effects taking it over, the speaker's deferred
+    // voice is dropped.
+    bool line_voice();
+    void drop_pending_voice() { voice_pending_ = false; }
     TalkRefs& refs() { return r_; }
 
     std::string mes_text;
@@ -170,6 +175,7 @@ private:
     // effects unless they cleared the speaker (a window held for an action).
     bool defer_voice_ = false;
     bool voice_pending_ = false;
+    bool voiced_ = false, voice_playing_ = false;  // the showing line's voice was asked for
 };
 
 }  // namespace ril::place::talk
