@@ -202,7 +202,7 @@ private:
     }
     std::string where(const Item& item) const;
     void fault(int rule, const std::string& where, const std::string& what) {
-        Fault f{rule, where, what};
+        Fault f{rule, where, what, {}};
         if (std::find(faults.begin(), faults.end(), f) == faults.end()) faults.push_back(std::move(f));
     }
     void check_frame(const Item& item);
@@ -215,6 +215,7 @@ private:
     bool checks_;
     std::size_t requests_ = 0;
     std::map<std::pair<int, int>, int> voices_;  // (talk, line) -> voices played
+    mutable std::string last_where_;
 };
 
 std::string Walk::where(const Item& item) const {
@@ -226,11 +227,13 @@ std::string Walk::where(const Item& item) const {
             if (const content::LineRow* r = t->row_at(l->kaiwa_cnt, en)) {
                 const content::Effects& list = en && r->has_en_effects ? r->en_effects : r->effects;
                 const std::string& in = !list.empty() && !list[0].file.empty() ? list[0].file : file;
-                return in + ":" + std::to_string(r->line);
+                last_where_ = in + ":" + std::to_string(r->line);
+                return last_where_;
             }
         }
     }
-    return file + ":" + std::to_string(item.line);
+    // No row shows: the last row that showed, else the item's own row.
+    return !last_where_.empty() ? last_where_ : file + ":" + std::to_string(item.line);
 }
 
 void Walk::check_frame(const Item& item) {
@@ -312,8 +315,10 @@ void Walk::tap() {
     }
     engine::Vec2 at{engine::kDesignWidth / 2.0f, engine::kDesignHeight / 2.0f};
     if (t.mes_window && t.mes_window->visible_in_tree()) {
+        // On the window where it is on the screen.
         const engine::Rect r = t.mes_window->world_bounding_box();
-        at = {r.x + r.w / 2, r.y + r.h / 2};
+        const engine::Vec2 mid{r.x + r.w / 2, r.y + r.h / 2};
+        if (mid.x > 0 && mid.x < engine::kDesignWidth && mid.y > 0 && mid.y < engine::kDesignHeight) at = mid;
     }
     engine::director().touch_began(0, at);
     engine::director().touch_ended(0, at);
@@ -335,6 +340,7 @@ Walk::End Walk::run(const Item& item) {
         if (left()) return End::Left;
         if (screen_shown()) return End::Left;
         const bool open = b_.place && b_.place->talk.window_open();
+        if (open && checks_) (void)where(item);  // the row showing, for a fault after it
         const int anime = key("animestop"), event = key("eventstop"), menu = key("menu");
         if (!open && anime == before_anime && event == before_event && menu == before_menu) {
             if (++idle >= settled) return End::Ended;
@@ -354,7 +360,8 @@ Walk::End Walk::run(const Item& item) {
             return End::Stuck;
         }
         if (frame % kTapEvery == kTapEvery - 1 && idle == 0 && b_.place) {
-            if (++taps > o_.bounds.taps) break;
+            // Only a tap the talk may take counts (none while the taps are held).
+            if (anime == 0 && menu == 0 && ++taps > o_.bounds.taps) break;
             tap();
         }
         engine::director().step_frame(engine::kFrameSeconds);
@@ -459,11 +466,18 @@ bool arrive(const Options& o, const std::string& cls, const content::PlaceConten
             Report* r) {
     b = build(o, cls, u, en);
     if (!b.layer || !b.place) return false;
+    // The arrival's row: the first trigger that holds as the place is built.
+    Item arrival;
+    arrival.what = "arrival";
+    if (c)
+        for (const content::TriggerDef& t : c->triggers)
+            if (t.when.holds(b.layer->scene_values())) {
+                arrival.line = t.line;
+                break;
+            }
     settle(12);
     if (!busy(b)) return true;
     Walk w(o, cls, c, b, r != nullptr);
-    Item arrival;
-    arrival.what = "arrival";
     Walk::End e = w.run(arrival);
     if (r) {
         tally(*r, e, o, cls, u, en, arrival, w);
@@ -474,7 +488,9 @@ bool arrive(const Options& o, const std::string& cls, const content::PlaceConten
 
 Report walk_place(const Options& o, const std::string& cls) {
     Report r;
+    // A place of the catalogue, or one a test made up and registered.
     const place::PlaceDef* def = place::built_place(cls);
+    if (!def && find_place(cls) && scene_factory(cls)) def = &place::place_def(cls);
     const content::PlaceContent* c = content::place_content(cls);
     if (!def) return r;
     r.places = 1;

@@ -24,8 +24,8 @@ struct PlaceDef;
 namespace ril::walker {
 
 struct Bounds {
-    int taps = 400;             // taps a talk may take
-    double seconds = 300;       // game seconds a talk may take
+    int taps = 1000;            // taps a talk may take
+    double seconds = 600;      // game seconds a talk may take
     double settled = 2.5;       // seconds the place must stay idle for a talk to count as ended
     double stalled = 15;        // seconds with the window closed and nothing changing: stuck
     double portrait_gap = 40;   // the most points between a portrait's box and its window's

@@ -89,8 +89,10 @@ bool EffectSteps::voice_button(TalkPlace& p, const CEffect& e, EffectCursor&) {
 
 bool EffectSteps::window(TalkPlace& p, const CEffect& e, EffectCursor& c) {
     if (e.name == "anchor") {
-        // The window opens elsewhere than above the leader for the lines that follow.
-        p.talk.place_window(e.path[0].x, e.path[0].y);
+        // The window opens elsewhere than above the leader for the lines that follow, at the
+        // point the content gives: the view a cut-scene moves there shows it (kept on the screen
+        // where the view stood, it would leave with the view).
+        p.talk.place_window(e.path[0].x, e.path[0].y, false);
         return false;
     }
     if (e.name == "resume") {

@@ -27,12 +27,13 @@ void TalkCore::mes_posset() {
     kaiwa_set();
 }
 
-void TalkCore::place_window(int x, int y) {
+void TalkCore::place_window(int x, int y, bool keep_on_screen) {
     // With the view held at a map's edge the leader stands off the screen's centre, and a window
     // centred on him would run past the edge.
-    if (!nodes_.mes_window) {
+    if (!nodes_.mes_window || !keep_on_screen) {
         r_.mes_x = x;
         r_.mes_y = y;
+        if (nodes_.mes_window) nodes_.mes_window->set_position(static_cast<float>(x), static_cast<float>(y));
         return;
     }
     const engine::Size size = nodes_.mes_window->content_size();

@@ -109,8 +109,9 @@ public:
     // Opens conversation kaiwa_no at line 1 at the leader (nothing when kaiwa_no is 0).
     void mes_posset();
     // Puts the window (and the lines after it) at map point (x, y), moved only as far as it
-    // takes to keep the whole window on screen where the view stands.
-    void place_window(int x, int y);
+    // takes to keep the whole window on screen where the view stands (`keep_on_screen` false:
+    // at the point itself, for a view that is about to move there).
+    void place_window(int x, int y, bool keep_on_screen = true);
     // Produces line kaiwa_cnt of conversation kaiwa_no.
     void kaiwa_set();
     // The typewriter tick.
