@@ -216,16 +216,8 @@ private:
     std::size_t requests_ = 0;
     std::map<std::pair<int, int>, int> voices_;  // (talk, line) -> voices played
     mutable std::string last_where_;
-    bool lifting_ = false;  // the cover lifts over the text, as a row named
-    const content::LineRow* row_showing() const;
-};
 
-const content::LineRow* Walk::row_showing() const {
-    PlaceLayer* l = b_.layer;
-    if (!b_.place || l->kaiwa_no == 0 || l->kaiwa_cnt <= 0) return nullptr;
-    const content::TalkDef* t = b_.place->talk_def(l->kaiwa_no);
-    return t ? t->row_at(l->kaiwa_cnt, engine::store().get_int("english") == 1) : nullptr;
-}
+};
 
 std::string Walk::where(const Item& item) const {
     const std::string file = c_ ? c_->file : cls_;
@@ -256,12 +248,7 @@ void Walk::check_frame(const Item& item) {
     const bool text = window && t.mes_label && t.mes_label->visible_in_tree() && !t.mes_label->text().empty();
     // Rule 2: nothing opaque drawn above the window while its text shows; a cover lifting over
     // the text where the row that lifts it says its Part asks for it is none.
-    if (lifting_ && !(t.overlay && t.overlay->running_actions() > 0)) lifting_ = false;
-    if (const content::LineRow* r = row_showing()) {
-        const bool en = engine::store().get_int("english") == 1;
-        for (const content::Effect& e : en && r->has_en_effects ? r->en_effects : r->effects)
-            if (e.op == content::Op::Cover && e.over_text) lifting_ = true;
-    }
+    const bool lifting = t.overlay && t.overlay->running_actions() > 0 && b_.place->cover_over_text();
     if (text) {
         std::vector<engine::Node*> order;
         draw_order(b_.scene, order);
@@ -274,7 +261,7 @@ void Walk::check_frame(const Item& item) {
             }
             if (!above || inside(n, t.mes_window) || !n->visible_in_tree() || n->displayed_opacity() <= 0) continue;
             if (!opaque(n, t) || !overlap(n->world_bounding_box(), box)) continue;
-            if (n == t.overlay && lifting_) continue;
+            if (n == t.overlay && lifting) continue;
             std::string pic = n->picture();
             if (getenv("RIL_WALKER_DEBUG"))
                 std::fprintf(stderr, "rule 2 at line %d: %s opacity %.2f z %d box %s window %s\n", l->kaiwa_cnt, pic.c_str(),

@@ -220,6 +220,7 @@ bool EffectSteps::cover(TalkPlace& p, const CEffect& e, EffectCursor& c) {
         return false;
     }
     if (!e.picture.empty()) cover->set_texture(e.picture);
+    p.cover_over_text_ = e.over_text;
     cover->set_position(p.layer_.record().pc_sprite1->position());
     float s = static_cast<float>(e.seconds);
     return hold_then(p, c, cover, e.name == "in" ? engine::fade_in(s) : engine::fade_out(s));

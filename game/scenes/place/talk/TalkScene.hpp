@@ -77,6 +77,8 @@ public:
     // The talk spots in force, and spot `no` opened as the mark check and OK open it (a tool
     // opens each one as a player would).
     const std::vector<TalkSpot>& live_spots() const { return talk_spots(); }
+    // The cover fading out last was one its row lets lift over the text (`over_text`).
+    bool cover_over_text() const { return cover_over_text_; }
     void open_spot(int no, int max) {
         if (!talk.window_open()) forced_talk_.clear();
         talk.start(no, max);
@@ -197,7 +199,8 @@ private:
     int leader_walk_ = 0;  // the leader marks time on the people timer (2: four frames)
     std::map<std::string, int> chain_step_;
     std::set<std::string> loops_;  // chains going round until {end_loop: NAME}
-    int loop_depth_ = 0;  // loop steps run within one another in this frame (none took time)
+    int loop_depth_ = 0;
+    bool cover_over_text_ = false;  // loop steps run within one another in this frame (none took time)
     std::set<const content::Effect*> together_run_;  // moves together with their lists, run this build
     std::map<std::string, Figure> figures_;
     std::map<int, engine::Sprite*> chest_sprites_;
