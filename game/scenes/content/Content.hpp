@@ -29,6 +29,7 @@ struct StepLeg {
 struct Effect {
     Op op = Op::Hook;
     int line = 0;
+    std::string file;            // the shared file the row was written in ("": the place's own)
     std::string name;            // the main text argument (music, sound, hook, talk, chain, scene, figure)
     int number = 0;              // the main number argument (voice scene, stage, level, code)
     double seconds = 0;          // waits, moves, fades, jingles
@@ -56,6 +57,7 @@ struct Effect {
     int most = 0;             // top_up: the count the bags are filled to
     bool to_leader = false;   // move: to where the leader stands, offset by `by`
     bool together = false;    // move: its list goes on at once (moves side by side)
+    bool over_text = false;   // cover out: the line shows as the cover lifts (its Part asks for it)
     Point2 by;
     Point2 view;              // stand_party
     bool count_first = false; // talk: line 1 counts from the trigger on

@@ -73,6 +73,7 @@ void EffectReader::read_texts(Effect& f) {
     if (e["once"]) f.once = r.flag(e["once"], "once");
     if (e["uncapped"]) f.uncapped = r.flag(e["uncapped"], "uncapped");
     if (e["together"]) f.together = r.flag(e["together"], "together");
+    if (e["over_text"]) f.over_text = r.flag(e["over_text"], "over_text");
     if (e["only"]) f.name = r.text(e["only"], "only");
 }
 

@@ -271,4 +271,21 @@ std::vector<std::pair<int, int>> Expr::ranges_of(std::string_view name) const {
     return out;
 }
 
+std::vector<int> Expr::literals_of(std::string_view key) const {
+    std::vector<int> out;
+    auto is_key = [&](const Node* n) { return n && n->op == Op::Key && n->key == key; };
+    auto walk = [&](auto&& self, const Node* n) -> void {
+        if (!n) return;
+        if (n->op == Op::In && is_key(n->a.get())) out.insert(out.end(), {n->lo, n->hi});
+        if (n->op >= Op::Eq && n->op <= Op::Ge && n->b) {
+            if (is_key(n->a.get()) && n->b->op == Op::Lit) out.push_back(n->b->lit);
+            if (is_key(n->b.get()) && n->a->op == Op::Lit) out.push_back(n->a->lit);
+        }
+        self(self, n->a.get());
+        self(self, n->b.get());
+    };
+    walk(walk, root_.get());
+    return out;
+}
+
 }  // namespace ril::content

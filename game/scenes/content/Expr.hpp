@@ -42,6 +42,9 @@ public:
     // The values the condition compares scene value `name` (without "$") with: "== N" either way
     // round gives N..N, "in A..B" gives A..B.
     std::vector<std::pair<int, int>> ranges_of(std::string_view name) const;
+    // The literals the condition compares stored key `key` with (either way round, and both ends
+    // of "in A..B"): where its truth may turn as the key changes.
+    std::vector<int> literals_of(std::string_view key) const;
     // Two conditions are the same when they are written the same.
     bool operator==(const Expr& o) const { return text_ == o.text_; }
 

@@ -19,6 +19,10 @@ void merge_named(Map& into, Map& from, const char* what, const std::string& file
 }  // namespace
 
 void merge_shared(PlaceContent& c, PlaceContent& f) {
+    // A fault met as a shared row runs is told at the shared file's line.
+    each_list(f, [&f](Effects& list) {
+        for (Effect& e : list) e.file = f.file;
+    });
     for (std::string& e : f.errors) c.errors.push_back(std::move(e));
     merge_named(c.talks, f.talks, "talk", f.file, c.errors);
     merge_named(c.chains, f.chains, "chain", f.file, c.errors);

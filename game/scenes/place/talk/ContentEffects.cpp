@@ -228,16 +228,24 @@ void TalkPlace::run_chain(const std::string& name) {
     if (!c) return;
     int& at = chain_step_[name];
     if (at < 0 || static_cast<std::size_t>(at) >= c->steps.size()) return;
-    const Effects& step = c->steps[static_cast<std::size_t>(at++)];
     const bool looping = loops_.count(name) != 0;
+    // A loop whose whole round took no time (what it moves is missing) would go round forever
+    // within the frame: it stops instead.
+    if (looping && loop_depth_ > static_cast<int>(c->steps.size())) {
+        loops_.erase(name);
+        return;
+    }
+    const Effects& step = c->steps[static_cast<std::size_t>(at++)];
     // A loop goes round from its last step to its first; it is no story step, so it leaves
     // event_cnt to the chains that are.
     if (looping && static_cast<std::size_t>(at) >= c->steps.size()) at = 0;
     if (!looping) layer_.event_cnt = at;
     bool timed_last = content::ends_in_time(step);
+    if (looping) ++loop_depth_;
     run_effects(step, 0, nullptr, [this, name, timed_last] {
         if (timed_last) run_chain(name);
     });
+    if (looping) --loop_depth_;
 }
 
 }  // namespace ril::place::talk

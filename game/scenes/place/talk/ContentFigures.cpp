@@ -6,6 +6,7 @@
 
 #include "engine/timeline.hpp"
 #include "game/core/Keys.hpp"
+#include "game/scenes/content/Faults.hpp"
 #include "game/scenes/place/talk/TalkScene.hpp"
 
 namespace ril::place::talk {
@@ -61,6 +62,11 @@ engine::Node* TalkPlace::mover(const std::string& name) {
     // A figure an effect reaches for that the place never made.
     if (!f && engine::timeline()) engine::timeline()->event("figure.missing").add("name", name);
     return f;
+}
+
+void TalkPlace::effect_fault(const content::Effect& e, const std::string& what) const {
+    const std::string file = !e.file.empty() ? e.file : content_ ? content_->file : std::string(layer_.def().class_name);
+    content::run_fault(file, e.line, what);
 }
 
 int TalkPlace::member_slot(const std::string& name) {

@@ -54,6 +54,7 @@ bool EffectSteps::show_hide(TalkPlace& p, const CEffect& e, EffectCursor&) {
     else if (engine::Sprite* m = p.member_sprite(e.name)) m->set_visible(v);
     else if (Human* h = p.person_of(e.name)) h->setVis(v);
     else if (engine::Sprite* f = p.figure(e.name)) f->set_visible(v);
+    else p.effect_fault(e, std::string(v ? "show" : "hide") + ": no " + e.name + " in this build");
     return false;
 }
 
@@ -73,6 +74,8 @@ bool EffectSteps::turn(TalkPlace& p, const CEffect& e, EffectCursor&) {
     } else if (auto it = p.figures_.find(e.name); it != p.figures_.end() && it->second.sprite) {
         it->second.code = e.number;
         p.repicture(it->second);
+    } else {
+        p.effect_fault(e, "turn: no figure " + e.name + " in this build");
     }
     return false;
 }
@@ -80,6 +83,7 @@ bool EffectSteps::turn(TalkPlace& p, const CEffect& e, EffectCursor&) {
 bool EffectSteps::anime(TalkPlace& p, const CEffect& e, EffectCursor&) {
     // A person's own animation sequence, in place of the one it runs.
     if (Human* h = p.person_of(e.name)) h->ranAnime(e.picture);
+    else p.effect_fault(e, "anime: no " + e.name + " in this build");
     return false;
 }
 
@@ -90,6 +94,7 @@ bool EffectSteps::picture(TalkPlace& p, const CEffect& e, EffectCursor&) {
         if (std::string f = p.sheet_picture(e.picture, 0); !f.empty()) m->set_texture(f);
     }
     else if (engine::Sprite* f = p.figure(e.name)) f->set_texture(e.picture);
+    else p.effect_fault(e, "picture: no figure " + e.name + " in this build");
     return false;
 }
 
@@ -130,6 +135,10 @@ bool EffectSteps::people_timer(TalkPlace& p, const CEffect& e, EffectCursor&) {
 }
 
 bool EffectSteps::cycle(TalkPlace& p, const CEffect& e, EffectCursor&) {
+    if (!p.figure(e.name)) {
+        p.effect_fault(e, "cycle: no figure " + e.name + " in this build");
+        return false;
+    }
     p.cycle_figure(e.name, e.frames, e.seconds);
     return false;
 }
@@ -144,6 +153,7 @@ bool EffectSteps::order(TalkPlace& p, const CEffect& e, EffectCursor&) {
         return false;
     }
     if (engine::Node* n = p.mover(e.name)) n->set_z(e.z);
+    else p.effect_fault(e, "order: no " + e.name + " in this build");
     return false;
 }
 
@@ -160,7 +170,11 @@ bool EffectSteps::move(TalkPlace& p, const CEffect& e, EffectCursor& c) {
     // runs again leaves it.
     if (e.together && !p.together_run_.insert(&e).second) return false;
     engine::Node* n = p.mover(e.name);
-    if (n && e.to_leader) {
+    if (!n) {
+        p.effect_fault(e, "move: no " + e.name + " in this build");
+        return false;
+    }
+    if (e.to_leader) {
         const Point at = p.layer_.pc_pos[0];
         const engine::Vec2 end{at.x + static_cast<float>(e.by.x), at.y + static_cast<float>(e.by.y)};
         if (e.seconds <= 0) {
@@ -169,7 +183,7 @@ bool EffectSteps::move(TalkPlace& p, const CEffect& e, EffectCursor& c) {
         }
         return move_then(p, e, c, n, engine::move_to(static_cast<float>(e.seconds), end));
     }
-    if (!n || e.path.empty()) return false;
+    if (e.path.empty()) return false;
     const content::Point2& end = e.path.back();
     // The leader's grid position is where the walk ends, at once.
     if (e.name == "leader") {
@@ -192,7 +206,10 @@ bool EffectSteps::fade(TalkPlace& p, const CEffect& e, EffectCursor& c) {
     // A figure fades in from clear (shown first) or out to clear; it stays shown, so a clear
     // figure's fade is also a wait.
     engine::Node* n = p.mover(e.name);
-    if (!n) return false;
+    if (!n) {
+        p.effect_fault(e, std::string(e.in ? "fade_in" : "fade_out") + ": no " + e.name + " in this build");
+        return false;
+    }
     if (e.has_at) n->set_position(at_of(e).x, at_of(e).y);
     if (e.in && !n->visible()) n->set_opacity(0);
     n->set_visible(true);
@@ -206,8 +223,12 @@ bool EffectSteps::fade(TalkPlace& p, const CEffect& e, EffectCursor& c) {
 
 bool EffectSteps::cover(TalkPlace& p, const CEffect& e, EffectCursor& c) {
     engine::Sprite* cover = p.nodes.overlay;
-    if (!cover) return false;
+    if (!cover) {
+        p.effect_fault(e, "cover: this place has no cover (form: fade_overlay)");
+        return false;
+    }
     if (!e.picture.empty()) cover->set_texture(e.picture);
+    p.cover_over_text_ = e.over_text;
     cover->set_position(p.layer_.record().pc_sprite1->position());
     float s = static_cast<float>(e.seconds);
     engine::ActionPtr fade = e.name == "in" ? engine::fade_in(s) : engine::fade_out(s);

@@ -84,15 +84,18 @@ bool EffectSteps::voice_button(TalkPlace& p, const CEffect& e, EffectCursor&) {
     // A voice on a line without a plate: the button beside the window (or the voice alone).
     if (!p.nodes.voice_menu) return false;
     p.talk.place_voice_menu();
-    const bool voiced = p.talk.common().voice_select(p.layer_.kaiwa_cnt) == 1;
+    p.talk.drop_pending_voice();
+    const bool voiced = p.talk.line_voice();
     p.nodes.voice_menu->set_visible(e.shown && voiced);
     return false;
 }
 
 bool EffectSteps::window(TalkPlace& p, const CEffect& e, EffectCursor& c) {
     if (e.name == "anchor") {
-        // The window opens elsewhere than above the leader for the lines that follow.
-        p.talk.place_window(e.path[0].x, e.path[0].y);
+        // The window opens elsewhere than above the leader for the lines that follow, at the
+        // point the content gives: the view a cut-scene moves there shows it (kept on the screen
+        // where the view stood, it would leave with the view).
+        p.talk.place_window(e.path[0].x, e.path[0].y, false);
         return false;
     }
     if (e.name == "resume") {

@@ -28,12 +28,13 @@ void TalkCore::mes_posset() {
     kaiwa_set();
 }
 
-void TalkCore::place_window(int x, int y) {
+void TalkCore::place_window(int x, int y, bool keep_on_screen) {
     // With the view held at a map's edge the leader stands off the screen's centre, and a window
     // centred on him would run past the edge.
-    if (!nodes_.mes_window) {
+    if (!nodes_.mes_window || !keep_on_screen) {
         r_.mes_x = x;
         r_.mes_y = y;
+        if (nodes_.mes_window) nodes_.mes_window->set_position(static_cast<float>(x), static_cast<float>(y));
         return;
     }
     const engine::Size size = nodes_.mes_window->content_size();
@@ -87,6 +88,7 @@ void TalkCore::kaiwa_set() {
 
     LineRun run{*this, {}, en};
     voice_pending_ = false;
+    voiced_ = false;
     if (line) {
         run.text = en ? line->en : line->ja;
         if (line->first) line->first(run);
@@ -188,7 +190,10 @@ bool TalkCore::crack_look(int pc) const {
 }
 
 void TalkCore::pc_event_set(const std::string& name, int pc, int face) {
-    Point at = host_.leader_target();
+    // The portrait stands on the leader as his window opens over him; where the window stands
+    // elsewhere (kept on the screen at a map's edge, anchored for a cut-scene), it goes with the
+    // window, never off the screen.
+    const Point at{static_cast<float>(r_.mes_x), static_cast<float>(r_.mes_y + common_.mes_ofs_y)};
     set_at(nodes_.pc_event, at.x, at.y);
     set_at(nodes_.pc_face, at.x, at.y);
     set_shown(nodes_.pc_event, false);
@@ -236,7 +241,14 @@ void TalkCore::pc_event_set(const std::string& name, int pc, int face) {
 
 void TalkCore::play_voice() {
     voice_pending_ = false;
-    set_shown(nodes_.voice_menu, common_.voice_select(r_.kaiwa_cnt) == 1);
+    set_shown(nodes_.voice_menu, line_voice());
+}
+
+bool TalkCore::line_voice() {
+    if (voiced_) return voice_playing_;
+    voiced_ = true;
+    voice_playing_ = common_.voice_select(r_.kaiwa_cnt) == 1;
+    return voice_playing_;
 }
 
 void TalkCore::place_voice_menu() {

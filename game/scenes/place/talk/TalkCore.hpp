@@ -109,8 +109,9 @@ public:
     // Opens conversation kaiwa_no at line 1 at the leader (nothing when kaiwa_no is 0).
     void mes_posset();
     // Puts the window (and the lines after it) at map point (x, y), moved only as far as it
-    // takes to keep the whole window on screen where the view stands.
-    void place_window(int x, int y);
+    // takes to keep the whole window on screen where the view stands (`keep_on_screen` false:
+    // at the point itself, for a view that is about to move there).
+    void place_window(int x, int y, bool keep_on_screen = true);
     // Produces line kaiwa_cnt of conversation kaiwa_no.
     void kaiwa_set();
     // The typewriter tick.
@@ -147,6 +148,11 @@ public:
     Common& common() { return common_; }
     // Puts the replay button beside the window where the speaker's plate rule says.
     void place_voice_menu();
+    // The showing line's voice, asked for once however many rows ask (its speaker, a voice
+    // button): true while it plays. The line's effects taking it over, the speaker's deferred
+    // voice is dropped.
+    bool line_voice();
+    void drop_pending_voice() { voice_pending_ = false; }
     TalkRefs& refs() { return r_; }
 
     std::string mes_text;
@@ -170,6 +176,7 @@ private:
     // effects unless they cleared the speaker (a window held for an action).
     bool defer_voice_ = false;
     bool voice_pending_ = false;
+    bool voiced_ = false, voice_playing_ = false;  // the showing line's voice was asked for
 };
 
 }  // namespace ril::place::talk

@@ -74,6 +74,15 @@ public:
     void name_node(const std::string& name, engine::Node* node);
     // A node named so, or a caption figure (null when there is none).
     engine::Node* named_node(const std::string& name) const;
+    // The talk spots in force, and spot `no` opened as the mark check and OK open it (a tool
+    // opens each one as a player would).
+    const std::vector<TalkSpot>& live_spots() const { return talk_spots(); }
+    // The cover fading out last was one its row lets lift over the text (`over_text`).
+    bool cover_over_text() const { return cover_over_text_; }
+    void open_spot(int no, int max) {
+        if (!talk.window_open()) forced_talk_.clear();
+        talk.start(no, max);
+    }
 
 protected:
     // Takes the class's content: its spots, chests and inn become the scene's.
@@ -171,6 +180,9 @@ private:
     void cycle_figure(const std::string& name, int frames, double seconds);
     void cycle_tick(const std::string& name, double seconds);
     engine::Node* mover(const std::string& name);
+    // An effect that names what this build does not hold: a fault at the effect's row, never
+    // a silent skip.
+    void effect_fault(const content::Effect& e, const std::string& what) const;
     // "member2".."member4": that party slot's sprite.
     engine::Sprite* member_sprite(const std::string& name) const;
     Speaker speaker_of(const std::string& who) const;
@@ -189,6 +201,8 @@ private:
     int leader_walk_ = 0;  // the leader marks time on the people timer (2: four frames)
     std::map<std::string, int> chain_step_;
     std::set<std::string> loops_;  // chains going round until {end_loop: NAME}
+    int loop_depth_ = 0;
+    bool cover_over_text_ = false;  // loop steps run within one another in this frame (none took time)
     std::set<const content::Effect*> together_run_;  // moves together with their lists, run this build
     std::map<std::string, Figure> figures_;
     std::map<int, engine::Sprite*> chest_sprites_;
