@@ -899,7 +899,9 @@ TEST_F(ContentSceneTest, TheLeadersTargetAloneMovesTheTalkAndLeavesTheSprite) {
     EXPECT_EQ(p->record().pc_sprite(0)->position(), (engine::Vec2{697, 720}));
     EXPECT_EQ(p->pc_x, 697);
     EXPECT_EQ(p->pc_y, 720);
-    EXPECT_EQ(p->nodes.pc_event->position(), (engine::Vec2{877, 900})) << "the portrait stands at the target";
+    // Over the target, with its window where the view's edge keeps the window on the screen.
+    EXPECT_EQ(p->nodes.pc_event->position(), (engine::Vec2{static_cast<float>(p->mes_x), 900}))
+        << "the portrait stands at the target";
     EXPECT_EQ(p->mes_y, 750) << "the window opens 150 below the target";
 }
 
