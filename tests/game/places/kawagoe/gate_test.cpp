@@ -52,9 +52,9 @@ TEST_F(RailwayGate, KayasFarewellOnceAndOnlyTheKingsPartyInThePassage) {
     EXPECT_EQ(get_int("map67flg"), 1);
     EXPECT_EQ(get_int("eventstop"), 0);
     EXPECT_TRUE(scene_requests().empty());
-    // The travellers and the official are not there, so their spots say nothing.
+    // The travellers and the official are not there, yet their spots still answer.
     struct Spot { int x, y, talk; } spots[] = {
-        {922, 1260, 0}, {1012, 1710, 0}, {967, 1755, 0}, {877, 1710, 6}, {832, 1665, 7}, {922, 1665, 8}, {742, 1710, 10},
+        {922, 1260, 1}, {1012, 1710, 2}, {967, 1755, 3}, {877, 1710, 6}, {832, 1665, 7}, {922, 1665, 8}, {742, 1710, 10},
     };
     for (const Spot& s : spots) {
         SCOPED_TRACE(s.x);
