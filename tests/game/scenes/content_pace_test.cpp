@@ -59,6 +59,21 @@ TEST_F(PaceTest, ThePartyMarksTimeAtTheWalksPaceOnlyWhereAsked) {
     EXPECT_GE(frames("walk"), 12) << "every \"pcmove\" (0.135 s, to the frame)";
 }
 
+// A save whose paces are missing or out of range keeps the walk's clamped paces: the figures
+// never step every frame.
+TEST_F(PaceTest, MissingOrWildPacesKeepTheClampedOnes) {
+    for (float bad : {0.0f, -1.0f, 100.0f}) {
+        SCOPED_TRACE(bad);
+        set_float("pcmove", bad);
+        set_float("npcmove", bad);
+        flush();
+        EXPECT_EQ(frames("people"), 4) << "0.5 s";
+        int walk = frames("walk");
+        EXPECT_GE(walk, 10) << "0.135 to 0.2 s";
+        EXPECT_LE(walk, 15);
+    }
+}
+
 }  // namespace
 }  // namespace test
 }  // namespace ril

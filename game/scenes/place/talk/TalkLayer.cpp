@@ -51,7 +51,8 @@ void TalkLayer::people_pause(bool paused) {
 
 void TalkLayer::start_figure_timer(bool on) {
     if (on)
-        schedule("figures", [this](float) { step_figures(); }, get_float(figures_walk_pace_ ? "pcmove" : "npcmove"));
+        // The same clamped paces as the walk and the people, so a missing key never ticks every frame.
+        schedule("figures", [this](float) { step_figures(); }, figures_walk_pace_ ? ril::pcmove() : ril::npcmove());
     else
         unschedule("figures");
 }

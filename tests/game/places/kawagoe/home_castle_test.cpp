@@ -826,13 +826,15 @@ TEST_F(HomeCastle, TheFirstMorningWalksUpToTheHallUnderTheCover) {
 
 TEST_F(HomeCastle, TheCouncilHidesItsWalksAndSendsThePrinceIntoTown) {
     auto* p = castle(83, 7);
-    engine::Node* cover = p->figure("dark");
+    engine::Node* cover = p->record().overlay;
     ASSERT_NE(cover, nullptr);
     EXPECT_EQ(cover->opacity(), 255) << "the hall opens under the cover";
+    EXPECT_EQ(cover->position(), (engine::Vec2{787, 1125})) << "where the cover waits";
     EXPECT_FALSE(stands(p, 7));
     expect_story_talk(p, 7, 93, 117);
     EXPECT_TRUE(stands(p, 7)) << "the prince stands by the king";
     EXPECT_FALSE(p->record().pc_sprite(0)->visible());
+    EXPECT_EQ(cover->position(), (engine::Vec2{697, 1215})) << "it lifts over the leader";
     g.advance_seconds(3.5);
     EXPECT_EQ(cover->opacity(), 0);
     for (const char* hidden : {"first_report", "messenger_out", "second_report", "father", "council_ends"}) {
