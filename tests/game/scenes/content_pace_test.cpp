@@ -1,5 +1,6 @@
 // The people timer at the walk's pace: the party marking time in a staged scene steps its frames
-// every "pcmove" seconds where the content asks for it, every "npcmove" seconds otherwise.
+// every "pcmove" seconds where the content asks for it, every "npcmove" seconds otherwise, each
+// held to its range.
 #include "game/scenes/content/Content.hpp"
 #include "game/scenes/place/talk/TalkScene.hpp"
 #include "talk_scene_fixture.hpp"
@@ -57,6 +58,15 @@ protected:
 TEST_F(PaceTest, ThePartyMarksTimeAtTheWalksPaceOnlyWhereAsked) {
     EXPECT_EQ(frames("people"), 4) << "every \"npcmove\" (0.5 s)";
     EXPECT_GE(frames("walk"), 12) << "every \"pcmove\" (0.135 s, to the frame)";
+}
+
+TEST_F(PaceTest, PacesOutsideTheirRangeAreReadAsEveryOtherTimerReadsThem) {
+    // A save that lost its paces (0) steps the figures at the same 0.5 s, not every frame.
+    set_float("pcmove", 0.0f);
+    set_float("npcmove", 0.0f);
+    flush();
+    EXPECT_EQ(frames("people"), 4);
+    EXPECT_LE(frames("walk"), 15) << "at least 0.135 s a frame";
 }
 
 }  // namespace

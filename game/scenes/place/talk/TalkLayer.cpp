@@ -2,6 +2,7 @@
 #include "game/scenes/place/talk/TalkScene.hpp"
 
 #include "engine/store.hpp"
+#include "game/core/Keys.hpp"
 
 namespace ril::place::talk {
 
@@ -51,7 +52,8 @@ void TalkLayer::people_pause(bool paused) {
 
 void TalkLayer::start_figure_timer(bool on) {
     if (on)
-        schedule("figures", [this](float) { step_figures(); }, get_float(figures_walk_pace_ ? "pcmove" : "npcmove"));
+        // The paces as every other timer reads them: a save without them still steps at 0.5 s.
+        schedule("figures", [this](float) { step_figures(); }, figures_walk_pace_ ? ril::pcmove() : ril::npcmove());
     else
         unschedule("figures");
 }
