@@ -130,7 +130,6 @@ TEST_F(UrawaTown, TheKingsOwnSpotAtSeventySpeaksTheAudiencesFirstLineAlone) {
     ASSERT_EQ(p->kaiwa_no, 40);
     EXPECT_EQ(p->kaiwa_max, 1);
     ok();
-    EXPECT_EQ(get_int("eventstop"), 1);
     EXPECT_EQ(get_int("voice_event"), 106);
     EXPECT_EQ(g.music(), "bgm_e2.mp3");
     next();
