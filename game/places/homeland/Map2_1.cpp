@@ -24,7 +24,7 @@ Map2_1::Map2_1() {
 
 void Map2_1::start_figure_timer(bool on) {
     if (on)
-        schedule(kPeopleTick, [this](float dt) { npcmoveupdate(dt); }, get_float(stored::npcmove));
+        schedule(kPeopleTick, [this](float dt) { npcmoveupdate(dt); }, ril::npcmove());
     else
         unschedule(kPeopleTick);
 }

@@ -1,5 +1,5 @@
 // Staging effects of the content on a made-up place: followers and people named in effects, a
-// move without time, the story fight's own fade, and a part chooser on the story alone that
+// member placed apart from the gathered party, a move without time, the story fight's own fade, and a part chooser on the story alone that
 // keeps the opener's view.
 #include "game/scenes/content/Content.hpp"
 #include "game/scenes/place/talk/TalkScene.hpp"
@@ -38,6 +38,8 @@ chains:
     - [{move: leader, to: [742, 945]}, {move: member2, to: [742, 900]}, {turn: member2, code: 9}, {hide: member3}, {hide: person 2}]
   fight:
     - [{battle: story, at: [742, 945], dir: 9, fade: 1}]
+  gather:
+    - [{stand_party: true, at: [697, 900], view: [0, 0]}, {turn: member2, facing: right, at: [652, 900]}]
 )";
 
 class StagingTest : public TalkSceneTest {
@@ -70,6 +72,17 @@ TEST_F(StagingTest, FollowersAndPeopleAreStagedAtOnce) {
     EXPECT_EQ(scene_requests()[0], (SceneRequest{"Battle", 0, 1.0f}));
     EXPECT_EQ(get_int("bposx"), 742);
     EXPECT_EQ(get_int("bmove"), 9);
+}
+
+TEST_F(StagingTest, AMemberPlacedByATurnStaysWhereItWasPut) {
+    // The party gathered on one point starts its followers' glide there; the one then placed
+    // apart does not glide back.
+    StagingProbe* p = open<StagingProbe>(0, 0);
+    p->run_chain("gather");
+    g.advance_seconds(0.5);
+    auto& r = p->rec();
+    EXPECT_EQ(r.pc_sprite2->position(), (engine::Vec2{652, 900}));
+    EXPECT_EQ(r.pc_sprite3->position(), (engine::Vec2{697, 900}));
 }
 
 TEST_F(StagingTest, AStoryPartChooserKeepsTheOpenersView) {

@@ -68,6 +68,8 @@ bool EffectSteps::turn(TalkPlace& p, const CEffect& e, EffectCursor&) {
         engine::Sprite* s = p.layer_.record().pc_sprite(slot - 1);
         s->set_texture(p.member_picture(slot, e.number));
         if (e.has_at) {
+            // Placed, not gliding: a step still under way would carry it back to where it went.
+            s->stop_all_actions();
             s->set_position(at_of(e).x, at_of(e).y);
             p.layer_.pc_pos[slot - 1] = at_of(e);
         }

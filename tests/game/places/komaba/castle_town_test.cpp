@@ -124,22 +124,18 @@ TEST_F(UrawaTown, TheAudienceRunsToStageSeventyOne) {
     EXPECT_EQ(p->kaiwa_max, 1);
 }
 
-TEST_F(UrawaTown, TheKingsOwnSpotAtSeventyStartsTheWholeAudience) {
+TEST_F(UrawaTown, TheKingsOwnSpotAtSeventySpeaksTheAudiencesFirstLineAlone) {
     place::ContentPlace* p = at_stage("Map50_1", 70, 0);
     on(p, 2812, 1890, 9);  // beside him, outside the trigger's columns
     ASSERT_EQ(p->kaiwa_no, 40);
-    EXPECT_GT(p->kaiwa_max, 1);
+    EXPECT_EQ(p->kaiwa_max, 1);
     ok();
-    EXPECT_EQ(get_int("eventstop"), 1);
+    EXPECT_EQ(get_int("voice_event"), 106);
+    EXPECT_EQ(g.music(), "bgm_e2.mp3");
     next();
-    EXPECT_EQ(row_id(p), "lou_greets") << "the audience goes on";
-    g.advance_seconds(0.5);
-    ASSERT_TRUE(step_to(p, "monsters_violent"));
-    g.advance_seconds(4.2);
-    ASSERT_TRUE(step_to_last(p));
-    next();
-    EXPECT_EQ(get_int("story_flg"), 71);
-    EXPECT_EQ(g.music(), "bgm_f2.mp3");
+    EXPECT_EQ(p->kaiwa_cnt, 0) << "the next tap closes it";
+    EXPECT_EQ(get_int("eventstop"), 0);
+    EXPECT_EQ(get_int("story_flg"), 70);
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// Bikuni's shrine: she stands in the innermost room at stages 79 and 80 and talks only there and
-// only at 79; her talk hands over the letter behind a 7 s jingle and moves the story to 80; the
+// Bikuni's shrine: she stands in the innermost room at stages 79 and 80, and her point talks at 79
+// only, whatever the floor; her talk hands over the letter behind a 7 s jingle and moves the story to 80; the
 // escape spell leaves for the world map's entry 3.
 #include <string>
 
@@ -13,11 +13,11 @@ using BikuniShrine = NishiTest;
 
 constexpr int kBikuniX = 697, kBikuniY = 1710;
 
-TEST_F(BikuniShrine, SheTalksOnlyInHerRoomAndOnlyBeforeTheLetter) {
+TEST_F(BikuniShrine, HerPointTalksOnlyBeforeTheLetter) {
     struct Case { int stage, entry; bool stands, talks; } cases[] = {
         {78, 10, false, false}, {79, 10, true, true}, {80, 10, true, false}, {81, 10, false, false},
-        // Facing her point on another floor finds nobody.
-        {79, 0, false, false}, {79, 8, false, false},
+        // Her point answers on every floor, though she stands only in her room.
+        {79, 0, false, true}, {79, 8, false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("stage " + std::to_string(c.stage) + " entry " + std::to_string(c.entry));
