@@ -183,8 +183,8 @@ void FormReader::escape(const Node& v) {
     }
 }
 
-// {picture: FILE, shown: CONDITION, at: [x, y]}: the cover's picture, and the builds that show it
-// from the start (where it then stands).
+// {picture: FILE, shown: CONDITION, at: [x, y], z: Z}: the cover's picture, the builds that show it
+// from the start (where it then stands) and its z.
 void FormReader::cover(const Node& v) {
     f.cover_written = true;
     f.cover_line = line(v);
@@ -200,8 +200,10 @@ void FormReader::cover(const Node& v) {
             f.cover.shown = condition(c.second, "cover shown", "cover shown");
         } else if (field == "at") {
             f.cover.shown_at = point(c.second, "cover at");
+        } else if (field == "z") {
+            f.cover.z = number(c.second, "cover z");
         } else {
-            error(line(c.first), "form cover takes picture, shown and at, not \"" + field + "\"");
+            error(line(c.first), "form cover takes picture, shown, at and z, not \"" + field + "\"");
         }
     }
 }

@@ -51,12 +51,14 @@ struct Point2 {
 
 // The full-screen cover a place makes: its picture and where it waits clear until an effect fades
 // it; while `shown` holds at the build it stands shown from the start (a backdrop under it, a
-// picture a chain pans), at `shown_at` where that is given.
+// picture a chain pans), at `shown_at` where that is given; drawn at `z` among the layer's nodes
+// (with the window's z, above it, as most places have it).
 struct CoverDef {
     std::string picture = "area17.jpg";
     std::optional<Point2> at;
     Expr shown;  // empty: clear at every build
     std::optional<Point2> shown_at;
+    int z = 6;
     bool operator==(const CoverDef&) const = default;
 };
 

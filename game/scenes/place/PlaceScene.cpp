@@ -145,7 +145,7 @@ void PlaceLayer::make_message_nodes(Point at) {
             if (c.shown_at) r.overlay->set_position(vec(*c.shown_at));
             r.overlay->set_opacity(255);
         }
-        add_child(r.overlay, 6);
+        add_child(r.overlay, c.z);
     }
 }
 

@@ -80,9 +80,9 @@ talks:
 )";
 
 // A world map under a cover of its own picture, shown from the build only at stage 5 and there
-// somewhere else.
+// somewhere else, drawn above what the layer raises to z 10.
 constexpr const char* kLookout = R"(class: Lookout
-form: {kind: world_map, overlay_at: [700, 900], cover: {picture: dawn.jpg, shown: "story_flg == 5", at: [100, 200]}}
+form: {kind: world_map, overlay_at: [700, 900], cover: {picture: dawn.jpg, shown: "story_flg == 5", at: [100, 200], z: 90}}
 parts:
   - {part: 1, map: 1, tmx: lookout.tmx}
 spawns:
@@ -199,6 +199,7 @@ TEST_F(ContentPlaces, AFormsCoverIsItsPictureShownFromTheBuildWhereItsConditionH
         EXPECT_EQ(cover->picture(), "dawn.jpg");
         EXPECT_EQ(cover->position(), c.at) << c.stage;
         EXPECT_EQ(cover->opacity(), c.opacity) << c.stage;
+        EXPECT_EQ(cover->z(), 90) << "drawn at the z its form gives";
     }
 }
 
@@ -267,7 +268,8 @@ TEST(ContentForm, EachFaultOfTheFormIsNamedByFileAndLine) {
         {"{kind: town, overlay_at: 787}", "form overlay_at should be a point [x, y]"},
         {"{kind: town, overlay_order: [gold, bank]}", "form overlay_order \"bank\" is none of"},
         {"{kind: town, cover: dawn.jpg}", "form cover should be a map such as {picture: FILE"},
-        {"{kind: town, cover: {picture: dawn.jpg, size: 2}}", "form cover takes picture, shown and at, not \"size\""},
+        {"{kind: town, cover: {picture: dawn.jpg, size: 2}}", "form cover takes picture, shown, at and z, not \"size\""},
+        {"{kind: town, cover: {z: high}}", "cover z"},
         {"{kind: town, cover: {shown: \"story_flg ==\"}}", "form cover shown:"},
         {"{kind: town, cover: {shown: \"no_such_key == 1\"}}", "unknown key \"no_such_key\""},
         {"{kind: town, cover: {at: 100}}", "form cover at should be a point [x, y]"},
@@ -328,6 +330,7 @@ TEST(ContentForm, TheKindsGiveTheirForms) {
     place::PlaceDef spelt = form("{kind: town, overlay_at: [787, 1125], cover: {picture: area17.jpg}}");
     EXPECT_TRUE(plain.fade_overlay && spelt.fade_overlay);
     EXPECT_EQ(plain.cover, spelt.cover);
+    EXPECT_EQ(plain.cover.z, 6) << "with the window's z unless written";
     EXPECT_FALSE(form("{kind: town}").fade_overlay);
     place::PlaceDef dawn = form("{kind: town, cover: {picture: dawn.jpg, shown: \"story_flg == 5\", at: [1, 2]}}");
     EXPECT_EQ(dawn.cover.picture, "dawn.jpg");
