@@ -200,6 +200,15 @@ protected:
             set_string(keys::ruura_name(d), "W" + std::to_string(d));
         }
     }
+    // Character 1 on a field, using the warp gem: the menu in the gem's warp list.
+    MenuLayer* open_warp_gem() {
+        set_int("lastmap", 400);
+        bag(1, {3, 6});
+        MenuLayer* m = open_page(1);
+        choose_row(1);
+        tap(ml.use_btn);
+        return m;
+    }
 };
 
 TEST_F(MenuSpells, TheWarpSpellGoesOnlyWhereAndWhenItMay) {
@@ -276,11 +285,7 @@ TEST_F(MenuSpells, TheEscapeWorksFromTheBonusCaveFloorsAfterItsFirstId) {
 
 TEST_F(MenuSpells, TheWarpGemLeavesTheBagOnlyWhenTheWarpGoes) {
     caster();
-    set_int("lastmap", 400);
-    bag(1, {3, 6});
-    MenuLayer* m = open_page(1);
-    choose_row(1);
-    tap(ml.use_btn);
+    MenuLayer* m = open_warp_gem();
     ASSERT_EQ(m->cno, 8);
     tap(ml.warp_btn[0]);
     tap(ml.warp_btn[0]);
@@ -290,6 +295,28 @@ TEST_F(MenuSpells, TheWarpGemLeavesTheBagOnlyWhenTheWarpGoes) {
     EXPECT_EQ(m->cno, 99);
     EXPECT_EQ(get_int("ruura"), 1);
     EXPECT_EQ(bag_of(1), std::vector<int>{3});
+}
+
+// A chosen destination goes on the next press of its row, so coming back to its page shows it
+// chosen; leaving a long list for the item buttons leaves no page buttons behind.
+TEST_F(MenuSpells, AChosenDestinationStaysMarkedAcrossPagesAndBackLeavesNoPageButtons) {
+    caster();
+    for (int d = 3; d <= 7; ++d) set_int(keys::ruura_check(d), 1);  // six destinations: two pages
+    MenuLayer* m = open_warp_gem();
+    ASSERT_EQ(m->cno, 8);
+    tap(ml.warp_btn[2]);
+    EXPECT_EQ(ml.warp_btn[2]->picture(), "item_btn_pushed.png");
+    tap(ml.next_btn);
+    EXPECT_EQ(ml.warp_btn[2]->picture(), "item_btn.png");
+    tap(ml.prev_btn);
+    EXPECT_EQ(ml.warp_btn[2]->picture(), "item_btn_pushed.png");
+    tap(ml.next_btn);
+    ASSERT_TRUE(shown(ml.prev_menu));
+    tap(ml.back_btn);
+    EXPECT_EQ(m->cno, 2);
+    EXPECT_FALSE(shown(ml.prev_menu));
+    EXPECT_FALSE(shown(ml.next_menu));
+    EXPECT_TRUE(shown(ml.use_menu));
 }
 
 TEST_F(MenuSpells, AbilitiesLowerTheShownCost) {
