@@ -157,7 +157,8 @@ void FormReader::field(const std::string& k, const Node& key, const Node& v) {
             return;
         }
         for (const Node& p : v) f.menu_pause_parts.push_back(number(p, "menu_pause_parts"));
-    } else if (k == "taps_read_animestop" || k == "menu_taps_on_hold" || k == "crack_journey_look" ||
+    } else if (k == "taps_read_animestop" || k == "menu_taps_on_hold" || k == "leaving_keeps_text" ||
+               k == "crack_journey_look" ||
                k == "crack_journey_portrait" || form_switch(k)) {
         switched(k, v);
     } else {
@@ -286,6 +287,8 @@ void FormReader::switched(const std::string& k, const Node& v) {
         f.taps_read_animestop = b;
     } else if (k == "menu_taps_on_hold") {
         f.menu_taps_on_hold = b;
+    } else if (k == "leaving_keeps_text") {
+        f.leaving_keeps_text = b;
     } else if (k == "crack_journey_portrait") {
         f.crack_journey_portrait = b;
     } else if (k == "crack_journey_look") {

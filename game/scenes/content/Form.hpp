@@ -66,6 +66,7 @@ struct FormDef {
     std::string marks;  // "" (by the spot's kind), always_talk, always_bang
     std::optional<bool> taps_read_animestop;
     bool menu_taps_on_hold = false;
+    bool leaving_keeps_text = false;  // a wordless row that leaves keeps the line before on screen
     bool crack_journey_look = false;
     std::string crack_journey_until;  // a key: the look holds only while it is 0
     int crack_line = 0;

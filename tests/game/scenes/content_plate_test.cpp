@@ -1,7 +1,7 @@
 // A place that lays out its speaker's plate otherwise: the plate, the name and the replay button
 // at the form's offsets from the window's anchor, with its own plate picture; the form's faults
 // when a place is left out; and which rows without text keep the text and the plate of the line
-// before.
+// before, here and where a place's lines keep the text they do not set.
 #include "game/scenes/content/Check.hpp"
 #include "game/scenes/content/Content.hpp"
 #include "game/scenes/place/talk/TalkScene.hpp"
@@ -19,8 +19,32 @@ public:
     }
 };
 
+// The same rows in a place whose lines keep the text they do not set.
+struct KeptProbecls : place::PlaceRecord {};
+
+class KeptProbe : public place::talk::TalkScene<KeptProbe, KeptProbecls> {
+public:
+    static const place::PlaceDef& data() {
+        static const place::PlaceDef d = test::content_probe_def("KeptProbe");
+        return d;
+    }
+};
+
 namespace test {
 namespace {
+
+constexpr const char* kKeptProbe = R"(class: KeptProbe
+form: {kind: town, leaving_keeps_text: true}
+spawns:
+  - {entry: default, at: [697, 720], facing: 9}
+talks:
+  leaving:
+    - {who: sid 3, ja: "どうする？", en: "Well?"}
+    - {do: [{set: {map10flg3: 1}}, {reload: 0, fade: 3}]}
+  emptied:
+    - {who: sid 3, ja: "どうする？", en: "Well?"}
+    - {ja: "", en: "", do: [{set: {map10flg3: 1}}, {reload: 0, fade: 3}]}
+)";
 
 constexpr const char* kPlateProbe = R"(class: PlateProbe
 form: {kind: town, plate: {picture: name_window.png, at: [-145, 150], name_at: [-305, 135], voice_at: [60, 150]}}
@@ -99,6 +123,29 @@ TEST_F(PlateTest, ARowWithoutTextKeepsTheLineBeforeUnlessItNamesNobodyEmptiesItO
         EXPECT_EQ(p->rec().name_window->visible(), c.plate);
         EXPECT_EQ(p->rec().pc_event->visible(), c.plate);
         EXPECT_EQ(p->talk.text(), c.text);
+        g.advance_seconds(0.5);
+        EXPECT_EQ(p->talk.text(), c.text) << "through the fade";
+        EXPECT_EQ(p->rec().mes_label->text(), c.text);
+    }
+}
+
+TEST_F(PlateTest, WhereLinesKeepTheirTextARowWithoutWordsThatLeavesKeepsTheLineBefore) {
+    static const bool put = content::put_content("KeptProbe", content::parse_content("probe/KeptProbe.yaml", kKeptProbe));
+    (void)put;
+    struct Case { const char* talk; bool plate; const char* text; } cases[] = {
+        {"leaving", true, "どうする？"},
+        {"emptied", false, ""},  // a line written empty stays empty, its plate put away
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.talk);
+        set_int("english", 0);
+        set_int("map10flg3", 0);
+        KeptProbe* p = open<KeptProbe>(0, 0);
+        p->open_talk(c.talk, 1, -1);
+        g.advance(5);
+        next();
+        ASSERT_EQ(get_int("map10flg3"), 1) << "the row's effects ran";
+        EXPECT_EQ(p->rec().name_window->visible(), c.plate);
         g.advance_seconds(0.5);
         EXPECT_EQ(p->talk.text(), c.text) << "through the fade";
         EXPECT_EQ(p->rec().mes_label->text(), c.text);

@@ -50,8 +50,11 @@ Conversation TalkPlace::build_conversation(const content::TalkDef& t) {
         bool names_nobody = l.who.empty() && (english && r.has_en_who ? true : r.has_who);
         bool unspoken = l.who.empty() && (r.has_text ? r.ja.empty() && r.en.empty() : names_nobody);
         const auto* alts = &r.alts;
+        // Where the place's lines keep the text they do not set, a wordless row that leaves
+        // leaves the line before on screen through the fade.
+        const bool leaving_empties = !(content_ && content_->form.leaving_keeps_text);
         if (!list->empty() || action || !alts->empty())
-            l.effect = [this, list, action, unspoken, alts](LineRun& run) {
+            l.effect = [this, list, action, unspoken, alts, leaving_empties](LineRun& run) {
                 if (action) run.keep();
                 if (unspoken) talk.pc_event_set("", 0, 0);
                 for (const content::LineRow::Alt& a : *alts) {
@@ -66,7 +69,7 @@ Conversation TalkPlace::build_conversation(const content::TalkDef& t) {
                 run_effects(*list, 0, &run);
                 // A row with no words that leaves the scene at once is a line like any other: the
                 // window, still up through the fade, shows it empty (the speaker stays as it was).
-                if (action && run.left && talk.window_open()) {
+                if (action && leaving_empties && run.left && talk.window_open()) {
                     run.kept = false;
                     run.text.clear();
                 }
