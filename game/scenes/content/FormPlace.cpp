@@ -22,6 +22,7 @@ constexpr Switch kSwitches[] = {
     {"talk_plates", &PlaceDef::talk_plates},
     {"yes_no", &PlaceDef::yes_no},
     {"fade_overlay", &PlaceDef::fade_overlay},
+    {"cover_under_window", &PlaceDef::cover_under_window},
     {"shop", &PlaceDef::shop},
     {"church", &PlaceDef::church},
     {"casino", &PlaceDef::casino},

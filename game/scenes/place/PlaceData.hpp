@@ -144,6 +144,7 @@ struct PlaceDef {
     bool talk_plates = true;
     bool yes_no = false;
     bool fade_overlay = false;
+    bool cover_under_window = false;  // the cover lifts and falls under the window, not over it
     content::CoverDef cover;  // its picture, where it waits and the builds it is shown at
 
     // Overlays the factory adds besides the pad, menu and money display.

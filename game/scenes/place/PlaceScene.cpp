@@ -121,6 +121,8 @@ void PlaceLayer::make_message_nodes(Point at) {
             add_child(s, 5);
         }
     }
+    // Made before the window at its z, the cover is drawn under it.
+    if (def_.cover_under_window) make_cover();
     r.mes_window = engine::Sprite::create("mes_window3.png");
     add_child(r.mes_window, 6);
     r.mes_label = engine::Label::create(def_.form == Form::WorldMap ? "" : "Touch Layer", "Verdana-Bold", msize);
@@ -135,18 +137,22 @@ void PlaceLayer::make_message_nodes(Point at) {
         r.name_label->set_color({255, 255, 255, 255});
         add_child(r.name_label, 6);
     }
-    if (def_.fade_overlay) {
-        const content::CoverDef& c = def_.cover;
-        // Full-screen and seldom shown: decoded the first time a fade shows it.
-        r.overlay = engine::Sprite::create_when_shown(c.picture);
-        r.overlay->set_opacity(0);
-        if (c.at) r.overlay->set_position(vec(*c.at));
-        if (!c.shown.empty() && c.shown.holds(scene_values())) {
-            if (c.shown_at) r.overlay->set_position(vec(*c.shown_at));
-            r.overlay->set_opacity(255);
-        }
-        add_child(r.overlay, 6);
+    if (!def_.cover_under_window) make_cover();
+}
+
+void PlaceLayer::make_cover() {
+    if (!def_.fade_overlay) return;
+    PlaceRecord& r = *rec_;
+    const content::CoverDef& c = def_.cover;
+    // Full-screen and seldom shown: decoded the first time a fade shows it.
+    r.overlay = engine::Sprite::create_when_shown(c.picture);
+    r.overlay->set_opacity(0);
+    if (c.at) r.overlay->set_position(vec(*c.at));
+    if (!c.shown.empty() && c.shown.holds(scene_values())) {
+        if (c.shown_at) r.overlay->set_position(vec(*c.shown_at));
+        r.overlay->set_opacity(255);
     }
+    add_child(r.overlay, 6);
 }
 
 void PlaceLayer::start_timers() {

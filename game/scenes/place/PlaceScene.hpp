@@ -126,6 +126,8 @@ protected:
 private:
     void load_tile_map();
     void make_message_nodes(Point at);
+    // The full-screen cover of inns and fade scripts (where the form makes it).
+    void make_cover();
 
     std::unique_ptr<PlaceRecord> rec_;
     ViewPoint camera_to_{};

@@ -7,9 +7,12 @@
 
 namespace ril {
 
-struct CoverProbecls : place::PlaceRecord {};
+// The probe place, its cover made over the window as most places make it or under it.
+template <bool Under>
+struct CoverProbeRecord : place::PlaceRecord {};
 
-class CoverProbe : public place::talk::TalkScene<CoverProbe, CoverProbecls> {
+template <bool Under>
+class CoverProbeOf : public place::talk::TalkScene<CoverProbeOf<Under>, CoverProbeRecord<Under>> {
 public:
     static const place::PlaceDef& data() {
         static const place::PlaceDef d = [] {
@@ -17,12 +20,15 @@ public:
             d.class_name = "CoverProbe";
             d.map_id = 1;
             d.fade_overlay = true;
+            d.cover_under_window = Under;
             place::apply_content(d, place::content_of("CoverProbe"));
             return d;
         }();
         return d;
     }
 };
+using CoverProbe = CoverProbeOf<false>;
+using CoverUnderProbe = CoverProbeOf<true>;
 
 namespace test {
 namespace {
@@ -127,6 +133,36 @@ TEST_F(CoverCycleTest, TheCoverIsDecodedOnlyOnceAFadeShowsIt) {
     EXPECT_NEAR(seen.r, fill[0], 12);
     EXPECT_NEAR(seen.g, fill[1], 12);
     EXPECT_NEAR(seen.b, fill[2], 12);
+}
+
+// The window's middle shows the cover where the cover is made over it, the window where the
+// form makes the cover under it.
+TEST_F(CoverCycleTest, TheFormPutsTheCoverOverOrUnderTheWindow) {
+    auto fill_of = [](const engine::Sprite* s) {
+        const engine::Texture& t = *s->texture();
+        const std::uint8_t* f = t.pixels() + (static_cast<std::size_t>(t.height() / 2) * t.width() + t.width() / 2) * 4;
+        return engine::Color4{f[0], f[1], f[2], 255};
+    };
+    auto check = [&](auto* p, bool under) {
+        SCOPED_TRACE(under ? "under the window" : "over the window");
+        auto& r = p->rec();
+        r.mes_window->set_visible(true);
+        r.overlay->set_opacity(255);
+        r.overlay->set_visible(true);
+        // The window and the cover over the screen's middle.
+        const engine::Rect w = r.mes_window->world_bounding_box();
+        const engine::Vec2 at = r.mes_window->position();
+        r.mes_window->set_position(at.x + engine::kDesignWidth / 2 - (w.x + w.w / 2), at.y + engine::kDesignHeight / 2 - (w.y + w.h / 2));
+        r.overlay->set_position(r.mes_window->position());
+        const engine::Canvas& frame = g.draw();
+        const engine::Color4 seen = frame.pixel(frame.width() / 2, frame.height() / 2);
+        const engine::Color4 top = fill_of(under ? static_cast<engine::Sprite*>(r.mes_window) : r.overlay);
+        EXPECT_NEAR(seen.r, top.r, 12);
+        EXPECT_NEAR(seen.g, top.g, 12);
+        EXPECT_NEAR(seen.b, top.b, 12);
+    };
+    check(open<CoverProbe>(0, 0), false);
+    check(open<CoverUnderProbe>(0, 0), true);
 }
 
 }  // namespace
