@@ -55,7 +55,7 @@ struct Way {
 };
 using Ways = std::map<std::pair<std::string, int>, std::vector<Way>>;
 
-// The literal keys a list writes before its `open` of a place.
+// The literal keys a list writes before its `open` of a place (a `reload` opens its own).
 void opens_in(const content::Effects& list, const std::string& self, Ways& ways) {
     Writes w;
     for (const content::Effect& e : list) {
@@ -64,11 +64,12 @@ void opens_in(const content::Effects& list, const std::string& self, Ways& ways)
                 if (kv.from.empty()) w[kv.key] = kv.value;
         if (e.op == content::Op::Stage) w["story_flg"] = e.number;
         if (e.op == content::Op::Open) ways[{e.name == "self" ? self : e.name, e.entry}].push_back(Way{w});
+        if (e.op == content::Op::Reload) ways[{self, e.entry}].push_back(Way{w});
     }
 }
 
 // Every known way into a place's entry and the keys it writes on the way: the exits' `set`, the
-// battle returns' writes, an `open` and the writes before it in its list.
+// battle returns' writes, an `open` or a `reload` and the writes before it in its list.
 const Ways& ways_in() {
     static const Ways ways = [] {
         Ways out;

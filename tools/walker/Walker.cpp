@@ -247,7 +247,7 @@ void Walk::check_frame(const Item& item) {
     const bool window = t.mes_window && t.mes_window->visible_in_tree();
     const bool text = window && t.mes_label && t.mes_label->visible_in_tree() && !t.mes_label->text().empty();
     // Rule 2: nothing opaque drawn above the window while its text shows; a cover lifting over
-    // the text where the row that lifts it says its Part asks for it is none.
+    // the text where the row that lifts it says the line shows over the fade is none.
     const bool lifting = t.overlay && t.overlay->running_actions() > 0 && b_.place->cover_over_text();
     if (text) {
         std::vector<engine::Node*> order;

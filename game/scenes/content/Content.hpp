@@ -57,7 +57,7 @@ struct Effect {
     int most = 0;             // top_up: the count the bags are filled to
     bool to_leader = false;   // move: to where the leader stands, offset by `by`
     bool together = false;    // move: its list goes on at once (moves side by side)
-    bool over_text = false;   // cover out: the line shows as the cover lifts (its Part asks for it)
+    bool over_text = false;   // cover out: the line shows as the cover lifts (the scene shows it over the fade)
     Point2 by;
     Point2 view;              // stand_party
     bool count_first = false; // talk: line 1 counts from the trigger on
