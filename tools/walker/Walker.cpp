@@ -23,6 +23,7 @@
 #include "game/core/Common_data.hpp"
 #include "game/core/registry/PlaceCatalogue.hpp"
 #include "game/core/registry/SceneRegistry.hpp"
+#include "game/places/ending/Map112_1.hpp"
 #include "game/scenes/content/Content.hpp"
 #include "game/scenes/content/Faults.hpp"
 #include "game/scenes/place/PlaceScene.hpp"
@@ -198,6 +199,9 @@ private:
         place::PlaceRecord& r = b_.layer->record();
         for (engine::Node* n : {r.shop_layer, r.church_layer, r.casino_layer, r.gps_layer})
             if (n && n->visible_in_tree()) return true;
+        // The ending's last prompt waits for the player's button, as such a screen does.
+        if (auto* end = dynamic_cast<Map112_1cls*>(&r); end && end->review_menu && end->review_menu->visible_in_tree())
+            return true;
         return false;
     }
     std::string where(const Item& item) const;

@@ -90,7 +90,7 @@ constexpr const char* kPictureRules[] = {"shared", "slot_keys"};
 constexpr const char* kPartySizes[] = {"default", "dlc_lineup", "no_dlc"};
 constexpr const char* kQuotes[] = {"with_open_quote", "without_open_quote"};
 constexpr const char* kMarks[] = {"by_kind", "always_talk", "always_bang"};
-constexpr const char* kPortraits[] = {"full", "face_only", "plain_window", "no_portrait", "portrait_window"};
+constexpr const char* kPortraits[] = {"full", "face_only", "plain_window", "no_portrait", "portrait_window", "portrait_frame"};
 constexpr const char* kOverlays[] = {"gold", "shop", "church", "casino"};
 const ChoiceField kChoiceFields[] = {
     {"kind", &FormDef::kind, kKinds},

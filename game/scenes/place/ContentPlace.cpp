@@ -55,6 +55,7 @@ talk::TalkRules form_talk_rules(std::string_view class_name) {
     if (f.portraits == "plain_window") r.portraits = P::PlainWindow;
     if (f.portraits == "no_portrait") r.portraits = P::NoPortrait;
     if (f.portraits == "portrait_window") r.portraits = P::PortraitWindow;
+    if (f.portraits == "portrait_frame") r.portraits = P::PortraitFrame;
     if (f.taps_read_animestop) r.taps_read_animestop = *f.taps_read_animestop;
     r.menu_taps_on_hold = f.menu_taps_on_hold;
     r.crack_journey_look = f.crack_journey_look;

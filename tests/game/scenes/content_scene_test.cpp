@@ -81,6 +81,17 @@ public:
     }
 };
 
+// A place whose lines put the portrait window up first.
+struct FrameProbecls : place::PlaceRecord {};
+
+class FrameProbe : public place::talk::TalkScene<FrameProbe, FrameProbecls> {
+public:
+    static const place::PlaceDef& data() {
+        static const place::PlaceDef d = form_probe_def("FrameProbe", 5);
+        return d;
+    }
+};
+
 // A place whose trigger moves only the leader's target before its talk.
 struct TargetProbecls : place::PlaceRecord {};
 
@@ -131,6 +142,16 @@ talks:
     - {who: villager, ja: 王子さま！, en: Prince!}
     - {who: zuzize 1, ja: やあ。, en: Hello.}
 )";
+
+// The same place whose lines put the portrait window up first, with a speaker with no name.
+static std::string frame_probe() {
+    std::string s = kWindowProbe;
+    auto swap = [&s](const std::string& from, const std::string& to) { s.replace(s.find(from), from.size(), to); };
+    swap("class: WindowProbe", "class: FrameProbe");
+    swap("portrait_window", "portrait_frame");
+    swap("Welcome.}\n", "Welcome.}\n    - {who: \"\", ja: だれか。, en: Someone.}\n");
+    return s;
+}
 
 constexpr const char* kMenuTapProbe = R"(class: MenuTapProbe
 form: {kind: town, menu_taps_on_hold: true}
@@ -821,26 +842,32 @@ TEST_F(ContentSceneTest, ASpotsReachSidesAreTheSidesItsContentNames) {
     }
 }
 
-// The open menu takes a tap unless the talk under it holds the map; a place without the rule
-// gives the menu every tap.
-TEST_F(ContentSceneTest, APortraitWindowPlaceKeepsThatWindowOnLinesThatNameNobody) {
+// A portrait-window place keeps that window on lines that name nobody; a portrait-frame place
+// keeps it only where no speaker is named at all (a speaker with no name takes the plain one).
+TEST_F(ContentSceneTest, PortraitWindowPlacesKeepThatWindowWhereTheirRuleSays) {
     static const bool put =
-        content::put_content("WindowProbe", content::parse_content("probe/WindowProbe.yaml", kWindowProbe));
+        content::put_content("WindowProbe", content::parse_content("probe/WindowProbe.yaml", kWindowProbe)) &&
+        content::put_content("FrameProbe", content::parse_content("probe/FrameProbe.yaml", frame_probe()));
     (void)put;
-    WindowProbe* p = open<WindowProbe>(0, 0);
-    ASSERT_NE(p, nullptr);
-    p->pc_dir = 9;
-    g.advance(10);
-    ok();
-    const char* windows[] = {"mes_window2.png", "mes_window3.png", "mes_window2.png"};  // nobody, a name, a portrait
-    for (int line = 1; line <= 3; ++line) {
-        SCOPED_TRACE(line);
-        ASSERT_EQ(p->kaiwa_cnt, line);
-        EXPECT_EQ(p->nodes.mes_window->picture(), windows[line - 1]);
-        next();
-    }
+    auto walk = [this](auto* p, std::vector<std::string> windows) {
+        ASSERT_NE(p, nullptr);
+        p->pc_dir = 9;
+        g.advance(10);
+        ok();
+        for (std::size_t line = 1; line <= windows.size(); ++line) {
+            SCOPED_TRACE(line);
+            ASSERT_EQ(p->kaiwa_cnt, static_cast<int>(line));
+            EXPECT_EQ(p->nodes.mes_window->picture(), windows[line - 1]);
+            next();
+        }
+    };
+    // nobody, (a speaker with no name,) a name, a portrait
+    walk(open<WindowProbe>(0, 0), {"mes_window2.png", "mes_window3.png", "mes_window2.png"});
+    walk(open<FrameProbe>(0, 0), {"mes_window2.png", "mes_window3.png", "mes_window3.png", "mes_window2.png"});
 }
 
+// The open menu takes a tap unless the talk under it holds the map; a place without the rule
+// gives the menu every tap.
 TEST_F(ContentSceneTest, AHeldTalkAdvancesUnderTheOpenMenuWhereTheFormSaysSo) {
     static const bool put =
         content::put_content("MenuTapProbe", content::parse_content("probe/MenuTapProbe.yaml", kMenuTapProbe));

@@ -48,6 +48,7 @@ Conversation TalkPlace::build_conversation(const content::TalkDef& t) {
         // row leaves the speaker of the text on screen, unless it names nobody (`who: ""`): the
         // question asked under the text with no name over it.
         bool names_nobody = l.who.empty() && (english && r.has_en_who ? true : r.has_who);
+        l.nameless = names_nobody;
         bool unspoken = l.who.empty() && (r.has_text ? r.ja.empty() && r.en.empty() : names_nobody);
         const auto* alts = &r.alts;
         // Where the place's lines keep the text they do not set, a wordless row that leaves

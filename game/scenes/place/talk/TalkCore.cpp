@@ -80,8 +80,9 @@ void TalkCore::start(int no, int max) {
 
 void TalkCore::kaiwa_set() {
     if (r_.kaiwa_no == 0) return;
-    nodes_.mes_window->set_texture(rules_.portraits == TalkRules::Portraits::PortraitWindow ? "mes_window2.png"
-                                                                                         : "mes_window3.png");
+    using P = TalkRules::Portraits;
+    const bool portrait_first = rules_.portraits == P::PortraitWindow || rules_.portraits == P::PortraitFrame;
+    nodes_.mes_window->set_texture(portrait_first ? "mes_window2.png" : "mes_window3.png");
     bool en = english();
     const Conversation* talk = host_.conversation(r_.kaiwa_no);
     const Line* line = talk ? talk->line(r_.kaiwa_cnt, en) : nullptr;
@@ -100,6 +101,7 @@ void TalkCore::kaiwa_set() {
             defer_voice_ = false;
         } else if (line->effect == nullptr || !line->ja.empty() || !line->en.empty()) {
             pc_event_set("", 0, 0);
+            if (rules_.portraits == P::PortraitFrame && !line->nameless) nodes_.mes_window->set_texture("mes_window2.png");
         }
         const int no = r_.kaiwa_no, cnt = r_.kaiwa_cnt;
         if (line->effect) line->effect(run);
