@@ -551,9 +551,10 @@ namespace ril::test {
 
 // The music of the commission (stage 1), the alarm (stage 7) and the saint's farewell (stage 10),
 // line by line in both languages: where the Japanese script only changes a tune the English one
-// keeps the tune playing (commission line 37, farewell lines 34 and 35), but the English script
-// never falls silent where the Japanese one plays (alarm line 24, farewell lines 52 and 69).
-TEST_F(Map2_1FarewellTest, TheEnglishScriptKeepsItsTuneWhereOnlyTheJapaneseChangesButNeverFallsSilent) {
+// keeps the tune playing (commission line 37, farewell lines 34 and 35); where the Japanese one
+// starts a tune after a stop, the English one stays silent (the alarm from line 21 on, the
+// farewell from the saint's exit at line 52 to its end).
+TEST_F(Map2_1FarewellTest, TheEnglishScriptKeepsItsTuneWhereOnlyTheJapaneseChangesAndStaysSilentAfterAStop) {
     auto silent = [](const std::string& m) { return m.empty() || m == "0"; };
     for (int stage : {1, 7, 10}) {
         std::map<int, std::string> heard[2];  // the music playing as each line shows
@@ -577,9 +578,12 @@ TEST_F(Map2_1FarewellTest, TheEnglishScriptKeepsItsTuneWhereOnlyTheJapaneseChang
             }
         }
         ASSERT_GT(heard[0].size(), 10u) << stage;
-        for (const auto& [line, ja] : heard[0]) {
-            if (!silent(ja) && heard[1].count(line)) {
-                EXPECT_FALSE(silent(heard[1][line])) << "stage " << stage << " line " << line;
+        for (const auto& [line, en] : heard[1]) {
+            const bool stopped = (stage == 7 && line >= 21) || (stage == 10 && line >= 52);
+            if (stopped) {
+                EXPECT_TRUE(silent(en)) << "stage " << stage << " line " << line;
+            } else if (heard[0].count(line) && !silent(heard[0][line])) {
+                EXPECT_FALSE(silent(en)) << "stage " << stage << " line " << line;
             }
         }
     }

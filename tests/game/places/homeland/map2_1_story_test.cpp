@@ -105,10 +105,11 @@ TEST_F(Map2_1Test, NoRunsTheSparringWithTheMessengerAndEndsTheSameWay) {
     EXPECT_TRUE(scene_requests().empty());
 }
 
-TEST_F(Map2_1Test, TheCommissionPaysCappedMoneyAndRubiesWithTheStageOnTheLastTap) {
+// The king pays his 1000 Ril whole, past the purse's cap.
+TEST_F(Map2_1Test, TheCommissionPaysItsMoneyWholeAndRubiesWithTheStageOnTheLastTap) {
     struct Case {
         int plus, gold, want_gold, want_ruby;
-    } cases[] = {{0, 100, 1100, 5}, {1, 100, 1100, 3}, {0, 99500, 99999, 5}};
+    } cases[] = {{0, 100, 1100, 5}, {1, 100, 1100, 3}, {0, 99500, 100500, 5}};
     for (const Case& c : cases) {
         set_int("newgameplus", c.plus);
         set_int("gold", c.gold);

@@ -132,10 +132,12 @@ TEST_F(Map2_1Test, FullBagsLeaveTheTreasureClosedAndOffered) {
     EXPECT_EQ(m->kaiwa_no, 31);
 }
 
-TEST_F(Map2_1Test, TheFathersCharmWaitsForTheBlessingAndHoldsTapsSevenSeconds) {
+TEST_F(Map2_1Test, TheFathersCharmAnswersAtEveryStageAndHoldsTapsSevenSeconds) {
+    // Offered while it is not taken, blessed or not: before the blessing the instructor bars the
+    // nook, not the chest.
     Map2_1* m = castle(6, 3);
     stand(m, 1057, 1080, 13);
-    EXPECT_EQ(m->kaiwa_no, 0);  // out of reach before the blessing
+    EXPECT_EQ(m->kaiwa_no, 4);
 
     set_bool("jobchange1", true);
     m = castle(6, 3);
