@@ -81,11 +81,6 @@ const std::vector<StockRow>& stock_table() {
     return table;
 }
 
-bool fits_kind(int kind, int id) {
-    const bool ability = id >= kAbilityFirst && id <= kAbilityLast;
-    return kind == kAbilityShop ? ability : (id > 0 && id < 600);
-}
-
 }  // namespace
 
 std::optional<std::vector<int>> Shop_Stock(int stock_id, int kind) {
@@ -94,11 +89,7 @@ std::optional<std::vector<int>> Shop_Stock(int stock_id, int kind) {
         if (row.stock_id != stock_id) continue;
         const std::vector<int>& goods = row.goods[kind - 1];
         if (goods.empty()) return std::nullopt;
-        // A list shared by every kind (the game hall's) must not sell tools as abilities or
-        // abilities as goods: keep only what the kind of shop can hand over.
-        std::vector<int> out;
-        std::copy_if(goods.begin(), goods.end(), std::back_inserter(out),
-                     [kind](int id) { return fits_kind(kind, id); });
+        std::vector<int> out = goods;
         if (out.size() > static_cast<size_t>(kShopListMax)) out.resize(kShopListMax);
         return out;
     }

@@ -17,16 +17,22 @@ using rules_text::tr;
 
 namespace {
 
-// Every character record that can wear abilities.
-constexpr int kCharacters[] = {1, 2, 3, 4, 5, 6, 7, 12, 13};
-
 bool is_ability(int item) { return item >= kAbilityFirst && item <= kAbilityLast; }
 
-
-bool worn_by_anyone(int ability) {
-    for (int c : kCharacters)
+// Abilities block a sale when the shown party wears them; while the second party's chapter runs,
+// when any of characters 1-6 wears them.
+bool worn_in_party(int ability) {
+    Common common;
+    std::vector<int> wearers;
+    if (common.story_flg_check() == 1) {
+        wearers = {1, 2, 3, 4, 5, 6};
+    } else {
+        const menu_rules::MenuParty p = Shop_Party();
+        for (int s = 1; s < p.pc_end; ++s) wearers.push_back(p.character(s));
+    }
+    for (int c : wearers)
         for (int s = 1; s <= 6; ++s)
-            if (get_int(keys::pc_abi(c, s)) == ability) return true;
+            if (c != 0 && get_int(keys::pc_abi(c, s)) == ability) return true;
     return false;
 }
 
@@ -108,7 +114,7 @@ Refusal Buy_Check(int kind, int item) {
 }
 
 int Sell_NgItem_Check(int kind, int item, int character, int position) {
-    if (kind == kAbilityShop) return worn_by_anyone(item - 600) ? 1 : 0;
+    if (kind == kAbilityShop) return worn_in_party(item - 600) ? 1 : 0;
     Common common;
     return common.emark_check(character, position);
 }

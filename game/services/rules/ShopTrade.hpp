@@ -36,7 +36,7 @@ enum class Refusal {
     AbilityOwned,
     NotEnoughRuby,
     NotEnoughRils,
-    EquippedAbility,  // worn by some character
+    EquippedAbility,  // worn in the party
     EquippedItem,     // the bag entry is worn
     Gone,             // the entry is no longer there
 };
@@ -52,7 +52,7 @@ Refusal Buy_Start_Check(int kind);
 Refusal Buy_Check(int kind, int item);
 Refusal Sell_Check(int kind, int item, int character, int position);
 
-// 1 when the entry may not be sold: an ability some character wears, or a worn bag entry.
+// 1 when the entry may not be sold: an ability worn in the party, or a worn bag entry.
 int Sell_NgItem_Check(int kind, int item, int character, int position);
 
 // The deals. Each checks again with the values stored now and changes nothing when refused.

@@ -163,7 +163,7 @@ TEST_F(ShopScreen, SellingABagSlotMovesTheLaterItemsAndTheirWornPositions) {
     EXPECT_EQ(get_int("gold"), 6);
 }
 
-TEST_F(ShopScreen, AWornAbilityCannotBeSoldWhileAnyoneWearsIt) {
+TEST_F(ShopScreen, AnAbilityAMemberWearsCannotBeSold) {
     set_bool("abi_get2", true);
     set_bool("abi_get5", true);
     set_int("pc2_abi1", 2);
@@ -189,9 +189,9 @@ TEST_F(ShopScreen, TheGameHallsListSellsNoToolAsAnAbility) {
     set_int("item_buy1", 20);
     ShopLayer* s = open(4, 26);
     tap(sh.buy_btn);
-    // The hall's one list serves every kind, but an ability shop offers abilities only.
-    EXPECT_TRUE(s->list.empty());
-    EXPECT_FALSE(shown(sh.row_label[0]));
+    // The hall's one list serves every kind; an ability shop lists its tools but hands none over.
+    EXPECT_EQ(s->list, (std::vector<int>{1, 3, 18, 6, 8}));
+    EXPECT_TRUE(shown(sh.row_label[0]));
     to_price_question(0);
     EXPECT_EQ(sh.mode, 1);
     EXPECT_EQ(get_int("ruby"), 99);

@@ -107,10 +107,6 @@ TEST(ShopStock, LooksUpByTownAndKind) {
     EXPECT_EQ(*Shop_Stock(222, kItemShop), (std::vector<int>{1, 3, 18, 6, 8, 9, 11}));
 }
 
-TEST(ShopStock, GameHallListServesGoodsButNeverAsAbilities) {
-    for (int k = 1; k <= 3; ++k) EXPECT_EQ(*Shop_Stock(26, k), (std::vector<int>{1, 3, 18, 6, 8}));
-    // Its list holds tools only, so the ability shop of it has nothing to sell.
-    auto abilities = Shop_Stock(26, kAbilityShop);
-    ASSERT_TRUE(abilities.has_value());
-    EXPECT_TRUE(abilities->empty());
+TEST(ShopStock, GameHallListServesEveryKind) {
+    for (int k = 1; k <= 4; ++k) EXPECT_EQ(*Shop_Stock(26, k), (std::vector<int>{1, 3, 18, 6, 8}));
 }

@@ -134,15 +134,31 @@ TEST_F(ShopTradeTest, SellingShiftsLaterItemsAndWornPositions) {
     EXPECT_EQ(I("pc1_item_cnt"), 4);
 }
 
-TEST_F(ShopTradeTest, WornAbilityCannotBeSoldWhoeverWearsIt) {
+TEST_F(ShopTradeTest, WornAbilityBlocksItsSaleOnlyWhenThePartyWearsIt) {
     set_bool("abi_get4", true);
     set_bool("abi_get2", true);
-    S("pc7_abi3", 4);  // character 7 is not in the party
     EXPECT_EQ(Sell_Item_Set(kAbilityShop, 1), (std::vector<int>{602, 604}));
-    EXPECT_EQ(Sell_NgItem_Check(kAbilityShop, 604, 0, 0), 1);
+    struct Case {
+        int story_flg;
+        const char* wearer;
+        int blocked;
+    };
+    // Members are characters 1 and 2; the second party's chapter is story 84-124.
+    for (const Case& c : std::vector<Case>{{10, "pc2_abi3", 1},
+                                           {10, "pc6_abi3", 0},
+                                           {10, "pc7_abi3", 0},
+                                           {90, "pc6_abi3", 1},
+                                           {90, "pc7_abi3", 0}}) {
+        S("story_flg", c.story_flg);
+        S(c.wearer, 4);
+        EXPECT_EQ(Sell_NgItem_Check(kAbilityShop, 604, 0, 0), c.blocked) << c.story_flg << " " << c.wearer;
+        S(c.wearer, 0);
+    }
+    S("story_flg", 10);
+    S("pc1_abi6", 4);
     EXPECT_EQ(Sell_Ability(604), Refusal::EquippedAbility);
     EXPECT_TRUE(get_bool("abi_get4"));
-    S("pc7_abi3", 0);
+    S("pc1_abi6", 0);
     S("ruby", 1);
     EXPECT_EQ(Sell_Ability(604), Refusal::None);
     EXPECT_FALSE(get_bool("abi_get4"));
@@ -152,11 +168,11 @@ TEST_F(ShopTradeTest, WornAbilityCannotBeSoldWhoeverWearsIt) {
     EXPECT_EQ(I("ruby"), 4);
 }
 
-TEST_F(ShopTradeTest, GameHallAbilityShopSellsNothing) {
+TEST_F(ShopTradeTest, GameHallAbilityShopHandsNoToolOver) {
     auto list = Item_Select(26, kAbilityShop);
     ASSERT_TRUE(list.has_value());
-    EXPECT_TRUE(list->empty());
-    // Even if a tool id reached the ability shop it would not be handed over as an ability.
+    EXPECT_EQ(list->size(), 5u);
+    // A tool listed in the ability shop is not handed over as an ability.
     S("ruby", 100);
     EXPECT_EQ(Buy_Ability(1), Refusal::Gone);
     EXPECT_EQ(I("ruby"), 100);
