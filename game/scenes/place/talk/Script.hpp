@@ -55,6 +55,7 @@ struct Line {
     Speaker who;       // empty: the plate, portrait and face are cleared
     Effect effect;     // run after the speaker is set
     Effect first;      // run before the speaker is set (a voice scene the line's voice needs)
+    bool keeps_speaker = false;  // no speaker: the plate, portrait and face of the line before stay
 };
 
 // The same line with an effect that runs before its speaker is set.
