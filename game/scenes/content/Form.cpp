@@ -158,7 +158,7 @@ void FormReader::field(const std::string& k, const Node& key, const Node& v) {
         }
         for (const Node& p : v) f.menu_pause_parts.push_back(number(p, "menu_pause_parts"));
     } else if (k == "taps_read_animestop" || k == "menu_taps_on_hold" || k == "leaving_keeps_text" ||
-               k == "crack_journey_look" ||
+               k == "lines_keep_speaker" || k == "crack_journey_look" ||
                k == "crack_journey_portrait" || form_switch(k)) {
         switched(k, v);
     } else {
@@ -289,6 +289,8 @@ void FormReader::switched(const std::string& k, const Node& v) {
         f.menu_taps_on_hold = b;
     } else if (k == "leaving_keeps_text") {
         f.leaving_keeps_text = b;
+    } else if (k == "lines_keep_speaker") {
+        f.lines_keep_speaker = b;
     } else if (k == "crack_journey_portrait") {
         f.crack_journey_portrait = b;
     } else if (k == "crack_journey_look") {

@@ -67,6 +67,7 @@ struct FormDef {
     std::optional<bool> taps_read_animestop;
     bool menu_taps_on_hold = false;
     bool leaving_keeps_text = false;  // a wordless row that leaves keeps the line before on screen
+    bool lines_keep_speaker = false;  // a line with words and no speaker keeps the one before
     bool crack_journey_look = false;
     std::string crack_journey_until;  // a key: the look holds only while it is 0
     int crack_line = 0;

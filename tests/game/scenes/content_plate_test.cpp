@@ -1,7 +1,7 @@
 // A place that lays out its speaker's plate otherwise: the plate, the name and the replay button
 // at the form's offsets from the window's anchor, with its own plate picture; the form's faults
-// when a place is left out; and which rows without text keep the text and the plate of the line
-// before, here and where a place's lines keep the text they do not set.
+// when a place is left out; and which rows keep the text and the plate of the line before, here
+// and where a place's lines keep the text and the speaker they do not set.
 #include "game/scenes/content/Check.hpp"
 #include "game/scenes/content/Content.hpp"
 #include "game/scenes/place/talk/TalkScene.hpp"
@@ -34,10 +34,16 @@ namespace test {
 namespace {
 
 constexpr const char* kKeptProbe = R"(class: KeptProbe
-form: {kind: town, leaving_keeps_text: true}
+form: {kind: town, leaving_keeps_text: true, lines_keep_speaker: true}
 spawns:
   - {entry: default, at: [697, 720], facing: 9}
 talks:
+  unnamed:
+    - {who: sid 3, ja: "どうする？", en: "Well?"}
+    - {ja: "よし。", en: "Right.", do: [{set: {map10flg3: 1}}]}
+  nameless:
+    - {who: sid 3, ja: "どうする？", en: "Well?"}
+    - {who: "", ja: "よし。", en: "Right.", do: [{set: {map10flg3: 1}}]}
   leaving:
     - {who: sid 3, ja: "どうする？", en: "Well?"}
     - {do: [{set: {map10flg3: 1}}, {reload: 0, fade: 3}]}
@@ -129,12 +135,15 @@ TEST_F(PlateTest, ARowWithoutTextKeepsTheLineBeforeUnlessItNamesNobodyEmptiesItO
     }
 }
 
-TEST_F(PlateTest, WhereLinesKeepTheirTextARowWithoutWordsThatLeavesKeepsTheLineBefore) {
+TEST_F(PlateTest, WhereLinesKeepWhatTheyDoNotSetTheLineBeforeStaysOnScreen) {
     static const bool put = content::put_content("KeptProbe", content::parse_content("probe/KeptProbe.yaml", kKeptProbe));
     (void)put;
     struct Case { const char* talk; bool plate; const char* text; } cases[] = {
         {"leaving", true, "どうする？"},
         {"emptied", false, ""},  // a line written empty stays empty, its plate put away
+        // Lines that set no speaker keep the one before; naming nobody still puts it away.
+        {"unnamed", true, "よし。"},
+        {"nameless", false, "よし。"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.talk);
@@ -146,6 +155,7 @@ TEST_F(PlateTest, WhereLinesKeepTheirTextARowWithoutWordsThatLeavesKeepsTheLineB
         next();
         ASSERT_EQ(get_int("map10flg3"), 1) << "the row's effects ran";
         EXPECT_EQ(p->rec().name_window->visible(), c.plate);
+        EXPECT_EQ(p->rec().pc_event->visible(), c.plate);
         g.advance_seconds(0.5);
         EXPECT_EQ(p->talk.text(), c.text) << "through the fade";
         EXPECT_EQ(p->rec().mes_label->text(), c.text);

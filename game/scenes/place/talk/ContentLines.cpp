@@ -50,6 +50,9 @@ Conversation TalkPlace::build_conversation(const content::TalkDef& t) {
         bool names_nobody = l.who.empty() && (english && r.has_en_who ? true : r.has_who);
         l.nameless = names_nobody;
         bool unspoken = l.who.empty() && (r.has_text ? r.ja.empty() && r.en.empty() : names_nobody);
+        // Where the place's lines set no speaker of their own, a line with words and no `who`
+        // leaves the plate, portrait and face of the line before up (unvoiced).
+        l.keeps_speaker = content_ && content_->form.lines_keep_speaker && l.who.empty() && r.has_text && !unspoken && !names_nobody;
         const auto* alts = &r.alts;
         // Where the place's lines keep the text they do not set, a wordless row that leaves
         // leaves the line before on screen through the fade.

@@ -56,6 +56,7 @@ struct Line {
     Effect effect;     // run after the speaker is set
     Effect first;      // run before the speaker is set (a voice scene the line's voice needs)
     bool nameless = false;  // the row names a speaker with no name (`who: ""`), not no speaker at all
+    bool keeps_speaker = false;  // no speaker: the plate, portrait and face of the line before stay
 };
 
 // The same line with an effect that runs before its speaker is set.

@@ -99,7 +99,7 @@ void TalkCore::kaiwa_set() {
             defer_voice_ = true;
             pc_event_set(line->who.name(en), line->who.pc, line->who.face);
             defer_voice_ = false;
-        } else if (line->effect == nullptr || !line->ja.empty() || !line->en.empty()) {
+        } else if (!line->keeps_speaker && (line->effect == nullptr || !line->ja.empty() || !line->en.empty())) {
             pc_event_set("", 0, 0);
             if (rules_.portraits == P::PortraitFrame && !line->nameless) nodes_.mes_window->set_texture("mes_window2.png");
         }
