@@ -134,6 +134,10 @@ void PlaceLayer::make_message_nodes(Point at) {
         r.name_label->set_anchor({0, 0});
         r.name_label->set_color({255, 255, 255, 255});
         add_child(r.name_label, 6);
+        // No plate stands before a line names its speaker (a line that keeps the last speaker
+        // keeps none at a talk's start).
+        r.name_window->set_visible(false);
+        r.name_label->set_visible(false);
     }
     if (def_.fade_overlay) {
         const content::CoverDef& c = def_.cover;

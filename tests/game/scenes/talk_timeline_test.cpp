@@ -53,9 +53,8 @@ T=0.017 node.shown id=14 name=face1_3.png at=697,720 z=5 opacity=255
 T=0.017 node.shown id=15 name=menu:se_start.png at=627,700 z=6 opacity=255
 T=0.017 node.shown id=17 name=mes_window picture=mes_window2.png at=697,570 z=6 opacity=255
 T=0.017 node.shown id=18 name=mes_label at=427,600 z=6 opacity=255
-T=0.017 node.moved id=19 name=name_window3.png at=487,700
-T=0.017 node.text id=20 name=name_label text=Sid
-T=0.017 node.moved id=20 name=name_label at=387,685
+T=0.017 node.shown id=19 name=name_window3.png at=487,700 z=6 opacity=255
+T=0.017 node.shown id=20 name=name_label at=387,685 z=6 opacity=255
 T=0.017 node.hidden id=22 name=KeyLayer
 T=0.017 node.hidden id=30 name=MenuLayer
 T=0.017 window name=mes_window picture=mes_window2.png at=320,418 z=6 covers=-
