@@ -402,7 +402,9 @@ bool Runner::face(int dir) {
     for (int k = 0; k < 60 && facing_of(p->pc_dir) != dir; ++k) frame();
     g_.release();
     frame(2);
-    if (g_.place() != p) return fail("the scene changed while turning");
+    // The last step's encounter roll comes as the view arrives, so a random battle may meet the
+    // turn: the caller fights it and comes back to the stand.
+    if (g_.place() != p) return in_battle() || fail("the scene changed while turning");
     if (!(Pos{p->pc_x, p->pc_y} == before)) return fail("turning stepped off " + point_text(before.x, before.y));
     return facing_of(p->pc_dir) == dir || fail("could not turn in " + g_.where());
 }
