@@ -153,7 +153,7 @@ void Battle2::Enemy_Select() {
     }
     for (int s = scripted::kFirstEnemy; s <= scripted::kLastEnemy; ++s) {
         if (enemy_no[s] == 0) continue;
-        engine::log("enemy %d in slot %d", enemy_no[s], s);
+        engine::log("eno %d %d", enemy_no[s], get_int(stored::english));
         Enemy_Data_Set(s);
         Enemy_Posision_Set(s);
         set_button_picture(bc2.enemy_btn[s], enemy_picture(enemy_no[s]));

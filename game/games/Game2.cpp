@@ -144,7 +144,7 @@ void Game2::PushSelect3(engine::Node* sender) {
     if (!sender || !g2.yes_no_menu->visible()) return;
     g2.get_coin_sprite->set_texture("get_coin.png");
     if (sender->tag() != 1) {
-        g2.yes_no_menu->set_visible(false);
+        // The pair stays through the fade, which takes no touch.
         coin_screen::leave(coin_rules::Game::HitAndBlow);
         return;
     }
