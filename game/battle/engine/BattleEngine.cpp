@@ -55,10 +55,9 @@ float BattleEngine::message_interval() const { return get_int(stored::battle_spe
 
 void BattleEngine::init() {
     common_.bgm_select("0");
-    std::string music = Battle_Setup(b);
+    Battle_Setup(b, [this](const std::string& music) { common_.bgm_select(music); });
     screen.back_pic = Battle_Area_Select();
     screen.com_menu = false;
-    common_.bgm_select(music);
 
     for (int s = kFirstEnemy; s <= kLastEnemy; ++s) {
         auto i = static_cast<size_t>(s);

@@ -164,9 +164,10 @@ void Battle_Enemy_Read(BattleState& b) {
     for (int s = kFirstEnemy; s <= kLastEnemy; ++s) b.e_max_hp[s] = b.e_hp[s];
 }
 
-std::string Battle_Setup(BattleState& b) {
+std::string Battle_Setup(BattleState& b, const std::function<void(const std::string&)>& play) {
     Battle_Party_Read(b);
     std::string music = Battle_Music();
+    if (play) play(music);
     Battle_Enemy_Read(b);
     for (int s = 1; s < b.pc_max; ++s)
         if (b.now_hp[s] == 0) b.ktype[s] = -1;

@@ -1,6 +1,7 @@
 #pragma once
 // Battle set-up apart from the screen: the party copy with the story variants, the working copy
 // of the bags, the background picture, the music, and the enemy line-up with its names.
+#include <functional>
 #include <string>
 
 #include "game/battle/rules/BattleState.hpp"
@@ -22,7 +23,8 @@ std::string Battle_Music();
 // the name suffixes and the HP maxima.
 void Battle_Enemy_Read(BattleState& b);
 
-// Everything above in the order of the battle's set-up; returns the music to play.
-std::string Battle_Setup(BattleState& b);
+// Everything above in the order of the battle's set-up; returns the music to play. `play`, when
+// given, starts the music after the party is read and before the line-up is decided.
+std::string Battle_Setup(BattleState& b, const std::function<void(const std::string&)>& play = {});
 
 }  // namespace ril::battle

@@ -119,8 +119,17 @@ TEST_F(BattleSetup, WholeSetUpWithSuffixesKnockedOutMembersAndGear) {
     set_int("pc_akuse1", 523);
     set_int("lastmap", 5);
     script({0});
-    std::string music = Battle_Setup(b);
+    // The music starts once the party is read and before the line-up is decided.
+    std::string played;
+    int count_when_played = -1;
+    std::string music = Battle_Setup(b, [&](const std::string& m) {
+        played = m;
+        count_when_played = get_int("enemy_cnt");
+    });
     EXPECT_EQ(music, "bgm_d2.mp3");
+    EXPECT_EQ(played, music);
+    EXPECT_EQ(count_when_played, 0);
+    EXPECT_EQ(get_int("enemy_cnt"), 3);
     EXPECT_EQ(b.enemy_cnt, 3);
     EXPECT_EQ(b.name[6], "パルピーA");
     EXPECT_EQ(b.name[5], "パルピーB");
