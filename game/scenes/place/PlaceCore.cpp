@@ -207,8 +207,8 @@ void PlaceCore::leave_to(const std::string& class_name, int entry, float fade, b
 }
 
 // The walk tick, in its order: the rubies, the class's own step, the hold, the spell gate, the
-// money display, a talk, the party's places, the story triggers around the shop's close, the
-// menu, and the step itself.
+// money display, a scripted walk, a talk, the party's places, the story triggers around the
+// shop's close, the menu, and the step itself.
 void PlaceCore::moveupdate(float) {
     if (leaving_ || ruby_refresh()) return;
     walk_tick();
@@ -217,6 +217,8 @@ void PlaceCore::moveupdate(float) {
         view_->show(Overlay::Gold, false);
         return;
     }
+    // A scripted walk has the leader: the pad, the triggers and the menu wait until it ends.
+    if (scripted_walk) return;
     if (!def_.walk_during_talk && kaiwa_cnt != 0) return;
 
     for (int s = 0; s < 4; ++s) pc_pos[s] = view_->party_position(s);

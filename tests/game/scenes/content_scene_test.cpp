@@ -266,6 +266,9 @@ chains:
   stepped:
     - [{hold: true}, {steps: [[832, 720], 2, [787, 765], [787, 810]], every: 0.2, picture: "pc5_%d.png"}]
     - [{set: {eventstop: 0, map10flg3: 9}}]
+  free_steps:
+    - [{steps: [[832, 720]], every: 0.2}]
+    - [{set: {map10flg3: 9}}]
   leave:
     - [{stand_party: true, at: [787, 720], view: [0, 0]}, {open: Map2_1, entry: 0, fade: 1}]
   leave_white:
@@ -661,6 +664,22 @@ figures:
     auto has = [&](const std::string& what) { return has_fault(faults, what); };
     EXPECT_TRUE(has(":5: figure a names text \"nowhere\", which does not exist"));
     EXPECT_TRUE(has(":6: a figure is a picture or a caption, not both"));
+}
+
+TEST_F(ContentSceneTest, AStepWalkTheMapDoesNotHoldKeepsThePadOffTheLeader) {
+    ContentProbe* p = open<ContentProbe>(0, 0);
+    g.advance_seconds(0.3);
+    set_int("move", 2);  // the pad held down all the while
+    p->run_chain("free_steps");
+    for (int f = 0; f < 120 && get_int("map10flg3") != 9; ++f) g.advance();
+    ASSERT_EQ(get_int("map10flg3"), 9);
+    g.advance_seconds(0.1);  // the last move's glide ends
+    EXPECT_EQ(std::pair(p->pc_x, p->pc_y), std::pair(832, 720));
+    EXPECT_EQ(p->rec().pc_sprite1->position(), (engine::Vec2{832, 720}));
+    EXPECT_EQ(get_int("eventstop"), 0);
+    // Once it has ended the pad walks the leader again.
+    g.advance_seconds(0.5);
+    EXPECT_LT(p->pc_y, 720);
 }
 
 TEST_F(ContentSceneTest, AStepWalkGoesThroughTheLockedDoorAndOverTheExitAtItsPace) {
