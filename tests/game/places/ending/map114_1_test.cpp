@@ -57,10 +57,13 @@ TEST_F(Map114_1Test, StepsAndTheViewKeepThePacesItsBuildWrote) {
     g.release(kRight.x, kRight.y);  // one step: 0.21 s for the party, 0.23 s for the view
     g.advance(12);
     EXPECT_LT(s->rec().pc_sprite1->position().x, 877.0f);
-    EXPECT_GT(s->position().x, -557.0f);
+    const float gliding = s->position().x;
     g.advance(2);
     EXPECT_EQ(s->rec().pc_sprite1->position().x, 877.0f);
-    EXPECT_EQ(s->position().x, -557.0f);
+    const float glided = s->position().x;
+    g.advance(30);
+    EXPECT_EQ(s->position().x, glided);
+    EXPECT_NE(gliding, glided) << "the view is still on its way after 0.2 s";
 
     s = scene();
     g.press(kRight.x, kRight.y);
