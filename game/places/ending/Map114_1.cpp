@@ -1,5 +1,7 @@
 #include "game/places/ending/Map114_1.hpp"
 
+#include <cmath>
+
 #include "game/core/KeyNames.hpp"
 #include "game/core/Keys.hpp"
 #include "game/scenes/place/ContentPlace.hpp"
@@ -9,7 +11,16 @@ namespace ril {
 namespace {
 constexpr float kStepSeconds = 0.21f;
 constexpr float kViewSeconds = 0.23f;
+
+// The stored pace, unless a damaged value could not time a move.
+float stored_seconds(const char* k, float fallback) {
+    const float v = get_float(k, fallback);
+    return std::isfinite(v) && v > 0 && v <= 1 ? v : fallback;
+}
 }  // namespace
+
+float Map114_1::step_seconds() const { return stored_seconds(stored::amove, kStepSeconds); }
+float Map114_1::view_seconds() const { return stored_seconds(stored::amove2, kViewSeconds); }
 
 bool Map114_1::init() {
     if (!TalkScene::init()) return false;
@@ -52,7 +63,7 @@ void Map114_1::step() {
     engine::Sprite* leader = rec().pc_sprite1;
     const Point to = pc_pos[0];
     leader->stop_all_actions();
-    leader->run_action(engine::sequence(engine::move_to(ril::amove(), {to.x, to.y}), engine::call_func([this] { step_ended(); })));
+    leader->run_action(engine::sequence(engine::move_to(step_seconds(), {to.x, to.y}), engine::call_func([this] { step_ended(); })));
 }
 
 void Map114_1::step_ended() {

@@ -17,6 +17,9 @@ protected:
     void on_build() override;
     bool steps_by_touch() const override { return true; }
     bool walls_block() const override { return false; }
+    // Its own paces, as its build wrote them: "amove" for the party, "amove2" for the camera.
+    float step_seconds() const override;
+    float view_seconds() const override;
 
 private:
     // The leader's step has ended: the next one, while a direction is held.

@@ -406,7 +406,7 @@ void PlaceCore::setPlayerPosition() {
         if (!inside || !passable(t)) return;
     }
 
-    float amove = ril::amove();
+    float amove = step_seconds();
     Point at = view_->party_position(0);
     Point d{pc_pos[0].x - at.x, pc_pos[0].y - at.y};
     bool moved = d.x != 0 || d.y != 0;
@@ -431,10 +431,13 @@ void PlaceCore::setPlayerPosition() {
     setViewPointCenter();
 }
 
+float PlaceCore::step_seconds() const { return ril::amove(); }
+float PlaceCore::view_seconds() const { return ril::amove(); }
+
 void PlaceCore::setViewPointCenter() {
     ViewPoint vp = camera_view(grid, pc_pos[0].x, pc_pos[0].y);
     common_trace("view moves to (%.0f, %.0f)", vp.x, vp.y);
-    view_->camera_move(vp, ril::amove(), [this] { move_check(); });
+    view_->camera_move(vp, view_seconds(), [this] { move_check(); });
 }
 
 void PlaceCore::move_check() {

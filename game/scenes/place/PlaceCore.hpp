@@ -148,6 +148,9 @@ protected:
     // True for a class that steps from touches (take_step) instead of the walk tick; the tick
     // then only ends a talk the pad turns from, or opens one on OK.
     virtual bool steps_by_touch() const { return false; }
+    // Seconds of the party's step and of the camera's glide ("amove" as the settings allow).
+    virtual float step_seconds() const;
+    virtual float view_seconds() const;
     // Build-time writes after the entry reset (warp keys, revival town); flushed by the caller.
     virtual void on_build() {}
     // The part of this build: the PlaceDef's chooser, unless a class decides by its own state

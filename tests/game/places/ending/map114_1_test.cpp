@@ -51,6 +51,27 @@ TEST_F(Map114_1Test, HoldingAnArrowStepsOnStepByStepAndLiftingEndsAfterTheRunnin
     EXPECT_EQ(get_int("move"), 0);
 }
 
+TEST_F(Map114_1Test, StepsAndTheViewKeepThePacesItsBuildWrote) {
+    Map114_1* s = scene();
+    g.press(kRight.x, kRight.y);
+    g.release(kRight.x, kRight.y);  // one step: 0.21 s for the party, 0.23 s for the view
+    g.advance(12);
+    EXPECT_LT(s->rec().pc_sprite1->position().x, 877.0f);
+    const float gliding = s->position().x;
+    g.advance(2);
+    EXPECT_EQ(s->rec().pc_sprite1->position().x, 877.0f);
+    const float glided = s->position().x;
+    g.advance(30);
+    EXPECT_EQ(s->position().x, glided);
+    EXPECT_NE(gliding, glided) << "the view is still on its way after 0.2 s";
+
+    s = scene();
+    g.press(kRight.x, kRight.y);
+    g.advance_seconds(1.0);  // steps begin at 0, 0.21, 0.42, 0.63 and 0.84 s
+    EXPECT_EQ(s->pc_x, 832 + 5 * 45);
+    g.release(kRight.x, kRight.y);
+}
+
 TEST_F(Map114_1Test, NoWallStopsThePartyAndTheViewStopsAtTheMapsEdge) {
     Map114_1* s = scene();
     g.press(kLeft.x, kLeft.y);
