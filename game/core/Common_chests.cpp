@@ -27,23 +27,6 @@ std::string format1(const char* pattern, const std::string& a) {
     return out;
 }
 
-// Digits as the Japanese lines show them (full width).
-std::string full_width(int value) {
-    std::string ascii = std::to_string(value), out;
-    for (char ch : ascii) {
-        if (ch >= '0' && ch <= '9') {
-            // U+FF10 + digit: EF BC 90..99
-            out += '\xEF';
-            out += '\xBC';
-            out += static_cast<char>(0x90 + (ch - '0'));
-        } else {
-            out += ch;
-        }
-    }
-    return out;
-}
-
-
 }  // namespace
 
 int Common::takarabako_slot() {
@@ -98,14 +81,8 @@ std::string Common::takarabako2(int amount, const std::string& text) {
     set_int(purse, capped_sum(before, amount, 0, max_gold()));
     set_bool(stored::takara_check, true);
     if (Hooks::gold_set_gold) Hooks::gold_set_gold();
-    // Report what the cap let in, not what the chest held.
-    const long long gained = static_cast<long long>(get_int(purse)) - before;
-    std::string shown = text;
-    if (gained != amount) {
-        const int shown_gain = static_cast<int>(std::clamp<long long>(gained, 0, INT_MAX));
-        shown = en ? std::to_string(shown_gain) : full_width(shown_gain);
-    }
-    return format1(en ? "Gained %s Rils!" : "%sリルを手に入れた！", shown);
+    // The line tells what the chest held, as the caller wrote it, even when the cap kept some out.
+    return format1(en ? "Gained %s Rils!" : "%sリルを手に入れた！", text);
 }
 
 }  // namespace ril

@@ -40,8 +40,8 @@ bool Common::rapido2() { return warp_by(second_world_warps()); }
 void Common::yado(int price) { yado(price, active_purse_key()); }
 
 void Common::yado(int price, const std::string& purse) {
-    // The Colosseum lobby's inn rests the one fighter only while the tournament's solo rule holds.
-    int slots = lobby_solo_rule() ? 1 : party_size();
+    // The Colosseum lobby's inn is the fighter's rest: it serves the leader alone, at any stage.
+    int slots = get_int(stored::lastmap) == 43 ? 1 : party_size();
     for (int s = 1; s <= slots; ++s) {
         int n = party_member(s);
         int hp = hp_now(n);

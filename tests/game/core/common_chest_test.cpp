@@ -110,12 +110,12 @@ TEST_F(ChestTest, AnyLanguageValueButZeroGivesTheEnglishLines) {
     EXPECT_EQ(c.takarabako(5), "Sid got the “Honey Cake“!");
 }
 
-TEST_F(ChestTest, MoneyPastTheCapReportsWhatWasLetIn) {
+TEST_F(ChestTest, MoneyPastTheCapStopsAtItButTellsWhatTheChestHeld) {
     set_int("gold", 9999000);
-    EXPECT_EQ(c.takarabako2(5000, "5000"), "Gained 999 Rils!");
+    EXPECT_EQ(c.takarabako2(5000, "5000"), "Gained 5000 Rils!");
     EXPECT_EQ(get_int("gold"), 9999999);
     set_int("english", 0);
-    EXPECT_EQ(c.takarabako2(1200, "１２００"), "０リルを手に入れた！");
+    EXPECT_EQ(c.takarabako2(1200, "１２００"), "１２００リルを手に入れた！");
     EXPECT_EQ(get_int("gold"), 9999999);
 }
 

@@ -145,14 +145,13 @@ TEST_F(WarpInnTest, ADamagedBoundNeverRestsAMemberBelowZero) {
     EXPECT_EQ(mp_now(1), 0);
 }
 
-TEST_F(WarpInnTest, InnInTheArenaServesTheLeaderOnlyUnderTheSoloRule) {
+TEST_F(WarpInnTest, InnInTheArenaLobbyServesTheLeaderOnly) {
     party({1, 2});
-    // The lobby (43) rests the one fighter while the tournament runs alone (stage 37, above 1);
-    // before registration, after the tournament and anywhere else the whole party rests.
+    // The lobby (43) rests its one fighter at every stage of the tournament and after it.
     struct Case {
         int lastmap, stage, tour;
         bool second_rests;
-    } cases[] = {{43, 37, 2, false}, {43, 37, 8, false}, {43, 37, 1, true}, {43, 38, 10, true}, {42, 37, 5, true}};
+    } cases[] = {{43, 37, 2, false}, {43, 37, 1, false}, {43, 38, 10, false}, {42, 37, 5, true}, {6, 38, 0, true}};
     for (const Case& k : cases) {
         set_int("lastmap", k.lastmap);
         set_int("story_flg", k.stage);
