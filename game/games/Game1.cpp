@@ -141,7 +141,7 @@ void Game1::PushSelect(engine::Node* sender) {
         g1.yes_no_menu->set_visible(false);
     } else if (game.game_state == 3) {
         if (!yes) {
-            // The pair stays through the fade, which takes no touch.
+            g1.yes_no_menu->set_visible(false);
             coin_screen::leave(coin_rules::Game::HighLow);
             return;
         }

@@ -210,6 +210,7 @@ TEST_F(CoinGames, BothGamesReturnToTheHallOfYuugi) {
         ASSERT_TRUE(g.tap_picture("big.png"));
         g.advance(1);
         yes_no(false);
+        EXPECT_FALSE(shown(g1.yes_no_menu));  // High-Low puts its pair away before the fade
         EXPECT_EQ(scene_requests().back(), (SceneRequest{c.hall, c.high_low, 3}));
         EXPECT_EQ(get_int("start_pos"), c.high_low);
         rolls({0, 1, 2, 3});
@@ -218,6 +219,7 @@ TEST_F(CoinGames, BothGamesReturnToTheHallOfYuugi) {
         check();
         tap_anywhere();
         yes_no(false);
+        EXPECT_TRUE(shown(g2.yes_no_menu));  // Hit-and-Blow leaves its pair standing through it
         EXPECT_EQ(scene_requests().back(), (SceneRequest{c.hall, c.hit_blow, 3}));
         EXPECT_EQ(get_int("start_pos"), c.hit_blow);
         EXPECT_EQ(get_int("coin"), 8000);

@@ -184,6 +184,29 @@ TEST_F(ShopScreen, AnAbilityAMemberWearsCannotBeSold) {
     EXPECT_EQ(get_int("ruby"), 2);
 }
 
+// No to the price goes back to the list with the row still chosen, so one more tap asks again; the
+// goods shop brings back the seller's backdrop, the ability shop (which never shows one) does not.
+TEST_F(ShopScreen, NoToThePriceKeepsTheChosenRow) {
+    set_bool("abi_get5", true);
+    set_string("item605", "A5");
+    bag(1, {3, 18});
+    for (int kind : {2, 4}) {
+        SCOPED_TRACE(kind);
+        open(kind, kind == 4 ? 6 : 2);
+        tap(sh.sell_btn);
+        to_price_question(kind == 4 ? 0 : 1);
+        through_lines();
+        ASSERT_EQ(sh.mode, 22);
+        tap(sh.no_btn);
+        EXPECT_EQ(sh.mode, 20);
+        EXPECT_EQ(shown(sh.face_img), kind != 4);
+        const size_t row = kind == 4 ? 0 : 1;
+        EXPECT_EQ(sh.row_btn[row]->picture(), "item_btn_pushed.png");
+        tap(sh.row_btn[row]);
+        EXPECT_EQ(sh.mode, 21);
+    }
+}
+
 TEST_F(ShopScreen, TheGameHallsListSellsNoToolAsAnAbility) {
     set_int("ruby", 99);
     set_int("item_buy1", 20);
