@@ -43,7 +43,7 @@ enum class Arg { None, Text, Number, Seconds, Keys, Flags, Flag, Pictures, Steps
     X(Turn,        turn,         Text,     ("code", "facing", "at", "walk"),           (),                                   (),      turn) \
     X(Anime,       anime,        Text,     ("play"),                                   (),                                   ("play"), anime) \
     X(Picture,     picture,      Text,     ("file"),                                   (),                                   (),      picture) \
-    X(Cover,       cover,        Text,     ("seconds", "picture", "together", "over_text"),("in", "out"),                        (),      cover) \
+    X(Cover,       cover,        Text,     ("seconds", "picture", "at", "together", "over_text"),("in", "out"),                  (),      cover) \
     X(Wait,        wait,         Seconds,  (),                                         (),                                   (),      wait) \
     X(LevelSet,    level_set,    Number,   (),                                         (),                                   (),      level_set) \
     X(SnapView,    snap_view,    Flag,     (),                                         (),                                   (),      snap_view) \

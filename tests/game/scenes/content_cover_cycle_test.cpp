@@ -1,6 +1,6 @@
-// Two stagings of the content on a made-up place: a figure whose pictures turn through a numbered
-// set and start over, and a line typed behind the cover that is typed again, under another name,
-// when the cover has opened.
+// Stagings of the content on a made-up place: a figure whose pictures turn through a numbered
+// set and start over, a line typed behind the cover that is typed again, under another name,
+// when the cover has opened, and where the cover lifts from.
 #include "game/scenes/content/Content.hpp"
 #include "game/scenes/place/talk/TalkScene.hpp"
 #include "talk_scene_fixture.hpp"
@@ -39,6 +39,10 @@ spots:
 chains:
   spin:
     - [{cycle: circle, frames: 9, seconds: 0.1}]
+  lift_here:
+    - [{cover: out, seconds: 1}]
+  lift_there:
+    - [{cover: out, seconds: 1, at: [877, 1035]}]
 talks:
   veiled:
     - {who: sid 1, ja: はい。, en: Sure.}
@@ -127,6 +131,23 @@ TEST_F(CoverCycleTest, TheCoverIsDecodedOnlyOnceAFadeShowsIt) {
     EXPECT_NEAR(seen.r, fill[0], 12);
     EXPECT_NEAR(seen.g, fill[1], 12);
     EXPECT_NEAR(seen.b, fill[2], 12);
+}
+
+TEST_F(CoverCycleTest, TheCoverFadesOverTheLeaderUnlessItIsPutElsewhere) {
+    struct Case {
+        const char* chain;
+        float x, y;
+    };
+    for (const Case& c : {Case{"lift_here", 697, 720}, Case{"lift_there", 877, 1035}}) {
+        CoverProbe* p = open<CoverProbe>(0, 0);
+        auto& r = p->rec();
+        r.overlay->set_opacity(255);
+        p->run_chain(c.chain);
+        EXPECT_FLOAT_EQ(r.overlay->position().x, c.x) << c.chain;
+        EXPECT_FLOAT_EQ(r.overlay->position().y, c.y) << c.chain;
+        g.advance_seconds(1.2);
+        EXPECT_EQ(r.overlay->opacity(), 0) << c.chain << ": lifted";
+    }
 }
 
 }  // namespace

@@ -231,7 +231,9 @@ bool EffectSteps::cover(TalkPlace& p, const CEffect& e, EffectCursor& c) {
     }
     if (!e.picture.empty()) cover->set_texture(e.picture);
     p.cover_over_text_ = e.over_text;
-    cover->set_position(p.layer_.record().pc_sprite1->position());
+    // Over the leader, unless the staging puts it over another point of the map.
+    if (e.has_at) cover->set_position(at_of(e).x, at_of(e).y);
+    else cover->set_position(p.layer_.record().pc_sprite1->position());
     float s = static_cast<float>(e.seconds);
     engine::ActionPtr fade = e.name == "in" ? engine::fade_in(s) : engine::fade_out(s);
     if (!e.together) return hold_then(p, c, cover, std::move(fade));
