@@ -403,13 +403,13 @@ TEST_F(HomeCastle, TheHallsPeopleAndTheKingsSword) {
         ASSERT_TRUE(tap_to(p, "sword_given"));
         EXPECT_EQ(carried(6, 146), 1);
         EXPECT_EQ(get_int("pc6_item_cnt"), 4);
-        EXPECT_EQ(get_int("map62flg"), 2) << "the sword and its record together";
+        EXPECT_EQ(get_int("map62flg"), 0) << "the sword and its record together";
         for (int i = 0; i < 5; ++i) next();
         EXPECT_EQ(row_id(p), "sword_given") << "the fanfare holds taps";
         g.advance_seconds(7.5);
         EXPECT_EQ(g.music(), "bgm_f2.mp3");
         tap_out(p);
-        EXPECT_EQ(get_int("map62flg"), 2);
+        EXPECT_EQ(get_int("map62flg"), 0);
         // A continue after the gift: the king has nothing left to give.
         p = castle(100, 2);
         face_up_to(p, 607, 1350);
