@@ -429,6 +429,15 @@ void PlaceCore::setPlayerPosition() {
     setViewPointCenter();
 }
 
+void PlaceCore::step_leader_to(Point at) {
+    const int x = pc_x, y = pc_y;
+    pc_pos[0] = at;
+    roll_while_held = true;
+    setPlayerPosition();
+    // Blocked, or already there: no step, so nothing to roll for.
+    if (pc_x == x && pc_y == y) roll_while_held = false;
+}
+
 void PlaceCore::setViewPointCenter() {
     ViewPoint vp = camera_view(grid, pc_pos[0].x, pc_pos[0].y);
     common_trace("view moves to (%.0f, %.0f)", vp.x, vp.y);
@@ -436,6 +445,8 @@ void PlaceCore::setViewPointCenter() {
 }
 
 void PlaceCore::move_check() {
+    const bool held_roll = roll_while_held;
+    roll_while_held = false;
     if (leaving_ || exits_paused() || scripted_walk || change_flg == 1) return;
 
     if (const ExitRow* row = find_exit(def_, part, map_no, static_cast<float>(pc_x), static_cast<float>(pc_y), scene_values())) {
@@ -445,8 +456,9 @@ void PlaceCore::move_check() {
     if (!def_.encounters) return;
     if (get_int(stored::battle_flg) != 0 || get_int(stored::encount_cancel) != 0) return;
     if (move_vec.x == 0 && move_vec.y == 0) return;
-    // A story scene holding the map ("eventstop" 1) never meets a random battle, in any place.
-    if (get_int(stored::eventstop) == 1) return;
+    // A story scene holding the map ("eventstop" 1) never meets a random battle, in any place,
+    // but for a step the scene itself takes as a walk.
+    if (get_int(stored::eventstop) == 1 && !held_roll) return;
     for (const QuietPart& q : def_.quiet_parts)
         if (q.part == part && (!q.when || q.when(scene_values()))) return;
     if (!encounter_allowed()) return;

@@ -69,6 +69,10 @@ public:
     // --- walk tick chain ---
     void moveupdate(float dt = 0);
     void setPlayerPosition();
+    // A story scene's walk step onto `at`: as a tick's step (the grid position moves one square
+    // the leader's way), and once the view arrives its exits and encounter roll run, though the
+    // scene holds the map.
+    void step_leader_to(Point at);
     void pc_pos_change();
     void setViewPointCenter();
     void move_check();
@@ -119,6 +123,8 @@ public:
     bool built_after_battle = false;
     // A scripted walk of the content runs: it passes through walls and no exit is tested.
     bool scripted_walk = false;
+    // The next exit test follows a story scene's own step: its roll ignores the scene's hold.
+    bool roll_while_held = false;
 
 protected:
     // Hooks a scene overrides; each default is the plain place. Data that only varies (music,
