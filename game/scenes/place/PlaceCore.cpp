@@ -395,13 +395,13 @@ bool PlaceCore::passable(TileCoord t) const {
     return !grid.placeholder || !stood_on(t);
 }
 
-void PlaceCore::setPlayerPosition() {
+bool PlaceCore::setPlayerPosition() {
     Point probe = common.posAdjustment(pc_pos[0], pc_dir, last_dir);
     TileCoord t;
     bool inside = grid.tile_at(probe.x, probe.y, t);
     if (def_.step == StepForm::Battle && inside) tile_pos = t;
     if (walls_block() && !scripted_walk) {
-        if (!inside || !passable(t)) return;
+        if (!inside || !passable(t)) return false;
     }
 
     float amove = ril::amove();
@@ -427,15 +427,21 @@ void PlaceCore::setPlayerPosition() {
     if (def_.step == StepForm::Town || moved)
         for (int s = 1; s < 4; ++s) view_->party_move(s, pc_pos[s], amove);
     setViewPointCenter();
+    return true;
 }
 
-void PlaceCore::step_leader_to(Point at) {
-    const int x = pc_x, y = pc_y;
+bool PlaceCore::step_leader_to(Point at) {
+    Point from = view_->party_position(0);
     pc_pos[0] = at;
-    roll_while_held = true;
-    setPlayerPosition();
-    // Blocked, or already there: no step, so nothing to roll for.
-    if (pc_x == x && pc_y == y) roll_while_held = false;
+    // Already there: no step, so nothing to roll for.
+    roll_while_held = from.x != at.x || from.y != at.y;
+    if (!setPlayerPosition()) {
+        roll_while_held = false;
+        return false;
+    }
+    pc_x = static_cast<int>(at.x);
+    pc_y = static_cast<int>(at.y);
+    return true;
 }
 
 void PlaceCore::setViewPointCenter() {

@@ -68,11 +68,12 @@ public:
 
     // --- walk tick chain ---
     void moveupdate(float dt = 0);
-    void setPlayerPosition();
-    // A story scene's walk step onto `at`: as a tick's step (the grid position moves one square
-    // the leader's way), and once the view arrives its exits and encounter roll run, though the
-    // scene holds the map.
-    void step_leader_to(Point at);
+    // False when the square ahead blocks the step (nothing moves).
+    bool setPlayerPosition();
+    // A story scene's walk step onto `at`: the sprite glides there as on a tick's step, the grid
+    // position is `at`, and once the view arrives the exits and the encounter roll run, though
+    // the scene holds the map. False when the step is blocked (nothing moved).
+    bool step_leader_to(Point at);
     void pc_pos_change();
     void setViewPointCenter();
     void move_check();
