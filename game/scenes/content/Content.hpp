@@ -58,6 +58,7 @@ struct Effect {
     bool to_leader = false;   // move: to where the leader stands, offset by `by`
     bool together = false;    // move: its list goes on at once (moves side by side)
     bool over_text = false;   // cover out: the line shows as the cover lifts (the scene shows it over the fade)
+    bool step = false;        // stand leader: a walk step onto the point (glide, exits and encounter roll after)
     Point2 by;
     Point2 view;              // stand_party
     bool count_first = false; // talk: line 1 counts from the trigger on

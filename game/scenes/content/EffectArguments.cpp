@@ -74,6 +74,7 @@ void EffectReader::read_texts(Effect& f) {
     if (e["uncapped"]) f.uncapped = r.flag(e["uncapped"], "uncapped");
     if (e["together"]) f.together = r.flag(e["together"], "together");
     if (e["over_text"]) f.over_text = r.flag(e["over_text"], "over_text");
+    if (e["step"]) f.step = r.flag(e["step"], "step");
     if (e["only"]) f.name = r.text(e["only"], "only");
 }
 
@@ -82,6 +83,7 @@ void EffectReader::check_together(Effect& f) {
     if (e["by"] && !f.to_leader) r.error(e["by"], "by offsets a move to: leader");
     if (f.uncapped && std::none_of(f.keys.begin(), f.keys.end(), [](const KeyValue& k) { return k.key == "gold"; }))
         r.error(e["uncapped"], "uncapped lets gold pass its cap: the add names gold");
+    if (f.step && f.name != "leader") r.error(e["step"], "only the leader takes a stand as a step");
     if (f.together && f.seconds <= 0) r.error(e["together"], "together with its list, it takes seconds");
     if (f.op == Op::TopUp && (f.number < 1 || f.most < 1)) r.error(e, "top_up names an item and a count (most) of 1 or more");
     if (f.op == Op::Refill && !f.name.empty() && f.name != "hp" && f.name != "mp") r.error(e["only"], "refill only is hp or mp");

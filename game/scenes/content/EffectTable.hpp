@@ -54,7 +54,7 @@ enum class Arg { None, Text, Number, Seconds, Keys, Flags, Flag, Pictures, Steps
     X(Reload,      reload,       Number,   ("fade", "white"),                          (),                                   (),      open) \
     X(Open,        open,         Text,     ("entry", "fade", "white", "start_pos"),    (),                                   (),      open) \
     X(Window,      window,       Text,     ("who", "at"),                              ("hide", "hold", "show", "resume", "anchor"), (), window) \
-    X(Stand,       stand,        Text,     ("at", "code", "facing"),                   ("leader", "member2", "member3", "member4", "target"), ("at"), stand) \
+    X(Stand,       stand,        Text,     ("at", "code", "facing", "step"),           ("leader", "member2", "member3", "member4", "target"), ("at"), stand) \
     X(Close,       close,        Flag,     (),                                         (),                                   (),      close) \
     X(Talk,        talk,         Text,     ("no", "lead_in", "count_first"),           (),                                   (),      talk) \
     X(StandParty,  stand_party,  Flag,     ("at", "members", "view"),                  (),                                   ("at"),  stand_party) \

@@ -397,13 +397,13 @@ bool PlaceCore::passable(TileCoord t) const {
     return !grid.placeholder || !stood_on(t);
 }
 
-void PlaceCore::setPlayerPosition() {
+bool PlaceCore::setPlayerPosition() {
     Point probe = common.posAdjustment(pc_pos[0], pc_dir, last_dir);
     TileCoord t;
     bool inside = grid.tile_at(probe.x, probe.y, t);
     if (def_.step == StepForm::Battle && inside) tile_pos = t;
     if (walls_block() && !scripted_walk) {
-        if (!inside || !passable(t)) return;
+        if (!inside || !passable(t)) return false;
     }
 
     float amove = step_seconds();
@@ -429,6 +429,21 @@ void PlaceCore::setPlayerPosition() {
     if (def_.step == StepForm::Town || moved)
         for (int s = 1; s < 4; ++s) view_->party_move(s, pc_pos[s], amove);
     setViewPointCenter();
+    return true;
+}
+
+bool PlaceCore::step_leader_to(Point at) {
+    Point from = view_->party_position(0);
+    pc_pos[0] = at;
+    // Already there: no step, so nothing to roll for.
+    roll_while_held = from.x != at.x || from.y != at.y;
+    if (!setPlayerPosition()) {
+        roll_while_held = false;
+        return false;
+    }
+    pc_x = static_cast<int>(at.x);
+    pc_y = static_cast<int>(at.y);
+    return true;
 }
 
 float PlaceCore::step_seconds() const { return ril::amove(); }
@@ -441,6 +456,8 @@ void PlaceCore::setViewPointCenter() {
 }
 
 void PlaceCore::move_check() {
+    const bool held_roll = roll_while_held;
+    roll_while_held = false;
     if (leaving_ || exits_paused() || scripted_walk || change_flg == 1) return;
 
     if (const ExitRow* row = find_exit(def_, part, map_no, static_cast<float>(pc_x), static_cast<float>(pc_y), scene_values())) {
@@ -450,8 +467,9 @@ void PlaceCore::move_check() {
     if (!def_.encounters) return;
     if (get_int(stored::battle_flg) != 0 || get_int(stored::encount_cancel) != 0) return;
     if (move_vec.x == 0 && move_vec.y == 0) return;
-    // A story scene holding the map ("eventstop" 1) never meets a random battle, in any place.
-    if (get_int(stored::eventstop) == 1) return;
+    // A story scene holding the map ("eventstop" 1) never meets a random battle, in any place,
+    // but for a step the scene itself takes as a walk.
+    if (get_int(stored::eventstop) == 1 && !held_roll) return;
     for (const QuietPart& q : def_.quiet_parts)
         if (q.part == part && (!q.when || q.when(scene_values()))) return;
     if (!encounter_allowed()) return;

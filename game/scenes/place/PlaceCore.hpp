@@ -68,7 +68,12 @@ public:
 
     // --- walk tick chain ---
     void moveupdate(float dt = 0);
-    void setPlayerPosition();
+    // False when the square ahead blocks the step (nothing moves).
+    bool setPlayerPosition();
+    // A story scene's walk step onto `at`: the sprite glides there as on a tick's step, the grid
+    // position is `at`, and once the view arrives the exits and the encounter roll run, though
+    // the scene holds the map. False when the step is blocked (nothing moved).
+    bool step_leader_to(Point at);
     void pc_pos_change();
     void setViewPointCenter();
     void move_check();
@@ -119,6 +124,8 @@ public:
     bool built_after_battle = false;
     // A scripted walk of the content runs: it passes through walls and no exit is tested.
     bool scripted_walk = false;
+    // The next exit test follows a story scene's own step: its roll ignores the scene's hold.
+    bool roll_while_held = false;
 
 protected:
     // Hooks a scene overrides; each default is the plain place. Data that only varies (music,

@@ -81,6 +81,7 @@ TEST(ContentCheck, EachFixtureFailsWithItsFileLineAndFault) {
         {"answer_nowhere", 6, "talk \"rest\" answers with row \"night\", which it has not"},
         {"loop_stalls", 7, "loop \"to_and_fro\": its step 2 ends in nothing that takes time, so the loop would stop there"},
         {"uncapped_key", 10, "uncapped lets gold pass its cap: the add names gold"},
+        {"step_not_leader", 10, "only the leader takes a stand as a step"},
         {"cycle_unnumbered", 10, "figure circle cycles its frames, but its picture \"mj1.png\" has no %d to number them"},
         {"unreachable_row", 9,
          "no path reaches this row of talk \"rest\" (the row before leaves the talk and no answer leads here)"},

@@ -107,6 +107,12 @@ bool EffectSteps::stand(TalkPlace& p, const CEffect& e, EffectCursor&) {
         p.layer_.pc_pos[0] = at_of(e);
         return false;
     }
+    if (e.step) {
+        // A walk step, facing `code`: the sprite glides there and the exit test follows; where
+        // the square blocks the step the leader stands there at once instead.
+        if (e.number != 0) p.layer_.pc_dir = e.number;
+        if (p.layer_.step_leader_to(at_of(e))) return false;
+    }
     // At once, and the walk state with it: the next step starts from where it stands.
     int slot = e.name == "leader" ? 0 : p.member_sprite(e.name) ? e.name[6] - '1' : -1;
     if (slot < 0) return false;

@@ -195,21 +195,39 @@ TEST_F(Square, TheChestOfRilIsLockedAtOtherStagesAndItsRilComeWhole) {
     EXPECT_EQ(get_int("gold"), 101000);
 }
 
-TEST_F(Square, ContinuingOntoTheCampRollsNoBattleAndLeavesTheLeaderWhereHeStands) {
+TEST_F(Square, SidStepsToTheCampFireAndOnlyThatStepMayMeetABattle) {
     // Every roll would meet a battle.
     engine::set_random_source(std::make_unique<engine::ScriptedRandom>(std::deque<std::uint32_t>(400, 49)));
     set_int("story_flg", 45);
     set_int("map26flg", 2);
     flush();
+    // Back from the square Sid stands at the fire already: no step, so no roll.
     clear_scene_requests();
-    place::ContentPlace* c = open_place("Map26_1", 0, 0);
+    place::ContentPlace* c = open_place("Map26_1", 5, 5);
+    g.advance_seconds(1.0);
+    EXPECT_TRUE(scene_requests().empty());
+    EXPECT_EQ(c->kaiwa_no, 6);
+    // Continued at the way in, he walks to the fire as a step: its roll meets a battle over the
+    // camp's first line, and the battle's return begins the camp again.
+    set_int("eventstop", 0);
+    clear_scene_requests();
+    c = open_place("Map26_1", 0, 0);
     ASSERT_EQ(c->part, 3);
+    g.advance_seconds(1.0);
+    EXPECT_EQ(place::ContentPlace::live_record()->pc_sprite1->position(), (engine::Vec2{607, 1350}));
+    EXPECT_EQ(get_int("battle_flg"), 1);
+    EXPECT_TRUE(requested("Battle", 0));
+    EXPECT_EQ(get_int("start_pos"), 0);
+    engine::set_random_source(std::make_unique<engine::ScriptedRandom>(std::deque<std::uint32_t>(400, 0)));
+    set_int("eventstop", 0);
+    flush();
+    clear_scene_requests();
+    c = open_place("Map26_1", 0, 0);
     g.advance_seconds(1.0);
     EXPECT_EQ(get_int("battle_flg"), 0);
     EXPECT_TRUE(scene_requests().empty());
-    EXPECT_EQ(c->pc_x, 607);
-    EXPECT_EQ(c->pc_y, 1350);
     EXPECT_EQ(c->kaiwa_no, 6);
+    EXPECT_EQ(place::ContentPlace::live_record()->pc_sprite1->position(), (engine::Vec2{607, 1350}));
     engine::set_random_source(std::make_unique<engine::SeededRandom>(1));
 }
 
