@@ -36,6 +36,7 @@ constexpr Switch kSwitches[] = {
     {"exit_stops_music", &PlaceDef::exit_stops_music},
     {"encounters", &PlaceDef::encounters},
     {"battle_return", &PlaceDef::battle_return},
+    {"menu_restarts_people", &PlaceDef::restart_npc_timer},
 };
 
 const Switch* switch_named(const std::string& name) {

@@ -16,6 +16,24 @@ public:
     }
 };
 
+// A walker's probe; `Restarts`: its form restarts the people timer when the party menu closes.
+template <bool Restarts>
+struct StrollProbecls : place::PlaceRecord {};
+
+template <bool Restarts>
+class StrollProbe : public place::talk::TalkScene<StrollProbe<Restarts>, StrollProbecls<Restarts>> {
+public:
+    static constexpr const char* kName = Restarts ? "RestartProbe" : "KeepProbe";
+    static const place::PlaceDef& data() {
+        static const place::PlaceDef d = [] {
+            place::PlaceDef p = test::content_probe_def(kName);
+            p.restart_npc_timer = Restarts;
+            return p;
+        }();
+        return d;
+    }
+};
+
 namespace test {
 namespace {
 
@@ -72,6 +90,52 @@ TEST_F(PaceTest, MissingOrWildPacesKeepTheClampedOnes) {
         EXPECT_GE(walk, 10) << "0.135 to 0.2 s";
         EXPECT_LE(walk, 15);
     }
+}
+
+// A figure walks on the people timer while the party walks freely. Where the form restarts that
+// timer with the menu's close, the figure's next step comes a whole "npcmove" after the close;
+// elsewhere it keeps the beat it had.
+template <bool Restarts>
+int frames_to_the_walkers_step_after_the_menu(harness::Game& g) {
+    const std::string name = StrollProbe<Restarts>::kName;
+    static const bool put = content::put_content(name, content::parse_content("probe/" + name + ".yaml", "class: " + name + R"(
+spawns:
+  - {entry: default, at: [697, 720], facing: 9}
+figures:
+  - {name: walker, at: [787, 900], picture: npc%d.png, code: 1, walk: 3}
+chains:
+  stroll:
+    - [{people_timer: start}]
+)"));
+    (void)put;
+    set_int("start_pos", 0);
+    set_int("menu", 0);
+    set_int("stopAnime", 0);
+    flush();
+    g.run(StrollProbe<Restarts>::createScene(0), true);
+    auto* p = static_cast<StrollProbe<Restarts>*>(StrollProbe<Restarts>::live_record()->field_layer);
+    p->run_chain("stroll");
+    engine::Sprite* walker = p->figure("walker");
+    if (!walker) return -1;
+    g.advance(5);
+    set_int("menu", 1);
+    flush();
+    g.advance(12);  // a walk tick sees the menu open
+    set_int("menu", 0);
+    flush();
+    for (int f = 0; f < 20 && get_int("stopAnime") == 1; ++f) g.advance();
+    if (get_int("stopAnime") != 0) return -2;  // no walk tick saw it close
+    const std::string last = walker->picture();
+    int frames = 0;
+    while (walker->picture() == last && frames < 60) g.advance(), ++frames;
+    return frames;
+}
+
+TEST_F(PaceTest, TheMenusCloseRestartsThePeopleTimerOnlyWhereTheFormSaysSo) {
+    EXPECT_GE(frames_to_the_walkers_step_after_the_menu<true>(g), 29) << "0.5 s counted from the close";
+    const int kept = frames_to_the_walkers_step_after_the_menu<false>(g);
+    EXPECT_GE(kept, 0);
+    EXPECT_LT(kept, 29) << "the people timer keeps its beat";
 }
 
 }  // namespace

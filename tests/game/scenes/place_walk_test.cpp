@@ -97,6 +97,43 @@ TEST_F(PlaceWalk, StandingStillRecentresAndRollsNoEncounter) {
     EXPECT_EQ(get_int("battle_flg"), 0);
 }
 
+// A talk left open: on a world map a direction closes it and the party walks on; in a town the
+// tick does nothing until the talk ends, and OK opens nothing over it.
+TEST_F(PlaceWalk, AnOpenTalkEndsUnderAWorldMapsStepAndHoldsATownsTick) {
+    struct Case {
+        bool world_map;
+        int move;
+        int talk_after;
+        Point leader;
+        int move_after;
+    } cases[] = {
+        {true, 1, 0, {112, 180}, 1},   // closed, one step up
+        {true, 5, 1, {112, 135}, 0},   // OK over the talk: nothing opens, the press is used up
+        {false, 1, 1, {112, 135}, 1},  // the town waits for the talk
+        {false, 5, 1, {112, 135}, 5},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(testing::Message() << "world map " << k.world_map << ", move " << k.move);
+        if (!k.world_map) {
+            def = town("TinyTown", 498);
+            def.choose_part = one_part("tiny.tmx");
+            def.spawns = {{3, {112, 135}}};
+        } else {
+            def = tiny_field();
+        }
+        auto c = at_entry(3);
+        c->kaiwa_cnt = 1;
+        c->kaiwa_max = 2;
+        const int cameras = view.camera_moves;
+        press(k.move);
+        c->moveupdate();
+        EXPECT_EQ(c->kaiwa_cnt, k.talk_after);
+        EXPECT_EQ(view.pos[0], k.leader);
+        EXPECT_EQ(get_int("move"), k.move_after);
+        EXPECT_EQ(view.camera_moves - cameras, k.world_map && k.move != 5 ? 1 : 0);
+    }
+}
+
 TEST_F(PlaceWalk, TheFirstMatchingExitFiresOnceThoughTheDirectionIsHeld) {
     auto c = at_entry(1);
     set_int("area", 5);

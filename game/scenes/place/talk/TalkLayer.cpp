@@ -57,6 +57,15 @@ void TalkLayer::start_figure_timer(bool on) {
         unschedule("figures");
 }
 
+void TalkLayer::restart_timers(bool people) {
+    PlaceLayer::restart_timers(people);
+    // A class that restarts its people tick on the menu's close restarts only one that runs.
+    if (people && is_scheduled("figures")) {
+        unschedule("figures");
+        start_figure_timer(true);
+    }
+}
+
 void TalkLayer::snap_view() {
     ViewPoint vp = camera_view(grid, pc_pos[0].x, pc_pos[0].y);
     set_position(vp.x, vp.y);

@@ -266,6 +266,7 @@ protected:
     void on_build() override;
     void people_pause(bool paused) override;
     void start_figure_timer(bool on) override;
+    void restart_timers(bool people) override;
     void snap_view() override;
     void stage_leader_visible(bool v) override;
     void turn_member(int slot, int code) override;
