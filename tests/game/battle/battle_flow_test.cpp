@@ -606,4 +606,40 @@ TEST_F(BattleEngineTest, WipeOutOfADamagedPartyRevivesTheHeroWithHisOwnMaximum) 
     }
 }
 
+// The animation tick: a reflecting enemy shows no frame and no number while the others animate,
+// and a support spell whose amounts are all below 1 still ends the animation.
+TEST_F(BattleEngineTest, ReflectingEnemyShowsNoFrameAndSupportWithoutNumbersStillEnds) {
+    auto& b = e.b;
+    b.pc_max = 2;
+    for (int s = 5; s <= 7; ++s) {
+        auto i = static_cast<size_t>(s);
+        b.enemy_no[i] = 1, b.e_hp[i] = b.e_max_hp[i] = 100, b.damage[i] = 20;
+    }
+    b.enemy_cnt = 3;
+    b.now_pc = 1, b.ktype[1] = 2, b.mahou_no[1] = 30, b.dougu_kind[1] = 1, b.khani[1] = 1;
+    b.taisei[6][22] = 1;
+    b.anime_flg = true;
+    e.spell_animation(1);
+    bool shown6 = false, shown5 = false;
+    for (int t = 0; t < 9 && view.rises == 0; ++t) {
+        e.effect_anime();
+        shown5 |= e.screen.ef_visible[5];
+        shown6 |= e.screen.ef_visible[6];
+    }
+    EXPECT_TRUE(shown5);
+    EXPECT_FALSE(shown6);
+    EXPECT_EQ(b.hansya_mahou[6], 30);
+    EXPECT_EQ(view.rises, 2) << "slots 5 and 7 rise, the reflecting one does not";
+    EXPECT_FALSE(e.screen.num_visible[6]);
+
+    view.rises = 0;
+    e.Damage_Anime_End();
+    b.now_pc = 5, b.ktype[5] = 2, b.mahou_no[5] = 1, b.khani[5] = 8, b.ktaisyou[5] = 5, b.damage[5] = 0;
+    b.anime_flg = true;
+    e.enemy_support_animation(1);
+    for (int t = 0; t < 12; ++t) e.effect_anime();
+    EXPECT_EQ(view.rises, 0);
+    EXPECT_FALSE(b.anime_flg);
+}
+
 }  // namespace ril::battle::test
