@@ -1,5 +1,5 @@
-// The Never Ending Cave: the floor table, the stairs, the first floor's stage-14 guard and the
-// traveller's baggage, the item chests.
+// The Never Ending Cave: the floor table, the stairs, the first floor's guard and the traveller's
+// baggage, the item chests.
 #include <tuple>
 
 #include "game/places/homeland/first_region_fixture.hpp"
@@ -120,7 +120,7 @@ TEST_F(Map113_1Test, ARandomBattleComesBackToItsFloorAndWritesItsMapIdAgain) {
     EXPECT_EQ(get_int("battle_flg"), 0);
 }
 
-TEST_F(Map113_1Test, TheGuardFightsWithoutALineOnlyAtStageFourteen) {
+TEST_F(Map113_1Test, TheGuardFightsWithoutALineUntilHeIsBeaten) {
     set_int("story_flg", 14);
     place::ContentPlace* s = cave(0);
     ASSERT_FALSE(s->rec().hum.empty());
@@ -149,34 +149,39 @@ TEST_F(Map113_1Test, TheGuardFightsWithoutALineOnlyAtStageFourteen) {
     EXPECT_NE(s->kaiwa_no, 15);  // gone
     EXPECT_EQ(get_int("event_battle"), 0);
 
-    // At other stages nobody stands there and nothing answers.
+    // Unbeaten, he stands at any stage and his talk starts the stage's story fight.
     for (int stage : {13, 128}) {
         engine::set_store(engine::make_memory_store());
         SetUp();
         set_int("story_flg", stage);
-        s = cave(64);
-        stand(s, 3037, 1755, 9);
+        s = cave(0);
+        ASSERT_FALSE(s->rec().hum.empty()) << stage;
+        stand(s, 3037, 1755, 1);
         face_and_ok(s, 1);
-        EXPECT_EQ(s->kaiwa_cnt, 0) << stage;
-        g.advance_seconds(1);
-        EXPECT_TRUE(scene_requests().empty()) << stage;
-        EXPECT_EQ(get_int("event_battle"), 0) << stage;
+        EXPECT_EQ(s->kaiwa_no, 15) << stage;
+        ASSERT_TRUE(until_request(0.5)) << stage;
+        expect_story_fight(3037, 1755);
     }
 }
 
-TEST_F(Map113_1Test, TheBaggageMovesTheStoryOnOnlyAtStageFourteenOnceTheGuardIsBeaten) {
+TEST_F(Map113_1Test, TheBaggageMovesTheStoryToFifteenWheneverItIsTaken) {
+    // Whatever the stage, the baggage writes 15 (reached only past the guard: its sides are walls).
     for (int stage : {13, 128}) {
+        engine::set_store(engine::make_memory_store());
+        SetUp();
         set_int("story_flg", stage);
         set_int("map113flg2", 1);
         place::ContentPlace* s = cave(64);
-        stand(s, 3037, 1800, 9);
-        face_and_ok(s, 1);
-        EXPECT_EQ(s->kaiwa_cnt, 0) << stage;
-        EXPECT_EQ(get_int("story_flg"), stage);
-        EXPECT_EQ(get_int("item113_1_12"), 0);
+        look_up_from(s, 3037, 1800);
+        EXPECT_EQ(s->kaiwa_no, 12) << stage;
+        EXPECT_EQ(get_int("story_flg"), 15) << stage;
+        EXPECT_EQ(get_int("item113_1_12"), 1) << stage;
     }
 
+    engine::set_store(engine::make_memory_store());
+    SetUp();
     set_int("story_flg", 14);
+    set_int("map113flg2", 1);
     place::ContentPlace* s = cave(64);
     look_up_from(s, 3037, 1800);
     EXPECT_EQ(s->kaiwa_no, 12);
