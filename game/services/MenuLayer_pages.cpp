@@ -43,10 +43,8 @@ void MenuLayer::build_status_texts() {
                               315, 0, {250, 400});
     ml.eq_names = ui::label(this, text("ぶき\nよろい\nたて\nかぶと\nアクセ", "Weapon\nArmor\nShield\nHelmet\nAcc"), 25,
                             ui::kWhite, 200, 365, 0, {200, 300});
-    // The English names are wider: their values start where the stats page's do, and a long item
-    // name is drawn narrower rather than broken, so each stays in line with its slot's name.
-    ml.eq_values = en ? ui::label(this, "", 25, ui::kWhite, 330, 365, 0, {250, 300})
-                      : ui::label(this, "", 25, ui::kWhite, 310, 365, 0, {320, 300});
+    // A long item name is drawn narrower rather than broken, so each stays in line with its slot's name.
+    ml.eq_values = ui::label(this, "", 25, ui::kWhite, 310, 365, 0, {320, 300});
     ml.eq_values->set_condensed(true);
     ml.abi_text = ui::label(this, "", 25, ui::kWhite, 200, 80, 0, {270, 300});
     ml.spell_heading = ui::label(this, text("習得魔法一覧", "Magic List"), 30, ui::kGold, 200, 750);

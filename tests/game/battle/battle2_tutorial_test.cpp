@@ -277,9 +277,9 @@ TEST_F(Battle2Test, EnemyNamesByLanguage) {
     } cases[] = {
         {0, 0, "パルピー", "モンスターがあらわれた！"},
         {1, 0, "Palpy", "Monsters are appeared!!"},
-        {2, 0, "Palpy", "Monsters are appeared!!"},  // any value but 0 is English, names too
+        {2, 0, "パルピー", "Monsters are appeared!!"},  // texts in English, the name only at exactly 1
         {1, 8, "DranaxellaA", "Monsters are appeared!!"},
-        {2, 8, "DranaxellaA", "Monsters are appeared!!"},
+        {2, 8, "ブルネイズA", "Monsters are appeared!!"},
     };
     for (const Case& c : cases) {
         party(c.story);
