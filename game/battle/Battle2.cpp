@@ -166,8 +166,7 @@ void Battle2::Enemy_Select() {
 void Battle2::Enemy_Data_Set(int s) {
     const scripted::EnemyRow* row = scripted::enemy_row(enemy_no[s]);
     if (!row) return;
-    // The enemy's English name needs "english" exactly 1; the screen's texts take any non-zero value.
-    if (get_int(stored::english) == 1)
+    if (ril::english_enemy_names())
         name[s] = story_no != 0 ? scripted::enemy_row(55)->name_en : scripted::enemy_row(1)->name_en;
     else
         name[s] = row->name_jp;

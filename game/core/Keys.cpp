@@ -69,6 +69,7 @@ int key_pos() {
 }
 
 bool english() { return get_int(stored::english) != 0; }
+bool english_enemy_names() { return get_int(stored::english) == 1; }
 bool newgameplus() { return get_int(stored::newgameplus) != 0; }
 int story_flg() { return get_int(stored::story_flg); }
 

@@ -125,6 +125,7 @@ inline constexpr int kMaxGoldDefault = 9999999;
 int smargin();              // "smargin", 80 when never written
 int key_pos();              // "key_pos" 1-3; absent or out of range reads as layout 2
 bool english();             // "english" non-zero (the one reading of the language choice)
+bool english_enemy_names(); // "english" exactly 1: enemies keep their Japanese names for any other value
 bool newgameplus();         // "newgameplus" non-zero
 int story_flg();            // "story_flg"
 int party_size();           // "member" clamped to 1-4: the leader always stands

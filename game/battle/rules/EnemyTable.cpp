@@ -119,7 +119,7 @@ void Enemy_Data_Set(BattleState& b) {
             for (int k = 0; k < 14; ++k) b.taisei[s][k] = resistance_code(r->codes, k);
         }
         const char* en = enemy_english_name(id);
-        if (ril::english() && en) b.name[s] = en;
+        if (ril::english_enemy_names() && en) b.name[s] = en;
         b.size_class[s] = enemy_size_class(id);
         Enemy_Posision_Set(b, b.size_class[s] + 3 * (s - kFirstEnemy));
         b.enemy_img[s] = enemy_picture(id);

@@ -89,7 +89,7 @@ TEST_F(Tables, NamesByLanguageSizesAndPictures) {
         BattleState s;
         s.enemy_no[5] = 1;
         Enemy_Data_Set(s);
-        EXPECT_EQ(s.name[5], english != 0 ? "Palpy" : "パルピー") << english;
+        EXPECT_EQ(s.name[5], english == 1 ? "Palpy" : "パルピー") << english;
     }
     EXPECT_EQ(enemy_size_class(227), 0);
     EXPECT_EQ(enemy_picture(227), 227);
