@@ -86,7 +86,7 @@ struct ChoiceField {
 constexpr const char* kKinds[] = {"town", "church_town", "shop_town", "dungeon", "world_map"};
 constexpr const char* kPresets[] = {"prince"};
 constexpr const char* kGates[] = {"none", "warp", "warp2", "escape", "rebuild"};
-constexpr const char* kPictureRules[] = {"shared", "slot_keys"};
+constexpr const char* kPictureRules[] = {"shared", "slot_keys", "member_keys"};
 constexpr const char* kPartySizes[] = {"default", "dlc_lineup", "no_dlc"};
 constexpr const char* kQuotes[] = {"with_open_quote", "without_open_quote"};
 constexpr const char* kMarks[] = {"by_kind", "always_talk", "always_bang"};

@@ -132,8 +132,11 @@ place::PlaceDef place_def_of(const FormDef& f) {
         d.church = d.church || which == Overlay::Church;
         d.casino = d.casino || which == Overlay::Casino;
     }
-    if (!f.pictures.empty()) d.build_pictures = d.step_pictures = f.pictures == "slot_keys" ? Pictures::SlotKeys : Pictures::Shared;
-    if (!f.step_pictures.empty()) d.step_pictures = f.step_pictures == "slot_keys" ? Pictures::SlotKeys : Pictures::Shared;
+    auto rule = [](const std::string& name) {
+        return name == "slot_keys" ? Pictures::SlotKeys : name == "member_keys" ? Pictures::MemberKeys : Pictures::Shared;
+    };
+    if (!f.pictures.empty()) d.build_pictures = d.step_pictures = rule(f.pictures);
+    if (!f.step_pictures.empty()) d.step_pictures = rule(f.step_pictures);
     if (f.party_size == "default") d.party_size = PartySize::Default;
     if (f.party_size == "dlc_lineup") d.party_size = PartySize::DlcLineup;
     if (f.party_size == "no_dlc") d.party_size = PartySize::NoDlc;

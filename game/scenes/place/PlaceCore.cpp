@@ -52,6 +52,7 @@ std::string PlaceCore::party_picture(int slot, int code, bool at_build) {
     // while the stage says so) overrides them, as the shared rule does.
     if (rule == Pictures::SlotKeys)
         return key("pc%d_%d.png", slot == 3 && common.crack_check() ? 10 : get_int(keys::member(slot)), code);
+    if (rule == Pictures::MemberKeys) return key("pc%d_%d.png", get_int(keys::member(slot)), code);
     return common.GetPlayerSprite(slot, code);
 }
 

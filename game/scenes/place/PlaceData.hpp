@@ -40,8 +40,9 @@ enum class StepForm { Town, Battle };
 // What the walk tick does when the menu asks for a spell. Rebuild: the warp spell only builds
 // the place again at its entry 0 (a place the spell never leaves).
 enum class SpellGate { None, Warp, Warp2, Escape, Rebuild };
-// Where the party pictures come from: the shared rule, or "pc%d_%d.png" with the slot's key.
-enum class Pictures { Shared, SlotKeys };
+// Where the party pictures come from: the shared rule, "pc%d_%d.png" with the slot's key (the
+// third slot's changed look overriding it), or the slot's key alone.
+enum class Pictures { Shared, SlotKeys, MemberKeys };
 // How many party members show: "member" (none but the leader while "dlc" is set), the
 // alternative line-up count "member_dlc1" for "dlc" 1, or "member" without reading "dlc".
 enum class PartySize { Default, DlcLineup, NoDlc };

@@ -331,6 +331,24 @@ TEST_F(Halls, TheThirdChaptersHallPicturesItsPartyFromTheSlotKeys) {
     EXPECT_EQ(l->record().pc_sprite(0)->picture().rfind("pc6_", 0), 0u) << l->record().pc_sprite(0)->picture();
 }
 
+// The hall reads the slot keys alone: the third slot keeps its own sheet while the shared rule
+// would show the changed look, at the build and at every step.
+TEST_F(Halls, TheThirdChaptersHallKeepsTheThirdSlotsOwnSheetInTheChangedLookStretch) {
+    set_int("story_flg", 45);
+    set_int("member", 3);
+    set_int("member1", 1);
+    set_int("member2", 2);
+    set_int("member3", 3);
+    flush();
+    place::PlaceLayer* l = open("Map35_1", 0);
+    EXPECT_EQ(l->record().pc_sprite(2)->picture().rfind("pc3_", 0), 0u) << l->record().pc_sprite(2)->picture();
+    hold(1);
+    g.advance(40);
+    hold(0);
+    g.advance(10);
+    EXPECT_EQ(l->record().pc_sprite(2)->picture().rfind("pc3_", 0), 0u) << l->record().pc_sprite(2)->picture();
+}
+
 TEST_F(Halls, CrackSpeaksWithHisJourneyPortraitAndHisOwnFaces) {
     set_int("story_flg", 40);
     set_int("member", 2);
