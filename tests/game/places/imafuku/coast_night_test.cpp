@@ -53,9 +53,11 @@ TEST_F(CoastNight, TheEveningArrivalSplitsThePartyAndReopensTheVillage) {
     ASSERT_EQ(p->kaiwa_no, 22);
     EXPECT_EQ(get_int("voice_event"), 139);
     walk_at(p, "kaya_strange", 3.2);
-    ASSERT_TRUE(step_to_last(p));
+    ASSERT_TRUE(step_to(p, "stranger_still"));
+    EXPECT_EQ(speaker(p), "face6_18.png");
     EXPECT_EQ(get_int("story_flg"), 100);
     next();
+    EXPECT_EQ(speaker(p), "") << "the closing line has no speaker";
     place::PlaceLayer* v = reopened(0, 3.0f, 0.5);
     EXPECT_EQ(get_int("story_flg"), 101);
     EXPECT_EQ(get_int("member"), 1);

@@ -59,10 +59,12 @@ TEST_F(RiversideArrival, TheWalkInRunsToItsEndAndMovesTheStoryOn) {
         next();
         EXPECT_EQ(p->kaiwa_cnt, walk + 1);
     }
-    ASSERT_TRUE(tap_to_last(p));
+    ASSERT_TRUE(tap_to(p, "all_right"));
+    EXPECT_TRUE(p->record().name_label->visible());
     EXPECT_EQ(get_int("story_flg"), 99);
     EXPECT_TRUE(scene_requests().empty());
     next();
+    EXPECT_FALSE(p->record().name_label->visible()) << "the closing line has no speaker";
     ASSERT_TRUE(until_request(0.5));
     expect_opened("Map71_1", 0, 3.0f);
     EXPECT_EQ(get_int("story_flg"), 100);

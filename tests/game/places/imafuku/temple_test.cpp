@@ -73,9 +73,11 @@ TEST_F(SealedTemple, TheCircleHoldsEveryTouchUntilTheMusicReturnsThenTheHallIsBu
     EXPECT_EQ(get_int("animestop"), 0);
     next();
     EXPECT_EQ(row_id(p), "not_afraid");
-    ASSERT_TRUE(step_to_last(p));
+    ASSERT_TRUE(step_to(p, "on_to_sanctuary"));
+    EXPECT_TRUE(p->record().name_label->visible());
     EXPECT_EQ(get_int("story_flg"), 112);
     next();
+    EXPECT_FALSE(p->record().name_label->visible()) << "the closing line has no speaker";
     EXPECT_EQ(get_int("story_flg"), 113);
     EXPECT_EQ(get_int("pc6_mahoucnt"), 2) << "the spell is announced, not stored";
     ASSERT_TRUE(until_request(0.5));

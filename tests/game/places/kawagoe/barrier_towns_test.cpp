@@ -4,6 +4,8 @@
 #include <limits>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "kawagoe_fixture.hpp"
 
@@ -270,30 +272,35 @@ TEST_F(BarrierTowns, ACarriedCrestOnTheCircleTeachesSidOnceABuild) {
     }
 }
 
-// The town's spots and finds answer in the town alone: from the chamber no square facing one of
-// their points reaches it, whatever the chamber's map. The circle's centre is a wall in the town.
-TEST_F(BarrierTowns, TheTownsSpotsAnswerInTheTownAloneAndTheTownHasNoCircle) {
+// The spots and finds answer whatever part is shown, so a point faced in the chamber answers as
+// in the town; the chamber's own squares face none of them. The circle's centre is a wall in the
+// town.
+TEST_F(BarrierTowns, TheTownsSpotsAnswerInEitherPartAndTheChamberFacesNone) {
     struct Spot { int no, x, y; } spots[] = {
         {1, 877, 900},   {2, 697, 1305},  {3, 742, 990},   {4, 1192, 1305}, {5, 1372, 900},
         {6, 1327, 945},  {7, 1282, 1935}, {8, 1237, 1755}, {9, 562, 1800},  {10, 607, 1890},
         {11, 1327, 1530}, {12, 517, 1440}, {13, 1012, 1485}, {21, 652, 1980}, {22, 1147, 1080},
     };
-    place::PlaceLayer* town = build("Map94_1", 127, 0);
-    for (const Spot& s : spots) {
-        SCOPED_TRACE(s.no);
-        look(town, s.x, s.y - 45, 9);
-        EXPECT_EQ(town->kaiwa_no, s.no) << "in the town";
-    }
-    place::PlaceLayer* chamber = build("Map94_1", 127, 6);
-    for (const Spot& s : spots) {
-        struct Face { int dx, dy, dir; } faces[] = {{0, -45, 9}, {0, 90, 1}, {0, 45, 1}, {45, 0, 5}, {-45, 0, 13}};
-        for (const Face& f : faces) {
-            SCOPED_TRACE(std::to_string(s.no) + " from " + std::to_string(s.x + f.dx) + ", " + std::to_string(s.y + f.dy));
-            look(chamber, s.x + f.dx, s.y + f.dy, f.dir);
-            EXPECT_EQ(chamber->kaiwa_no, 0) << "in the chamber";
+    for (int entry : {0, 6}) {
+        place::PlaceLayer* p = build("Map94_1", 127, entry);
+        for (const Spot& s : spots) {
+            SCOPED_TRACE(std::to_string(s.no) + " at entry " + std::to_string(entry));
+            look(p, s.x, s.y - 45, 9);
+            EXPECT_EQ(p->kaiwa_no, s.no);
         }
     }
-    place::PlaceLayer* p = build("Map94_1", 127, 99);
+    place::PlaceLayer* p = build("Map94_1", 127, 6);
+    std::vector<std::pair<int, int>> cells;
+    for (int y = 945; y <= 1845; y += 45) cells.push_back({832, y});
+    for (int x = 877; x <= 1012; x += 45)
+        for (int y = 1800; y <= 1890; y += 45) cells.push_back({x, y});
+    for (auto [x, y] : cells)
+        for (int dir : {1, 5, 9, 13}) {
+            SCOPED_TRACE(std::to_string(x) + " " + std::to_string(y) + " facing " + std::to_string(dir));
+            look(p, x, y, dir);
+            EXPECT_EQ(p->kaiwa_no, 0);
+        }
+    p = build("Map94_1", 127, 99);
     stand(p, 922, 1800, 9);
     walk(p, 1, 1);
     EXPECT_EQ(p->pc_y, 1800) << "no circle to stand on in the town";
