@@ -109,19 +109,17 @@ int text_size() {
     return v > 0 ? v : 26;
 }
 
-namespace {
-float timing(const char* k, float def, float lo, float hi) {
+float stored_seconds(const char* k, float def, float lo, float hi) {
     float v = get_float(k, def);
     if (!std::isfinite(v)) return def;
     return std::clamp(v, lo, hi);
 }
-}  // namespace
 
-float pcmove() { return timing("pcmove", 0.135f, 0.135f, 0.2f); }
-float amove() { return timing("amove", 0.115f, 0.115f, 0.18f); }
-float kaiwa() { return timing("kaiwa", 0.01f, 0.01f, 0.05f); }
-float at_wait() { return timing("at_wait", 0.8f, 0.3f, 0.8f); }
-float npcmove() { return timing("npcmove", 0.5f, 0.5f, 0.5f); }
+float pcmove() { return stored_seconds("pcmove", 0.135f, 0.135f, 0.2f); }
+float amove() { return stored_seconds("amove", 0.115f, 0.115f, 0.18f); }
+float kaiwa() { return stored_seconds("kaiwa", 0.01f, 0.01f, 0.05f); }
+float at_wait() { return stored_seconds("at_wait", 0.8f, 0.3f, 0.8f); }
+float npcmove() { return stored_seconds("npcmove", 0.5f, 0.5f, 0.5f); }
 
 int capped_sum(long long a, long long b, int lo, int hi) {
     return static_cast<int>(std::clamp<long long>(a + b, lo, hi));

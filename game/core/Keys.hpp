@@ -159,6 +159,8 @@ float amove();    // camera step, 0.115-0.18 s
 float kaiwa();    // typewriter, 0.01-0.05 s
 float at_wait();  // battle message, 0.3-0.8 s
 float npcmove();  // people timer, 0.5 s
+// A stored time in seconds held to [lo, hi]; absent or non-finite reads as `def`.
+float stored_seconds(const char* k, float def, float lo, float hi);
 
 // a + b made in 64 bits and held to lo..hi: no stored sum wraps round.
 int capped_sum(long long a, long long b, int lo, int hi);

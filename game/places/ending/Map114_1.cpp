@@ -1,7 +1,5 @@
 #include "game/places/ending/Map114_1.hpp"
 
-#include <cmath>
-
 #include "game/core/KeyNames.hpp"
 #include "game/core/Keys.hpp"
 #include "game/scenes/place/ContentPlace.hpp"
@@ -11,16 +9,11 @@ namespace ril {
 namespace {
 constexpr float kStepSeconds = 0.21f;
 constexpr float kViewSeconds = 0.23f;
-
-// The stored pace, unless a damaged value could not time a move.
-float stored_seconds(const char* k, float fallback) {
-    const float v = get_float(k, fallback);
-    return std::isfinite(v) && v > 0 && v <= 1 ? v : fallback;
-}
 }  // namespace
 
-float Map114_1::step_seconds() const { return stored_seconds(stored::amove, kStepSeconds); }
-float Map114_1::view_seconds() const { return stored_seconds(stored::amove2, kViewSeconds); }
+// The paces this scene writes, read back as the shared timer reader holds any stored time.
+float Map114_1::step_seconds() const { return ril::stored_seconds(stored::amove, kStepSeconds, 0.01f, 1.0f); }
+float Map114_1::view_seconds() const { return ril::stored_seconds(stored::amove2, kViewSeconds, 0.01f, 1.0f); }
 
 bool Map114_1::init() {
     if (!TalkScene::init()) return false;
