@@ -74,11 +74,6 @@ void strip_last_break(std::string& s) {
     if (!s.empty() && s.back() == '\n') s.pop_back();
 }
 
-int shrink(int v, double factor) {
-    int r = trunc_mul(v, factor);
-    return (v > 0 && r < 1) ? 1 : r;
-}
-
 int spell_base(int s) {
     switch (s) {
         case 30: return 15;
@@ -648,7 +643,7 @@ void Enemy_Jammer_Check(BattleState& b) {
             case 66:
             case 67:
                 b.mes = format(tr("%s%sの守備力を下げた！\n", "%s%s's defense power decreased!\n"), b.mes.c_str(), n);
-                if (b.taisei[e][24] == 0) b.e_df[e] = shrink(b.e_df[e], 0.5);
+                if (b.taisei[e][24] == 0) b.e_df[e] = b.e_df[e] / 2;
                 b.taisei[e][24] = 5;
                 break;
             case 68:
@@ -669,7 +664,7 @@ void Enemy_Jammer_Check(BattleState& b) {
                 break;
             case 72:
                 b.mes = format(tr("%s%sの素早さを下げた！\n", "%s%s's speed decreased!\n"), b.mes.c_str(), n);
-                if (b.taisei[e][29] == 0) b.e_sp[e] = shrink(b.e_sp[e], 0.5);
+                if (b.taisei[e][29] == 0) b.e_sp[e] = b.e_sp[e] / 2;
                 b.taisei[e][29] = 5;
                 break;
             default: break;
@@ -719,7 +714,7 @@ void Player_Jammer_Check(BattleState& b) {
                     case 66:
                     case 67:
                         b.mes = format(tr("%s%sの守備力が下がった！\n", "%s%s's defense decreased!\n"), b.mes.c_str(), n);
-                        if (b.taisei[t][24] == 0) b.df[t] = shrink(b.df[t], 0.5);
+                        if (b.taisei[t][24] == 0) b.df[t] = b.df[t] / 2;
                         b.taisei[t][24] = 5;
                         break;
                     case 68:
@@ -745,7 +740,7 @@ void Player_Jammer_Check(BattleState& b) {
                         break;
                     case 72:
                         b.mes = format(tr("%s%sの素早さが下がった！\n", "%s%s's speed decreased!\n"), b.mes.c_str(), n);
-                        if (b.taisei[t][29] == 0) b.sp[t] = shrink(b.sp[t], 0.5);
+                        if (b.taisei[t][29] == 0) b.sp[t] = b.sp[t] / 2;
                         b.taisei[t][29] = 5;
                         break;
                     case 208:
@@ -823,7 +818,7 @@ void Player_Reflected_Status(BattleState& b) {
             break;
         case 66:
         case 67:
-            if (b.taisei[a][24] == 0) b.df[a] = shrink(b.df[a], 0.5);
+            if (b.taisei[a][24] == 0) b.df[a] = b.df[a] / 2;
             b.taisei[a][24] = 5;
             break;
         case 68:
@@ -837,7 +832,7 @@ void Player_Reflected_Status(BattleState& b) {
         case 70: b.taisei[a][27] = 5; break;
         case 71: b.taisei[a][28] = 5; break;
         case 72:
-            if (b.taisei[a][29] == 0) b.sp[a] = shrink(b.sp[a], 0.5);
+            if (b.taisei[a][29] == 0) b.sp[a] = b.sp[a] / 2;
             b.taisei[a][29] = 5;
             break;
         default: break;
@@ -856,7 +851,7 @@ void Enemy_Reflected_Status(BattleState& b) {
             break;
         case 66:
         case 67:
-            if (b.taisei[s][24] == 0) b.e_df[s] = shrink(b.e_df[s], 0.5);
+            if (b.taisei[s][24] == 0) b.e_df[s] = b.e_df[s] / 2;
             b.taisei[s][24] = 5;
             break;
         case 68: b.taisei[s][25] = 5; break;
@@ -864,7 +859,7 @@ void Enemy_Reflected_Status(BattleState& b) {
         case 70: b.taisei[s][27] = 5; break;
         case 71: b.taisei[s][28] = 5; break;
         case 72:
-            if (b.taisei[s][29] == 0) b.e_sp[s] = shrink(b.e_sp[s], 0.5);
+            if (b.taisei[s][29] == 0) b.e_sp[s] = b.e_sp[s] / 2;
             b.taisei[s][29] = 5;
             break;
         default: break;
@@ -899,10 +894,10 @@ void Turn_End_Status(BattleState& b) {
             bool expired = c == 0;
             switch (e) {
                 case 20:
-                    if (expired) df = shrink(df, 0.65);
+                    if (expired) df = trunc_mul(df, 0.65);
                     break;
                 case 23:
-                    if (expired) sp = shrink(sp, 0.65);
+                    if (expired) sp = trunc_mul(sp, 0.65);
                     break;
                 case 24:
                     if (expired) df *= 2;

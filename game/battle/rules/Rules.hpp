@@ -78,7 +78,4 @@ void item_delete(int p, int n, int c);
 // of the turn moved it in the bag.
 void Use_Up_Item(BattleState& b, int slot);
 
-// Halving and the ×0.65 expiry never take a positive value below 1.
-int shrink(int v, double factor);
-
 }  // namespace ril::battle

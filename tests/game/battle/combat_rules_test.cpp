@@ -386,7 +386,7 @@ TEST_F(Rules, RaisesAndLowersOfDefenceAndSpeed) {
     for (int i = 0; i < 5; ++i) Turn_End_Status(b);
     EXPECT_EQ(b.df[1], 97);
 
-    // A defence of 1 halved would be 0 and stay 0 after doubling; it keeps 1.
+    // Halving and the x0.65 expiry truncate: a 1 drops to 0 and doubling does not bring it back.
     b.now_pc = 5;
     b.mahou_no[5] = 66;
     b.khani[5] = 3;
@@ -394,14 +394,24 @@ TEST_F(Rules, RaisesAndLowersOfDefenceAndSpeed) {
     b.df[1] = 1;
     script({0});
     Player_Jammer_Check(b);
-    EXPECT_EQ(b.df[1], 1);
+    EXPECT_EQ(b.df[1], 0);
     for (int i = 0; i < 5; ++i) Turn_End_Status(b);
-    EXPECT_EQ(b.df[1], 2);
+    EXPECT_EQ(b.df[1], 0);
 
+    b.now_pc = 1;
+    b.mahou_no[1] = 72;
+    b.khani[1] = 3;
+    b.ktaisyou[1] = 5;
     b.e_sp[5] = 1;
-    b.taisei[5][23] = 1;
+    b.taisei[5][13] = 1;
+    script({0});
+    Enemy_Jammer_Check(b);
+    EXPECT_EQ(b.e_sp[5], 0) << "a slowed enemy of speed 1 stands at 0";
+
+    b.e_sp[6] = 1;
+    b.taisei[6][23] = 1;
     Turn_End_Status(b);
-    EXPECT_EQ(b.e_sp[5], 1) << "x0.65 of a raised 1 stays 1";
+    EXPECT_EQ(b.e_sp[6], 0) << "x0.65 of a raised 1 is 0";
 }
 
 TEST_F(Rules, RevivalAndHealingResults) {
