@@ -83,9 +83,11 @@ TEST_F(Resort, TheMeetingEndsInTheStoryFightWithoutAWord) {
     EXPECT_EQ(get_int("animestop"), 0);
     EXPECT_EQ(g.music(), "bgm_e7.mp3");
     EXPECT_TRUE(g.shown(p->figure("attacker")));
-    ASSERT_TRUE(step_to_last(p));
+    ASSERT_TRUE(step_to(p, "ready"));
+    EXPECT_TRUE(p->record().name_label->visible());
     EXPECT_TRUE(scene_requests().empty());
     next();
+    EXPECT_FALSE(p->record().name_label->visible()) << "the fight opens with no speaker over the window";
     EXPECT_EQ(get_int("event_battle"), 1);
     EXPECT_EQ(get_int("battle_flg"), 1);
     EXPECT_EQ(get_int("bposx"), 877);
