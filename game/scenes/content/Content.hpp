@@ -64,6 +64,7 @@ struct Effect {
     bool count_first = false; // talk: line 1 counts from the trigger on
     std::vector<std::string> pictures;  // choose: picture buttons
     std::vector<std::string> words_ja, words_en;  // choose: word buttons, one per language
+    int spacing = -1;         // choose: points between the buttons (-1: "smargin")
     std::string music_back;   // coupon: the place's music after the fanfare
     int frames = 0;           // cycle: pictures 1..frames, 0 stops
     int chara = 1;            // teach / give: the character

@@ -48,6 +48,10 @@ void EffectReader::read_numbers(Effect& f) {
     if (e["party"]) f.members = r.number(e["party"], "party");
     if (e["frames"]) f.frames = r.number(e["frames"], "frames");
     if (e["most"]) f.most = r.number(e["most"], "most");
+    if (e["spacing"]) {
+        f.spacing = r.number(e["spacing"], "spacing", -1);
+        if (f.spacing < 0) r.error(e["spacing"], "spacing should be 0 or more");
+    }
     if (e["chara"]) f.chara = r.number(e["chara"], "chara", 1);
     if (e["z"]) {
         f.z = r.number(e["z"], "z");

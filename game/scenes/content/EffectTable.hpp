@@ -34,7 +34,7 @@ enum class Arg { None, Text, Number, Seconds, Keys, Flags, Flag, Pictures, Steps
     X(Church,      church,       Flag,     (),                                         (),                                   (),      shop) \
     X(Ask,         ask,          Flag,     (),                                         (),                                   (),      ask) \
     X(VoiceButton, voice_button, Flag,     (),                                         (),                                   (),      voice_button) \
-    X(Choose,      choose,       Pictures, (),                                         (),                                   (),      ask) \
+    X(Choose,      choose,       Pictures, ("spacing"),                                (),                                   (),      ask) \
     X(Jingle,      jingle,       Seconds,  (),                                         (),                                   (),      jingle) \
     X(Place,       place,        Text,     ("picture", "at", "shown", "z", "walk", "code"), (),                              (),      place) \
     X(Move,        move,         Text,     ("to", "by", "seconds", "facing", "together"), (),                                ("to"),  move) \

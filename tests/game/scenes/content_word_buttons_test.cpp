@@ -31,5 +31,22 @@ TEST(ContentCheck, WordButtonsAreReadInBothLanguagesAndNeverMixedWithPictures) {
     EXPECT_EQ(f, want);
 }
 
+TEST(ContentCheck, AQuestionsSpacingIsReadAndNeverBelowZero) {
+    const char* text =
+        "class: Map4\n"
+        "talks:\n"
+        "  q:\n"
+        "    - {do: [{choose: [yes.png, no.png], spacing: 50}], answers: {1: a, 2: a}}\n"
+        "    - {id: a, ja: x, en: y, do: [{choose: [yes.png, no.png]}], answers: {1: b, 2: b}}\n"
+        "    - {id: b, ja: x, en: y, do: [{choose: [yes.png, no.png], spacing: -5}]}\n";
+    place::register_place_scenes();
+    content::PlaceContent c = content::parse_content("x/Map4.yaml", text);
+    ASSERT_EQ(c.talks.count("q"), 1u);
+    EXPECT_EQ(c.talks.at("q").rows.at(0).effects.at(0).spacing, 50);
+    EXPECT_EQ(c.talks.at("q").rows.at(1).effects.at(0).spacing, -1) << "absent: the yes/no buttons' smargin";
+    std::vector<std::string> f = content::check_content(c);
+    EXPECT_EQ(f, (std::vector<std::string>{"x/Map4.yaml:6: spacing should be 0 or more"}));
+}
+
 }  // namespace
 }  // namespace ril::test

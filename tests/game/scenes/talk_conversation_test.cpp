@@ -214,6 +214,40 @@ TEST_F(TalkWindow, AQuestionOfThreeButtonsAnswersByItsTag) {
     EXPECT_EQ(get_int("animestop"), 0);
 }
 
+// The buttons stand "smargin" apart, as the yes/no buttons do, unless the question gives its own
+// spacing (the fort's split menu 50, the smith's member buttons 30).
+TEST_F(TalkWindow, AQuestionsButtonsStandTheirSpacingApart) {
+    struct Case {
+        const char* name;
+        int smargin;  // 0: never written (80)
+        int spacing;
+        float gap;
+    } cases[] = {{"smargin unset", 0, -1, 80}, {"smargin 100", 100, -1, 100}, {"own 50", 100, 50, 50},
+                 {"own 30", 100, 30, 30}, {"own 0", 100, 0, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.smargin) set_int("smargin", c.smargin);
+        const int spacing = c.spacing;
+        host.talks[9].lines = {say("どれ？", "Which?"), act([spacing](LineRun& r) {
+                                   r.talk.ask({"sc_btn2.png", "sc_btn3.png", "sc_btn4.png"}, spacing);
+                               }),
+                               say("二", "two")};
+        host.answers[9] = {{1, 3}, {2, 3}, {3, 3}};
+        open(9, 3);
+        next();
+        ASSERT_NE(nodes.choice_menu, nullptr);
+        const auto& buttons = nodes.choice_menu->children();
+        ASSERT_EQ(buttons.size(), 3u);
+        for (std::size_t i = 1; i < buttons.size(); ++i) {
+            const float half = (buttons[i - 1]->content_size().width + buttons[i]->content_size().width) / 2;
+            EXPECT_FLOAT_EQ(buttons[i]->position().x - buttons[i - 1]->position().x - half, c.gap);
+        }
+        ASSERT_TRUE(g.tap_picture("sc_btn3.png"));
+        g.advance();
+        talk.kaiwa_end();
+    }
+}
+
 TEST_F(TalkWindow, TheTapClosingAShopAlsoClosesItsGreeting) {
     host.talks[4].lines = {act([](LineRun& r) {
         r.talk.host().shop_select("いらっしゃい！", 2, 1);

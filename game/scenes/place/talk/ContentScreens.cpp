@@ -74,8 +74,8 @@ bool EffectSteps::counter(TalkPlace& p, const CEffect& e, EffectCursor& c) {
 }
 
 bool EffectSteps::ask(TalkPlace& p, const CEffect& e, EffectCursor&) {
-    if (e.op == Op::Choose && !e.words_ja.empty()) p.talk.ask_words(english() ? e.words_en : e.words_ja);
-    else if (e.op == Op::Choose) p.talk.ask(e.pictures);
+    if (e.op == Op::Choose && !e.words_ja.empty()) p.talk.ask_words(english() ? e.words_en : e.words_ja, e.spacing);
+    else if (e.op == Op::Choose) p.talk.ask(e.pictures, e.spacing);
     else p.talk.ask();
     return false;
 }

@@ -269,11 +269,12 @@ void TalkCore::ask() {
     nodes_.yes_no_menu->set_visible(true);
 }
 
-void TalkCore::ask(const std::vector<std::string>& pictures) { ask_buttons(pictures, {}); }
+void TalkCore::ask(const std::vector<std::string>& pictures, int spacing) { ask_buttons(pictures, {}, spacing); }
 
-void TalkCore::ask_words(const std::vector<std::string>& words) { ask_buttons({}, words); }
+void TalkCore::ask_words(const std::vector<std::string>& words, int spacing) { ask_buttons({}, words, spacing); }
 
-void TalkCore::ask_buttons(const std::vector<std::string>& pictures, const std::vector<std::string>& words) {
+void TalkCore::ask_buttons(const std::vector<std::string>& pictures, const std::vector<std::string>& words,
+                           int spacing) {
     set_int(stored::animestop, 1);
     flush();
     if (nodes_.choice_menu) nodes_.choice_menu->remove_from_parent();
@@ -300,7 +301,7 @@ void TalkCore::ask_buttons(const std::vector<std::string>& pictures, const std::
     nodes_.choice_menu = engine::Menu::create(std::move(items));
     Point at = host_.leader_target();
     nodes_.choice_menu->set_position(at.x, at.y - static_cast<float>(common_.select_ofs_y));
-    nodes_.choice_menu->align_items_horizontally(static_cast<float>(smargin()));
+    nodes_.choice_menu->align_items_horizontally(static_cast<float>(spacing < 0 ? smargin() : spacing));
     nodes_.layer->add_child(nodes_.choice_menu, 0);
 }
 

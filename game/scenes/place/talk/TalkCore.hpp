@@ -135,10 +135,10 @@ public:
     // Shows the yes/no menu below the leader and holds taps until it is answered.
     void ask();
     // A question of several buttons (tags 1, 2, 3 ... in the order given), answered through
-    // PushSelect like yes/no.
-    void ask(const std::vector<std::string>& pictures);
+    // PushSelect like yes/no; `spacing` points between the buttons (below 0: "smargin").
+    void ask(const std::vector<std::string>& pictures, int spacing = -1);
     // The same with word buttons (the words in the language in force).
-    void ask_words(const std::vector<std::string>& words);
+    void ask_words(const std::vector<std::string>& words, int spacing = -1);
     // Shows a shop (kind 1), church (kind 0), game-hall counter (2) or check-in (3) overlay over
     // the conversation.
     void shop_set(int kind);
@@ -161,7 +161,7 @@ public:
     std::string mes_text;
 
 private:
-    void ask_buttons(const std::vector<std::string>& pictures, const std::vector<std::string>& words);
+    void ask_buttons(const std::vector<std::string>& pictures, const std::vector<std::string>& words, int spacing);
     bool crack_look(int pc) const;
     // Plays line kaiwa_cnt's voice and shows its button where there is one.
     void play_voice();
