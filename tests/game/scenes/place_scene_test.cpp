@@ -213,13 +213,16 @@ TEST_F(PlaceScreen, AHeldDirectionWalksGlidesTheCameraAndLeavesOnceThroughTheFad
     TinyFieldcls& r = field->rec();
     EXPECT_EQ(field->rec().tile_map->map_size().width, 10);  // the fixture, not a generated map
     hold_up();
-    g.advance(9);  // the first tick
+    g.advance(7);
+    EXPECT_EQ(field->pc_y, 180);
+    g.advance(1);  // the first tick: 0.135 s after the place's first frame
     EXPECT_EQ(get_int("move"), 1);
+    EXPECT_EQ(field->pc_y, 225);
     g.advance(3);
     float mid = leader(r).y;
     EXPECT_GT(mid, 180);
     EXPECT_LT(mid, 225);  // gliding, not jumping
-    g.advance(4);
+    g.advance(4);  // the glide's 0.115 s are over, the second tick is a frame away
     EXPECT_EQ(leader(r), (engine::Vec2{112, 225}));
     EXPECT_EQ(field->pc_y, 225);
 
