@@ -415,7 +415,9 @@ bool PlaceCore::setPlayerPosition() {
     Point d{pc_pos[0].x - at.x, pc_pos[0].y - at.y};
     bool moved = d.x != 0 || d.y != 0;
     if (def_.step == StepForm::Battle) move_vec = d;
-    view_->party_move(0, pc_pos[0], amove);
+    // A tick that takes no step starts no glide: one would hold the sprite to its square over
+    // whatever places it before the next tick.
+    if (moved) view_->party_move(0, pc_pos[0], amove);
 
     if (moved) {
         if (def_.step == StepForm::Battle) pc_pos_change();
