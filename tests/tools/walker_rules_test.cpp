@@ -1,6 +1,6 @@
 // The walker's rules, each broken by a small made-up place of its own: a missing figure, a covered
-// window, a voice asked for twice, a talk that never ends, a portrait off the screen. A place that
-// keeps them all shows none.
+// window, a voice asked for twice, a talk that never ends, a portrait off the screen, a figure
+// beyond the floor. A place that keeps them all shows none.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -40,7 +40,7 @@ std::string walker_fixture(const std::string& cls) {
 // Each made-up place on a catalogue row and content of its own, once for the binary.
 void put_walker_places() {
     static const bool done = [] {
-        const char* names[] = {"WalkerClean", "WalkerFigure", "WalkerCover", "WalkerEcho", "WalkerEndless", "WalkerAside"};
+        const char* names[] = {"WalkerClean", "WalkerFigure", "WalkerCover", "WalkerEcho", "WalkerEndless", "WalkerAside", "WalkerBeyond"};
         int id = 950;
         for (const char* n : names) {
             add_made_up_place({n, id, id, FromId::Zero, nullptr, FromId::Zero, 0, false, false});
@@ -66,6 +66,7 @@ TEST(WalkerRules, EachRuleFailsOnTheRowThatBreaksIt) {
         {"WalkerEcho", 3, 13, "plays its voice twice (event5_2.mp3)"},
         {"WalkerEndless", 4, 13, "does not end within 40 taps"},
         {"WalkerAside", 5, 13, "is off the screen"},
+        {"WalkerBeyond", 6, 15, "\"npc4.png\" stands at 3000,720, beyond the floor"},
     };
     for (const WalkerCase& c : cases) {
         SCOPED_TRACE(c.cls);

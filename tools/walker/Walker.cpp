@@ -289,6 +289,25 @@ void Walk::check_frame(const Item& item) {
             fault(3, where(item), "line " + std::to_string(line) + " plays its voice twice (" + voice + ")");
     }
     engine::clear_audio_events();
+    // Rule 6: while a line shows, a figure standing still on a generated floor stands inside its
+    // wall ring: the map holds the named points, not the people and figures a scene places.
+    if (text && l->grid.placeholder) {
+        const place::PlaceGrid& g = l->grid;
+        const float x0 = static_cast<float>(g.origin_x + g.tile_width);
+        const float x1 = static_cast<float>(g.origin_x) + g.pixel_width() - static_cast<float>(g.tile_width);
+        const float y0 = static_cast<float>(g.origin_y + g.tile_height);
+        const float y1 = static_cast<float>(g.origin_y) + g.pixel_height() - static_cast<float>(g.tile_height);
+        for (engine::Node* n : l->children()) {
+            if (!n->visible() || n->displayed_opacity() <= 0 || n->picture().empty() || n->running_actions() > 0) continue;
+            // A sweep or a screen's picture is no one standing.
+            const engine::Rect box = n->world_bounding_box();
+            if (box.w >= engine::kDesignWidth / 2 || box.h >= engine::kDesignHeight / 2) continue;
+            const engine::Vec2 p = n->position();
+            if (p.x < x0 || p.x > x1 || p.y < y0 || p.y > y1)
+                fault(6, where(item), "\"" + n->picture() + "\" stands at " + std::to_string(static_cast<int>(p.x)) + "," +
+                                          std::to_string(static_cast<int>(p.y)) + ", beyond the floor");
+        }
+    }
     // Rule 5: a shown portrait on screen, beside its shown window.
     if (t.pc_event && t.pc_event->visible_in_tree() && t.pc_event->displayed_opacity() > 0) {
         const engine::Rect p = t.pc_event->world_bounding_box();
@@ -560,7 +579,8 @@ void print(const Report& r, std::ostream& out, bool context) {
     out << "walker: " << r.places << " places, " << r.bands << " bands, " << r.talks << " talks walked (" << r.ended
         << " ended in the place, " << r.left << " by leaving; " << r.unreached << " builds whose arrival left)\n";
     out << "walker: faults by rule: 1: " << r.by_rule(1) << ", 2: " << r.by_rule(2) << ", 3: " << r.by_rule(3)
-        << ", 4: " << r.by_rule(4) << ", 5: " << r.by_rule(5) << "\n";
+        << ", 4: " << r.by_rule(4) << ", 5: " << r.by_rule(5)
+        << ", 6: " << r.by_rule(6) << "\n";
     for (const Fault& f : r.faults) out << f.text() << (context ? "  [" + f.seen + "]" : std::string()) << "\n";
 }
 

@@ -1,13 +1,14 @@
 #pragma once
 // The walker: every place, at every entry and story band its content's conditions tell apart,
 // in both languages, built headless; each talk spot, chest and trigger that band makes live is
-// opened and tapped through to its end, and every frame is held to five rules:
+// opened and tapped through to its end, and every frame is held to six rules:
 //   1. every figure, person or node an effect names exists when the effect runs;
 //   2. no opaque node is drawn above the shown window while its text shows;
 //   3. a line plays at most one voice, of a voice scene written for this talk;
 //   4. every talk ends: the window closed, "animestop", "eventstop" and "menu" as before, taps
 //      taken again, within the bounds below;
-//   5. a shown portrait stands on screen, beside its window.
+//   5. a shown portrait stands on screen, beside its window;
+//   6. on a generated floor, whatever stands still while a line shows stands on the floor.
 #include <cstdint>
 #include <iosfwd>
 #include <string>

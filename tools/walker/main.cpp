@@ -35,7 +35,7 @@ int main(int argc, char** argv) {
             std::puts("ril_walker [--region FOLDER] [--class CLASS]... [--assets DIR]... [--seed N] [--progress] [--trace] [--context]\n"
                       "           [--unmended FILE] [--seconds S]\n"
                       "Opens every talk, chest and trigger of every place at every entry and story band, in both\n"
-                      "languages, taps each to its end and prints the faults of the five rules. With --unmended,\n"
+                      "languages, taps each to its end and prints the faults of the six rules. With --unmended,\n"
                       "the faults FILE lists (one \"file:line: rule N: what\" a line) are known and not mended yet:\n"
                       "only others fail the run.");
             return 0;
