@@ -165,6 +165,7 @@ struct PersonDef {
     // Made at every build but hidden, its spots of the same number off, while this fails.
     Expr bound;
     bool shown = true;  // false: hidden until an effect shows it
+    std::string menu_anime;  // restarted when the menu closes, in place of `anime`
     bool operator==(const PersonDef&) const = default;
 };
 

@@ -4,11 +4,12 @@
 namespace ril::content {
 
 void Reader::read_person(const Node& r) {
-    only(r, {"no", "part", "at", "picture", "anime", "when", "keeps_moving", "bound", "shown"}, "people");
+    only(r, {"no", "part", "at", "picture", "anime", "when", "keeps_moving", "bound", "shown", "menu_anime"}, "people");
     c_.people.push_back({line_of(r), number(r["no"], "no"), number(r["part"], "part"), point(r["at"], "at"),
                          text(r["picture"], "picture"), text(r["anime"], "anime"), condition(r["when"]),
                          flag(r["keeps_moving"], "keeps_moving"), condition(r["bound"])});
     c_.people.back().shown = flag(r["shown"], "shown", true);
+    c_.people.back().menu_anime = text(r["menu_anime"], "menu_anime");
 }
 
 void Reader::read_spot(const Node& r) {

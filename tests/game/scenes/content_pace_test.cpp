@@ -34,6 +34,15 @@ public:
     }
 };
 
+struct TurnProbecls : place::PlaceRecord {};
+class TurnProbe : public place::talk::TalkScene<TurnProbe, TurnProbecls> {
+public:
+    static const place::PlaceDef& data() {
+        static const place::PlaceDef d = test::content_probe_def("TurnProbe");
+        return d;
+    }
+};
+
 namespace test {
 namespace {
 
@@ -136,6 +145,38 @@ TEST_F(PaceTest, TheMenusCloseRestartsThePeopleTimerOnlyWhereTheFormSaysSo) {
     const int kept = frames_to_the_walkers_step_after_the_menu<false>(g);
     EXPECT_GE(kept, 0);
     EXPECT_LT(kept, 29) << "the people timer keeps its beat";
+}
+
+// The menu's close restarts each person's own loop, or the one its row names for then.
+TEST_F(PaceTest, TheMenusCloseRestartsTheLoopAPersonsRowNamesForIt) {
+    static const bool put = content::put_content("TurnProbe", content::parse_content("probe/TurnProbe.yaml", R"(class: TurnProbe
+spawns:
+  - {entry: default, at: [697, 720], facing: 9}
+people:
+  - {no: 1, at: [787, 900], picture: npc3.png, anime: RIGHT1, menu_anime: FRONT1}
+  - {no: 2, at: [607, 900], picture: npc4.png, anime: RIGHT2}
+)"));
+    (void)put;
+    set_int("start_pos", 0);
+    set_int("menu", 0);
+    set_int("stopAnime", 0);
+    flush();
+    g.run(TurnProbe::createScene(0), true);
+    auto* p = static_cast<TurnProbe*>(TurnProbe::live_record()->field_layer);
+    Human* first = p->person_of("person 1");
+    Human* second = p->person_of("person 2");
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(first->anime(), "RIGHT1") << "the row's own loop at the build";
+    g.advance(5);
+    set_int("menu", 1);
+    flush();
+    g.advance(12);
+    set_int("menu", 0);
+    flush();
+    for (int f = 0; f < 20 && get_int("stopAnime") == 1; ++f) g.advance();
+    ASSERT_EQ(get_int("stopAnime"), 0) << "a walk tick saw the menu close";
+    EXPECT_EQ(first->anime(), "FRONT1");
+    EXPECT_EQ(second->anime(), "RIGHT2");
 }
 
 }  // namespace

@@ -18,6 +18,7 @@ void TalkPlace::make_content_cast() {
         if (!p.when.holds(v)) continue;
         Human* h = layer_.HumCreate(p.no, static_cast<float>(p.at.x), static_cast<float>(p.at.y), p.picture, p.anime);
         if (h && (!p.shown || (!p.bound.empty() && !p.bound.holds(v)))) h->setVis(false);
+        if (h && !p.menu_anime.empty()) layer_.record().hum_anime[static_cast<std::size_t>(p.no)] = p.menu_anime;
     }
     for (const content::FigureDef& d : content_->figures) {
         if (d.part != 0 && d.part != layer_.part) continue;
