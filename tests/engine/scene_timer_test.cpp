@@ -1,5 +1,9 @@
-// Timers: interval, at most once a frame, rescheduling, once, and member-function keys.
+// Timers: pace, several a frame, stalls, rescheduling, once, and member-function keys.
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
 
 #include "harness/harness.hpp"
 #include "scene_support.hpp"
@@ -9,31 +13,69 @@ using namespace engine;
 namespace {
 
 struct IntervalCase {
+    const char* name;
     float interval;
-    int frames;
+    bool once;
+    std::vector<double> steps;  // each frame's time, one entry a frame
     int fires;
+    int most_in_a_frame;
 };
+
+std::vector<double> frames(int n, double dt = kFrameSeconds) { return std::vector<double>(n, dt); }
+
+std::vector<double> operator+(std::vector<double> a, const std::vector<double>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
 
 class TimerInterval : public ::testing::TestWithParam<IntervalCase> {};
 
-TEST_P(TimerInterval, FiresOncePerElapsedIntervalAndAtMostOnceAFrame) {
+TEST_P(TimerInterval, KeepsItsPaceAcrossFramesAndBoundsAStall) {
+    const IntervalCase& c = GetParam();
     harness::Game g;
     auto* s = Scene::create();
     g.run(s);
-    int fires = 0;
-    s->schedule("t", [&](float) { ++fires; }, GetParam().interval);
-    g.advance(GetParam().frames);
-    EXPECT_EQ(fires, GetParam().fires);
+    int fires = 0, in_frame = 0, most = 0;
+    float arg = -1;
+    auto fn = [&](float dt) {
+        ++fires;
+        ++in_frame;
+        arg = dt;
+    };
+    if (c.once)
+        s->schedule_once("t", fn, c.interval);
+    else
+        s->schedule("t", fn, c.interval);
+    for (double dt : c.steps) {
+        in_frame = 0;
+        Director::instance().step_frame(dt);
+        most = std::max(most, in_frame);
+    }
+    EXPECT_EQ(fires, c.fires);
+    EXPECT_EQ(most, c.most_in_a_frame);
+    if (fires > 0) {
+        EXPECT_FLOAT_EQ(arg, c.interval > 0 ? c.interval : static_cast<float>(kFrameSeconds));
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, TimerInterval,
-                         ::testing::Values(IntervalCase{0.01f, 30, 30},   // shorter than a frame: once a frame
-                                           IntervalCase{0.0f, 5, 5},
-                                           IntervalCase{0.1f, 60, 10},    // exactly 6 frames
-                                           IntervalCase{0.135f, 60, 6},   // restarts at 0: every 9 frames
-                                           IntervalCase{1.0f, 59, 0}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TimerInterval,
+    ::testing::Values(
+        // 0.135 s is 8.1 frames: 44 fires in 6 s, not one every 9th frame (40).
+        IntervalCase{"walk", 0.135f, false, frames(360), 44, 1},
+        IntervalCase{"whole_frames", 0.1f, false, frames(60), 10, 1},
+        IntervalCase{"under_a_second", 1.0f, false, frames(59), 0, 0},
+        // 0.01 s: 100 a second, one or two a frame.
+        IntervalCase{"typewriter", 0.01f, false, frames(60), 100, 2},
+        IntervalCase{"every_frame", 0.0f, false, frames(5), 5, 1},
+        // A 5 s stall fires no more than one frame's worth, then the pace goes on from there.
+        IntervalCase{"stall_short", 0.01f, false, frames(1, 5.0) + frames(6), 2 + 10, 2},
+        IntervalCase{"stall_long", 0.135f, false, frames(1, 5.0) + frames(8), 1 + 1, 1},
+        IntervalCase{"once", 0.05f, true, frames(60), 1, 1},
+        IntervalCase{"once_in_a_stall", 0.01f, true, frames(1, 5.0) + frames(5), 1, 1}),
+    [](const auto& info) { return std::string(info.param.name); });
 
-TEST(Timer, ElapsedTimeIsPassedAndRescheduleKeepsElapsedButTakesNewInterval) {
+TEST(Timer, RescheduleKeepsElapsedButTakesNewIntervalDroppingWholeMissedIntervals) {
     harness::Game g;
     auto* s = Scene::create();
     g.run(s);
@@ -49,12 +91,12 @@ TEST(Timer, ElapsedTimeIsPassedAndRescheduleKeepsElapsedButTakesNewInterval) {
     EXPECT_TRUE(at.empty());
     s->schedule("walk", fn, 0.25f);  // half a second already elapsed
     g.advance(1);
-    ASSERT_EQ(at.size(), 1u);
+    ASSERT_EQ(at.size(), 1u);  // two intervals are due: one fire, the rest carried is one frame
     EXPECT_EQ(at[0], f0 + 31);
-    EXPECT_NEAR(last_dt, 31 / 60.0, 1e-4);
-    g.advance(15);
+    EXPECT_FLOAT_EQ(last_dt, 0.25f);
+    g.advance(14);
     ASSERT_EQ(at.size(), 2u);
-    EXPECT_EQ(at[1], f0 + 46);
+    EXPECT_EQ(at[1], f0 + 45);
     EXPECT_TRUE(s->is_scheduled("walk"));
     s->unschedule("walk");
     g.advance(60);

@@ -153,11 +153,13 @@ public:
     Rect world_bounding_box() const;
 
     // ---- timers ----
-    // Runs fn every `interval` seconds while the node is in the tree: at most once a frame, when
-    // the interval has elapsed; the elapsed time then restarts at 0. fn gets the elapsed time.
+    // Runs fn every `interval` seconds while the node is in the tree. The time past a fire carries
+    // over, so the pace is kept on average; an interval shorter than a frame fires several times in
+    // one, at most as often as it fits into a frame (a stall is not made up). A zero interval fires
+    // once a frame. fn gets the time one fire stands for: the interval (a zero one: the frame's).
     // Scheduling a key that is already scheduled only replaces its interval.
     void schedule(std::string_view key, TimerFn fn, float interval);
-    // Runs fn once after `delay` seconds.
+    // Runs fn once after `delay` seconds (gets the delay).
     void schedule_once(std::string_view key, TimerFn fn, float delay);
     void unschedule(std::string_view key);
     bool is_scheduled(std::string_view key) const;

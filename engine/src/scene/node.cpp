@@ -300,10 +300,25 @@ void Node::step_timers(double dt, std::uint64_t pass) {
         if (t->dead || t->born == pass) continue;
         t->elapsed += dt;
         if (t->elapsed + kTimeEpsilon < t->interval) continue;
-        float elapsed = static_cast<float>(t->elapsed);
-        t->elapsed = 0;
-        if (t->once) t->dead = true;
-        t->fn(elapsed);
+        if (t->interval <= 0 || t->once) {
+            // A zero interval means every frame; a once timer is done after its fire.
+            t->elapsed = 0;
+            if (t->once) t->dead = true;
+            t->fn(static_cast<float>(t->interval > 0 ? t->interval : dt));
+            continue;
+        }
+        // Keep the remainder so the timer holds its pace between whole frames. A frame fires it
+        // at most as often as its interval fits into a frame; time beyond that (a stall, a
+        // rescheduled shorter interval) is dropped but for less than one interval.
+        const auto due = static_cast<long long>((t->elapsed + kTimeEpsilon) / t->interval);
+        const auto most = std::max(1LL, static_cast<long long>(std::ceil(kFrameSeconds / t->interval - kTimeEpsilon)));
+        const long long fires = std::min(due, most);
+        t->elapsed -= static_cast<double>(due) * t->interval;
+        if (t->elapsed < 0) t->elapsed = 0;
+        const double interval = t->interval;
+        // A fire that unschedules or reschedules the timer ends this frame's run of it.
+        for (long long k = 0; k < fires && !t->dead && running_ && t->interval == interval; ++k)
+            t->fn(static_cast<float>(interval));
     }
     --stepping_;
     compact();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/log.hpp"
+#include "engine/timeline.hpp"
 #include "game/core/CommonTrace.hpp"
 #include "game/core/KeyNames.hpp"
 #include "game/core/Keys.hpp"
@@ -356,6 +357,8 @@ void PlaceCore::take_step(int move) {
         default: break;
     }
     if (def_.step == StepForm::Town && !(pc_pos[0] == before)) pc_pos_change();
+    if (auto* tl = engine::timeline(); tl && move >= 1 && move <= 4)
+        tl->event("step").add("move", move).add("at", std::to_string(static_cast<int>(pc_pos[0].x)) + "," + std::to_string(static_cast<int>(pc_pos[0].y)));
 
     pc_dir = common.moveReturn(pc_dir);
     pc_dir2 = common.moveReturn2(pc_dir2);
@@ -412,7 +415,9 @@ bool PlaceCore::setPlayerPosition() {
     Point d{pc_pos[0].x - at.x, pc_pos[0].y - at.y};
     bool moved = d.x != 0 || d.y != 0;
     if (def_.step == StepForm::Battle) move_vec = d;
-    view_->party_move(0, pc_pos[0], amove);
+    // A tick that takes no step starts no glide: one would hold the sprite to its square over
+    // whatever places it before the next tick.
+    if (moved) view_->party_move(0, pc_pos[0], amove);
 
     if (moved) {
         if (def_.step == StepForm::Battle) pc_pos_change();

@@ -222,16 +222,26 @@ Human* PlaceLayer::HumCreate(int number, float x, float y, const std::string& pi
 
 // ---- PlaceView ----
 
+// Where the member stands, or the square its step is gliding to: a walk tick between two ticks'
+// glides (a step begun off the beat, by a talk) takes the square, never a point on the way.
 Point PlaceLayer::party_position(int slot) const {
-    engine::Vec2 p = rec_->pc_sprite(slot)->position();
+    engine::Sprite* s = rec_->pc_sprite(slot);
+    if (s->action_by_tag(kMoveTag)) return party_to_[slot];
+    engine::Vec2 p = s->position();
     return {p.x, p.y};
 }
 
-void PlaceLayer::party_place(int slot, Point at) { rec_->pc_sprite(slot)->set_position(vec(at)); }
+// Placed, not gliding: a step still under way would carry it back to where it went.
+void PlaceLayer::party_place(int slot, Point at) {
+    engine::Sprite* s = rec_->pc_sprite(slot);
+    s->stop_action_by_tag(kMoveTag);
+    s->set_position(vec(at));
+}
 
 void PlaceLayer::party_move(int slot, Point to, float seconds) {
     engine::Sprite* s = rec_->pc_sprite(slot);
     s->stop_action_by_tag(kMoveTag);
+    party_to_[slot] = to;
     s->run_action(engine::move_to(seconds, vec(to)))->set_tag(kMoveTag);
 }
 

@@ -129,6 +129,7 @@ private:
 
     std::unique_ptr<PlaceRecord> rec_;
     ViewPoint camera_to_{};
+    Point party_to_[4]{};  // each member's step under way goes here
 };
 
 // `Layer` is PlaceLayer or a layer built on it (the talk layer); `more` goes to its constructor.

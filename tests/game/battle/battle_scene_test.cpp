@@ -97,7 +97,7 @@ TEST_F(BattleSceneTest, SpeedButtonTogglesTheStoredSpeed) {
     EXPECT_FLOAT_EQ(get_float("at_wait"), 0.8f);
 }
 
-// At the fast speed the tick runs every frame from the start: a critical picture stands for 19
+// At the fast speed the tick runs every 0.01 s from the start: a critical picture stands for 19
 // ticks before the attack's frames begin.
 TEST_F(BattleSceneTest, CriticalPictureHoldsNineteenTicksAtTheFastSpeed) {
     set_int("battle_speed", 1), set_float("at_wait", 0.3f);
@@ -121,10 +121,10 @@ TEST_F(BattleSceneTest, CriticalPictureHoldsNineteenTicksAtTheFastSpeed) {
         ++held;
         g.advance();
     }
-    EXPECT_EQ(held, 19);
-    g.advance();
+    EXPECT_EQ(held, 11);  // 19 ticks of 0.01 s, five every three frames
+    g.advance();  // two ticks: the attack's first picture, then its second
     EXPECT_TRUE(harness::Game::shown(bc.ef_img[5]));
-    EXPECT_EQ(bc.ef_img[5]->picture(), "ef91_1.png");
+    EXPECT_EQ(bc.ef_img[5]->picture(), "ef91_2.png");
 }
 
 TEST_F(BattleSceneTest, BattleFoughtByTapsReturnsToTheWorldMap) {

@@ -63,7 +63,7 @@ TEST_F(LoopTest, TheRunnerGoesRoundUntilALineEndsTheLoop) {
 
     // The line ends the loop: the leg under way ends where it was going, and none follows.
     p->pc_dir = 9;
-    g.advance_seconds(0.1);
+    g.advance_seconds(0.135);  // the next walk tick opens the talk
     ASSERT_EQ(p->kaiwa_no, 1);
     ok();
     g.advance_seconds(0.45);

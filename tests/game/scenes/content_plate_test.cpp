@@ -121,7 +121,7 @@ TEST_F(PlateTest, ARowWithoutTextKeepsTheLineBeforeUnlessItNamesNobodyEmptiesItO
         set_int("map10flg3", 0);
         PlateProbe* p = open<PlateProbe>(0, 0);
         p->open_talk(c.talk, 1, -1);
-        g.advance(5);
+        g.advance(2);  // still typing
         ASSERT_TRUE(p->rec().name_window->visible());
         next();
         ASSERT_EQ(p->kaiwa_cnt, 2);

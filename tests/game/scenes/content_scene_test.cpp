@@ -675,7 +675,7 @@ TEST_F(ContentSceneTest, AStepWalkTheMapDoesNotHoldKeepsThePadOffTheLeader) {
     p->run_chain("free_steps");
     for (int f = 0; f < 120 && get_int("map10flg3") != 9; ++f) g.advance();
     ASSERT_EQ(get_int("map10flg3"), 9);
-    g.advance_seconds(0.1);  // the last move's glide ends
+    // Steps 0.2 s apart outlast a glide: the leader stands on the last step as the walk ends.
     EXPECT_EQ(std::pair(p->pc_x, p->pc_y), std::pair(832, 720));
     EXPECT_EQ(p->rec().pc_sprite1->position(), (engine::Vec2{832, 720}));
     EXPECT_EQ(get_int("eventstop"), 0);

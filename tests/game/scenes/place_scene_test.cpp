@@ -24,6 +24,9 @@ using namespace place;
 struct TinyTowncls : PlaceRecord {};
 class TinyTown : public PlaceScene<TinyTown, TinyTowncls> {
 public:
+    using PlaceLayer::party_move;
+    using PlaceLayer::party_place;
+    using PlaceLayer::party_position;
     static const PlaceDef& data() {
         static const PlaceDef d = [] {
             PlaceDef d;
@@ -213,13 +216,16 @@ TEST_F(PlaceScreen, AHeldDirectionWalksGlidesTheCameraAndLeavesOnceThroughTheFad
     TinyFieldcls& r = field->rec();
     EXPECT_EQ(field->rec().tile_map->map_size().width, 10);  // the fixture, not a generated map
     hold_up();
-    g.advance(9);  // the first tick
+    g.advance(7);
+    EXPECT_EQ(field->pc_y, 180);
+    g.advance(1);  // the first tick: 0.135 s after the place's first frame
     EXPECT_EQ(get_int("move"), 1);
+    EXPECT_EQ(field->pc_y, 225);
     g.advance(3);
     float mid = leader(r).y;
     EXPECT_GT(mid, 180);
     EXPECT_LT(mid, 225);  // gliding, not jumping
-    g.advance(4);
+    g.advance(4);  // the glide's 0.115 s are over, the second tick is a frame away
     EXPECT_EQ(leader(r), (engine::Vec2{112, 225}));
     EXPECT_EQ(field->pc_y, 225);
 
@@ -234,6 +240,35 @@ TEST_F(PlaceScreen, AHeldDirectionWalksGlidesTheCameraAndLeavesOnceThroughTheFad
     g.finish_transition();
     EXPECT_EQ(scene_requests().size(), 1u);
     EXPECT_NE(g.find_text_containing("MapExit"), nullptr);  // the placeholder of the unbuilt target
+}
+
+// A walk tick reads each member's square, not where its sprite is on the way there: a glide begun
+// off the walk's beat (a talk's step) reaches its square. A tick that takes no step starts no
+// glide, so a member set on a point between two ticks stays there, at any point of the beat.
+TEST_F(PlaceScreen, AWalkTickTakesTheSquareAGlideGoesToAndKeepsAPlacedMember) {
+    set_int("member", 2);
+    flush();
+    TinyTown* town = open<TinyTown>(0);
+    ASSERT_NE(town, nullptr);
+    const Point start = town->party_position(1), next{start.x + 45, start.y};
+    town->party_move(1, next, 0.5f);  // over three walk ticks
+    g.advance_seconds(0.3);
+    EXPECT_EQ(town->party_position(1), next);
+    g.advance_seconds(0.3);
+    EXPECT_EQ(town->rec().pc_sprite(1)->position(), (engine::Vec2{next.x, next.y}));
+
+    // The leader set on a point as a test or an effect sets a node; the follower by the view.
+    const Point here = town->party_position(0);
+    for (int phase = 0; phase < 9; ++phase) {
+        SCOPED_TRACE(phase);
+        const engine::Vec2 to{here.x + (phase % 2 ? 0 : 45), here.y};
+        town->rec().pc_sprite(0)->set_position(to);
+        town->party_place(1, {to.x, to.y - 45});
+        g.advance(10);
+        EXPECT_EQ(town->rec().pc_sprite(0)->position(), to);
+        EXPECT_EQ(town->rec().pc_sprite(1)->position(), (engine::Vec2{to.x, to.y - 45}));
+        g.advance(1 + phase);
+    }
 }
 
 TEST_F(PlaceScreen, ATownExitHeldThroughItsFadeChangesTheSceneOnce) {

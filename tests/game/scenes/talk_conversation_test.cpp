@@ -20,8 +20,9 @@ TEST_F(TalkWindow, TheTypewriterRunsOnItsTimerInBothLanguages) {
     EXPECT_TRUE(window_shown());
     EXPECT_FALSE(host.overlay(Overlay::Pad));
     EXPECT_FALSE(host.overlay(Overlay::Menu));
-    g.advance(9);
-    EXPECT_EQ(label(), "あいうえおかきくけ");
+    // Every 0.01 s: 100 characters a second, five every three frames.
+    g.advance(5);
+    EXPECT_EQ(label(), "あいうえおかきく");
     g.advance(1);
     EXPECT_EQ(label(), "あいうえおかきくけこ");
     EXPECT_LT(mes_cnt, mes_len);
@@ -31,9 +32,9 @@ TEST_F(TalkWindow, TheTypewriterRunsOnItsTimerInBothLanguages) {
     talk.kaiwa_end();
     set_int("english", 1);
     open(5, 3);
-    g.advance(20);
+    g.advance(12);
     EXPECT_EQ(label(), "abcdefghijklmnopqrst");
-    g.advance(2);
+    g.advance(1);
     EXPECT_LT(mes_cnt, mes_len);
     g.advance(1);
     EXPECT_GE(mes_cnt, mes_len);

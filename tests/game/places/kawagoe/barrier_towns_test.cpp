@@ -386,7 +386,7 @@ TEST_F(BarrierTowns, TheSweetsAreMadeBehindTheCover) {
     EXPECT_FALSE(p->record().mes_window->visible());
     next();
     EXPECT_EQ(row_id(p), "sweets_made") << "taps wait behind the cover";
-    g.advance_seconds(4.2);
+    for (int f = 0; f < 300 && get_int("animestop") == 1; ++f) g.advance();
     EXPECT_EQ(get_int("animestop"), 0);
     EXPECT_TRUE(p->record().mes_window->visible());
     EXPECT_LT(p->mes_cnt, p->mes_len) << "typed again";
