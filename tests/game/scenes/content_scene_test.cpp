@@ -130,6 +130,7 @@ constexpr const char* kWindowProbe = R"(class: WindowProbe
 form: {kind: town, portraits: portrait_window}
 speakers:
   villager: {ja: 村人, en: Villager}
+  crowd: {ja: 村人, en: ""}
 spawns:
   - {entry: default, at: [697, 720], facing: 9}
 people:
@@ -140,6 +141,7 @@ talks:
   welcome:
     - {ja: ようこそ。, en: Welcome.}
     - {who: villager, ja: 王子さま！, en: Prince!}
+    - {who: crowd, ja: 王子さま！, en: Prince!}
     - {who: zuzize 1, ja: やあ。, en: Hello.}
 )";
 
@@ -880,9 +882,14 @@ TEST_F(ContentSceneTest, PortraitWindowPlacesKeepThatWindowWhereTheirRuleSays) {
             next();
         }
     };
-    // nobody, (a speaker with no name,) a name, a portrait
-    walk(open<WindowProbe>(0, 0), {"mes_window2.png", "mes_window3.png", "mes_window2.png"});
-    walk(open<FrameProbe>(0, 0), {"mes_window2.png", "mes_window3.png", "mes_window3.png", "mes_window2.png"});
+    // nobody, (a speaker with no name,) a name, a speaker unnamed in English alone, a portrait
+    for (int english : {0, 1}) {
+        SCOPED_TRACE(english);
+        set_int("english", english);
+        walk(open<WindowProbe>(0, 0), {"mes_window2.png", "mes_window3.png", "mes_window3.png", "mes_window2.png"});
+        walk(open<FrameProbe>(0, 0),
+             {"mes_window2.png", "mes_window3.png", "mes_window3.png", "mes_window3.png", "mes_window2.png"});
+    }
 }
 
 // The open menu takes a tap unless the talk under it holds the map; a place without the rule

@@ -66,7 +66,7 @@ Conversation TalkPlace::build_conversation(const content::TalkDef& t) {
                     if (run.english ? a.has_en : a.has_ja) run.text = run.english ? a.en : a.ja;
                     if (a.has_who) {
                         Speaker w = speaker_of(a.who);
-                        talk.pc_event_set(w.name(run.english), w.pc, w.face);
+                        talk.pc_event_set(w.name(run.english), w.pc, w.face, true);
                     }
                     break;
                 }

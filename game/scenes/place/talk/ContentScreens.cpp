@@ -100,7 +100,7 @@ bool EffectSteps::window(TalkPlace& p, const CEffect& e, EffectCursor& c) {
     }
     if (e.name == "resume") {
         Speaker who = p.speaker_of(e.who);
-        p.talk.pc_event_set(who.name(english()), who.pc, who.face);
+        p.talk.pc_event_set(who.name(english()), who.pc, who.face, !who.empty());
         set_int(stored::animestop, 0);
         c.wrote = true;
         p.layer_.mes_cnt = 0;

@@ -97,7 +97,7 @@ void TalkCore::kaiwa_set() {
             // The row's voice waits for its effects: a line that hides its window for an action
             // is voiced once, when the window comes back with its speaker.
             defer_voice_ = true;
-            pc_event_set(line->who.name(en), line->who.pc, line->who.face);
+            pc_event_set(line->who.name(en), line->who.pc, line->who.face, true);
             defer_voice_ = false;
         } else if (!line->keeps_speaker && (line->effect == nullptr || !line->ja.empty() || !line->en.empty())) {
             pc_event_set("", 0, 0);
@@ -191,7 +191,7 @@ bool TalkCore::crack_look(int pc) const {
     return !rules_.crack_journey_until || get_int(rules_.crack_journey_until) == 0;
 }
 
-void TalkCore::pc_event_set(const std::string& name, int pc, int face) {
+void TalkCore::pc_event_set(const std::string& name, int pc, int face, bool named) {
     // The portrait stands on the leader as his window opens over him; where the window stands
     // elsewhere (kept on the screen at a map's edge, anchored for a cut-scene), it goes with the
     // window, never off the screen.
@@ -220,7 +220,9 @@ void TalkCore::pc_event_set(const std::string& name, int pc, int face) {
         if (defer_voice_) voice_pending_ = true;
         else play_voice();
     } else {
-        const bool unnamed_keeps_portrait = rules_.portraits == P::PortraitWindow && name.empty();
+        // Only a line that sets no speaker keeps it; a speaker without a name in this language
+        // takes the plain window, as a named one does.
+        const bool unnamed_keeps_portrait = rules_.portraits == P::PortraitWindow && name.empty() && !named;
         nodes_.mes_window->set_texture(unnamed_keeps_portrait ? "mes_window2.png" : "mes_window3.png");
         voice_pending_ = false;
     }

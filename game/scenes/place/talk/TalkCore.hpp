@@ -67,7 +67,7 @@ struct TalkRules {
     QuoteRule quotes = QuoteRule::WithOpenQuote;
     // Full: portrait and face; FaceOnly: the face without portrait; PlainWindow: portrait and
     // face on the plain window; NoPortrait: no portrait, plain window; PortraitWindow: as Full,
-    // but a line that names nobody keeps the portrait window; PortraitFrame: as Full, but each line
+    // but a line that sets no speaker keeps the portrait window; PortraitFrame: as Full, but each line
     // puts the portrait window up first, which a line with no speaker at all keeps (a speaker
     // with no name, `who: ""`, still takes the plain window).
     enum class Portraits { Full, FaceOnly, PlainWindow, NoPortrait, PortraitWindow, PortraitFrame } portraits =
@@ -122,7 +122,9 @@ public:
     // A tap on the scene: finishes the line, advances or closes. Always swallowed.
     bool touch_began();
     void kaiwa_end();
-    void pc_event_set(const std::string& name, int pc, int face);
+    // `named`: the line's own speaker, whose name may be empty in this language (a speaker set,
+    // not a speaker cleared).
+    void pc_event_set(const std::string& name, int pc, int face, bool named = false);
     void VoiceSelect();
     // The yes/no menu's answer.
     void PushSelect(int tag);
