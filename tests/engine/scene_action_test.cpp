@@ -130,6 +130,17 @@ TEST(Action, AnimateShowsFramesAndRestoresTheOriginalWhenStopped) {
     EXPECT_EQ(sp->picture(), "w1.png");
     sp->stop_all_actions();
     EXPECT_EQ(sp->picture(), "w1.png");  // no restore asked for
+
+    // Repeated with restore: the first picture never shows between loops, and a stop puts back
+    // the picture shown as the latest loop began.
+    sp->set_texture("stand.png");
+    sp->run_action(repeat_forever(animate("walk", true)));
+    for (int i = 0; i < 60; ++i) {
+        f.g.advance(1);
+        ASSERT_NE(sp->picture(), "stand.png") << "frame " << i;
+    }
+    sp->stop_all_actions();
+    EXPECT_EQ(sp->picture(), "w3.png");  // the last frame of the loop before
 }
 
 TEST(Action, AnimateFromRectsCutsOnePicture) {

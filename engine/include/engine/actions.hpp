@@ -176,7 +176,8 @@ private:
 };
 
 // Shows the frames of an animation on a Sprite. With restore_original, the picture shown
-// before the animation is put back when it ends or is stopped.
+// before the animation is put back when it ends or is stopped; repeated for ever, the picture
+// shown as its latest loop began, once the repetition is stopped.
 class Animate : public IntervalAction {
 public:
     explicit Animate(std::shared_ptr<const Animation> anim, bool restore_original = false);

@@ -209,7 +209,9 @@ double RepeatForever::step(double dt) {
     for (;;) {
         rem = inner_->step(rem);
         if (stopped_ || !inner_->done()) return 0;
-        inner_->stop();
+        // The body begins again without being stopped: a loop's end is no stop, so an animation
+        // that puts back its first picture does so only when the repetition itself is stopped,
+        // and never flashes that picture between two loops.
         inner_->start(target_);
         if (rem <= kEps || inner_->duration() <= 0) return 0;
     }

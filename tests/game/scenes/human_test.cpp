@@ -68,6 +68,20 @@ TEST_F(HumanTest, TurnsAtOnceAndStandsStillWhenStopped) {
     EXPECT_EQ(cell(h), (std::pair{1, 2}));  // hidden people keep stepping
 }
 
+TEST_F(HumanTest, ATurnedPersonKeepsItsNewFacingWhileSteppingAndWhenStopped) {
+    Human* h = person(5, "FRONT5");
+    g.advance(20);
+    h->ranAnime("LEFT5");
+    for (int i = 0; i < 150; ++i) {
+        g.advance(1);
+        ASSERT_EQ(cell(h).second, 3) << "frame " << i;
+    }
+    h->stopAnime();
+    EXPECT_EQ(cell(h).second, 3);
+    g.advance(60);
+    EXPECT_EQ(cell(h).second, 3);
+}
+
 TEST_F(HumanTest, NumbersOrderTheFiguresAndNamesAreShared) {
     Human* two = person(2, "FRONT2");
     Human* three = person(3, "FRONT3", "npc19.png");
