@@ -145,6 +145,8 @@ void FormReader::field(const std::string& k, const Node& key, const Node& v) {
         f.cover.at = point(v, "overlay_at");
     } else if (k == "cover") {
         cover(v);
+    } else if (k == "text_z") {
+        f.text_z = number(v, "text_z");
     } else if (k == "plate") {
         plate(v);
     } else if (k == "overlay_order") {

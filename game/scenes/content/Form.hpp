@@ -54,6 +54,7 @@ struct FormDef {
     CoverDef cover;              // `overlay_at` and `cover:` (its picture, shown at the build by a condition)
     bool cover_written = false;  // `cover:` makes the cover
     int cover_line = 0;
+    int text_z = 6;              // the message and name labels' drawing order (the window's: 6)
     std::vector<std::string> overlay_order;     // lowest first; also turns those overlays on
     std::vector<std::pair<std::string, bool>> flags;  // named switches (talk_plates: false ...)
     std::string pictures, step_pictures, party_size;  // "" keeps the kind's

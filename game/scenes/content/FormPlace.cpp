@@ -124,6 +124,7 @@ place::PlaceDef place_def_of(const FormDef& f) {
     }
     d.menu_pause_parts = f.menu_pause_parts;
     d.cover = f.cover;
+    d.text_z = f.text_z;
     if (f.cover_written) d.fade_overlay = true;
     for (const std::string& o : f.overlay_order) {
         Overlay which = overlay_named(o);

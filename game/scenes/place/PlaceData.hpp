@@ -146,6 +146,7 @@ struct PlaceDef {
     bool yes_no = false;
     bool fade_overlay = false;
     content::CoverDef cover;  // its picture, where it waits and the builds it is shown at
+    int text_z = 6;           // the message and name labels; above the cover where it is higher
 
     // Overlays the factory adds besides the pad, menu and money display.
     bool shop = false, church = false, casino = false, gps = false;

@@ -126,14 +126,14 @@ void PlaceLayer::make_message_nodes(Point at) {
     r.mes_label = engine::Label::create(def_.form == Form::WorldMap ? "" : "Touch Layer", "Verdana-Bold", msize);
     r.mes_label->set_anchor({0, 0});
     r.mes_label->set_color({0, 0, 0, 255});
-    add_child(r.mes_label, 6);
+    add_child(r.mes_label, def_.text_z);
     if (def_.talk_plates) {
         r.name_window = engine::Sprite::create("name_window3.png");
         add_child(r.name_window, 6);
         r.name_label = engine::Label::create("", "Verdana-Bold", msize, {}, engine::HAlign::Center);
         r.name_label->set_anchor({0, 0});
         r.name_label->set_color({255, 255, 255, 255});
-        add_child(r.name_label, 6);
+        add_child(r.name_label, def_.text_z);
         // No plate stands before a line names its speaker (a line that keeps the last speaker
         // keeps none at a talk's start).
         r.name_window->set_visible(false);

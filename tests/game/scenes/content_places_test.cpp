@@ -80,9 +80,9 @@ talks:
 )";
 
 // A world map under a cover of its own picture, shown from the build only at stage 5 and there
-// somewhere else, drawn above what the layer raises to z 10.
+// somewhere else, drawn above what the layer raises to z 10, its lines' text above the cover.
 constexpr const char* kLookout = R"(class: Lookout
-form: {kind: world_map, overlay_at: [700, 900], cover: {picture: dawn.jpg, shown: "story_flg == 5", at: [100, 200], z: 90}}
+form: {kind: world_map, overlay_at: [700, 900], cover: {picture: dawn.jpg, shown: "story_flg == 5", at: [100, 200], z: 90}, text_z: 100}
 parts:
   - {part: 1, map: 1, tmx: lookout.tmx}
 spawns:
@@ -200,6 +200,8 @@ TEST_F(ContentPlaces, AFormsCoverIsItsPictureShownFromTheBuildWhereItsConditionH
         EXPECT_EQ(cover->position(), c.at) << c.stage;
         EXPECT_EQ(cover->opacity(), c.opacity) << c.stage;
         EXPECT_EQ(cover->z(), 90) << "drawn at the z its form gives";
+        EXPECT_EQ(l->record().mes_label->z(), 100) << "the text is drawn above the cover";
+        EXPECT_EQ(l->record().mes_window->z(), 6) << "while the window stays under it";
     }
 }
 

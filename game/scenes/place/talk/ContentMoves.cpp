@@ -155,9 +155,12 @@ bool EffectSteps::order(TalkPlace& p, const CEffect& e, EffectCursor&) {
     if (e.name == "window") {
         // The window and what it shows over the cover (a line spoken in the dark).
         if (p.nodes.mes_window) p.nodes.mes_window->set_z(e.z);
-        for (engine::Node* n : {static_cast<engine::Node*>(p.nodes.mes_label), static_cast<engine::Node*>(p.nodes.name_window),
-                                static_cast<engine::Node*>(p.nodes.name_label), static_cast<engine::Node*>(p.nodes.voice_menu)})
+        for (engine::Node* n : {static_cast<engine::Node*>(p.nodes.name_window), static_cast<engine::Node*>(p.nodes.voice_menu)})
             if (n) n->set_z(e.z + 1);
+        // Labels the form draws higher stay there, whatever the window does.
+        const int text_z = std::max(e.z + 1, p.layer_.def().text_z);
+        for (engine::Node* n : {static_cast<engine::Node*>(p.nodes.mes_label), static_cast<engine::Node*>(p.nodes.name_label)})
+            if (n) n->set_z(text_z);
         return false;
     }
     if (engine::Node* n = p.mover(e.name)) n->set_z(e.z);
