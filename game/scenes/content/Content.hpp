@@ -226,6 +226,7 @@ struct FigureDef {
     int z = 3;
     bool shown = true;
     bool hides_leader = false;  // the leader's sprite is hidden while this figure stands in
+    bool closes = false;  // on a generated floor its square is closed while it shows (a drawn chest)
     Expr when;
     bool operator==(const FigureDef&) const = default;
 };

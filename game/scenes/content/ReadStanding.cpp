@@ -5,11 +5,19 @@ namespace ril::content {
 
 void Reader::read_person(const Node& r) {
     only(r, {"no", "part", "at", "picture", "anime", "when", "keeps_moving", "bound", "shown", "menu_anime"}, "people");
-    c_.people.push_back({line_of(r), number(r["no"], "no"), number(r["part"], "part"), point(r["at"], "at"),
-                         text(r["picture"], "picture"), text(r["anime"], "anime"), condition(r["when"]),
-                         flag(r["keeps_moving"], "keeps_moving"), condition(r["bound"])});
-    c_.people.back().shown = flag(r["shown"], "shown", true);
-    c_.people.back().menu_anime = text(r["menu_anime"], "menu_anime");
+    PersonDef p;
+    p.line = line_of(r);
+    p.no = number(r["no"], "no");
+    p.part = number(r["part"], "part");
+    p.at = point(r["at"], "at");
+    p.picture = text(r["picture"], "picture");
+    p.anime = text(r["anime"], "anime");
+    p.when = condition(r["when"]);
+    p.keeps_moving = flag(r["keeps_moving"], "keeps_moving");
+    p.bound = condition(r["bound"]);
+    p.shown = flag(r["shown"], "shown", true);
+    p.menu_anime = text(r["menu_anime"], "menu_anime");
+    c_.people.push_back(std::move(p));
 }
 
 void Reader::read_spot(const Node& r) {
@@ -106,7 +114,7 @@ void Reader::read_chest_monsters(const Node& r, ChestDef& ch) {
 }
 
 void Reader::read_figure(const Node& r) {
-    only(r, {"name", "part", "at", "picture", "caption", "box", "code", "walk", "z", "shown", "hides_leader", "when"}, "figures");
+    only(r, {"name", "part", "at", "picture", "caption", "box", "code", "walk", "z", "shown", "hides_leader", "closes", "when"}, "figures");
     FigureDef f;
     f.line = line_of(r);
     f.name = text(r["name"], "name");
@@ -126,6 +134,8 @@ void Reader::read_figure(const Node& r) {
     f.z = number(r["z"], "z", 3);
     f.shown = flag(r["shown"], "shown", true);
     f.hides_leader = flag(r["hides_leader"], "hides_leader");
+    f.closes = flag(r["closes"], "closes");
+    if (f.closes && !f.caption.empty()) error(r["closes"], "a caption closes no square");
     f.when = condition(r["when"]);
     c_.figures.push_back(std::move(f));
 }

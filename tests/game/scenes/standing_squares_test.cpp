@@ -1,5 +1,6 @@
-// On a generated floor the squares people and chests stand on are closed while they stand there:
-// the leader stops before them, walks on once a person is hidden, and an opened chest stays.
+// On a generated floor the squares people, chests and chests drawn as figures stand on are closed
+// while they stand there: the leader stops before them, walks on once one is hidden, and an opened
+// chest stays.
 #include "game/scenes/content/Check.hpp"
 #include "game/scenes/content/Content.hpp"
 #include "game/scenes/content/Form.hpp"
@@ -27,14 +28,16 @@ public:
 namespace test {
 namespace {
 
-// A guard two steps right of the start who steps out of the way when spoken to, and a chest two
-// steps above it.
+// A guard two steps right of the start who steps out of the way when spoken to, a chest two
+// steps above it, and a chest drawn as a figure two steps left.
 constexpr const char* kStandProbe = R"(class: StandProbe
 form: {kind: town}
 spawns:
   - {entry: default, at: [697, 720], facing: down}
 people:
   - {no: 1, at: [787, 720], picture: npc3.png, anime: FRONT1}
+figures:
+  - {name: box, at: [607, 720], picture: takara1.png, z: -50, closes: true}
 spots:
   - {no: 1, talk: aside}
 chests:
@@ -82,6 +85,16 @@ TEST_F(StandingSquares, AChestClosesItsSquareOpenedOrNot) {
         EXPECT_EQ(p->pc_y, 765);  // below the chest, facing it
         EXPECT_EQ(p->kaiwa_no, opened ? 0 : 2);
     }
+}
+
+TEST_F(StandingSquares, AFigureThatClosesItsSquareDoesSoWhileItShows) {
+    StandProbe* p = open<StandProbe>(0, 0);
+    ASSERT_NE(p, nullptr);
+    walk(p, 4, 3);
+    EXPECT_EQ(p->pc_x, 652);  // beside the drawn chest
+    p->figure("box")->set_visible(false);
+    walk(p, 4, 2);
+    EXPECT_EQ(p->pc_x, 562);  // over its square
 }
 
 TEST_F(StandingSquares, ARealTileMapsMetaDecidesAlone) {

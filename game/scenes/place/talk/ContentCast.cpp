@@ -47,6 +47,7 @@ void TalkPlace::make_content_cast() {
         layer_.record().field_layer->add_child(f.sprite, d.z);
         if (auto* tl = engine::timeline()) tl->name(f.sprite, d.name);
         if (d.hides_leader) stage_leader_visible(false);
+        if (d.closes) closing_figures_.push_back(f.sprite);
     }
     // Chests drawn as sprites show open from their stored key.
     for (const Chest& c : content_chests_) {

@@ -109,6 +109,8 @@ bool TalkLayer::stood_on(TileCoord t) const {
     if (PlaceLayer::stood_on(t)) return true;
     for (const auto& [no, s] : chest_sprites())
         if (s && on_square(*s, t)) return true;
+    for (const engine::Sprite* s : closing_figures())
+        if (s->visible() && on_square(*s, t)) return true;
     return false;
 }
 

@@ -54,6 +54,8 @@ std::vector<Pos> TalkPlace::cast_points() const {
         SceneValues v = layer_.scene_values();
         for (const content::PersonDef& p : content_->people)
             if ((p.part == 0 || p.part == part) && p.when.holds(v)) points.push_back({p.at.x, p.at.y});
+        for (const content::FigureDef& f : content_->figures)
+            if (f.closes && (f.part == 0 || f.part == part) && f.when.holds(v)) points.push_back({f.at.x, f.at.y});
     }
     if (const std::vector<Chest>* chests = chest_table())
         for (const Chest& c : *chests)

@@ -136,6 +136,8 @@ protected:
     std::vector<Pos> cast_points() const;
     // The chest sprites of this build.
     const std::map<int, engine::Sprite*>& chest_sprites() const { return chest_sprites_; }
+    // The figures that close their square while they show (chests drawn as figures).
+    const std::vector<engine::Sprite*>& closing_figures() const { return closing_figures_; }
 
     // A scene's talk data.
     virtual const std::vector<TalkSpot>& talk_spots() const;
@@ -206,6 +208,7 @@ private:
     std::set<const content::Effect*> together_run_;  // moves together with their lists, run this build
     std::map<std::string, Figure> figures_;
     std::map<int, engine::Sprite*> chest_sprites_;
+    std::vector<engine::Sprite*> closing_figures_;
     std::vector<char> fired_;  // trigger rows latched for the build or the step
     std::string forced_talk_;
     int forced_no_ = 0;
