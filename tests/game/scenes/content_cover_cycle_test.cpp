@@ -39,6 +39,10 @@ spots:
 chains:
   spin:
     - [{cycle: circle, frames: 9, seconds: 0.1}]
+  roll:
+    - [{cycle: circle, frames: 2, seconds: 0.5}]
+    - [{place: circle, picture: "mj%d.png"}]
+    - [{cycle: circle, frames: 0}, {place: circle, picture: "kaku%d.png", code: 1}]
   lift_here:
     - [{cover: out, seconds: 1}]
   lift_there:
@@ -73,6 +77,21 @@ TEST_F(CoverCycleTest, APictureCycleTurnsThroughItsSetAndStartsOver) {
     }
     ASSERT_GE(seen.size(), 11u);
     for (int i = 0; i < 11; ++i) EXPECT_EQ(seen[static_cast<std::size_t>(i)], "kaku" + std::to_string(i % 9 + 1) + ".png");
+}
+
+// A new sheet keeps the frame the cycle stands at, and the cycle turns on through it; once the
+// cycle stops, a place takes its own code again.
+TEST_F(CoverCycleTest, ANewSheetKeepsTheFrameOfARunningCycle) {
+    CoverProbe* p = open<CoverProbe>(0, 0);
+    p->run_chain("roll");
+    for (int f = 0; f < 33; ++f) g.advance();  // 0.55 s: frame 2
+    EXPECT_EQ(p->figure("circle")->picture(), "kaku2.png");
+    p->run_chain("roll");
+    EXPECT_EQ(p->figure("circle")->picture(), "mj2.png");
+    for (int f = 0; f < 30; ++f) g.advance();
+    EXPECT_EQ(p->figure("circle")->picture(), "mj1.png");
+    p->run_chain("roll");
+    EXPECT_EQ(p->figure("circle")->picture(), "kaku1.png");
 }
 
 TEST_F(CoverCycleTest, ALineTypedBehindTheCoverIsTypedAgainWhenItOpens) {

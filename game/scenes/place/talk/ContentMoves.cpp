@@ -26,7 +26,10 @@ int toward(float from, int to) {
 
 bool EffectSteps::place(TalkPlace& p, const CEffect& e, EffectCursor&) {
     TalkPlace::Figure& f = p.figures_[e.name];
-    std::string first = p.sheet_picture(e.picture, e.number);
+    // A figure whose pictures still cycle keeps its frame under the new sheet (a staff roll's
+    // two frames turn on across its pictures).
+    const int code = f.sprite && f.frames > 0 ? f.code : e.number;
+    std::string first = p.sheet_picture(e.picture, code);
     if (!f.sprite) {
         f.sprite = first.empty() ? engine::make<engine::Sprite>() : engine::Sprite::create(first);
         p.layer_.record().field_layer->add_child(f.sprite, e.has_z ? e.z : kFigureZ);
@@ -36,7 +39,7 @@ bool EffectSteps::place(TalkPlace& p, const CEffect& e, EffectCursor&) {
         if (e.has_z) f.sprite->set_z(e.z);
     }
     f.sheet = e.picture;
-    f.code = e.number;
+    f.code = code;
     f.walk = e.kind;
     if (e.has_at) f.sprite->set_position(at_of(e).x, at_of(e).y);
     f.sprite->set_visible(e.shown);
