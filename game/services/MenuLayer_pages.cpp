@@ -72,10 +72,14 @@ void MenuLayer::build_equipment_rows() {
 }
 
 void MenuLayer::build_settings() {
+    // The five titles first, then the five buttons.
     for (int r = 0; r < 5; ++r) {
         const size_t i = static_cast<size_t>(r);
         ml.set_title[i] = ui::sprite(this, fmt("setting_title%d.png", r + 1), 200, kSetTitleY[i]);
         ml.set_title[i]->set_anchor({0, 0});
+    }
+    for (int r = 0; r < 5; ++r) {
+        const size_t i = static_cast<size_t>(r);
         ml.set_menu[i] = ui::button(this, "setting_btn1.png", "setting_btn1.png", 530, kSetBtnY[i],
                                     [this](engine::Node* s) { PushSetting(s); }, &ml.set_btn[i], r);
     }
