@@ -239,7 +239,7 @@ TEST_F(Map2_1Test, TheAlarmTurnsTheHeroUpWalksHimForwardAndEndsAtStageEight) {
     next();
     EXPECT_EQ(row_id(m), "king_startled");
     EXPECT_EQ(m->rec().hum[6]->anime(), "FRONT6");
-    tap_through(m);
+    tap_through(m, 600);  // through the fanfare's 7 s before Sid answers
     EXPECT_EQ(get_int("story_flg"), 8);
     EXPECT_FALSE(m->is_scheduled("figures"));  // the people tick has stopped
 }
