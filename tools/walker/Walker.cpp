@@ -219,6 +219,7 @@ private:
     bool checks_;
     std::size_t requests_ = 0;
     std::map<std::pair<int, int>, int> voices_;  // (talk, line) -> voices played
+    std::map<const engine::Node*, engine::Vec2> last_at_;  // each picture's point the frame before
     mutable std::string last_where_;
 
 };
@@ -298,11 +299,16 @@ void Walk::check_frame(const Item& item) {
         const float y0 = static_cast<float>(g.origin_y + g.tile_height);
         const float y1 = static_cast<float>(g.origin_y) + g.pixel_height() - static_cast<float>(g.tile_height);
         for (engine::Node* n : l->children()) {
-            if (!n->visible() || n->displayed_opacity() <= 0 || n->picture().empty() || n->running_actions() > 0) continue;
+            if (!n->visible() || n->displayed_opacity() <= 0 || n->picture().empty()) continue;
             // A sweep or a screen's picture is no one standing.
             const engine::Rect box = n->world_bounding_box();
             if (box.w >= engine::kDesignWidth / 2 || box.h >= engine::kDesignHeight / 2) continue;
+            // Standing still: where it stood the frame before (a person's steps in place are no move).
             const engine::Vec2 p = n->position();
+            const auto [seen, first] = last_at_.try_emplace(n, p);
+            const bool still = !first && seen->second.x == p.x && seen->second.y == p.y;
+            seen->second = p;
+            if (!still) continue;
             if (p.x < x0 || p.x > x1 || p.y < y0 || p.y > y1)
                 fault(6, where(item), "\"" + n->picture() + "\" stands at " + std::to_string(static_cast<int>(p.x)) + "," +
                                           std::to_string(static_cast<int>(p.y)) + ", beyond the floor");
